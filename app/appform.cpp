@@ -1,0 +1,352 @@
+#include "app/appform.h"
+
+#include "app/identity.h"
+#include "app/messagedialog.h"
+#include "app/site.h"
+#include "convert/droppedfiles.h"
+#include "convert/errorlogdialog.h"
+#include "platform/desktop.h"
+#include "platform/programpaths.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <system_error>
+
+QString GetSpecialFolderPath(int Csidl)
+{
+    return Csidl == CSIDL_DESKTOP ? Platform::desktopFolder() : QString();
+}
+
+QFont baseFont(int pixelHeight)
+{
+    static const bool haveTahoma =
+        QFontDatabase::families().contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive);
+    QFont font = haveTahoma ? QFont(QStringLiteral("Tahoma"))
+                            : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+TAppForm::TAppForm(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("AppForm"));
+    setFont(baseFont(11));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/ambrell")));
+    buildToolBar();
+    buildMenus();
+    buildCentral();
+    buildStatusBar();
+
+    m_jobs = std::make_unique<JobListControl>(ListView1);
+    BatchRun::Hooks hooks;
+    hooks.settings = [this] {
+        RunSettings s;
+        s.destination = Edit1->text();
+        s.profile = ComboBox1->currentText();
+        s.openH264 = OpenH2641->isChecked();
+        s.showErrors = ShowErrors1->isChecked();
+        return s;
+    };
+    hooks.filterSource = [this] { return FilterSource ? FilterSource() : TFilterChain{}; };
+    hooks.showError = [this](const QString &log) {
+        ErrorLogDialog box(log, this);
+        box.exec();
+    };
+    m_run = new BatchRun(*m_jobs, hooks, this);
+    connectRun();
+
+    connect(ToolButton3, &QToolButton::clicked, this, &TAppForm::ToolButton3Click);
+    connect(ToolButton1, &QToolButton::clicked, this, &TAppForm::ToolButton1Click);
+    connect(ToolButton7, &QToolButton::clicked, this, &TAppForm::ToolButton7Click);
+    connect(ToolButton2, &QToolButton::clicked, this, &TAppForm::ToolButton2Click);
+    connect(AddFile1, &QAction::triggered, this, &TAppForm::AddFile1Click);
+    connect(Exit1, &QAction::triggered, this, &TAppForm::Exit1Click);
+    connect(Help2, &QAction::triggered, this, &TAppForm::Help2Click);
+    connect(SendFeedback1, &QAction::triggered, this, &TAppForm::SendFeedback1Click);
+    connect(About1, &QAction::triggered, this, &TAppForm::About1Click);
+    connect(Mpeg41, &QAction::triggered, this, &TAppForm::Mpeg41Click);
+    connect(OpenH2641, &QAction::triggered, this, &TAppForm::OpenH2641Click);
+    connect(ShowErrors1, &QAction::triggered, this, &TAppForm::ShowErrors1Click);
+    connect(Open1, &QAction::triggered, this, &TAppForm::Open1Click);
+    connect(ShowinExplorer1, &QAction::triggered, this, &TAppForm::ShowinExplorer1Click);
+    connect(RemovefromList1, &QAction::triggered, this, &TAppForm::RemovefromList1Click);
+    connect(SelectAll1, &QAction::triggered, this, &TAppForm::SelectAll1Click);
+    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &TAppForm::ListView1DblClick);
+    connect(ListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        PopupMenu1->popup(ListView1->viewport()->mapToGlobal(at));
+    });
+    connect(Button1, &QPushButton::clicked, this, &TAppForm::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TAppForm::Button2Click);
+    connect(StopButton, &QPushButton::clicked, m_run, &BatchRun::stop);
+
+    TimerChecker = new QTimer(this);
+    TimerChecker->setInterval(1000);
+
+    FormCreate();
+
+    // The client area of the layout: 597 by 500 below the menu bar.
+    resize(597, 500 + menuBar()->sizeHint().height());
+}
+
+TAppForm::~TAppForm()
+{
+    // The run's process must end before the list it reports to goes away.
+    delete m_run;
+    m_run = nullptr;
+}
+
+void TAppForm::FormCreate()
+{
+    setAcceptDrops(true);
+    try {
+        AppIdentity = readIdentity(Platform::programFile());
+    } catch (const std::system_error &error) {
+        // As the toolkit would: the rest of creation is skipped, the error is
+        // shown, and the window still opens.
+        m_creationError = QString::fromLocal8Bit(error.code().message().c_str());
+        return;
+    }
+    setWindowTitle(AppIdentity.Title);
+    Edit1->setText(GetSpecialFolderPath(CSIDL_DESKTOP));
+}
+
+void TAppForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_creationError.isEmpty() && !m_creationErrorShown) {
+        m_creationErrorShown = true;
+        QTimer::singleShot(0, this, [this] {
+            QMessageBox::critical(this, QApplication::applicationName(), m_creationError);
+        });
+    }
+}
+
+void TAppForm::Exit1Click()
+{
+    close();
+}
+
+void TAppForm::Help2Click()
+{
+    Platform::openWebAddress(QUrl(Site::helpAddress(Site::host(), AppIdentity.Product)));
+}
+
+void TAppForm::ToolButton2Click()
+{
+    Help2->trigger();
+}
+
+void TAppForm::About1Click()
+{
+    // The About window is opened here once it exists.
+}
+
+void TAppForm::ToolButton7Click()
+{
+    About1Click();
+}
+
+void TAppForm::SendFeedback1Click()
+{
+    // The Feedback window is opened here once it exists.
+}
+
+void TAppForm::ToolButton1Click()
+{
+    SendFeedback1Click();
+}
+
+void TAppForm::AddFile1Click()
+{
+    ToolButton3->click();
+}
+
+void TAppForm::ToolButton3Click()
+{
+    QFileDialog dialog(this);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setDefaultSuffix(QStringLiteral("mp4"));
+    dialog.setNameFilter(addFilesFilter());
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    for (const QString &path : dialog.selectedFiles())
+        Ekle(path, QStringLiteral("File"));
+}
+
+void TAppForm::Ekle(const QString &isim, const QString &tip)
+{
+    Q_UNUSED(tip)
+    m_jobs->add(isim);
+}
+
+void TAppForm::DropFiles(const QList<QUrl> &urls)
+{
+    for (const QUrl &url : urls) {
+        if (!url.isLocalFile())
+            continue;
+        const QString path = url.toLocalFile();
+        if (Platform::folderExists(path) || !isAcceptedVideoName(path))
+            continue;
+        Ekle(path, QStringLiteral("File"));
+    }
+}
+
+void TAppForm::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TAppForm::dropEvent(QDropEvent *event)
+{
+    DropFiles(event->mimeData()->urls());
+    event->acceptProposedAction();
+}
+
+void TAppForm::Open1Click()
+{
+    for (const QString &path : m_jobs->selectedPaths()) {
+        if (Platform::fileExists(path))
+            Platform::openLocalFile(path);
+        else
+            MessageDlgWithCaptions(QStringLiteral("File not found!\r\r") + path, mtWarning, {mbOK},
+                                   QStringLiteral("Warning"), {QStringLiteral("OK")}, this);
+    }
+}
+
+void TAppForm::ListView1DblClick()
+{
+    Open1->trigger();
+}
+
+void TAppForm::ShowinExplorer1Click()
+{
+    for (const QString &path : m_jobs->selectedPaths())
+        Platform::revealInFileManager(path);
+}
+
+void TAppForm::RemovefromList1Click()
+{
+    m_jobs->removeSelected();
+}
+
+void TAppForm::SelectAll1Click()
+{
+    m_jobs->selectAll();
+}
+
+void TAppForm::Button1Click()
+{
+    m_run->start();
+}
+
+void TAppForm::Button2Click()
+{
+    // The destination chooser comes with the options panel.
+}
+
+void TAppForm::AddMyFolder(const QString &foldername)
+{
+    if (foldername.trimmed().isEmpty())
+        return;
+    Edit1->setText(foldername);
+}
+
+TFilterOptions TAppForm::ReadFilterOptions() const
+{
+    return {};
+}
+
+void TAppForm::Mpeg41Click()
+{
+    Mpeg41->setChecked(true);
+}
+
+void TAppForm::OpenH2641Click()
+{
+    OpenH2641->setChecked(true);
+}
+
+void TAppForm::ShowErrors1Click()
+{
+    // QAction toggles itself on trigger; nothing more to do.
+}
+
+void TAppForm::connectRun()
+{
+    connect(m_run, &BatchRun::runStarted, this, [this] {
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        Button1->setEnabled(false);
+        RunCountLabel->setVisible(true);
+        RunProgress->setVisible(true);
+        StopButton->setVisible(true);
+    });
+    connect(m_run, &BatchRun::entryStarting, this,
+            [this](quint64, const QString &name, int number, int total) {
+                StatusPanel0->setText(QStringLiteral("Converting ") + name + QStringLiteral("..."));
+                RunCountLabel->setText(QStringLiteral("file %1 of %2").arg(number).arg(total));
+            });
+    connect(m_run, &BatchRun::logReset, this, [this](const QString &firstLine) {
+        Memo1->setPlainText(firstLine + u'\n');
+    });
+    connect(m_run, &BatchRun::logAppended, this, [this](const QString &text) {
+        QTextCursor end(Memo1->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(text);
+    });
+    connect(m_run, &BatchRun::progressChanged, this, [this](double fraction) {
+        if (fraction < 0) {
+            RunProgress->setRange(0, 0);
+        } else {
+            RunProgress->setRange(0, 1000);
+            RunProgress->setValue(int(fraction * 1000));
+        }
+    });
+    connect(m_run, &BatchRun::runFinished, this, [this](bool stopped) {
+        Button1->setEnabled(true);
+        QApplication::restoreOverrideCursor();
+        StatusPanel0->setText(stopped ? QStringLiteral("Stopped") : QStringLiteral("Finished"));
+        RunCountLabel->setVisible(false);
+        RunProgress->setVisible(false);
+        StopButton->setVisible(false);
+        QApplication::beep();
+    });
+}
+
+void TAppForm::closeEvent(QCloseEvent *event)
+{
+    if (m_run->isRunning()) {
+        const auto answer = QMessageBox::question(
+            this, windowTitle(), QStringLiteral("A conversion is running. Stop it and quit?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes) {
+            event->ignore();
+            return;
+        }
+        m_run->stopNow();
+    }
+    event->accept();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "convert/batchrun.h"
+#include "convert/filterchain.h"
+
+#include <QStringList>
+
+#include <optional>
+
+struct CliOptions
+{
+    RunSettings settings;
+    TFilterOptions filters;
+    bool dryRun = false;
+    bool showErrors = false;
+    QStringList files;
+};
+
+// The filter values the options panel starts with.
+TFilterOptions panelDefaults();
+
+// Parses the arguments after the program name. On failure returns nothing
+// and sets `error` to a one-line message.
+std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
+                                            const QString &defaultDestination, QString &error);
+
+QString cliUsage();

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "convert/filterchain.h"
+
+#include <QStringList>
+
+struct EncoderCommand
+{
+    QString program;
+    QStringList arguments;
+
+    // The command as one line that a POSIX shell reads back unchanged.
+    QString text() const;
+};
+
+struct EncodeRequest
+{
+    QString inputPath;
+    QString outputPath;
+    QString profile;
+    bool openH264 = true;       // the "OpenH264" encoder item
+    bool haveLibopenh264 = false; // the installed encoder lists libopenh264
+    TFilterChain filters;
+};
+
+// Quotes one argument for a POSIX shell; plain words stay as they are.
+QString shellQuote(const QString &argument);
+
+// "file:" before a path so that the encoder never reads a name as a protocol
+// ("pipe:", "http:") or an option.
+QString encoderPathArgument(const QString &path);
+
+// The video encoder switches for the "OpenH264" item: libopenh264 when
+// installed, otherwise libx264 in 8-bit 4:2:0 (what libopenh264 writes);
+// none for containers that cannot hold H.264 or with "Mpeg4".
+QStringList videoEncoderArguments(const QString &profile, bool openH264, bool haveLibopenh264);
+
+EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRequest &request);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "convert/batchrun.h"
+#include "convert/jobindex.h"
+
+#include <QHash>
+#include <QStringList>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The job list kept in the list control `ListView1`: the control's items are
+// what the user sees, the index beside them answers the duplicate test and
+// the run's walk without scanning the items.
+class JobListControl : public JobSource
+{
+public:
+    explicit JobListControl(QTreeWidget *view);
+
+    // Appends the path unless it is already listed; true when added.
+    bool add(const QString &path);
+    void removeSelected();
+    void selectAll();
+    QStringList selectedPaths() const;
+    QString status(quint64 id) const;
+    QTreeWidgetItem *item(quint64 id) const { return m_items.value(id); }
+    int count() const;
+
+    const JobIndex &jobs() const override { return m_index; }
+    void setStatus(quint64 id, const QString &status) override;
+    void clearStatuses() override;
+
+private:
+    QTreeWidget *m_view;
+    JobIndex m_index;
+    QHash<quint64, QTreeWidgetItem *> m_items;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QStringList>
+
+namespace Profiles {
+
+// The 13 output profiles, in the order of the profile list.
+const QStringList &names();
+// Containers that can hold H.264 video; the others keep their own codec.
+bool takesH264(const QString &profile);
+
+} // namespace Profiles

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Seconds from an encoder line holding "Duration: HH:MM:SS.xx"; nothing for
+// "Duration: N/A" or other lines.
+std::optional<double> parseDurationLine(QStringView line);
+// Seconds from a statistics line holding "time=HH:MM:SS.xx"; nothing for
+// "time=N/A" or other lines. Negative times count as 0.
+std::optional<double> parseTimeLine(QStringView line);
+
+// Follows the encoder's output as it arrives. Lines end with LF or CR (the
+// statistics line is rewritten with CR); an unfinished line is kept for the
+// next chunk.
+class ProgressTracker
+{
+public:
+    void reset();
+    void feed(QStringView text);
+    // 0..1, or -1 while unknown.
+    double fraction() const;
+
+private:
+    void takeLine(QStringView line);
+
+    QString m_pending;
+    std::optional<double> m_duration;
+    double m_time = 0;
+};

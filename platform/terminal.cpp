@@ -1,0 +1,49 @@
+#include "platform/terminal.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Platform {
+
+namespace {
+int wakePipe[2] = {-1, -1};
+
+void signalHandler(int)
+{
+    const char byte = 1;
+    // Only async-signal-safe calls here.
+    [[maybe_unused]] auto written = ::write(wakePipe[1], &byte, 1);
+}
+} // namespace
+
+bool stderrIsTerminal()
+{
+    return ::isatty(STDERR_FILENO) == 1;
+}
+
+void onInterrupt(std::function<void()> handler)
+{
+    if (::pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto *notifier =
+        new QSocketNotifier(wakePipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier,
+                     [handler = std::move(handler)] {
+                         char buffer[16];
+                         while (::read(wakePipe[0], buffer, sizeof buffer) > 0) {
+                         }
+                         handler();
+                     });
+    struct sigaction action = {};
+    action.sa_handler = signalHandler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGTERM, &action, nullptr);
+}
+
+} // namespace Platform

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+namespace Platform {
+
+// True when standard error is a terminal.
+bool stderrIsTerminal();
+
+// Calls `handler` on the Qt event loop when SIGINT or SIGTERM arrives.
+// Needs a QCoreApplication; install once.
+void onInterrupt(std::function<void()> handler);
+
+} // namespace Platform
