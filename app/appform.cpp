@@ -53,7 +53,7 @@ TAppForm::TAppForm(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("AppForm"));
     setFont(baseFont(11));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/ambrell")));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/ambrell.svg")));
     buildToolBar();
     buildMenus();
     buildCentral();

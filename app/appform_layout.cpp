@@ -29,8 +29,8 @@ QToolButton *toolButton(QToolBar *bar, const char *name, const QString &caption,
     button->setObjectName(QLatin1String(name));
     button->setText(caption);
     button->setToolTip(hint);
-    button->setIcon(QIcon(QStringLiteral(":/icons/") + picture));
-    button->setIconSize(QSize(48, 48));
+    button->setIcon(QIcon(QStringLiteral(":/icons/") + picture + QStringLiteral(".svg")));
+    button->setIconSize(QSize(40, 40));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
     button->setFixedSize(71, 84);
@@ -48,6 +48,7 @@ void TAppForm::buildToolBar()
     ToolBar1->setFloatable(false);
     ToolBar1->toggleViewAction()->setVisible(false);
     setContextMenuPolicy(Qt::NoContextMenu);
+    ToolBar1->setIconSize(QSize(40, 40));
     addToolBar(Qt::TopToolBarArea, ToolBar1);
 
     ToolButton3 = toolButton(ToolBar1, "ToolButton3", QStringLiteral("Add Files"),
@@ -71,7 +72,7 @@ void TAppForm::buildMenus()
     File1 = bar->addMenu(QStringLiteral("File"));
     AddFile1 = File1->addAction(QStringLiteral("Add Files..."));
     N1 = File1->addSeparator();
-    Exit1 = File1->addAction(QIcon(QStringLiteral(":/icons/exit")), QStringLiteral("Exit"));
+    Exit1 = File1->addAction(QIcon(QStringLiteral(":/icons/exit.svg")), QStringLiteral("Exit"));
 
     Settings1 = bar->addMenu(QStringLiteral("Settings"));
     Encoder1 = Settings1->addMenu(QStringLiteral("Encoder"));
@@ -89,7 +90,7 @@ void TAppForm::buildMenus()
     ShowErrors1->setChecked(true);
 
     Help1 = bar->addMenu(QStringLiteral("Help"));
-    Help2 = Help1->addAction(QIcon(QStringLiteral(":/icons/help")), QStringLiteral("Online Help"));
+    Help2 = Help1->addAction(QIcon(QStringLiteral(":/icons/help.svg")), QStringLiteral("Online Help"));
     Help2->setShortcut(QKeySequence(Qt::Key_F1));
     Help2->setShortcutContext(Qt::WindowShortcut);
     addAction(Help2); // F1 anywhere in the window, menu open or not
@@ -102,8 +103,8 @@ void TAppForm::buildMenus()
     UpdateNotificationsBar = Help1->addSeparator();
     UpdateNotificationsBar->setVisible(false);
     SendFeedback1 =
-        Help1->addAction(QIcon(QStringLiteral(":/icons/feedback")), QStringLiteral("Send Feedback..."));
-    About1 = Help1->addAction(QIcon(QStringLiteral(":/icons/about")), QStringLiteral("About..."));
+        Help1->addAction(QIcon(QStringLiteral(":/icons/feedback.svg")), QStringLiteral("Send Feedback..."));
+    About1 = Help1->addAction(QIcon(QStringLiteral(":/icons/about.svg")), QStringLiteral("About..."));
 
     PopupMenu1 = new QMenu(this);
     Open1 = PopupMenu1->addAction(QStringLiteral("Open"));
@@ -164,6 +165,11 @@ void TAppForm::buildCentral()
     PageControl1 = new QTabWidget(central);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setFixedHeight(176);
+    // Eight captions must fit the 597-pixel window as they do on Windows.
+    PageControl1->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 4px 6px; border: 1px solid palette(mid); border-bottom: none;"
+        " background: palette(button); margin-right: 1px; }"
+        "QTabBar::tab:selected { background: palette(base); }"));
     const char *tabs[][2] = {{"TabSheet1", "Resize"},        {"TabSheet8", "Rotate"},
                              {"TabSheet2", "Crop"},          {"TabSheet3", "Add Padding"},
                              {"TabSheet4", "Overlay Image"}, {"TabSheet5", "Add Text"},
@@ -201,7 +207,7 @@ void TAppForm::buildRightPanel()
     Label2->move(6, 54);
     Button2 = new QPushButton(Panel4);
     Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setIcon(QIcon(QStringLiteral(":/icons/folder48")));
+    Button2->setIcon(QIcon(QStringLiteral(":/icons/folder48.svg")));
     Button2->setToolTip(QStringLiteral("Change Destination Folder"));
     Button2->setGeometry(6, 73, 22, 21);
     Edit1 = new QLineEdit(Panel4);
