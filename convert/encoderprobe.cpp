@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace {
 QMutex cacheLock;
@@ -56,4 +57,6 @@ void EncoderProbe::start(const QString &program)
             finish(false);
     });
     m_process->start(program, {QStringLiteral("-hide_banner"), QStringLiteral("-encoders")});
+    // An encoder that hangs on this question must not hold up the run.
+    QTimer::singleShot(10000, m_process, [process = m_process] { process->kill(); });
 }
