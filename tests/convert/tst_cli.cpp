@@ -1,0 +1,158 @@
+#include "mediafixtures.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+struct Result
+{
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+Result runCli(const QStringList &args, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(AMBRELL_CLI), args);
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+// PATH with a fake "ffmpeg" first.
+QProcessEnvironment withFakeEncoder(const QTemporaryDir &dir, const QString &body)
+{
+    QDir().mkpath(dir.filePath(QStringLiteral("bin")));
+    Fixtures::writeScript(dir.filePath(QStringLiteral("bin/ffmpeg")),
+                          QStringLiteral("[ \"$1\" = -hide_banner ] && exit 0\n") + body);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PATH"), dir.filePath(QStringLiteral("bin")) + u':' + env.value(QStringLiteral("PATH")));
+    return env;
+}
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString m_clip;
+
+private slots:
+    void initTestCase()
+    {
+        if (Fixtures::ffmpeg().isEmpty())
+            QSKIP("ffmpeg is not installed");
+        m_clip = m_dir.filePath(QStringLiteral("clip.mp4"));
+        QVERIFY(Fixtures::makeClip(m_clip));
+    }
+
+    void convertsAndReportsEachFile()
+    {
+        QTemporaryDir dest;
+        const QString second = dest.filePath(QStringLiteral("second.avi"));
+        QVERIFY(QFile::copy(m_clip, second));
+        const Result r = runCli({QStringLiteral("--profile"), QStringLiteral("webm"), QStringLiteral("--dest"),
+                                 dest.path(), m_clip, second, dest.filePath(QStringLiteral("missing.mkv"))});
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.out,
+                 QStringLiteral("OK\t%1\t%2\nOK\t%3\t%4\nError\t%5\t%6\n")
+                     .arg(m_clip, dest.filePath(QStringLiteral("clip.webm")), second,
+                          dest.filePath(QStringLiteral("second.webm")),
+                          dest.filePath(QStringLiteral("missing.mkv")),
+                          dest.filePath(QStringLiteral("missing.webm"))));
+        QVERIFY(r.err.isEmpty()); // no --show-errors, not a terminal
+        QVERIFY(Fixtures::probeOk(dest.filePath(QStringLiteral("clip.webm"))));
+    }
+
+    void allOkExitsZeroAndShowErrors()
+    {
+        QTemporaryDir dest;
+        Result r = runCli({QStringLiteral("--dest"), dest.path(), QStringLiteral("--encoder"),
+                           QStringLiteral("mpeg4"), m_clip});
+        QCOMPARE(r.code, 0);
+        QVERIFY(r.out.startsWith(QStringLiteral("OK\t")));
+        r = runCli({QStringLiteral("--dest"), dest.path(), QStringLiteral("--show-errors"),
+                    dest.filePath(QStringLiteral("nothing.mp4"))});
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("No such file or directory")), qPrintable(r.err));
+    }
+
+    void dryRunPrintsCommandsOnly()
+    {
+        QTemporaryDir dest;
+        const Result r = runCli({QStringLiteral("--dry-run"), QStringLiteral("--dest"), dest.path(),
+                                 QStringLiteral("--resize"), QStringLiteral("640:360"),
+                                 QStringLiteral("--rotate"), QStringLiteral("cw90"), m_clip});
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.out.endsWith(QStringLiteral(" -y -i file:%1 -filter_complex scale=640:360,transpose=1 "
+                                               "-vcodec libx264 -pix_fmt yuv420p file:%2/clip.mp4\n")
+                                    .arg(m_clip, dest.path())),
+                 qPrintable(r.out));
+        QCOMPARE(QDir(dest.path()).entryList(QDir::Files).size(), 0);
+    }
+
+    void usageErrors_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("no files") << QStringList{};
+        QTest::newRow("bad option") << QStringList{QStringLiteral("--frobnicate"), QStringLiteral("a.mp4")};
+        QTest::newRow("bad value") << QStringList{QStringLiteral("--crop"), QStringLiteral("1:x:0:0"), QStringLiteral("a.mp4")};
+    }
+    void usageErrors()
+    {
+        QFETCH(QStringList, args);
+        const Result r = runCli(args);
+        QCOMPARE(r.code, 2);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY(r.err.startsWith(QStringLiteral("ambrell-cli: ")));
+        QCOMPARE(r.err.section(u'\n', 1, 1).left(6), QStringLiteral("usage:"));
+    }
+
+    void interruptStopsLikeStop()
+    {
+        QTemporaryDir work;
+        const QProcessEnvironment env = withFakeEncoder(
+            work, QStringLiteral("for a; do last=$a; done\nprintf partial > \"${last#file:}\"\n"
+                                 "echo $$ > '%1'\nexec sleep 30").arg(work.filePath(QStringLiteral("pid"))));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(AMBRELL_CLI), {QStringLiteral("--dest"), work.path(), m_clip, m_clip + QStringLiteral("x")});
+        QTRY_VERIFY_WITH_TIMEOUT(QFile(work.filePath(QStringLiteral("pid"))).size() > 0, 10000);
+        ::kill(pid_t(p.processId()), SIGINT);
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()),
+                 QStringLiteral("Stopped\t%1\t%2/clip.mp4\n").arg(m_clip, work.path()));
+        QVERIFY(!QFile::exists(work.filePath(QStringLiteral("clip.mp4"))));
+    }
+
+    void killedFrontEndTakesTheEncoderWithIt()
+    {
+        QTemporaryDir work;
+        const QString pidFile = work.filePath(QStringLiteral("pid"));
+        const QProcessEnvironment env = withFakeEncoder(
+            work, QStringLiteral("echo $$ > '%1'\nexec sleep 30").arg(pidFile));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(AMBRELL_CLI), {QStringLiteral("--dest"), work.path(), m_clip});
+        QTRY_VERIFY_WITH_TIMEOUT(QFile(pidFile).size() > 0, 10000);
+        QFile f(pidFile);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString encoderProc = QStringLiteral("/proc/") + QString::fromLatin1(f.readAll().trimmed());
+        QVERIFY(QFile::exists(encoderProc));
+        p.kill(); // SIGKILL: no clean-up code of ours runs
+        QVERIFY(p.waitForFinished(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(encoderProc), 5000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
