@@ -5,6 +5,7 @@
 #include "app/site.h"
 #include "convert/droppedfiles.h"
 #include "convert/errorlogdialog.h"
+#include "convert/optionspanel.h"
 #include "platform/desktop.h"
 #include "platform/programpaths.h"
 
@@ -32,6 +33,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <system_error>
 
 QString GetSpecialFolderPath(int Csidl)
@@ -99,7 +101,9 @@ TAppForm::TAppForm(QWidget *parent) : QMainWindow(parent)
     });
     connect(Button1, &QPushButton::clicked, this, &TAppForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TAppForm::Button2Click);
+    connect(Options->Button3, &QPushButton::clicked, this, &TAppForm::Button3Click);
     connect(StopButton, &QPushButton::clicked, m_run, &BatchRun::stop);
+    FilterSource = [this] { return BuildFilterChain(ReadFilterOptions(), &Platform::fileExists); };
 
     TimerChecker = new QTimer(this);
     TimerChecker->setInterval(1000);
@@ -265,19 +269,44 @@ void TAppForm::Button1Click()
 
 void TAppForm::Button2Click()
 {
-    // The destination chooser comes with the options panel.
+    QFileDialog dialog(this, QStringLiteral("Select folder:"), ChosenFolder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Select"));
+    if (!ChosenFolder.isEmpty())
+        dialog.selectFile(ChosenFolder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString picked = dialog.selectedFiles().constFirst();
+    ChosenFolder = picked;
+    AddMyFolder(picked);
 }
 
 void TAppForm::AddMyFolder(const QString &foldername)
 {
-    if (foldername.trimmed().isEmpty())
+    const bool blank = std::all_of(foldername.cbegin(), foldername.cend(),
+                                   [](QChar c) { return c.unicode() <= 32; });
+    if (blank)
         return;
-    Edit1->setText(foldername);
+    ChosenFolder = foldername;
+    Edit1->setText(ChosenFolder);
+}
+
+void TAppForm::Button3Click()
+{
+    QFileDialog dialog(this);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.setNameFilter(
+        QStringLiteral("Image Files (*.png *.jpg *.jpeg *.bmp *.gif);;All Files (*)"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    Options->Edit3->setText(dialog.selectedFiles().constFirst());
 }
 
 TFilterOptions TAppForm::ReadFilterOptions() const
 {
-    return {};
+    return Options->ReadFilterOptions();
 }
 
 void TAppForm::Mpeg41Click()

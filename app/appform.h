@@ -29,6 +29,7 @@ class QToolBar;
 class QToolButton;
 class QTreeWidget;
 class QWidget;
+class TOptionsPanel;
 
 // CSIDL_DESKTOP
 inline constexpr int CSIDL_DESKTOP = 0;
@@ -53,6 +54,8 @@ public:
     void AddMyFolder(const QString &foldername);
     TFilterOptions ReadFilterOptions() const;
 
+    // The folder last picked with the destination chooser.
+    QString ChosenFolder;
     // The run's source of filter texts, called once per file.
     std::function<TFilterChain()> FilterSource;
 
@@ -98,6 +101,7 @@ public:
     QWidget *Panel4 = nullptr;
     QTreeWidget *ListView1 = nullptr;
     QTabWidget *PageControl1 = nullptr;
+    TOptionsPanel *Options = nullptr; // the eight filter tabs
     QStatusBar *StatusBar1 = nullptr;
     QLabel *StatusPanel0 = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
@@ -132,6 +136,7 @@ public:
     void SelectAll1Click();
     void Button1Click();
     void Button2Click();
+    void Button3Click();
     void Mpeg41Click();
     void OpenH2641Click();
     void ShowErrors1Click();

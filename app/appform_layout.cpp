@@ -1,6 +1,7 @@
 // The main window's regions, built as the layout gives them.
 #include "app/appform.h"
 
+#include "convert/optionspanel.h"
 #include "convert/profiles.h"
 
 #include <QAction>
@@ -170,15 +171,7 @@ void TAppForm::buildCentral()
         "QTabBar::tab { padding: 4px 6px; border: 1px solid palette(mid); border-bottom: none;"
         " background: palette(button); margin-right: 1px; }"
         "QTabBar::tab:selected { background: palette(base); }"));
-    const char *tabs[][2] = {{"TabSheet1", "Resize"},        {"TabSheet8", "Rotate"},
-                             {"TabSheet2", "Crop"},          {"TabSheet3", "Add Padding"},
-                             {"TabSheet4", "Overlay Image"}, {"TabSheet5", "Add Text"},
-                             {"TabSheet6", "Fade Effect"},   {"TabSheet7", "Color Balance"}};
-    for (const auto &[name, caption] : tabs) {
-        auto *sheet = new QWidget(PageControl1);
-        sheet->setObjectName(QLatin1String(name));
-        PageControl1->addTab(sheet, QLatin1String(caption));
-    }
+    Options = new TOptionsPanel(PageControl1);
     column->addWidget(PageControl1);
 
     Memo1 = new QPlainTextEdit(central);
