@@ -1,0 +1,38 @@
+// Adding 100,000 paths to the job list, as a drop or the Add Files dialog
+// would: median of five rounds, each on a new window. Goal: at most 1 s.
+#include "app/appform.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
+    QStringList paths;
+    paths.reserve(count);
+    for (int i = 0; i < count; ++i)
+        paths << QStringLiteral("/home/user/Videos/holiday %1/clip-%2.mp4").arg(i / 100).arg(i);
+    QList<double> ms;
+    for (int round = 0; round < 5; ++round) {
+        TAppForm form;
+        form.show();
+        QApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        for (const QString &path : std::as_const(paths))
+            form.Ekle(path, QStringLiteral("File"));
+        form.Ekle(paths.first(), QStringLiteral("File")); // a duplicate at the end
+        QApplication::processEvents();
+        ms << timer.nsecsElapsed() / 1e6;
+        if (form.ListView1->topLevelItemCount() != count)
+            return 1;
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("add %d paths: median %.1f ms (min %.1f, max %.1f)\n", count, ms[2], ms[0], ms[4]);
+    return 0;
+}
