@@ -108,6 +108,29 @@ private slots:
         QVERIFY(form.Memo1->toPlainText().section(u'\n', 0, 0).contains(QStringLiteral(" -y -i ")));
     }
 
+    void stopButton()
+    {
+        QTemporaryDir work;
+        const QString pid = work.filePath(QStringLiteral("pid"));
+        TAppForm form;
+        form.batchRun().setEncoderProgram(Fixtures::writeScript(
+            work.filePath(QStringLiteral("enc")),
+            QStringLiteral("[ \"$1\" = -hide_banner ] && exit 0\necho $$ > '%1'\nexec sleep 30").arg(pid)));
+        form.Edit1->setText(work.path());
+        form.Ekle(m_clip, QStringLiteral("File"));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QSignalSpy done(&form.batchRun(), &BatchRun::runFinished);
+        form.Button1->click();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile(pid).size() > 0, 10000);
+        form.StopButton->click();
+        QVERIFY(done.wait(10000));
+        QCOMPARE(status(form, 0), QStringLiteral("Stopped"));
+        QCOMPARE(form.StatusPanel0->text(), QStringLiteral("Stopped"));
+        QVERIFY(!form.StopButton->isVisible());
+        QVERIFY(form.Button1->isEnabled());
+    }
+
     void closingDuringARunAsks()
     {
         QTemporaryDir work;
@@ -130,6 +153,8 @@ private slots:
         });
         QVERIFY(!form.close());
         QVERIFY(form.batchRun().isRunning());
+        QVERIFY(form.StopButton->isVisible());
+        QCOMPARE(form.RunCountLabel->text(), QStringLiteral("file 1 of 2"));
 
         QString question;
         onNextModal([&](QWidget *w) {

@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -111,6 +113,32 @@ private slots:
         form.ListView1DblClick();
         QVERIFY(catcher.opened.isEmpty());
         QCOMPARE(form.ListView1->topLevelItemCount(), 0);
+    }
+
+    void addFilesDialog()
+    {
+        QTemporaryDir dir;
+        const QString a = touch(dir, QStringLiteral("a.mp4"));
+        const QString notes = touch(dir, QStringLiteral("notes.txt"));
+        TAppForm form;
+        QStringList filters;
+        QFileDialog::FileMode mode = QFileDialog::Directory;
+        onNextModal([&](QWidget *w) {
+            auto *d = qobject_cast<QFileDialog *>(w);
+            QVERIFY(d);
+            filters = d->nameFilters();
+            mode = d->fileMode();
+            // "All Files" lets any file in; no type test is made here.
+            d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                ->setText(QStringLiteral("\"%1\" \"%2\"").arg(a, notes));
+            static_cast<QDialog *>(d)->done(QDialog::Accepted);
+        });
+        form.AddFile1->trigger(); // the menu item clicks the tool button
+        QCOMPARE(mode, QFileDialog::ExistingFiles);
+        QCOMPARE(filters, (QStringList{QStringLiteral("Video Files (*.mp4 *.webm *.mkv *.avi *.mpg *.mpeg "
+                                                      "*.mov *.wmv *.flv *.gif *.ts *.m3u8)"),
+                                       QStringLiteral("All Files (*)")}));
+        QCOMPARE(listed(form), (QStringList{a, notes}));
     }
 
     void openExistingAndMissing()
