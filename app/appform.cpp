@@ -6,6 +6,8 @@
 #include "convert/droppedfiles.h"
 #include "convert/errorlogdialog.h"
 #include "convert/optionspanel.h"
+#include "online/newversion.h"
+#include "online/updatecheck.h"
 #include "platform/desktop.h"
 #include "platform/programpaths.h"
 
@@ -107,6 +109,9 @@ TAppForm::TAppForm(QWidget *parent) : QMainWindow(parent)
 
     TimerChecker = new QTimer(this);
     TimerChecker->setInterval(1000);
+    connect(TimerChecker, &QTimer::timeout, this, &TAppForm::TimerCheckerTimer);
+    TimerChecker->start();
+    connect(UpdateNotifications1, &QAction::triggered, this, &TAppForm::UpdateNotifications1Click);
 
     FormCreate();
 
@@ -365,9 +370,45 @@ void TAppForm::connectRun()
     });
 }
 
+void TAppForm::TimerCheckerTimer()
+{
+    TUpdateCheckResults &results = UpdateCheckResults();
+    if (!m_checkStarted) {
+        m_checkStarted = true;
+        (new TChecker(TCheckEnvironment::system(), results))->start();
+        return;
+    }
+    if (!results.CheckFinished.load(std::memory_order_acquire))
+        return;
+    TimerChecker->stop();
+    UpdateNotifications1->setVisible(true);
+    UpdateNotifications1->setEnabled(true);
+    if (results.ShowUpdateSetting == 0)
+        UpdateNotifications1->setChecked(false);
+    if (results.UpdateAvailable && !NewVer) {
+        NewVer = new TNewVer({AppIdentity.Product, results.LatestVersion, results.DownloadURL,
+                              results.ReplyOverHttps, Site::host()},
+                             this);
+    }
+}
+
+void TAppForm::UpdateNotifications1Click()
+{
+    // The action has toggled its own check mark already.
+    WriteShowUpdate(UpdateNotifications1->isChecked());
+}
+
+void TAppForm::QuitWithoutAsking()
+{
+    m_quitting = true;
+    close();
+}
+
 void TAppForm::closeEvent(QCloseEvent *event)
 {
-    if (m_run->isRunning()) {
+    if (m_run->isRunning() && m_quitting) {
+        m_run->stopNow();
+    } else if (m_run->isRunning()) {
         const auto answer = QMessageBox::question(
             this, windowTitle(), QStringLiteral("A conversion is running. Stop it and quit?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);

@@ -30,6 +30,7 @@ class QToolButton;
 class QTreeWidget;
 class QWidget;
 class TOptionsPanel;
+class TNewVer;
 
 // CSIDL_DESKTOP
 inline constexpr int CSIDL_DESKTOP = 0;
@@ -140,6 +141,12 @@ public:
     void Mpeg41Click();
     void OpenH2641Click();
     void ShowErrors1Click();
+    void TimerCheckerTimer();
+    void UpdateNotifications1Click();
+    // Stops a run without asking and closes (the session is ending).
+    void QuitWithoutAsking();
+    // The update notice, once the check has announced a version.
+    TNewVer *NewVer = nullptr;
     // Adds dropped local files: folders and other types skipped, order kept.
     void DropFiles(const QList<QUrl> &urls);
 
@@ -161,4 +168,6 @@ private:
     BatchRun *m_run = nullptr;
     QString m_creationError;
     bool m_creationErrorShown = false;
+    bool m_checkStarted = false;
+    bool m_quitting = false;
 };

@@ -1,7 +1,12 @@
 #include "app/appform.h"
+#include "online/updatecheck.h"
+#include "platform/terminal.h"
 
 #include <QApplication>
 #include <QScreen>
+
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char **argv)
 {
@@ -15,5 +20,12 @@ int main(int argc, char **argv)
         form.move(frame.topLeft());
     }
     form.show();
-    return QApplication::exec();
+    Platform::onInterrupt([&form] { form.QuitWithoutAsking(); });
+    const int rc = QApplication::exec();
+    // The update check is never waited for: end the process around it.
+    if (TChecker::anyRunning()) {
+        std::fflush(nullptr);
+        std::_Exit(rc);
+    }
+    return rc;
 }

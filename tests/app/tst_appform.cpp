@@ -1,5 +1,6 @@
 #include "app/appform.h"
 #include "app/messagedialog.h"
+#include "app/site.h"
 #include "urlcatcher.h"
 
 #include <QAction>
@@ -33,7 +34,6 @@ class TestAppForm : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { qunsetenv("AMBRELL_SITE"); }
 
     void identityAndDestination()
     {
@@ -187,7 +187,7 @@ private slots:
         QTest::keyClick(form.ListView1, Qt::Key_F1);
         QCOMPARE(catcher.opened.size(), 3);
         for (const QUrl &url : catcher.opened)
-            QCOMPARE(url, QUrl(QStringLiteral("http://www.norvelt.example/help/ambrell/")));
+            QCOMPARE(url, QUrl(QStringLiteral("http://") + Site::host() + QStringLiteral("/help/ambrell/")));
     }
 
     void messageDialogCaptions_data()

@@ -1,0 +1,130 @@
+#include "online/formpost.h"
+
+#include <QStringDecoder>
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+namespace {
+
+struct Reply
+{
+    QByteArray body;
+    bool tooLarge = false;
+};
+
+size_t collect(char *data, size_t size, size_t count, void *user)
+{
+    auto *reply = static_cast<Reply *>(user);
+    const size_t bytes = size * count;
+    if (reply->body.size() + qint64(bytes) > kMaxReplyBytes) {
+        reply->tooLarge = true;
+        return 0; // makes curl fail the transfer
+    }
+    reply->body.append(data, qsizetype(bytes));
+    return bytes;
+}
+
+QByteArray percentEncoded(const QString &text)
+{
+    // Spaces as "+" and everything but unreserved characters escaped, as
+    // browsers encode forms.
+    QByteArray out = text.toUtf8().toPercentEncoding(" ");
+    out.replace(' ', '+');
+    return out;
+}
+
+QString charsetOf(const char *contentType)
+{
+    if (!contentType)
+        return {};
+    const QString type = QString::fromLatin1(contentType);
+    const qsizetype at = type.indexOf(QLatin1String("charset="), 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return {};
+    QString charset = type.mid(at + 8).section(u';', 0, 0).trimmed();
+    if (charset.size() >= 2 && charset.front() == u'"' && charset.back() == u'"')
+        charset = charset.mid(1, charset.size() - 2);
+    return charset;
+}
+
+} // namespace
+
+QByteArray formBody(const QStringList &fields)
+{
+    QByteArray body;
+    for (const QString &field : fields) {
+        const qsizetype eq = field.indexOf(u'=');
+        if (!body.isEmpty())
+            body += '&';
+        if (eq < 0) {
+            body += percentEncoded(field);
+        } else {
+            body += percentEncoded(field.left(eq)) + '=' + percentEncoded(field.mid(eq + 1));
+        }
+    }
+    return body;
+}
+
+QString FormPost(const QString &url, const QStringList &fields, int timeoutMs,
+                 const FormPostOptions &options)
+{
+    static std::once_flag initialised;
+    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    if (!curl)
+        throw FormPostError("cannot create an HTTP client");
+    const bool tls = url.toLower().startsWith(QLatin1String("https://"));
+    const QByteArray address = url.toUtf8();
+    const QByteArray body = formBody(fields);
+    const QByteArray caFile = options.caFile.toLocal8Bit();
+    char error[CURL_ERROR_SIZE] = {};
+    Reply reply;
+
+    curl_slist *headers = nullptr;
+    if (tls)
+        headers = curl_slist_append(headers, "Connection: close");
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(headers,
+                                                                           &curl_slist_free_all);
+    CURL *c = curl.get();
+    curl_easy_setopt(c, CURLOPT_URL, address.constData());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_POST, 1L);
+    curl_easy_setopt(c, CURLOPT_POSTFIELDS, body.constData());
+    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(c, CURLOPT_USERAGENT, "Ambrell");
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!caFile.isEmpty())
+        curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
+    // Connecting, and then waiting for the reply, each get the time-out: a
+    // server that stops sending is given up after it.
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(timeoutMs));
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long((timeoutMs + 999) / 1000));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(timeoutMs) * 2);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &collect);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &reply);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
+
+    const CURLcode rc = curl_easy_perform(c);
+    if (reply.tooLarge)
+        throw FormPostError("reply larger than 1 MiB");
+    if (rc != CURLE_OK)
+        throw FormPostError(error[0] ? error : curl_easy_strerror(rc));
+
+    char *contentType = nullptr;
+    curl_easy_getinfo(c, CURLINFO_CONTENT_TYPE, &contentType);
+    const QString charset = charsetOf(contentType);
+    if (!charset.isEmpty()) {
+        QStringDecoder decoder(charset.toLatin1().constData());
+        if (decoder.isValid())
+            return decoder.decode(reply.body);
+    }
+    return QString::fromUtf8(reply.body);
+}

@@ -1,0 +1,55 @@
+#include "online/helpers.h"
+
+#include "platform/systeminfo.h"
+
+#include <QCryptographicHash>
+
+#include <algorithm>
+
+QString TagValue(const QString &line, const QString &tag)
+{
+    if (line.isEmpty() || tag.isEmpty())
+        return {};
+    const QString open = u'<' + tag.toLower() + u'>';
+    const QString close = QStringLiteral("</") + tag.toLower() + u'>';
+    if (line.size() < open.size() + close.size() || !line.startsWith(open) || !line.endsWith(close))
+        return {};
+    return line.mid(open.size(), line.size() - open.size() - close.size());
+}
+
+QString MD5Hex(const QString &text)
+{
+    QByteArray ascii;
+    ascii.reserve(text.size());
+    for (const QChar c : text)
+        ascii += c.unicode() < 128 ? char(c.unicode()) : '?';
+    return QString::fromLatin1(QCryptographicHash::hash(ascii, QCryptographicHash::Md5).toHex())
+        .toUpper();
+}
+
+QString ReadMachineGuid()
+{
+    return Platform::appSpecificMachineId(QByteArrayLiteral("NORVELT.Ambrell.update-check"));
+}
+
+QString UserLocaleName()
+{
+    return Platform::userLocaleName();
+}
+
+void TCheckErrorReport::AddErrorNote(const QString &note)
+{
+    if (std::all_of(note.cbegin(), note.cend(), [](QChar c) { return c.unicode() <= 32; }))
+        return;
+    CheckErrorFlag = true;
+    if (CheckErrorNotes.isEmpty())
+        CheckErrorNotes = note;
+    else
+        CheckErrorNotes += QStringLiteral("\r\r") + note;
+}
+
+void TCheckErrorReport::ClearErrorNotes()
+{
+    CheckErrorFlag = false;
+    CheckErrorNotes.clear();
+}

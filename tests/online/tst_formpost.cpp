@@ -1,0 +1,118 @@
+#include "localservice.h"
+#include "online/formpost.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+class TestFormPost : public QObject
+{
+    Q_OBJECT
+    LocalService m_service;
+    FormPostOptions m_trust;
+
+    QString post(const QString &scheme, const QStringList &fields, int timeoutMs = 3000)
+    {
+        return FormPost(scheme + m_service.host() + QStringLiteral("/php/x.php"), fields, timeoutMs, m_trust);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_service.start());
+        m_trust.caFile = m_service.caFile();
+    }
+    void init()
+    {
+        m_service.configure({});
+        m_service.clearRequests();
+    }
+
+    void bothSchemesCarryTheFormInOrder_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::newRow("https") << QStringLiteral("https://");
+        QTest::newRow("HTTPS in capitals") << QStringLiteral("HTTPS://");
+        QTest::newRow("http") << QStringLiteral("http://");
+    }
+    void bothSchemesCarryTheFormInOrder()
+    {
+        QFETCH(QString, scheme);
+        m_service.reply(QStringLiteral("hello\r\nworld"));
+        const QString reply = post(scheme, {QStringLiteral("cmd=check"), QStringLiteral("text=a b&c=d\r\né"),
+                                            QStringLiteral("empty=")});
+        QCOMPARE(reply, QStringLiteral("hello\r\nworld"));
+        const QJsonObject request = m_service.requests().at(0).toObject();
+        const bool tls = scheme.toLower() == QLatin1String("https://");
+        QCOMPARE(request[QStringLiteral("scheme")].toString(), tls ? QStringLiteral("https") : QStringLiteral("http"));
+        QCOMPARE(request[QStringLiteral("path")].toString(), QStringLiteral("/php/x.php"));
+        QCOMPARE(request[QStringLiteral("body")].toString(),
+                 QStringLiteral("cmd=check&text=a+b%26c%3Dd%0D%0A%C3%A9&empty="));
+        const QJsonObject headers = request[QStringLiteral("headers")].toObject();
+        QCOMPARE(headers[QStringLiteral("Content-Type")].toString(),
+                 QStringLiteral("application/x-www-form-urlencoded"));
+        QCOMPARE(headers[QStringLiteral("Connection")].toString() == QLatin1String("close"), tls);
+    }
+
+    void certificateIsVerified()
+    {
+        // The same server without the test's trust: refused, never switched off.
+        QVERIFY_THROWS_EXCEPTION(FormPostError,
+                                 FormPost(QStringLiteral("https://") + m_service.host() + u'/', {}, 3000));
+        // A name the certificate does not carry.
+        QVERIFY_THROWS_EXCEPTION(
+            FormPostError, FormPost(QStringLiteral("https://127.0.0.2:%1/").arg(m_service.port()), {}, 3000, m_trust));
+    }
+
+    void errorStatusIsAReply()
+    {
+        m_service.configure({{QStringLiteral("status"), 404}, {QStringLiteral("reply"), QStringLiteral("not here")}});
+        QCOMPARE(post(QStringLiteral("https://"), {}), QStringLiteral("not here"));
+        m_service.configure({{QStringLiteral("status"), 500}, {QStringLiteral("reply"), QStringLiteral("broken")}});
+        QCOMPARE(post(QStringLiteral("http://"), {}), QStringLiteral("broken"));
+    }
+
+    void declaredCharset_data()
+    {
+        QTest::addColumn<QString>("contentType");
+        QTest::addColumn<QString>("encoding");
+        QTest::newRow("latin-1 declared") << "text/plain; charset=ISO-8859-1" << "latin-1";
+        QTest::newRow("quoted utf-8") << "text/plain; charset=\"utf-8\"" << "utf-8";
+        QTest::newRow("none: utf-8") << "text/plain" << "utf-8";
+    }
+    void declaredCharset()
+    {
+        QFETCH(QString, contentType);
+        QFETCH(QString, encoding);
+        m_service.configure({{QStringLiteral("reply"), QStringLiteral("Grüße")},
+                             {QStringLiteral("content_type"), contentType},
+                             {QStringLiteral("encoding"), encoding}});
+        QCOMPARE(post(QStringLiteral("https://"), {}), QStringLiteral("Grüße"));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("closedPort");
+        QTest::newRow("silent server") << "silent" << false;
+        QTest::newRow("reply over 1 MiB") << "big" << false;
+        QTest::newRow("nobody listening") << "normal" << true;
+    }
+    void failures()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, closedPort);
+        m_service.configure({{QStringLiteral("mode"), mode}});
+        const QString host = closedPort ? QStringLiteral("127.0.0.1:%1").arg(LocalService::closedPort())
+                                        : m_service.host();
+        for (const char *scheme : {"https://", "http://"}) {
+            QElapsedTimer timer;
+            timer.start();
+            QVERIFY_THROWS_EXCEPTION(FormPostError,
+                                     FormPost(QLatin1String(scheme) + host + u'/', {}, 1000, m_trust));
+            QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFormPost)
+#include "tst_formpost.moc"
