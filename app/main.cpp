@@ -13,6 +13,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ambrell"));
     QApplication::setFont(baseFont(11));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/ambrell.svg")));
     TAppForm form;
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect frame = form.frameGeometry();
