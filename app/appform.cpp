@@ -6,6 +6,7 @@
 #include "convert/droppedfiles.h"
 #include "convert/errorlogdialog.h"
 #include "convert/optionspanel.h"
+#include "online/feedback.h"
 #include "online/newversion.h"
 #include "online/updatecheck.h"
 #include "platform/desktop.h"
@@ -179,7 +180,8 @@ void TAppForm::ToolButton7Click()
 
 void TAppForm::SendFeedback1Click()
 {
-    // The Feedback window is opened here once it exists.
+    auto *feedback = new TFeedbackForm(this); // frees itself when closed
+    feedback->exec();
 }
 
 void TAppForm::ToolButton1Click()

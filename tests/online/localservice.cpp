@@ -1,5 +1,7 @@
 #include "localservice.h"
 
+#include "platform/childprocess.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QTcpServer>
@@ -31,6 +33,7 @@ bool LocalService::start()
     configure({});
     const QString portFile = m_dir.filePath(QStringLiteral("port"));
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    Platform::endChildWithParent(m_process); // gone with the test, even when it aborts
     m_process.start(QStringLiteral("python3"),
                     {QStringLiteral(TEST_SOURCE_DIR "/online/service.py"),
                      m_dir.filePath(QStringLiteral("config.json")), m_dir.filePath(QStringLiteral("record")),
