@@ -1,5 +1,6 @@
 #include "app/appform.h"
 
+#include "app/about.h"
 #include "app/identity.h"
 #include "app/messagedialog.h"
 #include "app/site.h"
@@ -170,7 +171,8 @@ void TAppForm::ToolButton2Click()
 
 void TAppForm::About1Click()
 {
-    // The About window is opened here once it exists.
+    auto *about = new TAboutBox(this); // frees itself when closed
+    about->exec();
 }
 
 void TAppForm::ToolButton7Click()

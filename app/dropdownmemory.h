@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <functional>
+
+// Remembers the last drop-down menu and when it closed, so that the click
+// that closes an open menu does not open it again at once.
+class TDropDownMemory
+{
+public:
+    using TickCount = std::function<quint32()>;
+    explicit TDropDownMemory(TickCount ticks = {});
+
+    // False (and forgets) when this button and menu closed under 100 ms ago.
+    bool shouldShow(const void *button, const void *menu);
+    void remember(const void *button, const void *menu);
+
+    // The program's one memory.
+    static TDropDownMemory &instance();
+
+private:
+    TickCount m_ticks;
+    const void *m_button = nullptr;
+    const void *m_menu = nullptr;
+    quint32 m_closedAt = 0;
+};
