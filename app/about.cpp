@@ -3,6 +3,7 @@
 #include "app/dropdownmemory.h"
 #include "app/identity.h"
 #include "app/site.h"
+#include "app/windowdrag.h"
 #include "platform/desktop.h"
 #include "platform/programpaths.h"
 
@@ -141,10 +142,13 @@ TAboutBox::TAboutBox(QWidget *parent)
     TimerEgg->setInterval(5);
     connect(TimerEgg, &QTimer::timeout, this, &TAboutBox::TimerEggTimer);
 
+    auto *drag = new TWindowDrag(this);
     for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(Panel1),
                        static_cast<QWidget *>(Image1), static_cast<QWidget *>(Label2),
                        static_cast<QWidget *>(Image2), static_cast<QWidget *>(ImageEgg)})
-        w->installEventFilter(this);
+        drag->watch(w);
+    Image1->installEventFilter(this);
+    ImageEgg->installEventFilter(this);
     Label5->installEventFilter(this);
     BitBtn1->installEventFilter(this);
     BitBtn2->installEventFilter(this);
@@ -284,33 +288,11 @@ bool TAboutBox::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == BitBtn1 || watched == BitBtn2)
         return false;
-    switch (event->type()) {
-    case QEvent::MouseButtonDblClick:
+    if (event->type() == QEvent::MouseButtonDblClick) {
         if (watched == Image1)
             Image1DblClick();
         else if (watched == ImageEgg)
             ImageEggDblClick();
-        break;
-    case QEvent::MouseButtonPress: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() != Qt::RightButton) {
-            m_anchor = mouse->globalPosition().toPoint();
-            m_dragging = true;
-        }
-        break;
-    }
-    case QEvent::MouseMove:
-        if (m_dragging) {
-            const QPoint p = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
-            move(pos() + p - m_anchor);
-            m_anchor = p;
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-        m_dragging = false;
-        break;
-    default:
-        break;
     }
     return QDialog::eventFilter(watched, event);
 }

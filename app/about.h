@@ -64,6 +64,4 @@ private:
     TMatrix m_matrix;
     QList<TMatrixCell> m_pending; // cells of the frames not yet painted
     bool m_blacken = true;
-    bool m_dragging = false;
-    QPoint m_anchor;
 };

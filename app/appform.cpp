@@ -4,6 +4,7 @@
 #include "app/identity.h"
 #include "app/messagedialog.h"
 #include "app/site.h"
+#include "app/textutil.h"
 #include "convert/droppedfiles.h"
 #include "convert/errorlogdialog.h"
 #include "convert/optionspanel.h"
@@ -293,9 +294,7 @@ void TAppForm::Button2Click()
 
 void TAppForm::AddMyFolder(const QString &foldername)
 {
-    const bool blank = std::all_of(foldername.cbegin(), foldername.cend(),
-                                   [](QChar c) { return c.unicode() <= 32; });
-    if (blank)
+    if (isBlank(foldername))
         return;
     ChosenFolder = foldername;
     Edit1->setText(ChosenFolder);

@@ -1,18 +1,10 @@
 #include "convert/filterchain.h"
 
+#include "app/textutil.h"
+
 #include <QStringList>
 
 namespace {
-
-QString trimmedControl(const QString &text)
-{
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && text[begin].unicode() <= 32)
-        ++begin;
-    while (end > begin && text[end - 1].unicode() <= 32)
-        --end;
-    return text.mid(begin, end - begin);
-}
 
 QString num(int value)
 {
@@ -134,7 +126,7 @@ TFilterChain BuildFilterChain(const TFilterOptions &o, const FileExistsQuery &fi
     }
 
     for (QString &entry : entries)
-        entry = trimmedControl(entry);
+        entry = trimControls(entry);
     if (entries.isEmpty())
         return result;
     result.FilterGraph = entries.join(u',');

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "app/textutil.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
-
-// Leading and trailing characters of code 32 or less removed.
-QString trimControls(const QString &text);
 
 // The e-mail test: the whole trimmed text against the feedback pattern,
 // case-sensitive, ASCII classes (PCRE2).

@@ -1,5 +1,6 @@
 #include "online/helpers.h"
 
+#include "app/textutil.h"
 #include "platform/systeminfo.h"
 
 #include <QCryptographicHash>
@@ -39,7 +40,7 @@ QString UserLocaleName()
 
 void TCheckErrorReport::AddErrorNote(const QString &note)
 {
-    if (std::all_of(note.cbegin(), note.cend(), [](QChar c) { return c.unicode() <= 32; }))
+    if (isBlank(note))
         return;
     CheckErrorFlag = true;
     if (CheckErrorNotes.isEmpty())

@@ -1,5 +1,6 @@
 #include "online/newversion.h"
 
+#include "app/windowdrag.h"
 #include "online/downloadaddress.h"
 #include "platform/desktop.h"
 
@@ -101,9 +102,10 @@ TNewVer::TNewVer(const Announcement &announcement, QWidget *parent)
     right->addStretch(1);
     row->addWidget(Panel3);
 
+    auto *drag = new TWindowDrag(this);
     for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(Panel1),
                        static_cast<QWidget *>(Image1), static_cast<QWidget *>(Label1), Panel3})
-        w->installEventFilter(this);
+        drag->watch(w);
     Label2->installEventFilter(this);
     connect(Button1, &QToolButton::clicked, this, &TNewVer::Button1Click);
 
@@ -215,28 +217,6 @@ bool TNewVer::eventFilter(QObject *watched, QEvent *event)
             Label2->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
             Label2Click();
         return false;
-    }
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() != Qt::RightButton) {
-            m_anchor = mouse->globalPosition().toPoint();
-            m_dragging = true;
-        }
-        break;
-    }
-    case QEvent::MouseMove:
-        if (m_dragging) {
-            const QPoint p = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
-            move(pos() + p - m_anchor);
-            m_anchor = p;
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-        m_dragging = false;
-        break;
-    default:
-        break;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -56,8 +56,6 @@ private:
     void animateTo(const QRect &from, const QRect &to, bool hideAtEnd);
 
     Announcement m_announcement;
-    bool m_dragging = false;
-    QPoint m_anchor;
     int m_countdown = 11;
     QRect m_home;
     QPropertyAnimation *m_animation = nullptr;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace Fixtures {
 
@@ -67,6 +68,23 @@ QStringList codecs(const QString &path)
 bool probeOk(const QString &path)
 {
     return !codecs(path).isEmpty();
+}
+
+QString sharedClip()
+{
+    static QTemporaryDir dir;
+    static const QString clip = [] {
+        const QString path = dir.filePath(QStringLiteral("clip.mp4"));
+        return !ffmpeg().isEmpty() && makeClip(path) ? path : QString();
+    }();
+    return clip;
+}
+
+QString sleepingEncoder(const QString &path, const QString &pidFile)
+{
+    return writeScript(path, QStringLiteral("[ \"$1\" = -hide_banner ] && exit 0\n"
+                                            "echo $$ > '%1'\nexec sleep 30")
+                                 .arg(pidFile));
 }
 
 QString writeScript(const QString &path, const QString &body)

@@ -16,6 +16,11 @@ bool makeImage(const QString &path);
 bool probeOk(const QString &path);
 // Stream codec names ffprobe reports, e.g. {"h264", "aac"}.
 QStringList codecs(const QString &path);
+// A clip made once per test program (empty when that failed).
+QString sharedClip();
+// A fake encoder that answers the capability query with nothing, writes its
+// pid to `pidFile` and then sleeps (for Stop and quitting).
+QString sleepingEncoder(const QString &path, const QString &pidFile);
 // Writes an executable shell script standing in for the encoder.
 QString writeScript(const QString &path, const QString &body);
 

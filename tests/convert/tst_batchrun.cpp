@@ -59,7 +59,6 @@ const QString kLastArg = QStringLiteral("[ \"$1\" = -hide_banner ] && exit 0\n"
 class TestBatchRun : public QObject
 {
     Q_OBJECT
-    QTemporaryDir m_dir;
     QString m_clip;
 
 private slots:
@@ -67,8 +66,8 @@ private slots:
     {
         if (Fixtures::ffmpeg().isEmpty())
             QSKIP("ffmpeg is not installed");
-        m_clip = m_dir.filePath(QStringLiteral("clip.mp4"));
-        QVERIFY(Fixtures::makeClip(m_clip));
+        m_clip = Fixtures::sharedClip();
+        QVERIFY(!m_clip.isEmpty());
     }
 
     void emptyListDoesNothing()

@@ -42,7 +42,6 @@ QProcessEnvironment withFakeEncoder(const QTemporaryDir &dir, const QString &bod
 class TestCli : public QObject
 {
     Q_OBJECT
-    QTemporaryDir m_dir;
     QString m_clip;
 
 private slots:
@@ -50,8 +49,8 @@ private slots:
     {
         if (Fixtures::ffmpeg().isEmpty())
             QSKIP("ffmpeg is not installed");
-        m_clip = m_dir.filePath(QStringLiteral("clip.mp4"));
-        QVERIFY(Fixtures::makeClip(m_clip));
+        m_clip = Fixtures::sharedClip();
+        QVERIFY(!m_clip.isEmpty());
     }
 
     void convertsAndReportsEachFile()
@@ -138,8 +137,8 @@ private slots:
     {
         QTemporaryDir work;
         const QString pidFile = work.filePath(QStringLiteral("pid"));
-        const QProcessEnvironment env = withFakeEncoder(
-            work, QStringLiteral("echo $$ > '%1'\nexec sleep 30").arg(pidFile));
+        const QProcessEnvironment env =
+            withFakeEncoder(work, QStringLiteral("echo $$ > '%1'\nexec sleep 30").arg(pidFile));
         QProcess p;
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(AMBRELL_CLI), {QStringLiteral("--dest"), work.path(), m_clip});

@@ -21,7 +21,6 @@
 class TestConvertWindow : public QObject
 {
     Q_OBJECT
-    QTemporaryDir m_dir;
     QString m_clip;
 
     QString status(TAppForm &form, int row) { return form.ListView1->topLevelItem(row)->text(1); }
@@ -31,8 +30,8 @@ private slots:
     {
         if (Fixtures::ffmpeg().isEmpty())
             QSKIP("ffmpeg is not installed");
-        m_clip = m_dir.filePath(QStringLiteral("clip.mp4"));
-        QVERIFY(Fixtures::makeClip(m_clip));
+        m_clip = Fixtures::sharedClip();
+        QVERIFY(!m_clip.isEmpty());
     }
 
     void emptyListDoesNothing()
@@ -86,7 +85,7 @@ private slots:
     void failedEntryShowsItsLog()
     {
         TAppForm form;
-        form.Edit1->setText(m_dir.filePath(QStringLiteral("no such folder")));
+        form.Edit1->setText(QStringLiteral("/nonexistent/no such folder"));
         form.Ekle(m_clip, QStringLiteral("File"));
         QString title, log;
         onNextModal([&](QWidget *w) {
@@ -113,9 +112,7 @@ private slots:
         QTemporaryDir work;
         const QString pid = work.filePath(QStringLiteral("pid"));
         TAppForm form;
-        form.batchRun().setEncoderProgram(Fixtures::writeScript(
-            work.filePath(QStringLiteral("enc")),
-            QStringLiteral("[ \"$1\" = -hide_banner ] && exit 0\necho $$ > '%1'\nexec sleep 30").arg(pid)));
+        form.batchRun().setEncoderProgram(Fixtures::sleepingEncoder(work.filePath(QStringLiteral("enc")), pid));
         form.Edit1->setText(work.path());
         form.Ekle(m_clip, QStringLiteral("File"));
         form.show();
@@ -136,12 +133,10 @@ private slots:
         QTemporaryDir work;
         const QString pid = work.filePath(QStringLiteral("pid"));
         TAppForm form;
-        form.batchRun().setEncoderProgram(Fixtures::writeScript(
-            work.filePath(QStringLiteral("enc")),
-            QStringLiteral("[ \"$1\" = -hide_banner ] && exit 0\necho $$ > '%1'\nexec sleep 30").arg(pid)));
+        form.batchRun().setEncoderProgram(Fixtures::sleepingEncoder(work.filePath(QStringLiteral("enc")), pid));
         form.Edit1->setText(work.path());
         form.Ekle(m_clip, QStringLiteral("File"));
-        form.Ekle(m_dir.filePath(QStringLiteral("other.mp4")), QStringLiteral("File"));
+        form.Ekle(work.filePath(QStringLiteral("other.mp4")), QStringLiteral("File"));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.Button1->click();

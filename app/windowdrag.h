@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+class QWidget;
+
+// Moves a window by exactly the mouse's movement while any button but the
+// right one is held on one of the watched parts of it.
+class TWindowDrag : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TWindowDrag(QWidget *window);
+    void watch(QWidget *part);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_window;
+    bool m_dragging = false;
+    QPoint m_anchor;
+};
