@@ -132,7 +132,8 @@ TAboutBox::TAboutBox(QWidget *parent)
     LicensePrivacyPolicy1 = PopupMenu1->addAction(QStringLiteral("License..."));
     connect(Credits1, &QAction::triggered, this, &TAboutBox::Credits1Click);
     connect(Howtouninstall1, &QAction::triggered, this, &TAboutBox::Howtouninstall1Click);
-    connect(LicensePrivacyPolicy1, &QAction::triggered, this, &TAboutBox::LicensePrivacyPolicy1Click);
+    connect(LicensePrivacyPolicy1, &QAction::triggered, this,
+            &TAboutBox::LicensePrivacyPolicy1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::close);
     connect(BitBtn2, &QPushButton::clicked, this, &TAboutBox::BitBtn2Click);
 
@@ -250,8 +251,8 @@ void TAboutBox::BitBtn2Click()
 
 void TAboutBox::Credits1Click()
 {
-    Platform::openWebAddress(
-        QUrl(QStringLiteral("https://") + Site::host() + QStringLiteral("/blog/credits-and-acknowledgements/")));
+    Platform::openWebAddress(QUrl(QStringLiteral("https://") + Site::host() +
+                                  QStringLiteral("/blog/credits-and-acknowledgements/")));
 }
 
 void TAboutBox::Howtouninstall1Click()

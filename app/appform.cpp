@@ -346,9 +346,8 @@ void TAppForm::connectRun()
                 StatusPanel0->setText(QStringLiteral("Converting ") + name + QStringLiteral("..."));
                 RunCountLabel->setText(QStringLiteral("file %1 of %2").arg(number).arg(total));
             });
-    connect(m_run, &BatchRun::logReset, this, [this](const QString &firstLine) {
-        Memo1->setPlainText(firstLine + u'\n');
-    });
+    connect(m_run, &BatchRun::logReset, this,
+            [this](const QString &firstLine) { Memo1->setPlainText(firstLine + u'\n'); });
     connect(m_run, &BatchRun::logAppended, this, [this](const QString &text) {
         QTextCursor end(Memo1->document());
         end.movePosition(QTextCursor::End);

@@ -91,7 +91,8 @@ void TAppForm::buildMenus()
     ShowErrors1->setChecked(true);
 
     Help1 = bar->addMenu(QStringLiteral("Help"));
-    Help2 = Help1->addAction(QIcon(QStringLiteral(":/icons/help.svg")), QStringLiteral("Online Help"));
+    Help2 =
+        Help1->addAction(QIcon(QStringLiteral(":/icons/help.svg")), QStringLiteral("Online Help"));
     Help2->setShortcut(QKeySequence(Qt::Key_F1));
     Help2->setShortcutContext(Qt::WindowShortcut);
     addAction(Help2); // F1 anywhere in the window, menu open or not
@@ -103,9 +104,10 @@ void TAppForm::buildMenus()
     UpdateNotifications1->setVisible(false);
     UpdateNotificationsBar = Help1->addSeparator();
     UpdateNotificationsBar->setVisible(false);
-    SendFeedback1 =
-        Help1->addAction(QIcon(QStringLiteral(":/icons/feedback.svg")), QStringLiteral("Send Feedback..."));
-    About1 = Help1->addAction(QIcon(QStringLiteral(":/icons/about.svg")), QStringLiteral("About..."));
+    SendFeedback1 = Help1->addAction(QIcon(QStringLiteral(":/icons/feedback.svg")),
+                                     QStringLiteral("Send Feedback..."));
+    About1 =
+        Help1->addAction(QIcon(QStringLiteral(":/icons/about.svg")), QStringLiteral("About..."));
 
     PopupMenu1 = new QMenu(this);
     Open1 = PopupMenu1->addAction(QStringLiteral("Open"));
@@ -148,8 +150,9 @@ void TAppForm::buildCentral()
     ListView1->setAllColumnsShowFocus(true);
     ListView1->setSortingEnabled(false);
     ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
-    ListView1->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid palette(midlight); "
-                                            "border-bottom: 1px solid palette(midlight); }"));
+    ListView1->setStyleSheet(
+        QStringLiteral("QTreeView::item { border-right: 1px solid palette(midlight); "
+                       "border-bottom: 1px solid palette(midlight); }"));
     QHeaderView *header = ListView1->header();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(0, QHeaderView::Stretch);

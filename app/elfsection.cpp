@@ -30,8 +30,7 @@ QByteArray readAt(QFile &file, qint64 offset, qint64 size)
     return data;
 }
 
-template <typename Ehdr, typename Shdr>
-QByteArray findSection(QFile &file, const char *sectionName)
+template <typename Ehdr, typename Shdr> QByteArray findSection(QFile &file, const char *sectionName)
 {
     const QByteArray header = readAt(file, 0, sizeof(Ehdr));
     Ehdr eh;

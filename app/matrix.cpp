@@ -111,4 +111,3 @@ void TMatrix::StepMatrix(const CellSink &sink)
     }
     ++frame;
 }
-

@@ -1,8 +1,8 @@
 #include "app/messagedialog.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -15,18 +15,30 @@ struct ButtonKind
 ButtonKind kindOf(TMsgDlgBtn button)
 {
     switch (button) {
-    case mbYes: return {QMessageBox::Yes, mrYes};
-    case mbNo: return {QMessageBox::No, mrNo};
-    case mbOK: return {QMessageBox::Ok, mrOk};
-    case mbCancel: return {QMessageBox::Cancel, mrCancel};
-    case mbAbort: return {QMessageBox::Abort, mrAbort};
-    case mbRetry: return {QMessageBox::Retry, mrRetry};
-    case mbIgnore: return {QMessageBox::Ignore, mrIgnore};
-    case mbAll: return {QMessageBox::YesToAll, mrAll};
-    case mbNoToAll: return {QMessageBox::NoToAll, mrNoToAll};
-    case mbYesToAll: return {QMessageBox::YesToAll, mrYesToAll};
-    case mbHelp: return {QMessageBox::Help, mrHelp};
-    case mbClose: return {QMessageBox::Close, mrClose};
+    case mbYes:
+        return {QMessageBox::Yes, mrYes};
+    case mbNo:
+        return {QMessageBox::No, mrNo};
+    case mbOK:
+        return {QMessageBox::Ok, mrOk};
+    case mbCancel:
+        return {QMessageBox::Cancel, mrCancel};
+    case mbAbort:
+        return {QMessageBox::Abort, mrAbort};
+    case mbRetry:
+        return {QMessageBox::Retry, mrRetry};
+    case mbIgnore:
+        return {QMessageBox::Ignore, mrIgnore};
+    case mbAll:
+        return {QMessageBox::YesToAll, mrAll};
+    case mbNoToAll:
+        return {QMessageBox::NoToAll, mrNoToAll};
+    case mbYesToAll:
+        return {QMessageBox::YesToAll, mrYesToAll};
+    case mbHelp:
+        return {QMessageBox::Help, mrHelp};
+    case mbClose:
+        return {QMessageBox::Close, mrClose};
     }
     return {QMessageBox::Ok, mrOk};
 }
@@ -34,11 +46,16 @@ ButtonKind kindOf(TMsgDlgBtn button)
 QMessageBox::Icon iconOf(TMsgDlgType type)
 {
     switch (type) {
-    case mtWarning: return QMessageBox::Warning;
-    case mtError: return QMessageBox::Critical;
-    case mtInformation: return QMessageBox::Information;
-    case mtConfirmation: return QMessageBox::Question;
-    case mtCustom: return QMessageBox::NoIcon;
+    case mtWarning:
+        return QMessageBox::Warning;
+    case mtError:
+        return QMessageBox::Critical;
+    case mtInformation:
+        return QMessageBox::Information;
+    case mtConfirmation:
+        return QMessageBox::Question;
+    case mtCustom:
+        return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
 }
@@ -57,8 +74,8 @@ QMessageBox *CreateMessageDlgWithCaptions(const QString &Msg, TMsgDlgType DlgTyp
                                           const TMsgDlgButtons &Buttons, const QString &Caption,
                                           const QStringList &Captions, QWidget *parent)
 {
-    auto *box = new QMessageBox(iconOf(DlgType), Caption, displayText(Msg), QMessageBox::NoButton,
-                                parent);
+    auto *box =
+        new QMessageBox(iconOf(DlgType), Caption, displayText(Msg), QMessageBox::NoButton, parent);
     // Buttons are made in the standard order, whatever order the caller gave.
     int k = 0;
     for (int b = mbYes; b <= mbClose; ++b) {
@@ -79,7 +96,8 @@ QMessageBox *CreateMessageDlgWithCaptions(const QString &Msg, TMsgDlgType DlgTyp
 int MessageDlgWithCaptions(const QString &Msg, TMsgDlgType DlgType, const TMsgDlgButtons &Buttons,
                            const QString &Caption, const QStringList &Captions, QWidget *parent)
 {
-    QMessageBox *box = CreateMessageDlgWithCaptions(Msg, DlgType, Buttons, Caption, Captions, parent);
+    QMessageBox *box =
+        CreateMessageDlgWithCaptions(Msg, DlgType, Buttons, Caption, Captions, parent);
     box->exec();
     const QAbstractButton *clicked = box->clickedButton();
     const int result = clicked ? clicked->property("modalResult").toInt() : int(mrCancel);

@@ -43,7 +43,11 @@ QString unescape(const QString &text)
 
 QString dotted(quint32 ms, quint32 ls)
 {
-    return QStringLiteral("%1.%2.%3.%4").arg(ms >> 16).arg(ms & 0xFFFF).arg(ls >> 16).arg(ls & 0xFFFF);
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(ms >> 16)
+        .arg(ms & 0xFFFF)
+        .arg(ls >> 16)
+        .arg(ls & 0xFFFF);
 }
 
 bool parseDotted(const QString &text, quint32 &ms, quint32 &ls)
@@ -81,8 +85,9 @@ QByteArray serializeVersionBlock(const VersionBlock &block)
 {
     QString out = kMagic + u'\n';
     if (block.fixed)
-        out += QStringLiteral("FIXED ") + dotted(block.fixed->fileVersionMS, block.fixed->fileVersionLS) +
-               u' ' + dotted(block.fixed->productVersionMS, block.fixed->productVersionLS) + u'\n';
+        out += QStringLiteral("FIXED ") +
+               dotted(block.fixed->fileVersionMS, block.fixed->fileVersionLS) + u' ' +
+               dotted(block.fixed->productVersionMS, block.fixed->productVersionLS) + u'\n';
     for (const auto &[language, codePage] : block.translations)
         out += QStringLiteral("TRANSLATION %1 %2\n")
                    .arg(language, 4, 16, QLatin1Char('0'))
@@ -110,7 +115,8 @@ VersionBlock parseVersionBlock(const QByteArray &text)
         if (line.startsWith(QLatin1String("FIXED "))) {
             const QStringList parts = line.mid(6).split(u' ');
             VersionBlock::Fixed fixed;
-            if (parts.size() == 2 && parseDotted(parts[0], fixed.fileVersionMS, fixed.fileVersionLS) &&
+            if (parts.size() == 2 &&
+                parseDotted(parts[0], fixed.fileVersionMS, fixed.fileVersionLS) &&
                 parseDotted(parts[1], fixed.productVersionMS, fixed.productVersionLS))
                 block.fixed = fixed;
         } else if (line.startsWith(QLatin1String("TRANSLATION "))) {

@@ -80,21 +80,22 @@ int main(int argc, char **argv)
             return;
         const QString percent =
             fraction < 0 ? QStringLiteral("…") : QString::number(int(fraction * 100)) + u'%';
-        print(stderr, QStringLiteral("\r\033[K[%1/%2] %3 %4").arg(number).arg(total).arg(current, percent));
+        print(stderr,
+              QStringLiteral("\r\033[K[%1/%2] %3 %4").arg(number).arg(total).arg(current, percent));
     });
     QObject::connect(&run, &BatchRun::entryCommand, &app, [&](quint64, const QString &command) {
         if (options->dryRun)
             print(stdout, command + u'\n');
     });
-    QObject::connect(&run, &BatchRun::entryFinished, &app,
-                     [&](quint64, const QString &status, const QString &input,
-                         const QString &output) {
-                         if (showProgress)
-                             print(stderr, QStringLiteral("\r\033[K"));
-                         if (status != QLatin1String("OK"))
-                             allOk = false;
-                         print(stdout, status + u'\t' + input + u'\t' + output + u'\n');
-                     });
+    QObject::connect(
+        &run, &BatchRun::entryFinished, &app,
+        [&](quint64, const QString &status, const QString &input, const QString &output) {
+            if (showProgress)
+                print(stderr, QStringLiteral("\r\033[K"));
+            if (status != QLatin1String("OK"))
+                allOk = false;
+            print(stdout, status + u'\t' + input + u'\t' + output + u'\n');
+        });
     QObject::connect(&run, &BatchRun::runFinished, &app, [&](bool stopped) {
         if (stopped)
             allOk = false;

@@ -80,9 +80,11 @@ QString cliUsage()
     return QStringLiteral(
         "usage: ambrell-cli [--profile NAME] [--dest DIR] [--encoder openh264|mpeg4] [--dry-run]\n"
         "                   [--show-errors] [--resize W:H] [--crop W:H:L:T] [--pad W:H:AW:AH]\n"
-        "                   [--overlay IMAGE[:L:T]] [--text TEXT] [--text-pos L:T] [--font-size N]\n"
+        "                   [--overlay IMAGE[:L:T]] [--text TEXT] [--text-pos L:T] [--font-size "
+        "N]\n"
         "                   [--text-color C] [--fade-in F:L[:COLOR]] [--fade-out F:L[:COLOR]]\n"
-        "                   [--color-balance R:G:B] [--rotate cw90|ccw90|180|hflip|vflip] FILE...\n");
+        "                   [--color-balance R:G:B] [--rotate cw90|ccw90|180|hflip|vflip] "
+        "FILE...\n");
 }
 
 std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
@@ -130,8 +132,8 @@ std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
             ok = value == QLatin1String("openh264") || value == QLatin1String("mpeg4");
             options.settings.openH264 = value == QLatin1String("openh264");
         } else if (arg == QLatin1String("--resize")) {
-            f.ResizeEnabled = ok = toInts(value, {{1, kMaxValue}, {1, kMaxValue}},
-                                          {&f.ResizeWidth, &f.ResizeHeight});
+            f.ResizeEnabled = ok =
+                toInts(value, {{1, kMaxValue}, {1, kMaxValue}}, {&f.ResizeWidth, &f.ResizeHeight});
         } else if (arg == QLatin1String("--crop")) {
             f.CropEnabled = ok =
                 toInts(value, {{1, kMaxValue}, {1, kMaxValue}, {0, kMaxValue}, {0, kMaxValue}},

@@ -18,7 +18,7 @@ struct EncodeRequest
     QString inputPath;
     QString outputPath;
     QString profile;
-    bool openH264 = true;       // the "OpenH264" encoder item
+    bool openH264 = true;         // the "OpenH264" encoder item
     bool haveLibopenh264 = false; // the installed encoder lists libopenh264
     TFilterChain filters;
 };

@@ -131,7 +131,7 @@ TFilterChain BuildFilterChain(const TFilterOptions &o, const FileExistsQuery &fi
         return result;
     result.FilterGraph = entries.join(u',');
     // A second input needs a complex graph, even for the overlay alone.
-    result.FilterSwitch = entries.size() == 1 && !overlay ? QStringLiteral("-vf")
-                                                          : QStringLiteral("-filter_complex");
+    result.FilterSwitch =
+        entries.size() == 1 && !overlay ? QStringLiteral("-vf") : QStringLiteral("-filter_complex");
     return result;
 }

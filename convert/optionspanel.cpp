@@ -50,7 +50,8 @@ public:
     {
         bool ok = false;
         const qlonglong value = input.trimmed().toLongLong(&ok);
-        input = QString::number(ok ? std::clamp<qlonglong>(value, minimum(), maximum()) : minimum());
+        input =
+            QString::number(ok ? std::clamp<qlonglong>(value, minimum(), maximum()) : minimum());
     }
 };
 
@@ -223,8 +224,8 @@ void TOptionsPanel::CheckBox4Click()
 
 void TOptionsPanel::CheckBox5Click()
 {
-    setEnabled(CheckBox5->isChecked(), {SpinEdit9, SpinEdit10, Label17, Label16, Label15,
-                                        SpinEdit8, Label14, SpinEdit7, Label13, Label12});
+    setEnabled(CheckBox5->isChecked(), {SpinEdit9, SpinEdit10, Label17, Label16, Label15, SpinEdit8,
+                                        Label14, SpinEdit7, Label13, Label12});
 }
 
 void TOptionsPanel::CheckBox6Click()

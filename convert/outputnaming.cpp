@@ -21,8 +21,7 @@ void splitName(const QString &fileName, QString &base, QString &extension)
 
 } // namespace
 
-QString OutputPathFor(const QString &destination, const QString &inputPath,
-                      const QString &profile)
+QString OutputPathFor(const QString &destination, const QString &inputPath, const QString &profile)
 {
     const QString fileName = inputPath.mid(inputPath.lastIndexOf(u'/') + 1);
     QString base, extension;

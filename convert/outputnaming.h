@@ -4,8 +4,7 @@
 
 // destination + "/" + base name of the input + "." + profile in lower case.
 // The destination is used exactly as given.
-QString OutputPathFor(const QString &destination, const QString &inputPath,
-                      const QString &profile);
+QString OutputPathFor(const QString &destination, const QString &inputPath, const QString &profile);
 
 // `path`, or the first of "base (2).ext", "base (3).ext", … that names no
 // existing file (a folder of that name does not count).

@@ -5,9 +5,10 @@ namespace Profiles {
 const QStringList &names()
 {
     static const QStringList list = {
-        QStringLiteral("MP4"), QStringLiteral("WEBM"), QStringLiteral("MKV"), QStringLiteral("FLV"),
-        QStringLiteral("MOV"), QStringLiteral("AVI"),  QStringLiteral("MPEG"), QStringLiteral("WMV"),
-        QStringLiteral("GIF"), QStringLiteral("TS"),   QStringLiteral("M3U8"), QStringLiteral("WAV"),
+        QStringLiteral("MP4"),  QStringLiteral("WEBM"), QStringLiteral("MKV"),
+        QStringLiteral("FLV"),  QStringLiteral("MOV"),  QStringLiteral("AVI"),
+        QStringLiteral("MPEG"), QStringLiteral("WMV"),  QStringLiteral("GIF"),
+        QStringLiteral("TS"),   QStringLiteral("M3U8"), QStringLiteral("WAV"),
         QStringLiteral("MP3")};
     return list;
 }

@@ -5,8 +5,7 @@ QUrl homePage(const QString &siteHost)
     return QUrl(QStringLiteral("http://") + siteHost + u'/');
 }
 
-QUrl chooseDownloadAddress(const QString &downloadUrl, bool replyOverHttps,
-                           const QString &siteHost)
+QUrl chooseDownloadAddress(const QString &downloadUrl, bool replyOverHttps, const QString &siteHost)
 {
     const QUrl url(downloadUrl.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
@@ -16,8 +15,8 @@ QUrl chooseDownloadAddress(const QString &downloadUrl, bool replyOverHttps,
         return homePage(siteHost);
     if (!replyOverHttps) {
         const QUrl site(QStringLiteral("http://") + siteHost);
-        const bool sameHost = url.host().compare(site.host(), Qt::CaseInsensitive) == 0 &&
-                              url.userInfo().isEmpty();
+        const bool sameHost =
+            url.host().compare(site.host(), Qt::CaseInsensitive) == 0 && url.userInfo().isEmpty();
         if (!sameHost)
             return homePage(siteHost);
     }

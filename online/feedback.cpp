@@ -143,7 +143,8 @@ TFeedbackForm::TFeedbackForm(QWidget *parent) : QDialog(parent)
     Panel2->setFixedHeight(40);
     auto *sendRow = new QHBoxLayout(Panel2);
     sendRow->setContentsMargins(3, 3, 3, 3);
-    BitBtn1 = new QPushButton(QIcon(QStringLiteral(":/icons/envelope.svg")), QStringLiteral("Send"), Panel2);
+    BitBtn1 = new QPushButton(QIcon(QStringLiteral(":/icons/envelope.svg")), QStringLiteral("Send"),
+                              Panel2);
     BitBtn1->setFont(tahoma(13, true));
     BitBtn1->setFixedSize(180, 34);
     BitBtn1->setAutoDefault(false);
@@ -166,14 +167,16 @@ void TFeedbackForm::FormCreate()
 
 bool TFeedbackForm::isChosen(const QFrame *panel)
 {
-    return panel->palette().color(QPalette::Window) != QApplication::palette().color(QPalette::Button);
+    return panel->palette().color(QPalette::Window) !=
+           QApplication::palette().color(QPalette::Button);
 }
 
 void TFeedbackForm::choose(QFrame *chosen, QFrame *other)
 {
     if (!isChosen(chosen))
         setColours(chosen, QPalette::Highlight, QPalette::HighlightedText, QFrame::Sunken);
-    if (other->palette().color(QPalette::Window) == QApplication::palette().color(QPalette::Highlight))
+    if (other->palette().color(QPalette::Window) ==
+        QApplication::palette().color(QPalette::Highlight))
         setColours(other, QPalette::Button, QPalette::WindowText, QFrame::Raised);
 }
 
@@ -211,7 +214,8 @@ void TFeedbackForm::BitBtn1Click()
     const QString email = trimControls(Edit1->text());
     if (!email.isEmpty() && !IsValidEmail(email)) {
         Edit1->setFocus();
-        QMessageBox::critical(this, QStringLiteral("Failure"), QStringLiteral("Invalid e-mail address!"));
+        QMessageBox::critical(this, QStringLiteral("Failure"),
+                              QStringLiteral("Invalid e-mail address!"));
         return;
     }
     bool ok = false;
@@ -232,8 +236,9 @@ void TFeedbackForm::BitBtn1Click()
                                  shown(QStringLiteral("Your feedback is received.\r\rThank you!")));
         close();
     } else {
-        QMessageBox::critical(this, QStringLiteral("Failure"),
-                              shown(QStringLiteral("Something went wrong. Your feedback could not be "
-                                                   "delivered.\r\rPlease try again later.")));
+        QMessageBox::critical(
+            this, QStringLiteral("Failure"),
+            shown(QStringLiteral("Something went wrong. Your feedback could not be "
+                                 "delivered.\r\rPlease try again later.")));
     }
 }

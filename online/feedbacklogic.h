@@ -23,7 +23,8 @@ QStringList FeedbackFields(const QString &title, const QString &versionText,
 // Success is a reply that, its lines joined with CR LF and trimmed, is "OK".
 bool IsOkReply(const QString &reply);
 
-using FormPoster = std::function<QString(const QString &url, const QStringList &fields, int timeoutMs)>;
+using FormPoster =
+    std::function<QString(const QString &url, const QStringList &fields, int timeoutMs)>;
 
 inline constexpr int kFeedbackTimeoutMs = 3000;
 

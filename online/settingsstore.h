@@ -28,7 +28,9 @@ public:
     static QString pathFor(const QString &key);
 
 private:
-    struct FileTag {};
+    struct FileTag
+    {
+    };
     TSettingsStore(const QString &file, FileTag);
     std::unique_ptr<QSettings> m_settings;
 };

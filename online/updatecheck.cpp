@@ -76,7 +76,8 @@ void RunUpdateCheck(TUpdateCheckResults &r, const TCheckEnvironment &env)
         const QString today = env.today();
         const bool skip = r.ShowUpdateSetting == 0 || (storedDay == today && count >= kDailyLimit);
         if (!skip) {
-            QStringList fields = {QStringLiteral("cmd=check"), QStringLiteral("appname=") + env.Title,
+            QStringList fields = {QStringLiteral("cmd=check"),
+                                  QStringLiteral("appname=") + env.Title,
                                   QStringLiteral("version=") + env.VersionText,
                                   QStringLiteral("os=") + env.osDescription()};
             try {
@@ -93,12 +94,15 @@ void RunUpdateCheck(TUpdateCheckResults &r, const TCheckEnvironment &env)
                 reply = env.formPost(QStringLiteral("https://") + address, fields, kCheckTimeoutMs);
                 overHttps = true;
             } catch (const std::exception &e) {
-                errors.AddErrorNote(QStringLiteral("HTTPS Response:\r") + QString::fromUtf8(e.what()));
+                errors.AddErrorNote(QStringLiteral("HTTPS Response:\r") +
+                                    QString::fromUtf8(e.what()));
                 try {
-                    reply = env.formPost(QStringLiteral("http://") + address, fields, kCheckTimeoutMs);
+                    reply =
+                        env.formPost(QStringLiteral("http://") + address, fields, kCheckTimeoutMs);
                     errors.ClearErrorNotes();
                 } catch (const std::exception &e2) {
-                    errors.AddErrorNote(QStringLiteral("HTTP Response:\r") + QString::fromUtf8(e2.what()));
+                    errors.AddErrorNote(QStringLiteral("HTTP Response:\r") +
+                                        QString::fromUtf8(e2.what()));
                 }
             }
 
@@ -106,7 +110,8 @@ void RunUpdateCheck(TUpdateCheckResults &r, const TCheckEnvironment &env)
             if (reply.startsWith(QLatin1String("ERROR")))
                 errors.AddErrorNote(QStringLiteral("INVALIDSERVERRESPONSE"));
             if (!errors.CheckErrorFlag) {
-                const QString result = lines.size() >= 4 ? TagValue(lines[3], QStringLiteral("result")) : QString();
+                const QString result =
+                    lines.size() >= 4 ? TagValue(lines[3], QStringLiteral("result")) : QString();
                 if (result != QLatin1String("0") && result != QLatin1String("1"))
                     errors.AddErrorNote(QStringLiteral("INVALIDSERVERRESPONSE"));
             }
@@ -116,14 +121,16 @@ void RunUpdateCheck(TUpdateCheckResults &r, const TCheckEnvironment &env)
                     count = storedDay == today ? count + 1 : 1;
                     if (r.Store) {
                         r.Store->WriteString(kSettings, QStringLiteral("LastUpdateCheck"), today);
-                        r.Store->WriteInteger(kSettings, QStringLiteral("LastUpdateCheckCount"), count);
+                        r.Store->WriteInteger(kSettings, QStringLiteral("LastUpdateCheckCount"),
+                                              count);
                     }
                 } catch (...) {
                 }
                 try {
                     r.LatestVersion = TagValue(lines.value(0), QStringLiteral("version"));
                     if (r.Store)
-                        r.Store->WriteString(kSettings, QStringLiteral("CurrentVersion"), r.LatestVersion);
+                        r.Store->WriteString(kSettings, QStringLiteral("CurrentVersion"),
+                                             r.LatestVersion);
                 } catch (...) {
                 }
                 r.DownloadURL = TagValue(lines.value(1), QStringLiteral("url"));

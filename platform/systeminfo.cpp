@@ -16,8 +16,8 @@ QString appSpecificIdFrom(const QByteArray &machineIdHex, const QByteArray &appK
         return {};
     // As sd_id128_get_machine_app_specific(): HMAC-SHA256 keyed with the
     // machine id over the application's id, cut to 128 bits, made a v4 UUID.
-    QByteArray id = QMessageAuthenticationCode::hash(appKey, machineId, QCryptographicHash::Sha256)
-                        .left(16);
+    QByteArray id =
+        QMessageAuthenticationCode::hash(appKey, machineId, QCryptographicHash::Sha256).left(16);
     id[6] = char((id[6] & 0x0F) | 0x40);
     id[8] = char((id[8] & 0x3F) | 0x80);
     const QString hex = QString::fromLatin1(id.toHex());
@@ -49,7 +49,8 @@ QString userLocaleName()
 QString osDescriptionFrom(const QString &prettyName, const QString &kernelRelease, bool is64Bit)
 {
     const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("^(\\d+)(?:\\.(\\d+))?(?:\\.(\\d+))?")).match(kernelRelease);
+        QRegularExpression(QStringLiteral("^(\\d+)(?:\\.(\\d+))?(?:\\.(\\d+))?"))
+            .match(kernelRelease);
     return QStringLiteral("%1 (Version %2.%3, Build %4, %5)")
         .arg(prettyName.isEmpty() ? QStringLiteral("Linux") : prettyName)
         .arg(m.captured(1).toInt())

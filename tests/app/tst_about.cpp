@@ -28,8 +28,8 @@ class TestAbout : public QObject
 private slots:
     void initTestCase()
     {
-        AppIdentity = {QStringLiteral("NORVELT"), QStringLiteral("Ambrell"), QStringLiteral("NORVELT - Ambrell"),
-                       QStringLiteral("2.5")};
+        AppIdentity = {QStringLiteral("NORVELT"), QStringLiteral("Ambrell"),
+                       QStringLiteral("NORVELT - Ambrell"), QStringLiteral("2.5")};
         qputenv("AMBRELL_SITE", "www.site.test");
     }
 
@@ -52,7 +52,8 @@ private slots:
         QStringList items;
         for (QAction *a : box.PopupMenu1->actions())
             items << a->text();
-        QCOMPARE(items, (QStringList{QStringLiteral("Acknowledgements..."), QStringLiteral("How to uninstall..."),
+        QCOMPARE(items, (QStringList{QStringLiteral("Acknowledgements..."),
+                                     QStringLiteral("How to uninstall..."),
                                      QStringLiteral("License...")}));
     }
 
@@ -119,9 +120,10 @@ private slots:
         QCOMPARE(TMatrix::dropCount(), 20);
         QCOMPARE(TMatrix::drop(13).column, 3);
         int erases = 0, draws = 0;
-        m.StepMatrix([&](const TMatrixCell &c) { (c.kind == TMatrixCell::Erase ? erases : draws)++; });
-        QCOMPARE(erases, 20);           // one fill per drop
-        QVERIFY(draws <= 40);           // at most two characters per drop
+        m.StepMatrix(
+            [&](const TMatrixCell &c) { (c.kind == TMatrixCell::Erase ? erases : draws)++; });
+        QCOMPARE(erases, 20); // one fill per drop
+        QVERIFY(draws <= 40); // at most two characters per drop
         QCOMPARE(m.frame, 1);
         // speed 3 (highest): frame 0 moved every drop one row, wrapping past
         // matrixHeight + 1 back to 0.
@@ -167,9 +169,9 @@ private slots:
         QVERIFY(!memory.shouldShow(&a, &menu)); // the click that closed the menu
         QVERIFY(memory.shouldShow(&a, &menu));  // and the click after it opens it
         memory.remember(&a, &menu);
-        QVERIFY(memory.shouldShow(&b, &menu));  // another button
+        QVERIFY(memory.shouldShow(&b, &menu)); // another button
         now = 1199;
-        QVERIFY(memory.shouldShow(&a, &menu));  // 100 ms later
+        QVERIFY(memory.shouldShow(&a, &menu)); // 100 ms later
         now = 0xFFFFFFF0u;
         memory.remember(&a, &menu);
         now = 0x10;
@@ -226,10 +228,13 @@ private slots:
         box.Label5Click();
         box.Credits1->trigger();
         box.Howtouninstall1->trigger();
-        QCOMPARE(catcher.opened,
-                 (QList<QUrl>{QUrl(QStringLiteral("http://www.site.test/")),
-                              QUrl(QStringLiteral("https://www.site.test/blog/credits-and-acknowledgements/")),
-                              QUrl(QStringLiteral("http://www.site.test/blog/how-to-uninstall-norvelt-software/"))}));
+        QCOMPARE(
+            catcher.opened,
+            (QList<QUrl>{
+                QUrl(QStringLiteral("http://www.site.test/")),
+                QUrl(QStringLiteral("https://www.site.test/blog/credits-and-acknowledgements/")),
+                QUrl(QStringLiteral(
+                    "http://www.site.test/blog/how-to-uninstall-norvelt-software/"))}));
         // No license.txt beside this test program.
         QString caption, text;
         onNextModal([&](QWidget *w) {
@@ -254,8 +259,9 @@ private slots:
         QTest::mouseRelease(box.Label2, Qt::RightButton, {}, QPoint(30, 25));
         QCOMPARE(box.pos(), start);
         QTest::mousePress(box.Label2, Qt::LeftButton, {}, QPoint(5, 5));
-        QMouseEvent move(QEvent::MouseMove, QPointF(30, 25), box.Label2->mapToGlobal(QPointF(30, 25)),
-                         Qt::NoButton, Qt::LeftButton, {});
+        QMouseEvent move(QEvent::MouseMove, QPointF(30, 25),
+                         box.Label2->mapToGlobal(QPointF(30, 25)), Qt::NoButton, Qt::LeftButton,
+                         {});
         QApplication::sendEvent(box.Label2, &move);
         QTest::mouseRelease(box.Label2, Qt::LeftButton, {}, QPoint(30, 25));
         QCOMPARE(box.pos(), start + QPoint(25, 20));

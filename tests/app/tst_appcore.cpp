@@ -18,10 +18,10 @@ static QString elfWithBlock(const QTemporaryDir &dir, const QString &name, const
         return {};
     out.close();
     const QString elf = dir.filePath(name);
-    const int rc = QProcess::execute(
-        QStringLiteral("objcopy"),
-        {QStringLiteral("--add-section"), QLatin1String(kVersionSection) + u'=' + blockFile,
-         QStringLiteral("/bin/true"), elf});
+    const int rc = QProcess::execute(QStringLiteral("objcopy"),
+                                     {QStringLiteral("--add-section"),
+                                      QLatin1String(kVersionSection) + u'=' + blockFile,
+                                      QStringLiteral("/bin/true"), elf});
     return rc == 0 ? elf : QString();
 }
 
@@ -163,12 +163,12 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::newRow("Ambrell") << QStringLiteral("Ambrell")
                                  << QStringLiteral("http://site.test/help/ambrell/");
-        QTest::newRow("My Tool 2") << QStringLiteral("My Tool 2")
-                                   << QStringLiteral("http://site.test/help/my-tool-2/");
-        QTest::newRow("two blanks") << QStringLiteral("A  B")
-                                    << QStringLiteral("http://site.test/help/a--b/");
-        QTest::newRow("non-ASCII kept") << QStringLiteral("Ünï Çode")
-                                        << QStringLiteral("http://site.test/help/Ünï-Çode/");
+        QTest::newRow("My Tool 2")
+            << QStringLiteral("My Tool 2") << QStringLiteral("http://site.test/help/my-tool-2/");
+        QTest::newRow("two blanks")
+            << QStringLiteral("A  B") << QStringLiteral("http://site.test/help/a--b/");
+        QTest::newRow("non-ASCII kept")
+            << QStringLiteral("Ünï Çode") << QStringLiteral("http://site.test/help/Ünï-Çode/");
     }
     void helpAddresses()
     {

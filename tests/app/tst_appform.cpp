@@ -48,8 +48,8 @@ private slots:
     void toolBar()
     {
         TAppForm form;
-        const QList<QToolButton *> buttons = {form.ToolButton3, form.ToolButton1,
-                                              form.ToolButton7, form.ToolButton2};
+        const QList<QToolButton *> buttons = {form.ToolButton3, form.ToolButton1, form.ToolButton7,
+                                              form.ToolButton2};
         const QStringList texts = {QStringLiteral("Add Files"), QStringLiteral("Feedback"),
                                    QStringLiteral("About"), QStringLiteral("Help")};
         const QStringList hints = {QStringLiteral("Add Files to the list"), QString(),
@@ -78,8 +78,8 @@ private slots:
         QCOMPARE(top[0]->text(), QStringLiteral("File"));
         QCOMPARE(top[1]->text(), QStringLiteral("Settings"));
         QCOMPARE(top[2]->text(), QStringLiteral("Help"));
-        QCOMPARE(captions(form.File1),
-                 (QStringList{QStringLiteral("Add Files..."), QStringLiteral("-"), QStringLiteral("Exit")}));
+        QCOMPARE(captions(form.File1), (QStringList{QStringLiteral("Add Files..."),
+                                                    QStringLiteral("-"), QStringLiteral("Exit")}));
         QCOMPARE(captions(form.Settings1),
                  (QStringList{QStringLiteral("Encoder"), QStringLiteral("Show Errors")}));
         QCOMPARE(captions(form.Encoder1),
@@ -142,10 +142,11 @@ private slots:
         QStringList tabs;
         for (int i = 0; i < form.PageControl1->count(); ++i)
             tabs << form.PageControl1->tabText(i);
-        QCOMPARE(tabs, (QStringList{QStringLiteral("Resize"), QStringLiteral("Rotate"),
-                                    QStringLiteral("Crop"), QStringLiteral("Add Padding"),
-                                    QStringLiteral("Overlay Image"), QStringLiteral("Add Text"),
-                                    QStringLiteral("Fade Effect"), QStringLiteral("Color Balance")}));
+        QCOMPARE(tabs,
+                 (QStringList{QStringLiteral("Resize"), QStringLiteral("Rotate"),
+                              QStringLiteral("Crop"), QStringLiteral("Add Padding"),
+                              QStringLiteral("Overlay Image"), QStringLiteral("Add Text"),
+                              QStringLiteral("Fade Effect"), QStringLiteral("Color Balance")}));
         QCOMPARE(form.PageControl1->currentIndex(), 0);
         QCOMPARE(form.PageControl1->height(), 176);
         form.show();
@@ -187,7 +188,8 @@ private slots:
         QTest::keyClick(form.ListView1, Qt::Key_F1);
         QCOMPARE(catcher.opened.size(), 3);
         for (const QUrl &url : catcher.opened)
-            QCOMPARE(url, QUrl(QStringLiteral("http://") + Site::host() + QStringLiteral("/help/ambrell/")));
+            QCOMPARE(url, QUrl(QStringLiteral("http://") + Site::host() +
+                               QStringLiteral("/help/ambrell/")));
     }
 
     void messageDialogCaptions_data()
@@ -208,8 +210,9 @@ private slots:
         QFETCH(QString, okText);
         QFETCH(QString, cancelText);
         // Given in reverse, made in the standard order: OK before Cancel.
-        std::unique_ptr<QMessageBox> box(CreateMessageDlgWithCaptions(
-            QStringLiteral("Text"), mtWarning, {mbCancel, mbOK}, QStringLiteral("Caption"), captions));
+        std::unique_ptr<QMessageBox> box(
+            CreateMessageDlgWithCaptions(QStringLiteral("Text"), mtWarning, {mbCancel, mbOK},
+                                         QStringLiteral("Caption"), captions));
         QCOMPARE(box->windowTitle(), QStringLiteral("Caption"));
         QCOMPARE(box->icon(), QMessageBox::Warning);
         QCOMPARE(box->buttons().size(), 2);

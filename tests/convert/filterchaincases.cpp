@@ -23,75 +23,144 @@ static TFilterOptions with(std::function<void(TFilterOptions &)> change)
 
 void addBuilderRows()
 {
-        QTest::addColumn<TFilterOptions>("options");
-        QTest::addColumn<QString>("filterArg");
-        QTest::addColumn<QString>("extraInputArg");
-        using O = TFilterOptions &;
-        QTest::newRow("nothing") << panelDefaults() << "" << "";
-        QTest::newRow("Resize") << with([](O o) { o.ResizeEnabled = true; }) << R"(-vf "scale=1280:720")" << "";
-        QTest::newRow("Crop") << with([](O o) { o.CropEnabled = true; }) << R"(-vf "crop=1280:720:320:180")" << "";
-        QTest::newRow("Add Padding") << with([](O o) { o.PadEnabled = true; }) << R"(-vf "pad=1280:720:100:100")" << "";
-        QTest::newRow("Overlay, no image") << with([](O o) { o.OverlayEnabled = true; }) << "" << "";
-        QTest::newRow("Add Text") << with([](O o) { o.TextEnabled = true; })
-                                  << R"(-vf "drawtext=text='Norvelt':x=0:y=0:fontsize=24:fontcolor=white")" << "";
-        QTest::newRow("Fade-in") << with([](O o) { o.FadeInEnabled = true; }) << R"(-vf "fade=in:1:100:color=yellow")" << "";
-        QTest::newRow("Fade-out") << with([](O o) { o.FadeOutEnabled = true; }) << R"(-vf "fade=out:1:100:color=red")" << "";
-        QTest::newRow("Color Balance") << with([](O o) { o.ColorBalanceEnabled = true; })
-                                       << R"(-vf "colorbalance=rs=0:gs=0.5:bs=1")" << "";
-        QTest::newRow("Rotate") << with([](O o) { o.RotateEnabled = true; }) << R"(-vf "transpose=1")" << "";
-        QTest::newRow("Rotate 180") << with([](O o) { o.RotateEnabled = true; o.RotateMode = TRotateMode::rm180; })
-                                    << R"(-filter_complex "transpose=2,transpose=2")" << "";
-        QTest::newRow("Resize and Rotate") << with([](O o) { o.ResizeEnabled = o.RotateEnabled = true; })
-                                           << R"(-filter_complex "scale=1280:720,transpose=1")" << "";
-        QTest::newRow("Fade-in and Fade-out") << with([](O o) { o.FadeInEnabled = o.FadeOutEnabled = true; })
-                                              << R"(-filter_complex "fade=in:1:100:color=yellow,fade=out:1:100:color=red")" << "";
-        const auto all = [](O o) {
-            o.ResizeEnabled = o.CropEnabled = o.PadEnabled = o.OverlayEnabled = o.TextEnabled = true;
-            o.FadeInEnabled = o.FadeOutEnabled = o.ColorBalanceEnabled = o.RotateEnabled = true;
-        };
-        QTest::newRow("everything, no image") << with(all)
-            << R"(-filter_complex "scale=1280:720,crop=1280:720:320:180,pad=1280:720:100:100,drawtext=text='Norvelt':x=0:y=0:fontsize=24:fontcolor=white,fade=in:1:100:color=yellow,fade=out:1:100:color=red,colorbalance=rs=0:gs=0.5:bs=1,transpose=1")"
-            << "";
-        QTest::newRow("everything with image") << with([all](O o) { all(o); o.OverlayImageFile = kImage; })
-            << R"(-filter_complex "scale=1280:720,crop=1280:720:320:180,pad=1280:720:100:100,overlay=0:0,drawtext=text='Norvelt':x=0:y=0:fontsize=24:fontcolor=white,fade=in:1:100:color=yellow,fade=out:1:100:color=red,colorbalance=rs=0:gs=0.5:bs=1,transpose=1")"
-            << R"( -i "/img/logo.png")";
-        // The overlay needs a second input, so even alone it is a complex graph.
-        QTest::newRow("overlay alone") << with([](O o) { o.OverlayEnabled = true; o.OverlayImageFile = kImage; })
-                                       << R"(-filter_complex "overlay=0:0")" << R"( -i "/img/logo.png")";
-        QTest::newRow("overlay, missing file, with resize")
-            << with([](O o) { o.OverlayEnabled = o.ResizeEnabled = true; o.OverlayImageFile = QStringLiteral("/nope.png"); })
-            << R"(-vf "scale=1280:720")" << "";
-        QTest::newRow("text empty") << with([](O o) { o.TextEnabled = true; o.TextContent.clear(); }) << "" << "";
-        QTest::newRow("text colour empty") << with([](O o) { o.TextEnabled = true; o.TextColor.clear(); }) << "" << "";
-        QTest::newRow("text of blanks kept")
-            << with([](O o) { o.TextEnabled = true; o.TextContent = QStringLiteral("   "); })
-            << R"(-vf "drawtext=text=\'   \':x=0:y=0:fontsize=24:fontcolor=white")" << "";
-        QTest::newRow("text with colon, quote, comma")
-            << with([](O o) { o.TextEnabled = true; o.TextContent = QStringLiteral("Time: 10:00, it's"); })
-            << R"(-vf "drawtext=text=\'Time: 10:00\, it\'\\\'\'s\':x=0:y=0:fontsize=24:fontcolor=white")" << "";
-        QTest::newRow("text with percent and backslash")
-            << with([](O o) { o.TextEnabled = true; o.TextContent = QStringLiteral("100% a\\b"); })
-            << R"(-vf "drawtext=text=\'100\\% a\\\\b\':x=0:y=0:fontsize=24:fontcolor=white")" << "";
-        QTest::newRow("colour as typed, trailing blank trimmed")
-            << with([](O o) { o.TextEnabled = true; o.TextColor = QStringLiteral("red@0.5 "); })
-            << R"(-vf "drawtext=text='Norvelt':x=0:y=0:fontsize=24:fontcolor=red@0.5")" << "";
-        QTest::newRow("fade colour empty") << with([](O o) { o.FadeInEnabled = true; o.FadeInColor.clear(); })
-                                           << R"(-vf "fade=in:1:100:color=")" << "";
-        QTest::newRow("fade colour trailing blank mid-chain")
-            << with([](O o) { o.FadeInEnabled = o.FadeOutEnabled = true; o.FadeInColor = QStringLiteral("blue\t "); })
-            << R"(-filter_complex "fade=in:1:100:color=blue,fade=out:1:100:color=red")" << "";
-        QTest::newRow("colour balance one empty")
-            << with([](O o) { o.ColorBalanceEnabled = true; o.ColorBalanceGreen.clear(); }) << "" << "";
-        QTest::newRow("colour balance blanks")
-            << with([](O o) { o.ColorBalanceEnabled = true; o.ColorBalanceRed = QStringLiteral(" 0"); o.ColorBalanceBlue = QStringLiteral("1 "); })
-            << R"(-vf "colorbalance=rs= 0:gs=0.5:bs=1")" << "";
-        QTest::newRow("rotate, none chosen")
-            << with([](O o) { o.RotateEnabled = true; o.RotateMode = TRotateMode::rmNone; }) << "" << "";
-        QTest::newRow("rotate 180 with resize")
-            << with([](O o) { o.RotateEnabled = o.ResizeEnabled = true; o.RotateMode = TRotateMode::rm180; })
-            << R"(-filter_complex "scale=1280:720,transpose=2,transpose=2")" << "";
-        QTest::newRow("negative numbers") << with([](O o) { o.ResizeEnabled = true; o.ResizeWidth = -1; })
-                                          << R"(-vf "scale=-1:720")" << "";
-        QTest::newRow("disabled ignores values")
-            << with([](O o) { o.OverlayImageFile = kImage; o.TextContent.clear(); }) << "" << "";
-    }
+    QTest::addColumn<TFilterOptions>("options");
+    QTest::addColumn<QString>("filterArg");
+    QTest::addColumn<QString>("extraInputArg");
+    using O = TFilterOptions &;
+    QTest::newRow("nothing") << panelDefaults() << ""
+                             << "";
+    QTest::newRow("Resize") << with([](O o) { o.ResizeEnabled = true; })
+                            << R"(-vf "scale=1280:720")"
+                            << "";
+    QTest::newRow("Crop") << with([](O o) { o.CropEnabled = true; })
+                          << R"(-vf "crop=1280:720:320:180")"
+                          << "";
+    QTest::newRow("Add Padding") << with([](O o) { o.PadEnabled = true; })
+                                 << R"(-vf "pad=1280:720:100:100")"
+                                 << "";
+    QTest::newRow("Overlay, no image") << with([](O o) { o.OverlayEnabled = true; }) << ""
+                                       << "";
+    QTest::newRow("Add Text") << with([](O o) {
+        o.TextEnabled = true;
+    }) << R"(-vf "drawtext=text='Norvelt':x=0:y=0:fontsize=24:fontcolor=white")"
+                              << "";
+    QTest::newRow("Fade-in") << with([](O o) { o.FadeInEnabled = true; })
+                             << R"(-vf "fade=in:1:100:color=yellow")"
+                             << "";
+    QTest::newRow("Fade-out") << with([](O o) { o.FadeOutEnabled = true; })
+                              << R"(-vf "fade=out:1:100:color=red")"
+                              << "";
+    QTest::newRow("Color Balance") << with([](O o) { o.ColorBalanceEnabled = true; })
+                                   << R"(-vf "colorbalance=rs=0:gs=0.5:bs=1")"
+                                   << "";
+    QTest::newRow("Rotate") << with([](O o) { o.RotateEnabled = true; }) << R"(-vf "transpose=1")"
+                            << "";
+    QTest::newRow("Rotate 180") << with([](O o) {
+        o.RotateEnabled = true;
+        o.RotateMode = TRotateMode::rm180;
+    }) << R"(-filter_complex "transpose=2,transpose=2")"
+                                << "";
+    QTest::newRow("Resize and Rotate")
+        << with([](O o) { o.ResizeEnabled = o.RotateEnabled = true; })
+        << R"(-filter_complex "scale=1280:720,transpose=1")"
+        << "";
+    QTest::newRow("Fade-in and Fade-out")
+        << with([](O o) { o.FadeInEnabled = o.FadeOutEnabled = true; })
+        << R"(-filter_complex "fade=in:1:100:color=yellow,fade=out:1:100:color=red")"
+        << "";
+    const auto all = [](O o) {
+        o.ResizeEnabled = o.CropEnabled = o.PadEnabled = o.OverlayEnabled = o.TextEnabled = true;
+        o.FadeInEnabled = o.FadeOutEnabled = o.ColorBalanceEnabled = o.RotateEnabled = true;
+    };
+    QTest::newRow("everything, no image")
+        << with(all)
+        << R"(-filter_complex "scale=1280:720,crop=1280:720:320:180,pad=1280:720:100:100,drawtext=text='Norvelt':x=0:y=0:fontsize=24:fontcolor=white,fade=in:1:100:color=yellow,fade=out:1:100:color=red,colorbalance=rs=0:gs=0.5:bs=1,transpose=1")"
+        << "";
+    QTest::newRow("everything with image") << with([all](O o) {
+        all(o);
+        o.OverlayImageFile = kImage;
+    }) << R"(-filter_complex "scale=1280:720,crop=1280:720:320:180,pad=1280:720:100:100,overlay=0:0,drawtext=text='Norvelt':x=0:y=0:fontsize=24:fontcolor=white,fade=in:1:100:color=yellow,fade=out:1:100:color=red,colorbalance=rs=0:gs=0.5:bs=1,transpose=1")"
+                                           << R"( -i "/img/logo.png")";
+    // The overlay needs a second input, so even alone it is a complex graph.
+    QTest::newRow("overlay alone") << with([](O o) {
+        o.OverlayEnabled = true;
+        o.OverlayImageFile = kImage;
+    }) << R"(-filter_complex "overlay=0:0")"
+                                   << R"( -i "/img/logo.png")";
+    QTest::newRow("overlay, missing file, with resize") << with([](O o) {
+        o.OverlayEnabled = o.ResizeEnabled = true;
+        o.OverlayImageFile = QStringLiteral("/nope.png");
+    }) << R"(-vf "scale=1280:720")"
+                                                        << "";
+    QTest::newRow("text empty") << with([](O o) {
+        o.TextEnabled = true;
+        o.TextContent.clear();
+    }) << ""
+                                << "";
+    QTest::newRow("text colour empty") << with([](O o) {
+        o.TextEnabled = true;
+        o.TextColor.clear();
+    }) << ""
+                                       << "";
+    QTest::newRow("text of blanks kept") << with([](O o) {
+        o.TextEnabled = true;
+        o.TextContent = QStringLiteral("   ");
+    }) << R"(-vf "drawtext=text=\'   \':x=0:y=0:fontsize=24:fontcolor=white")"
+                                         << "";
+    QTest::newRow("text with colon, quote, comma") << with([](O o) {
+        o.TextEnabled = true;
+        o.TextContent = QStringLiteral("Time: 10:00, it's");
+    }) << R"(-vf "drawtext=text=\'Time: 10:00\, it\'\\\'\'s\':x=0:y=0:fontsize=24:fontcolor=white")"
+                                                   << "";
+    QTest::newRow("text with percent and backslash") << with([](O o) {
+        o.TextEnabled = true;
+        o.TextContent = QStringLiteral("100% a\\b");
+    }) << R"(-vf "drawtext=text=\'100\\% a\\\\b\':x=0:y=0:fontsize=24:fontcolor=white")"
+                                                     << "";
+    QTest::newRow("colour as typed, trailing blank trimmed") << with([](O o) {
+        o.TextEnabled = true;
+        o.TextColor = QStringLiteral("red@0.5 ");
+    }) << R"(-vf "drawtext=text='Norvelt':x=0:y=0:fontsize=24:fontcolor=red@0.5")"
+                                                             << "";
+    QTest::newRow("fade colour empty") << with([](O o) {
+        o.FadeInEnabled = true;
+        o.FadeInColor.clear();
+    }) << R"(-vf "fade=in:1:100:color=")"
+                                       << "";
+    QTest::newRow("fade colour trailing blank mid-chain") << with([](O o) {
+        o.FadeInEnabled = o.FadeOutEnabled = true;
+        o.FadeInColor = QStringLiteral("blue\t ");
+    }) << R"(-filter_complex "fade=in:1:100:color=blue,fade=out:1:100:color=red")"
+                                                          << "";
+    QTest::newRow("colour balance one empty") << with([](O o) {
+        o.ColorBalanceEnabled = true;
+        o.ColorBalanceGreen.clear();
+    }) << ""
+                                              << "";
+    QTest::newRow("colour balance blanks") << with([](O o) {
+        o.ColorBalanceEnabled = true;
+        o.ColorBalanceRed = QStringLiteral(" 0");
+        o.ColorBalanceBlue = QStringLiteral("1 ");
+    }) << R"(-vf "colorbalance=rs= 0:gs=0.5:bs=1")"
+                                           << "";
+    QTest::newRow("rotate, none chosen") << with([](O o) {
+        o.RotateEnabled = true;
+        o.RotateMode = TRotateMode::rmNone;
+    }) << ""
+                                         << "";
+    QTest::newRow("rotate 180 with resize") << with([](O o) {
+        o.RotateEnabled = o.ResizeEnabled = true;
+        o.RotateMode = TRotateMode::rm180;
+    }) << R"(-filter_complex "scale=1280:720,transpose=2,transpose=2")"
+                                            << "";
+    QTest::newRow("negative numbers") << with([](O o) {
+        o.ResizeEnabled = true;
+        o.ResizeWidth = -1;
+    }) << R"(-vf "scale=-1:720")"
+                                      << "";
+    QTest::newRow("disabled ignores values") << with([](O o) {
+        o.OverlayImageFile = kImage;
+        o.TextContent.clear();
+    }) << ""
+                                             << "";
+}

@@ -32,14 +32,14 @@ static bool run(const QString &program, const QStringList &args, QByteArray *out
 bool makeClip(const QString &path, double seconds)
 {
     const QString d = QString::number(seconds);
-    return run(ffmpeg(), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
-                          QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                          QStringLiteral("testsrc=size=160x120:rate=25:duration=") + d,
-                          QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                          QStringLiteral("sine=frequency=440:duration=") + d,
-                          QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-c:a"),
-                          QStringLiteral("aac"), QStringLiteral("-shortest"),
-                          QStringLiteral("file:") + path});
+    return run(ffmpeg(),
+               {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
+                QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                QStringLiteral("testsrc=size=160x120:rate=25:duration=") + d, QStringLiteral("-f"),
+                QStringLiteral("lavfi"), QStringLiteral("-i"),
+                QStringLiteral("sine=frequency=440:duration=") + d, QStringLiteral("-c:v"),
+                QStringLiteral("mpeg4"), QStringLiteral("-c:a"), QStringLiteral("aac"),
+                QStringLiteral("-shortest"), QStringLiteral("file:") + path});
 }
 
 bool makeImage(const QString &path)
@@ -53,9 +53,10 @@ bool makeImage(const QString &path)
 QStringList codecs(const QString &path)
 {
     QByteArray out;
-    if (!run(ffprobe(), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                         QStringLiteral("stream=codec_name"), QStringLiteral("-of"),
-                         QStringLiteral("csv=p=0"), QStringLiteral("file:") + path},
+    if (!run(ffprobe(),
+             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+              QStringLiteral("stream=codec_name"), QStringLiteral("-of"), QStringLiteral("csv=p=0"),
+              QStringLiteral("file:") + path},
              &out))
         return {};
     QStringList names;

@@ -35,9 +35,11 @@ struct Harness
         : run(jobs, BatchRun::Hooks{[this] { return settings; }, nullptr,
                                     [this](const QString &log) { errorsShown << log; }})
     {
-        QObject::connect(&run, &BatchRun::entryFinished, &run,
-                         [this](quint64, const QString &status, const QString &,
-                                const QString &output) { finished.append({status, output}); });
+        QObject::connect(
+            &run, &BatchRun::entryFinished, &run,
+            [this](quint64, const QString &status, const QString &, const QString &output) {
+                finished.append({status, output});
+            });
     }
     quint64 add(const QString &path) { return jobs.index.add(path); }
     bool runToEnd(int timeoutMs = 120000)
@@ -136,10 +138,10 @@ private slots:
     {
         QTemporaryDir work;
         const QStringList names = {
-            QStringLiteral("quote\"double.mp4"), QStringLiteral("it's.mp4"),
+            QStringLiteral("quote\"double.mp4"),   QStringLiteral("it's.mp4"),
             QStringLiteral("$(touch canary).mp4"), QStringLiteral("`touch canary`.mp4"),
             QStringLiteral("a; touch canary.mp4"), QStringLiteral("new\nline.mp4"),
-            QStringLiteral("-leading dash.mp4"), QStringLiteral("pipe:1.mp4"),
+            QStringLiteral("-leading dash.mp4"),   QStringLiteral("pipe:1.mp4"),
             QStringLiteral("Ünïcødé 日本.mp4")};
         QDir().mkpath(work.filePath(QStringLiteral("in")));
         QDir().mkpath(work.filePath(QStringLiteral("out")));
@@ -157,9 +159,9 @@ private slots:
             QVERIFY2(Fixtures::probeOk(output), qPrintable(output));
         }
         // Nothing but the encoder ran: no shell made the canary anywhere.
-        for (const QString &folder :
-             {work.path(), work.filePath(QStringLiteral("in")), work.filePath(QStringLiteral("out")),
-              QCoreApplication::applicationDirPath(), QDir::currentPath()})
+        for (const QString &folder : {work.path(), work.filePath(QStringLiteral("in")),
+                                      work.filePath(QStringLiteral("out")),
+                                      QCoreApplication::applicationDirPath(), QDir::currentPath()})
             QVERIFY2(!QFile::exists(folder + QStringLiteral("/canary")), qPrintable(folder));
     }
 
@@ -168,10 +170,11 @@ private slots:
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("fileLeft");
-        QTest::newRow("0-byte output") << kLastArg + QStringLiteral(": > \"$out\"; exit 0")
-                                       << QStringLiteral("Error") << true;
+        QTest::newRow("0-byte output")
+            << kLastArg + QStringLiteral(": > \"$out\"; exit 0") << QStringLiteral("Error") << true;
         QTest::newRow("1 byte, failing exit code")
-            << kLastArg + QStringLiteral("printf x > \"$out\"; exit 3") << QStringLiteral("OK") << true;
+            << kLastArg + QStringLiteral("printf x > \"$out\"; exit 3") << QStringLiteral("OK")
+            << true;
         QTest::newRow("no output") << QStringLiteral("echo 'something broke' >&2; exit 0")
                                    << QStringLiteral("Error") << false;
     }
@@ -182,7 +185,8 @@ private slots:
         QFETCH(bool, fileLeft);
         QTemporaryDir dest;
         Harness h;
-        h.run.setEncoderProgram(Fixtures::writeScript(dest.filePath(QStringLiteral("enc")), script));
+        h.run.setEncoderProgram(
+            Fixtures::writeScript(dest.filePath(QStringLiteral("enc")), script));
         h.settings = {dest.path(), QStringLiteral("MP4"), true, true};
         h.add(m_clip);
         QVERIFY(h.runToEnd());
@@ -241,8 +245,8 @@ private slots:
         QTemporaryDir dest;
         for (const bool show : {true, false}) {
             Harness h;
-            h.run.setEncoderProgram(
-                Fixtures::writeScript(dest.filePath(QStringLiteral("enc")), QStringLiteral("echo failed")));
+            h.run.setEncoderProgram(Fixtures::writeScript(dest.filePath(QStringLiteral("enc")),
+                                                          QStringLiteral("echo failed")));
             h.settings = {dest.path(), QStringLiteral("MP4"), true, show};
             for (const char *name : {"/a.mp4", "/b.mp4", "/c.mp4"})
                 h.add(dest.path() + QLatin1String(name));
@@ -256,8 +260,9 @@ private slots:
     {
         QTemporaryDir dest;
         Harness h;
-        h.run.setEncoderProgram(Fixtures::writeScript(
-            dest.filePath(QStringLiteral("enc")), kLastArg + QStringLiteral("printf x > \"$out\"")));
+        h.run.setEncoderProgram(
+            Fixtures::writeScript(dest.filePath(QStringLiteral("enc")),
+                                  kLastArg + QStringLiteral("printf x > \"$out\"")));
         h.settings = {dest.path(), QStringLiteral("MP4"), true, true};
         const quint64 a = h.add(dest.filePath(QStringLiteral("a.avi")));
         const quint64 b = h.add(dest.filePath(QStringLiteral("b.avi")));

@@ -16,14 +16,16 @@ struct Result
     QString err;
 };
 
-Result runCli(const QStringList &args, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+Result runCli(const QStringList &args,
+              const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(AMBRELL_CLI), args);
     p.waitForFinished(120000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
 }
 
 // PATH with a fake "ffmpeg" first.
@@ -33,7 +35,8 @@ QProcessEnvironment withFakeEncoder(const QTemporaryDir &dir, const QString &bod
     Fixtures::writeScript(dir.filePath(QStringLiteral("bin/ffmpeg")),
                           QStringLiteral("[ \"$1\" = -hide_banner ] && exit 0\n") + body);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PATH"), dir.filePath(QStringLiteral("bin")) + u':' + env.value(QStringLiteral("PATH")));
+    env.insert(QStringLiteral("PATH"),
+               dir.filePath(QStringLiteral("bin")) + u':' + env.value(QStringLiteral("PATH")));
     return env;
 }
 
@@ -58,15 +61,15 @@ private slots:
         QTemporaryDir dest;
         const QString second = dest.filePath(QStringLiteral("second.avi"));
         QVERIFY(QFile::copy(m_clip, second));
-        const Result r = runCli({QStringLiteral("--profile"), QStringLiteral("webm"), QStringLiteral("--dest"),
-                                 dest.path(), m_clip, second, dest.filePath(QStringLiteral("missing.mkv"))});
+        const Result r =
+            runCli({QStringLiteral("--profile"), QStringLiteral("webm"), QStringLiteral("--dest"),
+                    dest.path(), m_clip, second, dest.filePath(QStringLiteral("missing.mkv"))});
         QCOMPARE(r.code, 1);
-        QCOMPARE(r.out,
-                 QStringLiteral("OK\t%1\t%2\nOK\t%3\t%4\nError\t%5\t%6\n")
-                     .arg(m_clip, dest.filePath(QStringLiteral("clip.webm")), second,
-                          dest.filePath(QStringLiteral("second.webm")),
-                          dest.filePath(QStringLiteral("missing.mkv")),
-                          dest.filePath(QStringLiteral("missing.webm"))));
+        QCOMPARE(r.out, QStringLiteral("OK\t%1\t%2\nOK\t%3\t%4\nError\t%5\t%6\n")
+                            .arg(m_clip, dest.filePath(QStringLiteral("clip.webm")), second,
+                                 dest.filePath(QStringLiteral("second.webm")),
+                                 dest.filePath(QStringLiteral("missing.mkv")),
+                                 dest.filePath(QStringLiteral("missing.webm"))));
         QVERIFY(r.err.isEmpty()); // no --show-errors, not a terminal
         QVERIFY(Fixtures::probeOk(dest.filePath(QStringLiteral("clip.webm"))));
     }
@@ -91,9 +94,10 @@ private slots:
                                  QStringLiteral("--resize"), QStringLiteral("640:360"),
                                  QStringLiteral("--rotate"), QStringLiteral("cw90"), m_clip});
         QCOMPARE(r.code, 0);
-        QVERIFY2(r.out.endsWith(QStringLiteral(" -y -i file:%1 -filter_complex scale=640:360,transpose=1 "
-                                               "-vcodec libx264 -pix_fmt yuv420p file:%2/clip.mp4\n")
-                                    .arg(m_clip, dest.path())),
+        QVERIFY2(r.out.endsWith(
+                     QStringLiteral(" -y -i file:%1 -filter_complex scale=640:360,transpose=1 "
+                                    "-vcodec libx264 -pix_fmt yuv420p file:%2/clip.mp4\n")
+                         .arg(m_clip, dest.path())),
                  qPrintable(r.out));
         QCOMPARE(QDir(dest.path()).entryList(QDir::Files).size(), 0);
     }
@@ -102,8 +106,10 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::newRow("no files") << QStringList{};
-        QTest::newRow("bad option") << QStringList{QStringLiteral("--frobnicate"), QStringLiteral("a.mp4")};
-        QTest::newRow("bad value") << QStringList{QStringLiteral("--crop"), QStringLiteral("1:x:0:0"), QStringLiteral("a.mp4")};
+        QTest::newRow("bad option")
+            << QStringList{QStringLiteral("--frobnicate"), QStringLiteral("a.mp4")};
+        QTest::newRow("bad value") << QStringList{
+            QStringLiteral("--crop"), QStringLiteral("1:x:0:0"), QStringLiteral("a.mp4")};
     }
     void usageErrors()
     {
@@ -120,10 +126,12 @@ private slots:
         QTemporaryDir work;
         const QProcessEnvironment env = withFakeEncoder(
             work, QStringLiteral("for a; do last=$a; done\nprintf partial > \"${last#file:}\"\n"
-                                 "echo $$ > '%1'\nexec sleep 30").arg(work.filePath(QStringLiteral("pid"))));
+                                 "echo $$ > '%1'\nexec sleep 30")
+                      .arg(work.filePath(QStringLiteral("pid"))));
         QProcess p;
         p.setProcessEnvironment(env);
-        p.start(QStringLiteral(AMBRELL_CLI), {QStringLiteral("--dest"), work.path(), m_clip, m_clip + QStringLiteral("x")});
+        p.start(QStringLiteral(AMBRELL_CLI),
+                {QStringLiteral("--dest"), work.path(), m_clip, m_clip + QStringLiteral("x")});
         QTRY_VERIFY_WITH_TIMEOUT(QFile(work.filePath(QStringLiteral("pid"))).size() > 0, 10000);
         ::kill(pid_t(p.processId()), SIGINT);
         QVERIFY(p.waitForFinished(10000));
@@ -145,7 +153,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile(pidFile).size() > 0, 10000);
         QFile f(pidFile);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        const QString encoderProc = QStringLiteral("/proc/") + QString::fromLatin1(f.readAll().trimmed());
+        const QString encoderProc =
+            QStringLiteral("/proc/") + QString::fromLatin1(f.readAll().trimmed());
         QVERIFY(QFile::exists(encoderProc));
         p.kill(); // SIGKILL: no clean-up code of ours runs
         QVERIFY(p.waitForFinished(5000));

@@ -17,11 +17,13 @@ private slots:
     void shellQuoteReadsBackUnchanged()
     {
         const QStringList args = {
-            QStringLiteral("plain"), QString(), QStringLiteral("two words"),
-            QStringLiteral("it's"), QStringLiteral("say \"hi\""), QStringLiteral("$(touch x)"),
-            QStringLiteral("`id`"), QStringLiteral("a;b|c&d"), QStringLiteral("new\nline"),
-            QStringLiteral("-dash"), QStringLiteral("back\\slash"), QStringLiteral("Ünï 日本"),
-            QStringLiteral("*?[x]~"), QStringLiteral("scale=1280:720,transpose=1")};
+            QStringLiteral("plain"),       QString(),
+            QStringLiteral("two words"),   QStringLiteral("it's"),
+            QStringLiteral("say \"hi\""),  QStringLiteral("$(touch x)"),
+            QStringLiteral("`id`"),        QStringLiteral("a;b|c&d"),
+            QStringLiteral("new\nline"),   QStringLiteral("-dash"),
+            QStringLiteral("back\\slash"), QStringLiteral("Ünï 日本"),
+            QStringLiteral("*?[x]~"),      QStringLiteral("scale=1280:720,transpose=1")};
         QString line = QStringLiteral("printf '%s\\0'");
         for (const QString &a : args)
             line += u' ' + shellQuote(a);
@@ -47,12 +49,12 @@ private slots:
         r.filters.ExtraInput = QStringLiteral("/i/logo.png");
         const EncoderCommand c = buildEncoderCommand(QStringLiteral("ffmpeg"), r);
         QCOMPARE(c.arguments,
-                 (QStringList{QStringLiteral("-y"), QStringLiteral("-i"), QStringLiteral("file:/v/clip.avi"),
-                              QStringLiteral("-i"), QStringLiteral("file:/i/logo.png"),
-                              QStringLiteral("-filter_complex"), QStringLiteral("overlay=0:0"),
-                              QStringLiteral("-vcodec"), QStringLiteral("libx264"),
-                              QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-                              QStringLiteral("file:/d/clip.mp4")}));
+                 (QStringList{QStringLiteral("-y"), QStringLiteral("-i"),
+                              QStringLiteral("file:/v/clip.avi"), QStringLiteral("-i"),
+                              QStringLiteral("file:/i/logo.png"), QStringLiteral("-filter_complex"),
+                              QStringLiteral("overlay=0:0"), QStringLiteral("-vcodec"),
+                              QStringLiteral("libx264"), QStringLiteral("-pix_fmt"),
+                              QStringLiteral("yuv420p"), QStringLiteral("file:/d/clip.mp4")}));
         QCOMPARE(c.text(), QStringLiteral("ffmpeg -y -i file:/v/clip.avi -i file:/i/logo.png "
                                           "-filter_complex overlay=0:0 -vcodec libx264 -pix_fmt "
                                           "yuv420p file:/d/clip.mp4"));
@@ -64,9 +66,11 @@ private slots:
         QTest::addColumn<bool>("openH264");
         QTest::addColumn<bool>("haveLibopenh264");
         QTest::addColumn<QString>("args");
-        QTest::newRow("MP4 libx264") << "MP4" << true << false << "-vcodec libx264 -pix_fmt yuv420p";
+        QTest::newRow("MP4 libx264")
+            << "MP4" << true << false << "-vcodec libx264 -pix_fmt yuv420p";
         QTest::newRow("MKV libopenh264") << "MKV" << true << true << "-vcodec libopenh264";
-        QTest::newRow("M3U8 lower case") << "m3u8" << true << false << "-vcodec libx264 -pix_fmt yuv420p";
+        QTest::newRow("M3U8 lower case")
+            << "m3u8" << true << false << "-vcodec libx264 -pix_fmt yuv420p";
         QTest::newRow("WEBM keeps its codec") << "WEBM" << true << true << "";
         QTest::newRow("GIF") << "GIF" << true << false << "";
         QTest::newRow("WAV") << "WAV" << true << false << "";
@@ -84,9 +88,9 @@ private slots:
 
     void encodersListing()
     {
-        const QString listing = QStringLiteral(
-            "Encoders:\n V..... = Video\n ------\n V....D libx264              libx264 H.264 / AVC\n"
-            " V....D libx264rgb           libx264 H.264 RGB\n");
+        const QString listing = QStringLiteral("Encoders:\n V..... = Video\n ------\n V....D "
+                                               "libx264              libx264 H.264 / AVC\n"
+                                               " V....D libx264rgb           libx264 H.264 RGB\n");
         QVERIFY(listsEncoder(listing, QStringLiteral("libx264")));
         QVERIFY(!listsEncoder(listing, QStringLiteral("libopenh264")));
         QVERIFY(listsEncoder(listing + QStringLiteral(" V....D libopenh264          OpenH264\n"),
@@ -99,12 +103,30 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("profile");
         QTest::addColumn<QString>("output");
-        QTest::newRow("plain") << "/home/u/Desktop" << "/v/clip.avi" << "MP4" << "/home/u/Desktop/clip.mp4";
-        QTest::newRow("last extension only") << "/d" << "/v/a.b.mkv" << "WEBM" << "/d/a.b.webm";
-        QTest::newRow("no extension") << "/d" << "/v/clip" << "M3U8" << "/d/clip.m3u8";
-        QTest::newRow("trailing slash kept") << "/d/" << "/v/clip.avi" << "MP4" << "/d//clip.mp4";
-        QTest::newRow("empty destination") << "" << "/v/clip.avi" << "MP4" << "/clip.mp4";
-        QTest::newRow("dot in folder") << "/d" << "/my.videos/clip" << "TS" << "/d/clip.ts";
+        QTest::newRow("plain") << "/home/u/Desktop"
+                               << "/v/clip.avi"
+                               << "MP4"
+                               << "/home/u/Desktop/clip.mp4";
+        QTest::newRow("last extension only") << "/d"
+                                             << "/v/a.b.mkv"
+                                             << "WEBM"
+                                             << "/d/a.b.webm";
+        QTest::newRow("no extension") << "/d"
+                                      << "/v/clip"
+                                      << "M3U8"
+                                      << "/d/clip.m3u8";
+        QTest::newRow("trailing slash kept") << "/d/"
+                                             << "/v/clip.avi"
+                                             << "MP4"
+                                             << "/d//clip.mp4";
+        QTest::newRow("empty destination") << ""
+                                           << "/v/clip.avi"
+                                           << "MP4"
+                                           << "/clip.mp4";
+        QTest::newRow("dot in folder") << "/d"
+                                       << "/my.videos/clip"
+                                       << "TS"
+                                       << "/d/clip.ts";
     }
     void outputPaths()
     {
@@ -137,14 +159,23 @@ private slots:
         QTest::addColumn<double>("duration");
         QTest::addColumn<double>("time");
         // Recorded from Debian 12's ffmpeg 5.1; -1 stands for "none".
-        QTest::newRow("duration known") << "  Duration: 00:00:02.00, start: 0.000000, bitrate: 296 kb/s" << 2.0 << -1.0;
-        QTest::newRow("duration N/A") << "  Duration: N/A, start: 0.000000, bitrate: 705 kb/s" << -1.0 << -1.0;
+        QTest::newRow("duration known")
+            << "  Duration: 00:00:02.00, start: 0.000000, bitrate: 296 kb/s" << 2.0 << -1.0;
+        QTest::newRow("duration N/A")
+            << "  Duration: N/A, start: 0.000000, bitrate: 705 kb/s" << -1.0 << -1.0;
         QTest::newRow("audio input") << "  Duration: 00:00:01.00, bitrate: 706 kb/s" << 1.0 << -1.0;
         QTest::newRow("hours") << "  Duration: 01:02:03.50, start: 0.0" << 3723.5 << -1.0;
-        QTest::newRow("video stats") << "frame=   50 fps=0.0 q=-1.0 Lsize=      19kB time=00:00:02.01 bitrate=  76.8kbits/s speed=23.8x    " << -1.0 << 2.01;
-        QTest::newRow("audio stats") << "size=      86kB time=00:00:01.00 bitrate= 706.2kbits/s speed= 464x    " << -1.0 << 1.0;
-        QTest::newRow("time N/A") << "frame=    0 fps=0.0 q=0.0 size=       0kB time=N/A bitrate=N/A speed=N/A" << -1.0 << -1.0;
-        QTest::newRow("negative time") << "size=       0kB time=-00:00:00.02 bitrate=N/A" << -1.0 << 0.0;
+        QTest::newRow("video stats") << "frame=   50 fps=0.0 q=-1.0 Lsize=      19kB "
+                                        "time=00:00:02.01 bitrate=  76.8kbits/s speed=23.8x    "
+                                     << -1.0 << 2.01;
+        QTest::newRow("audio stats")
+            << "size=      86kB time=00:00:01.00 bitrate= 706.2kbits/s speed= 464x    " << -1.0
+            << 1.0;
+        QTest::newRow("time N/A")
+            << "frame=    0 fps=0.0 q=0.0 size=       0kB time=N/A bitrate=N/A speed=N/A" << -1.0
+            << -1.0;
+        QTest::newRow("negative time")
+            << "size=       0kB time=-00:00:00.02 bitrate=N/A" << -1.0 << 0.0;
         QTest::newRow("other line") << "Stream #0:0: Video: mpeg4" << -1.0 << -1.0;
     }
     void progressLines()
@@ -179,12 +210,18 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("extension");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("upper case") << "/v/CLIP.MP4" << ".mp4" << true;
-        QTest::newRow("m3u8") << "/v/movie.M3U8" << ".m3u8" << true;
-        QTest::newRow("3gp") << "/v/clip.3gp" << ".3gp" << false;
-        QTest::newRow("no dot") << "/v/clip" << "" << false;
-        QTest::newRow("dot in folder") << "/my.videos/clip" << "" << false;
-        QTest::newRow("non-ASCII not lowered") << "/v/clip.MP\u0130" << ".mp\u0130" << false;
+        QTest::newRow("upper case") << "/v/CLIP.MP4"
+                                    << ".mp4" << true;
+        QTest::newRow("m3u8") << "/v/movie.M3U8"
+                              << ".m3u8" << true;
+        QTest::newRow("3gp") << "/v/clip.3gp"
+                             << ".3gp" << false;
+        QTest::newRow("no dot") << "/v/clip"
+                                << "" << false;
+        QTest::newRow("dot in folder") << "/my.videos/clip"
+                                       << "" << false;
+        QTest::newRow("non-ASCII not lowered") << "/v/clip.MP\u0130"
+                                               << ".mp\u0130" << false;
     }
     void dropExtensions()
     {
@@ -200,27 +237,51 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("graph");
-        QTest::newRow("defaults") << QStringList{"a.mp4"} << "" << "";
-        QTest::newRow("no files") << QStringList{"--dry-run"} << "no files given" << "";
-        QTest::newRow("unknown option") << QStringList{"--nope", "a"} << "unknown option --nope" << "";
-        QTest::newRow("bad profile") << QStringList{"--profile", "OGG", "a"} << "bad value for --profile: OGG" << "";
-        QTest::newRow("bad encoder") << QStringList{"--encoder", "x264", "a"} << "bad value for --encoder: x264" << "";
-        QTest::newRow("missing value") << QStringList{"a", "--dest"} << "--dest needs a value" << "";
-        QTest::newRow("resize") << QStringList{"--resize", "640:360", "a"} << "" << "scale=640:360";
-        QTest::newRow("resize zero") << QStringList{"--resize", "0:360", "a"} << "bad value for --resize: 0:360" << "";
-        QTest::newRow("crop short") << QStringList{"--crop", "1:2:3", "a"} << "bad value for --crop: 1:2:3" << "";
+        QTest::newRow("defaults") << QStringList{"a.mp4"} << ""
+                                  << "";
+        QTest::newRow("no files") << QStringList{"--dry-run"} << "no files given"
+                                  << "";
+        QTest::newRow("unknown option") << QStringList{"--nope", "a"} << "unknown option --nope"
+                                        << "";
+        QTest::newRow("bad profile")
+            << QStringList{"--profile", "OGG", "a"} << "bad value for --profile: OGG"
+            << "";
+        QTest::newRow("bad encoder")
+            << QStringList{"--encoder", "x264", "a"} << "bad value for --encoder: x264"
+            << "";
+        QTest::newRow("missing value") << QStringList{"a", "--dest"} << "--dest needs a value"
+                                       << "";
+        QTest::newRow("resize") << QStringList{"--resize", "640:360", "a"} << ""
+                                << "scale=640:360";
+        QTest::newRow("resize zero")
+            << QStringList{"--resize", "0:360", "a"} << "bad value for --resize: 0:360"
+            << "";
+        QTest::newRow("crop short")
+            << QStringList{"--crop", "1:2:3", "a"} << "bad value for --crop: 1:2:3"
+            << "";
         QTest::newRow("rotate 180 and fade")
             << QStringList{"--rotate", "180", "--fade-in", "1:25:black", "a"} << ""
             << "fade=in:1:25:color=black,transpose=2,transpose=2";
-        QTest::newRow("fade default colour") << QStringList{"--fade-out", "5:9", "a"} << "" << "fade=out:5:9:color=red";
-        QTest::newRow("bad rotate") << QStringList{"--rotate", "45", "a"} << "bad value for --rotate: 45" << "";
+        QTest::newRow("fade default colour") << QStringList{"--fade-out", "5:9", "a"} << ""
+                                             << "fade=out:5:9:color=red";
+        QTest::newRow("bad rotate")
+            << QStringList{"--rotate", "45", "a"} << "bad value for --rotate: 45"
+            << "";
         QTest::newRow("text with settings")
-            << QStringList{"--text", "Hi", "--text-pos", "5:6", "--font-size", "30", "--text-color", "blue", "a"}
-            << "" << "drawtext=text='Hi':x=5:y=6:fontsize=30:fontcolor=blue";
-        QTest::newRow("colour balance") << QStringList{"--color-balance", "0.1:0:-0.2", "a"} << "" << "colorbalance=rs=0.1:gs=0:bs=-0.2";
-        QTest::newRow("colour balance short") << QStringList{"--color-balance", "1::2", "a"} << "bad value for --color-balance: 1::2" << "";
-        QTest::newRow("font size range") << QStringList{"--font-size", "100000000", "a"} << "bad value for --font-size: 100000000" << "";
-        QTest::newRow("files after --") << QStringList{"--", "--resize"} << "" << "";
+            << QStringList{"--text", "Hi",           "--text-pos", "5:6", "--font-size",
+                           "30",     "--text-color", "blue",       "a"}
+            << ""
+            << "drawtext=text='Hi':x=5:y=6:fontsize=30:fontcolor=blue";
+        QTest::newRow("colour balance") << QStringList{"--color-balance", "0.1:0:-0.2", "a"} << ""
+                                        << "colorbalance=rs=0.1:gs=0:bs=-0.2";
+        QTest::newRow("colour balance short")
+            << QStringList{"--color-balance", "1::2", "a"} << "bad value for --color-balance: 1::2"
+            << "";
+        QTest::newRow("font size range") << QStringList{"--font-size", "100000000", "a"}
+                                         << "bad value for --font-size: 100000000"
+                                         << "";
+        QTest::newRow("files after --") << QStringList{"--", "--resize"} << ""
+                                        << "";
     }
     void cliArguments()
     {
@@ -232,22 +293,24 @@ private slots:
         QCOMPARE(got, error);
         QCOMPARE(options.has_value(), error.isEmpty());
         if (options)
-            QCOMPARE(BuildFilterChain(options->filters, [](const QString &) { return true; }).FilterGraph,
+            QCOMPARE(BuildFilterChain(options->filters, [](const QString &) { return true; })
+                         .FilterGraph,
                      graph);
     }
 
     void cliOverlayImageWithColons()
     {
         QString error;
-        auto o = parseCliArguments({QStringLiteral("--overlay"), QStringLiteral("/p/a:b.png:10:20"),
-                                    QStringLiteral("f")},
-                                   QString(), error);
+        auto o = parseCliArguments(
+            {QStringLiteral("--overlay"), QStringLiteral("/p/a:b.png:10:20"), QStringLiteral("f")},
+            QString(), error);
         QVERIFY(o);
         QCOMPARE(o->filters.OverlayImageFile, QStringLiteral("/p/a:b.png"));
         QCOMPARE(o->filters.OverlayLeft, 10);
         QCOMPARE(o->filters.OverlayTop, 20);
-        o = parseCliArguments({QStringLiteral("--overlay"), QStringLiteral("/p/logo.png"), QStringLiteral("f")},
-                              QString(), error);
+        o = parseCliArguments(
+            {QStringLiteral("--overlay"), QStringLiteral("/p/logo.png"), QStringLiteral("f")},
+            QString(), error);
         QCOMPARE(o->filters.OverlayImageFile, QStringLiteral("/p/logo.png"));
         QCOMPARE(o->filters.OverlayLeft, 0);
     }

@@ -73,11 +73,12 @@ private slots:
         const QString firstLine = form.Memo1->toPlainText().section(u'\n', 0, 0);
         QVERIFY2(firstLine.contains(QStringLiteral(" -vf scale=320:240 ")), qPrintable(firstLine));
         QProcess probe;
-        probe.start(Fixtures::ffprobe(), {QStringLiteral("-v"), QStringLiteral("error"),
-                                          QStringLiteral("-select_streams"), QStringLiteral("v:0"),
-                                          QStringLiteral("-show_entries"), QStringLiteral("stream=width,height"),
-                                          QStringLiteral("-of"), QStringLiteral("csv=p=0"),
-                                          dest.filePath(QStringLiteral("clip.mkv"))});
+        probe.start(Fixtures::ffprobe(),
+                    {QStringLiteral("-v"), QStringLiteral("error"),
+                     QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+                     QStringLiteral("-show_entries"), QStringLiteral("stream=width,height"),
+                     QStringLiteral("-of"), QStringLiteral("csv=p=0"),
+                     dest.filePath(QStringLiteral("clip.mkv"))});
         QVERIFY(probe.waitForFinished());
         QCOMPARE(probe.readAllStandardOutput().trimmed(), QByteArray("320,240"));
     }
@@ -112,7 +113,8 @@ private slots:
         QTemporaryDir work;
         const QString pid = work.filePath(QStringLiteral("pid"));
         TAppForm form;
-        form.batchRun().setEncoderProgram(Fixtures::sleepingEncoder(work.filePath(QStringLiteral("enc")), pid));
+        form.batchRun().setEncoderProgram(
+            Fixtures::sleepingEncoder(work.filePath(QStringLiteral("enc")), pid));
         form.Edit1->setText(work.path());
         form.Ekle(m_clip, QStringLiteral("File"));
         form.show();
@@ -133,7 +135,8 @@ private slots:
         QTemporaryDir work;
         const QString pid = work.filePath(QStringLiteral("pid"));
         TAppForm form;
-        form.batchRun().setEncoderProgram(Fixtures::sleepingEncoder(work.filePath(QStringLiteral("enc")), pid));
+        form.batchRun().setEncoderProgram(
+            Fixtures::sleepingEncoder(work.filePath(QStringLiteral("enc")), pid));
         form.Edit1->setText(work.path());
         form.Ekle(m_clip, QStringLiteral("File"));
         form.Ekle(work.filePath(QStringLiteral("other.mp4")), QStringLiteral("File"));

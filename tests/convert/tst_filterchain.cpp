@@ -70,10 +70,11 @@ private slots:
         QTest::newRow("colour balance") << QStringList{"--color-balance", "0:0.5:1"};
         for (const char *mode : {"cw90", "ccw90", "180", "hflip", "vflip"})
             QTest::addRow("rotate %s", mode) << QStringList{"--rotate", mode};
-        QTest::newRow("everything")
-            << QStringList{"--resize", "320:240", "--crop", "200:160:10:10", "--pad", "240:200:20:20",
-                           "--overlay", "IMAGE", "--text", "Time: 10:00", "--fade-in", "1:10",
-                           "--fade-out", "1:10", "--color-balance", "0:0.5:1", "--rotate", "180"};
+        QTest::newRow("everything") << QStringList{
+            "--resize",      "320:240",   "--crop",     "200:160:10:10", "--pad",
+            "240:200:20:20", "--overlay", "IMAGE",      "--text",        "Time: 10:00",
+            "--fade-in",     "1:10",      "--fade-out", "1:10",          "--color-balance",
+            "0:0.5:1",       "--rotate",  "180"};
     }
     void realEncoder()
     {
@@ -94,8 +95,14 @@ private slots:
         OneJob job;
         job.index.add(m_clip);
         const TFilterOptions filters = options->filters;
-        BatchRun run(job, {[&] { return RunSettings{dest.path(), QStringLiteral("MP4"), true, false}; },
-                           [&] { return BuildFilterChain(filters, [](const QString &p) { return QFile::exists(p); }); }, nullptr});
+        BatchRun run(job, {[&] {
+                               return RunSettings{dest.path(), QStringLiteral("MP4"), true, false};
+                           },
+                           [&] {
+                               return BuildFilterChain(
+                                   filters, [](const QString &p) { return QFile::exists(p); });
+                           },
+                           nullptr});
         QSignalSpy done(&run, &BatchRun::runFinished);
         QVERIFY(run.start());
         QVERIFY(done.wait(60000));
@@ -128,17 +135,20 @@ private slots:
         o.TextEnabled = true;
         o.TextContent = text;
         const QString ours = BuildFilterChain(o, nullptr).FilterGraph;
-        const QString reference = QStringLiteral("drawtext=textfile=") + textFile.fileName() +
-                                  QStringLiteral(":expansion=none:x=0:y=0:fontsize=24:fontcolor=white");
+        const QString reference =
+            QStringLiteral("drawtext=textfile=") + textFile.fileName() +
+            QStringLiteral(":expansion=none:x=0:y=0:fontsize=24:fontcolor=white");
         auto md5 = [](const QString &graph) {
             QProcess p;
             p.start(Fixtures::ffmpeg(),
-                    {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
-                     QStringLiteral("-i"), QStringLiteral("color=c=black:size=400x40"), QStringLiteral("-vf"),
-                     graph, QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-f"),
+                    {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
+                     QStringLiteral("lavfi"), QStringLiteral("-i"),
+                     QStringLiteral("color=c=black:size=400x40"), QStringLiteral("-vf"), graph,
+                     QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-f"),
                      QStringLiteral("md5"), QStringLiteral("-")});
             p.waitForFinished(30000);
-            return p.exitCode() == 0 ? p.readAllStandardOutput() : QByteArray("failed: ") + p.readAllStandardError();
+            return p.exitCode() == 0 ? p.readAllStandardOutput()
+                                     : QByteArray("failed: ") + p.readAllStandardError();
         };
         const QByteArray expected = md5(reference);
         QVERIFY2(expected.startsWith("MD5="), expected.constData());

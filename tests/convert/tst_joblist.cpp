@@ -82,7 +82,8 @@ private slots:
         touch(dir, QStringLiteral("folder.mp4/inner.mp4"));
         QList<QUrl> urls;
         for (const QString &name : names) {
-            const QString path = name.endsWith(u'/') ? dir.filePath(name.chopped(1)) : touch(dir, name);
+            const QString path =
+                name.endsWith(u'/') ? dir.filePath(name.chopped(1)) : touch(dir, name);
             urls << QUrl::fromLocalFile(path);
         }
         urls << QUrl(QStringLiteral("https://example.com/remote.mp4"));
@@ -135,9 +136,10 @@ private slots:
         });
         form.AddFile1->trigger(); // the menu item clicks the tool button
         QCOMPARE(mode, QFileDialog::ExistingFiles);
-        QCOMPARE(filters, (QStringList{QStringLiteral("Video Files (*.mp4 *.webm *.mkv *.avi *.mpg *.mpeg "
-                                                      "*.mov *.wmv *.flv *.gif *.ts *.m3u8)"),
-                                       QStringLiteral("All Files (*)")}));
+        QCOMPARE(filters,
+                 (QStringList{QStringLiteral("Video Files (*.mp4 *.webm *.mkv *.avi *.mpg *.mpeg "
+                                             "*.mov *.wmv *.flv *.gif *.ts *.m3u8)"),
+                              QStringLiteral("All Files (*)")}));
         QCOMPARE(listed(form), (QStringList{a, notes}));
     }
 

@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-
 class TestOptionsPanel : public QObject
 {
     Q_OBJECT
@@ -25,13 +24,12 @@ private slots:
         QTest::addColumn<int>("min");
         QTest::addColumn<int>("max");
         QTest::addColumn<int>("value");
-        const int rows[][3] = {{1, 999999999, 1280}, {1, 999999999, 720}, {1, 999999999, 1280},
-                               {1, 999999999, 720},  {0, 999999999, 320}, {0, 999999999, 180},
-                               {1, 999999999, 1280}, {1, 999999999, 720}, {0, 999999999, 100},
-                               {0, 999999999, 100},  {0, 999999999, 0},   {0, 999999999, 0},
-                               {0, 999999999, 0},    {0, 999999999, 0},   {1, 99999999, 24},
-                               {1, 999999999, 1},    {1, 999999999, 100}, {1, 999999999, 1},
-                               {1, 999999999, 100}};
+        const int rows[][3] = {
+            {1, 999999999, 1280}, {1, 999999999, 720}, {1, 999999999, 1280}, {1, 999999999, 720},
+            {0, 999999999, 320},  {0, 999999999, 180}, {1, 999999999, 1280}, {1, 999999999, 720},
+            {0, 999999999, 100},  {0, 999999999, 100}, {0, 999999999, 0},    {0, 999999999, 0},
+            {0, 999999999, 0},    {0, 999999999, 0},   {1, 99999999, 24},    {1, 999999999, 1},
+            {1, 999999999, 100},  {1, 999999999, 1},   {1, 999999999, 100}};
         for (int i = 0; i < 19; ++i)
             QTest::addRow("SpinEdit%d", i + 1) << i << rows[i][0] << rows[i][1] << rows[i][2];
     }
@@ -66,15 +64,18 @@ private slots:
         const TFilterOptions got = form.ReadFilterOptions();
         QCOMPARE(BuildFilterChain(got, nullptr).FilterArg(), QString());
         // Switch every tab on and compare the whole chain with the table's.
-        for (QCheckBox *box : {form.Options->CheckBox1, form.Options->CheckBox2, form.Options->CheckBox3,
-                               form.Options->CheckBox4, form.Options->CheckBox5, form.Options->CheckBox6,
-                               form.Options->CheckBox7, form.Options->CheckBox8, form.Options->CheckBox9})
+        for (QCheckBox *box :
+             {form.Options->CheckBox1, form.Options->CheckBox2, form.Options->CheckBox3,
+              form.Options->CheckBox4, form.Options->CheckBox5, form.Options->CheckBox6,
+              form.Options->CheckBox7, form.Options->CheckBox8, form.Options->CheckBox9})
             box->click();
-        QCOMPARE(BuildFilterChain(form.ReadFilterOptions(), [](const QString &) { return false; }).FilterArg(),
-                 QStringLiteral("-filter_complex \"scale=1280:720,crop=1280:720:320:180,pad=1280:720:100:100,"
-                                "drawtext=text='Norvelt':x=0:y=0:fontsize=24:fontcolor=white,"
-                                "fade=in:1:100:color=yellow,fade=out:1:100:color=red,"
-                                "colorbalance=rs=0:gs=0.5:bs=1,transpose=1\""));
+        QCOMPARE(BuildFilterChain(form.ReadFilterOptions(), [](const QString &) { return false; })
+                     .FilterArg(),
+                 QStringLiteral(
+                     "-filter_complex \"scale=1280:720,crop=1280:720:320:180,pad=1280:720:100:100,"
+                     "drawtext=text='Norvelt':x=0:y=0:fontsize=24:fontcolor=white,"
+                     "fade=in:1:100:color=yellow,fade=out:1:100:color=red,"
+                     "colorbalance=rs=0:gs=0.5:bs=1,transpose=1\""));
         QCOMPARE(form.Options->RadioButton1->isChecked(), true);
         QCOMPARE(form.PageControl1->currentIndex(), 0);
         Q_UNUSED(expected)
@@ -86,15 +87,20 @@ private slots:
         TOptionsPanel &p = *form.Options;
         const QList<QPair<QCheckBox *, QList<QWidget *>>> tabs = {
             {p.CheckBox3, {p.Label11, p.Label3, p.Label4, p.SpinEdit1, p.SpinEdit2}},
-            {p.CheckBox9, {p.RadioButton1, p.RadioButton2, p.RadioButton3, p.RadioButton4, p.RadioButton5}},
-            {p.CheckBox4, {p.Label9, p.Label5, p.Label6, p.Label7, p.Label8, p.Label10, p.SpinEdit3,
-                           p.SpinEdit4, p.SpinEdit5, p.SpinEdit6}},
-            {p.CheckBox5, {p.Label12, p.Label13, p.Label14, p.Label15, p.Label16, p.Label17,
-                           p.SpinEdit7, p.SpinEdit8, p.SpinEdit9, p.SpinEdit10}},
-            {p.CheckBox6, {p.Label18, p.Label19, p.Label20, p.Label21, p.SpinEdit11, p.SpinEdit12,
-                           p.Edit3, p.Button3}},
-            {p.CheckBox7, {p.Label22, p.Label23, p.Label24, p.Label25, p.Label26, p.Label27,
-                           p.SpinEdit13, p.SpinEdit14, p.SpinEdit15, p.Edit4, p.Edit5}},
+            {p.CheckBox9,
+             {p.RadioButton1, p.RadioButton2, p.RadioButton3, p.RadioButton4, p.RadioButton5}},
+            {p.CheckBox4,
+             {p.Label9, p.Label5, p.Label6, p.Label7, p.Label8, p.Label10, p.SpinEdit3, p.SpinEdit4,
+              p.SpinEdit5, p.SpinEdit6}},
+            {p.CheckBox5,
+             {p.Label12, p.Label13, p.Label14, p.Label15, p.Label16, p.Label17, p.SpinEdit7,
+              p.SpinEdit8, p.SpinEdit9, p.SpinEdit10}},
+            {p.CheckBox6,
+             {p.Label18, p.Label19, p.Label20, p.Label21, p.SpinEdit11, p.SpinEdit12, p.Edit3,
+              p.Button3}},
+            {p.CheckBox7,
+             {p.Label22, p.Label23, p.Label24, p.Label25, p.Label26, p.Label27, p.SpinEdit13,
+              p.SpinEdit14, p.SpinEdit15, p.Edit4, p.Edit5}},
             {p.CheckBox1, {p.Label29, p.Label30, p.Label34, p.SpinEdit16, p.SpinEdit17, p.Edit6}},
             {p.CheckBox2, {p.Label28, p.Label31, p.Label32, p.SpinEdit18, p.SpinEdit19, p.Edit7}},
             {p.CheckBox8, {p.Label33, p.Label35, p.Label36, p.Edit8, p.Edit9, p.Edit10}}};

@@ -21,13 +21,13 @@ bool LocalService::start()
     const QString key = m_dir.filePath(QStringLiteral("key.pem"));
     QProcess openssl;
     openssl.setProcessChannelMode(QProcess::MergedChannels);
-    openssl.start(
-        QStringLiteral("openssl"),
-        {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-         QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-         QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-         QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost"), QStringLiteral("-keyout"), key,
-         QStringLiteral("-out"), cert});
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                   QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                   QStringLiteral("-addext"),
+                   QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost"),
+                   QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert});
     if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
         return false;
     configure({});
@@ -36,8 +36,8 @@ bool LocalService::start()
     Platform::endChildWithParent(m_process); // gone with the test, even when it aborts
     m_process.start(QStringLiteral("python3"),
                     {QStringLiteral(TEST_SOURCE_DIR "/online/service.py"),
-                     m_dir.filePath(QStringLiteral("config.json")), m_dir.filePath(QStringLiteral("record")),
-                     portFile, cert, key});
+                     m_dir.filePath(QStringLiteral("config.json")),
+                     m_dir.filePath(QStringLiteral("record")), portFile, cert, key});
     for (int i = 0; i < 200 && !QFile::exists(portFile); ++i)
         QThread::msleep(25);
     QFile f(portFile);

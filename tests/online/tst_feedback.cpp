@@ -38,8 +38,8 @@ private slots:
     {
         QVERIFY(m_service.start());
         qputenv("AMBRELL_SITE", m_service.host().toUtf8());
-        AppIdentity = {QStringLiteral("NORVELT"), QStringLiteral("Ambrell"), QStringLiteral("NORVELT - Ambrell"),
-                       QStringLiteral("2.5")};
+        AppIdentity = {QStringLiteral("NORVELT"), QStringLiteral("Ambrell"),
+                       QStringLiteral("NORVELT - Ambrell"), QStringLiteral("2.5")};
     }
     void init()
     {
@@ -103,7 +103,8 @@ private slots:
         QVERIFY(!TFeedbackForm::isChosen(form.Panel5));
         form.Image1Click();
         QVERIFY(TFeedbackForm::isChosen(form.Panel4));
-        QCOMPARE(form.Panel4->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Highlight));
+        QCOMPARE(form.Panel4->palette().color(QPalette::Window),
+                 QApplication::palette().color(QPalette::Highlight));
         QCOMPARE(form.Panel4->palette().color(QPalette::WindowText),
                  QApplication::palette().color(QPalette::HighlightedText));
         QCOMPARE(form.Panel4->frameShadow(), QFrame::Sunken);
@@ -112,7 +113,8 @@ private slots:
         QTest::mouseClick(form.Image2, Qt::LeftButton);
         QVERIFY(TFeedbackForm::isChosen(form.Panel5));
         QVERIFY(!TFeedbackForm::isChosen(form.Panel4));
-        QCOMPARE(form.Panel4->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::WindowText));
+        QCOMPARE(form.Panel4->palette().color(QPalette::WindowText),
+                 QApplication::palette().color(QPalette::WindowText));
         QCOMPARE(form.Panel4->frameShadow(), QFrame::Raised);
     }
 
@@ -135,7 +137,8 @@ private slots:
         TFeedbackForm form;
         form.Memo1->setPlainText(QStringLiteral("Nice"));
         form.Edit1->setText(QStringLiteral("no-at-sign"));
-        QCOMPARE(send(form), qMakePair(QStringLiteral("Failure"), QStringLiteral("Invalid e-mail address!")));
+        QCOMPARE(send(form),
+                 qMakePair(QStringLiteral("Failure"), QStringLiteral("Invalid e-mail address!")));
         QVERIFY(m_service.requests().isEmpty());
     }
 
@@ -144,15 +147,20 @@ private slots:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("email");
         QTest::addColumn<QString>("scheme");
-        QTest::newRow("http fallback, with e-mail") << "plain-only" << "  me@example.com " << "http";
-        QTest::newRow("http fallback, no e-mail") << "plain-only" << "" << "http";
+        QTest::newRow("http fallback, with e-mail") << "plain-only"
+                                                    << "  me@example.com "
+                                                    << "http";
+        QTest::newRow("http fallback, no e-mail") << "plain-only"
+                                                  << ""
+                                                  << "http";
     }
     void sentFormAndSuccess()
     {
         QFETCH(QString, mode);
         QFETCH(QString, email);
         QFETCH(QString, scheme);
-        m_service.configure({{QStringLiteral("mode"), mode}, {QStringLiteral("reply"), QStringLiteral(" OK\r\n\r\n")}});
+        m_service.configure({{QStringLiteral("mode"), mode},
+                             {QStringLiteral("reply"), QStringLiteral(" OK\r\n\r\n")}});
         QPointer<TFeedbackForm> form = new TFeedbackForm;
         form->show();
         form->Image1Click();
@@ -180,7 +188,8 @@ private slots:
         form->Memo1->setPlainText(QStringLiteral("Hi"));
         QCOMPARE(send(*form).first, QStringLiteral("Success"));
         QCOMPARE(m_service.requests().size(), 1);
-        QCOMPARE(m_service.requests()[0].toObject()[QStringLiteral("scheme")].toString(), QStringLiteral("https"));
+        QCOMPARE(m_service.requests()[0].toObject()[QStringLiteral("scheme")].toString(),
+                 QStringLiteral("https"));
         delete form;
     }
 
@@ -189,9 +198,12 @@ private slots:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("reply");
         QTest::addColumn<int>("maxMs");
-        QTest::newRow("reply not OK") << "normal" << "OK." << 4000;
-        QTest::newRow("both schemes fail") << "refuse" << "" << 4000;
-        QTest::newRow("server never answers") << "silent" << "" << 16000;
+        QTest::newRow("reply not OK") << "normal"
+                                      << "OK." << 4000;
+        QTest::newRow("both schemes fail") << "refuse"
+                                           << "" << 4000;
+        QTest::newRow("server never answers") << "silent"
+                                              << "" << 16000;
     }
     void failureKeepsEverything()
     {
@@ -213,8 +225,9 @@ private slots:
         const auto box = send(form);
         QVERIFY2(timer.elapsed() < maxMs, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(box.first, QStringLiteral("Failure"));
-        QCOMPARE(box.second, QStringLiteral("Something went wrong. Your feedback could not be delivered.\n\n"
-                                            "Please try again later."));
+        QCOMPARE(box.second,
+                 QStringLiteral("Something went wrong. Your feedback could not be delivered.\n\n"
+                                "Please try again later."));
         QVERIFY(form.isVisible());
         QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("It crashed"));
         QCOMPARE(form.Edit1->text(), QStringLiteral("me@example.com"));
@@ -229,8 +242,9 @@ private slots:
             QPointer<TFeedbackForm> form = new TFeedbackForm;
             form->show();
             QVERIFY(QTest::qWaitForWindowExposed(form));
-            QWidget *target = i == 0 ? static_cast<QWidget *>(form->Memo1)
-                                     : i == 1 ? static_cast<QWidget *>(form->Edit1) : form->BitBtn1;
+            QWidget *target = i == 0   ? static_cast<QWidget *>(form->Memo1)
+                              : i == 1 ? static_cast<QWidget *>(form->Edit1)
+                                       : form->BitBtn1;
             target->setFocus();
             QTest::keyClick(target, Qt::Key_Escape);
             QTRY_VERIFY(!form);

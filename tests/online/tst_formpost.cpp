@@ -12,7 +12,8 @@ class TestFormPost : public QObject
 
     QString post(const QString &scheme, const QStringList &fields, int timeoutMs = 3000)
     {
-        return FormPost(scheme + m_service.host() + QStringLiteral("/php/x.php"), fields, timeoutMs, m_trust);
+        return FormPost(scheme + m_service.host() + QStringLiteral("/php/x.php"), fields, timeoutMs,
+                        m_trust);
     }
 
 private slots:
@@ -38,12 +39,14 @@ private slots:
     {
         QFETCH(QString, scheme);
         m_service.reply(QStringLiteral("hello\r\nworld"));
-        const QString reply = post(scheme, {QStringLiteral("cmd=check"), QStringLiteral("text=a b&c=d\r\né"),
-                                            QStringLiteral("empty=")});
+        const QString reply =
+            post(scheme, {QStringLiteral("cmd=check"), QStringLiteral("text=a b&c=d\r\né"),
+                          QStringLiteral("empty=")});
         QCOMPARE(reply, QStringLiteral("hello\r\nworld"));
         const QJsonObject request = m_service.requests().at(0).toObject();
         const bool tls = scheme.toLower() == QLatin1String("https://");
-        QCOMPARE(request[QStringLiteral("scheme")].toString(), tls ? QStringLiteral("https") : QStringLiteral("http"));
+        QCOMPARE(request[QStringLiteral("scheme")].toString(),
+                 tls ? QStringLiteral("https") : QStringLiteral("http"));
         QCOMPARE(request[QStringLiteral("path")].toString(), QStringLiteral("/php/x.php"));
         QCOMPARE(request[QStringLiteral("body")].toString(),
                  QStringLiteral("cmd=check&text=a+b%26c%3Dd%0D%0A%C3%A9&empty="));
@@ -56,18 +59,22 @@ private slots:
     void certificateIsVerified()
     {
         // The same server without the test's trust: refused, never switched off.
-        QVERIFY_THROWS_EXCEPTION(FormPostError,
-                                 FormPost(QStringLiteral("https://") + m_service.host() + u'/', {}, 3000));
+        QVERIFY_THROWS_EXCEPTION(
+            FormPostError,
+            FormPost(QStringLiteral("https://") + m_service.host() + u'/', {}, 3000));
         // A name the certificate does not carry.
         QVERIFY_THROWS_EXCEPTION(
-            FormPostError, FormPost(QStringLiteral("https://127.0.0.2:%1/").arg(m_service.port()), {}, 3000, m_trust));
+            FormPostError, FormPost(QStringLiteral("https://127.0.0.2:%1/").arg(m_service.port()),
+                                    {}, 3000, m_trust));
     }
 
     void errorStatusIsAReply()
     {
-        m_service.configure({{QStringLiteral("status"), 404}, {QStringLiteral("reply"), QStringLiteral("not here")}});
+        m_service.configure({{QStringLiteral("status"), 404},
+                             {QStringLiteral("reply"), QStringLiteral("not here")}});
         QCOMPARE(post(QStringLiteral("https://"), {}), QStringLiteral("not here"));
-        m_service.configure({{QStringLiteral("status"), 500}, {QStringLiteral("reply"), QStringLiteral("broken")}});
+        m_service.configure(
+            {{QStringLiteral("status"), 500}, {QStringLiteral("reply"), QStringLiteral("broken")}});
         QCOMPARE(post(QStringLiteral("http://"), {}), QStringLiteral("broken"));
     }
 
@@ -75,9 +82,12 @@ private slots:
     {
         QTest::addColumn<QString>("contentType");
         QTest::addColumn<QString>("encoding");
-        QTest::newRow("latin-1 declared") << "text/plain; charset=ISO-8859-1" << "latin-1";
-        QTest::newRow("quoted utf-8") << "text/plain; charset=\"utf-8\"" << "utf-8";
-        QTest::newRow("none: utf-8") << "text/plain" << "utf-8";
+        QTest::newRow("latin-1 declared") << "text/plain; charset=ISO-8859-1"
+                                          << "latin-1";
+        QTest::newRow("quoted utf-8") << "text/plain; charset=\"utf-8\""
+                                      << "utf-8";
+        QTest::newRow("none: utf-8") << "text/plain"
+                                     << "utf-8";
     }
     void declaredCharset()
     {
@@ -102,13 +112,14 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(bool, closedPort);
         m_service.configure({{QStringLiteral("mode"), mode}});
-        const QString host = closedPort ? QStringLiteral("127.0.0.1:%1").arg(LocalService::closedPort())
-                                        : m_service.host();
+        const QString host = closedPort
+                                 ? QStringLiteral("127.0.0.1:%1").arg(LocalService::closedPort())
+                                 : m_service.host();
         for (const char *scheme : {"https://", "http://"}) {
             QElapsedTimer timer;
             timer.start();
-            QVERIFY_THROWS_EXCEPTION(FormPostError,
-                                     FormPost(QLatin1String(scheme) + host + u'/', {}, 1000, m_trust));
+            QVERIFY_THROWS_EXCEPTION(
+                FormPostError, FormPost(QLatin1String(scheme) + host + u'/', {}, 1000, m_trust));
             QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
         }
     }

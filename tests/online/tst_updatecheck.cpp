@@ -12,12 +12,14 @@
 
 namespace {
 
-const QString kValid = QStringLiteral("<version>9.9</version>\r\n<url>https://dl.test/ambrell.deb</url>\r\n"
-                                      "ignored\r\n<result>1</result>\r\n");
+const QString kValid =
+    QStringLiteral("<version>9.9</version>\r\n<url>https://dl.test/ambrell.deb</url>\r\n"
+                   "ignored\r\n<result>1</result>\r\n");
 
 QString replyFor(const QString &version, const QString &result = QStringLiteral("1"))
 {
-    return QStringLiteral("<version>%1</version>\n<url>http://dl.test/a</url>\n\n<result>%2</result>")
+    return QStringLiteral(
+               "<version>%1</version>\n<url>http://dl.test/a</url>\n\n<result>%2</result>")
         .arg(version, result);
 }
 
@@ -44,7 +46,10 @@ class TestUpdateCheck : public QObject
         e.today = [this] { return m_today; };
         e.machineGuid = [] { return QStringLiteral("0f0e0d0c-0b0a-4908-8706-050403020100"); };
         e.localeName = [] { return QStringLiteral("en-US"); };
-        e.osDescription = [] { return QStringLiteral("Debian GNU/Linux 12 (bookworm) (Version 6.1, Build 0, 64-bit Edition)"); };
+        e.osDescription = [] {
+            return QStringLiteral(
+                "Debian GNU/Linux 12 (bookworm) (Version 6.1, Build 0, 64-bit Edition)");
+        };
         e.openStore = [this](const QString &) { return m_store; };
         return e;
     }
@@ -58,18 +63,18 @@ class TestUpdateCheck : public QObject
 
     QString stored(const char *name)
     {
-        return m_store->ReadString(QStringLiteral("Settings"), QLatin1String(name), QStringLiteral("<none>"));
+        return m_store->ReadString(QStringLiteral("Settings"), QLatin1String(name),
+                                   QStringLiteral("<none>"));
     }
 
 private slots:
     void initTestCase() { QVERIFY(m_service.start()); }
     void init()
     {
-        m_store = TSettingsStore::atFile(m_dir.filePath(QStringLiteral("%1-%2.ini")
-                                                            .arg(QLatin1String(QTest::currentTestFunction()),
-                                                                 QLatin1String(QTest::currentDataTag())
-                                                                     .toString()
-                                                                     .replace(u' ', u'_'))));
+        m_store = TSettingsStore::atFile(m_dir.filePath(
+            QStringLiteral("%1-%2.ini")
+                .arg(QLatin1String(QTest::currentTestFunction()),
+                     QLatin1String(QTest::currentDataTag()).toString().replace(u' ', u'_'))));
         m_service.configure({});
         m_service.clearRequests();
         m_today = QStringLiteral("13.12.26");
@@ -111,12 +116,14 @@ private slots:
         QTest::newRow("ERROR with valid lines") << "ERROR" + kValid.mid(0) << false << false;
         QTest::newRow("three lines") << "<version>9.9</version>\n<url>x</url>\n" << false << false;
         QTest::newRow("result 2") << replyFor("9.9", "2") << false << false;
-        QTest::newRow("result in capitals") << "<version>9.9</version>\n\n\n<RESULT>1</RESULT>" << false << false;
+        QTest::newRow("result in capitals")
+            << "<version>9.9</version>\n\n\n<RESULT>1</RESULT>" << false << false;
         QTest::newRow("result 0 counts like 1") << replyFor("9.9", "0") << true << true;
         QTest::newRow("own version") << replyFor("2.5") << true << false;
         QTest::newRow("lower version") << replyFor("1.0") << true << true;
         QTest::newRow("beta") << replyFor("2.6 beta") << true << false;
-        QTest::newRow("CR only lines") << "<version>3.0</version>\r<url>u</url>\r\r<result>1</result>" << true << true;
+        QTest::newRow("CR only lines")
+            << "<version>3.0</version>\r<url>u</url>\r\r<result>1</result>" << true << true;
     }
     void replies()
     {
@@ -127,10 +134,12 @@ private slots:
         const auto r = check();
         QCOMPARE(r->UpdateAvailable, announced);
         QCOMPARE(!r->Errors.CheckErrorFlag, valid);
-        QCOMPARE(stored("LastUpdateCheckCount"), valid ? QStringLiteral("1") : QStringLiteral("<none>"));
+        QCOMPARE(stored("LastUpdateCheckCount"),
+                 valid ? QStringLiteral("1") : QStringLiteral("<none>"));
         if (valid)
-            QCOMPARE(stored("CurrentVersion"), TagValue(reply.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))).at(0),
-                                                        QStringLiteral("version")));
+            QCOMPARE(stored("CurrentVersion"),
+                     TagValue(reply.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))).at(0),
+                              QStringLiteral("version")));
         else
             QCOMPARE(stored("CurrentVersion"), QStringLiteral("<none>"));
     }
@@ -143,7 +152,8 @@ private slots:
         QVERIFY(r->UpdateAvailable);
         QVERIFY(!r->ReplyOverHttps);
         QVERIFY(!r->Errors.CheckErrorFlag); // the fallback's success cleared the HTTPS note
-        QCOMPARE(m_service.requests().last().toObject()[QStringLiteral("scheme")].toString(), QStringLiteral("http"));
+        QCOMPARE(m_service.requests().last().toObject()[QStringLiteral("scheme")].toString(),
+                 QStringLiteral("http"));
     }
 
     void bothDown()
@@ -174,7 +184,8 @@ private slots:
         QFETCH(int, setting);
         m_service.reply(kValid);
         m_store->WriteString(QStringLiteral("Settings"), QStringLiteral("ShowUpdate"), showUpdate);
-        m_store->WriteString(QStringLiteral("Settings"), QStringLiteral("LastUpdateCheckCount"), QString());
+        m_store->WriteString(QStringLiteral("Settings"), QStringLiteral("LastUpdateCheckCount"),
+                             QString());
         const auto r = check();
         QCOMPARE(m_service.requests().size(), requests);
         QCOMPARE(r->UpdateAvailable, announced);
@@ -206,13 +217,18 @@ private slots:
         f.write("\xff\xfe[Settings\n=\n\x01\x02 ShowUpdate\n[[[");
         f.close();
         auto store = TSettingsStore::atFile(garbled);
-        QCOMPARE(store->ReadInteger(QStringLiteral("Settings"), QStringLiteral("ShowUpdate"), 1), 1);
-        QCOMPARE(store->ReadString(QStringLiteral("Settings"), QStringLiteral("LastUpdateCheck"), QString()), QString());
+        QCOMPARE(store->ReadInteger(QStringLiteral("Settings"), QStringLiteral("ShowUpdate"), 1),
+                 1);
+        QCOMPARE(store->ReadString(QStringLiteral("Settings"), QStringLiteral("LastUpdateCheck"),
+                                   QString()),
+                 QString());
         // A folder that cannot be made (its parent is a file), even for root.
         const QString unwritable = garbled + QStringLiteral("/sub/key.ini");
-        TSettingsStore::atFile(unwritable)->WriteInteger(QStringLiteral("Settings"), QStringLiteral("ShowUpdate"), 0);
+        TSettingsStore::atFile(unwritable)
+            ->WriteInteger(QStringLiteral("Settings"), QStringLiteral("ShowUpdate"), 0);
         store = TSettingsStore::atFile(unwritable);
-        QCOMPARE(store->ReadInteger(QStringLiteral("Settings"), QStringLiteral("ShowUpdate"), 1), 1);
+        QCOMPARE(store->ReadInteger(QStringLiteral("Settings"), QStringLiteral("ShowUpdate"), 1),
+                 1);
         m_store = std::move(store);
         m_service.reply(kValid);
         QVERIFY(check()->UpdateAvailable);
@@ -222,12 +238,13 @@ private slots:
     {
         m_store->WriteInteger(QStringLiteral("Settings"), QStringLiteral("N"), -42);
         QCOMPARE(m_store->ReadInteger(QStringLiteral("Settings"), QStringLiteral("N"), 0), -42);
-        m_store->WriteString(QStringLiteral("Settings"), QStringLiteral("Day"), QStringLiteral("Dec 13, 2026"));
+        m_store->WriteString(QStringLiteral("Settings"), QStringLiteral("Day"),
+                             QStringLiteral("Dec 13, 2026"));
         QCOMPARE(m_store->ReadString(QStringLiteral("Settings"), QStringLiteral("Day"), QString()),
                  QStringLiteral("Dec 13, 2026"));
         QCOMPARE(m_store->ReadInteger(QStringLiteral("Other"), QStringLiteral("N"), 7), 7);
-        QVERIFY(TSettingsStore::pathFor(QStringLiteral("ABC")).endsWith(
-            QStringLiteral("/SOFTWARE/Microsoft/VS/ServiceModules/ABC.ini")));
+        QVERIFY(TSettingsStore::pathFor(QStringLiteral("ABC"))
+                    .endsWith(QStringLiteral("/SOFTWARE/Microsoft/VS/ServiceModules/ABC.ini")));
     }
 
     void tagValues_data()
@@ -235,13 +252,27 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("value");
-        QTest::newRow("plain") << "<version>2.6</version>" << "version" << "2.6";
-        QTest::newRow("capital tags in line") << "<VERSION>2.6</VERSION>" << "version" << "";
-        QTest::newRow("leading space") << " <version>2.6</version>" << "version" << "";
-        QTest::newRow("empty between") << "<version></version>" << "version" << "";
-        QTest::newRow("tag argument lowered") << "<result>1</result>" << "RESULT" << "1";
-        QTest::newRow("spaces kept") << "<url> a b </url>" << "url" << " a b ";
-        QTest::newRow("empty tag") << "<>x</>" << "" << "";
+        QTest::newRow("plain") << "<version>2.6</version>"
+                               << "version"
+                               << "2.6";
+        QTest::newRow("capital tags in line") << "<VERSION>2.6</VERSION>"
+                                              << "version"
+                                              << "";
+        QTest::newRow("leading space") << " <version>2.6</version>"
+                                       << "version"
+                                       << "";
+        QTest::newRow("empty between") << "<version></version>"
+                                       << "version"
+                                       << "";
+        QTest::newRow("tag argument lowered") << "<result>1</result>"
+                                              << "RESULT"
+                                              << "1";
+        QTest::newRow("spaces kept") << "<url> a b </url>"
+                                     << "url"
+                                     << " a b ";
+        QTest::newRow("empty tag") << "<>x</>"
+                                   << ""
+                                   << "";
     }
     void tagValues()
     {
@@ -272,14 +303,18 @@ private slots:
     {
         const QByteArray raw("0123456789abcdef0123456789abcdef");
         const QString id = Platform::appSpecificIdFrom(raw, "NORVELT.Ambrell.update-check");
-        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"))
-                    .match(id).hasMatch());
+        QVERIFY(QRegularExpression(
+                    QStringLiteral(
+                        "^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"))
+                    .match(id)
+                    .hasMatch());
         QVERIFY(!QString(id).remove(u'-').contains(QString::fromLatin1(raw.left(8))));
         QVERIFY(id != Platform::appSpecificIdFrom(raw, "another.app"));
         QCOMPARE(Platform::appSpecificIdFrom("short", "x"), QString());
         QCOMPARE(Platform::osDescriptionFrom(QStringLiteral("Debian GNU/Linux 12 (bookworm)"),
                                              QStringLiteral("6.1.0-18-amd64"), true),
-                 QStringLiteral("Debian GNU/Linux 12 (bookworm) (Version 6.1, Build 0, 64-bit Edition)"));
+                 QStringLiteral(
+                     "Debian GNU/Linux 12 (bookworm) (Version 6.1, Build 0, 64-bit Edition)"));
     }
 
     void downloadAddresses_data()
@@ -288,10 +323,13 @@ private slots:
         QTest::addColumn<bool>("overHttps");
         QTest::addColumn<QString>("opened");
         const QString home = QStringLiteral("http://www.site.test/");
-        QTest::newRow("https reply, foreign https host") << "https://cdn.other.test/a.deb" << true << "https://cdn.other.test/a.deb";
-        QTest::newRow("http reply, own host") << "http://www.site.test/dl/a.deb" << false << "http://www.site.test/dl/a.deb";
+        QTest::newRow("https reply, foreign https host")
+            << "https://cdn.other.test/a.deb" << true << "https://cdn.other.test/a.deb";
+        QTest::newRow("http reply, own host")
+            << "http://www.site.test/dl/a.deb" << false << "http://www.site.test/dl/a.deb";
         QTest::newRow("http reply, foreign host") << "https://evil.test/a" << false << home;
-        QTest::newRow("http reply, look-alike user info") << "http://www.site.test@evil.test/" << false << home;
+        QTest::newRow("http reply, look-alike user info")
+            << "http://www.site.test@evil.test/" << false << home;
         QTest::newRow("file scheme") << "file:///etc/passwd" << true << home;
         QTest::newRow("desktop-file handler") << "steam://run/1" << true << home;
         QTest::newRow("javascript") << "javascript:alert(1)" << true << home;
@@ -303,7 +341,8 @@ private slots:
         QFETCH(QString, url);
         QFETCH(bool, overHttps);
         QFETCH(QString, opened);
-        QCOMPARE(chooseDownloadAddress(url, overHttps, QStringLiteral("www.site.test")), QUrl(opened));
+        QCOMPARE(chooseDownloadAddress(url, overHttps, QStringLiteral("www.site.test")),
+                 QUrl(opened));
     }
 };
 

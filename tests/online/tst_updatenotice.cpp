@@ -1,9 +1,9 @@
 #include "app/appform.h"
 #include "app/identity.h"
 #include "localservice.h"
+#include "online/helpers.h"
 #include "online/newversion.h"
 #include "online/settingsstore.h"
-#include "online/helpers.h"
 #include "platform/systeminfo.h"
 #include "urlcatcher.h"
 
@@ -22,7 +22,8 @@ namespace {
 TNewVer::Announcement announcement(const QString &url = QStringLiteral("https://dl.test/a.deb"),
                                    bool overHttps = true)
 {
-    return {QStringLiteral("Ambrell"), QStringLiteral("2.6"), url, overHttps, QStringLiteral("www.site.test")};
+    return {QStringLiteral("Ambrell"), QStringLiteral("2.6"), url, overHttps,
+            QStringLiteral("www.site.test")};
 }
 } // namespace
 
@@ -76,10 +77,12 @@ private slots:
         QTest::addColumn<QString>("url");
         QTest::addColumn<bool>("overHttps");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("https download") << "https://dl.test/a.deb" << true << "https://dl.test/a.deb";
+        QTest::newRow("https download")
+            << "https://dl.test/a.deb" << true << "https://dl.test/a.deb";
         QTest::newRow("empty: home page") << "" << true << "http://www.site.test/";
         QTest::newRow("file: home page") << "file:///bin/sh" << true << "http://www.site.test/";
-        QTest::newRow("foreign host over http") << "http://dl.test/a" << false << "http://www.site.test/";
+        QTest::newRow("foreign host over http")
+            << "http://dl.test/a" << false << "http://www.site.test/";
     }
     void linkOpensOnlySafeAddresses()
     {
@@ -120,8 +123,9 @@ private slots:
         QTest::mouseRelease(notice.Label1, Qt::RightButton, {}, QPoint(25, 15));
         QCOMPARE(notice.pos(), start);
         QTest::mousePress(notice.Label1, Qt::MiddleButton, {}, QPoint(5, 5));
-        QMouseEvent move(QEvent::MouseMove, QPointF(25, 15), notice.Label1->mapToGlobal(QPointF(25, 15)),
-                         Qt::NoButton, Qt::MiddleButton, {});
+        QMouseEvent move(QEvent::MouseMove, QPointF(25, 15),
+                         notice.Label1->mapToGlobal(QPointF(25, 15)), Qt::NoButton,
+                         Qt::MiddleButton, {});
         QApplication::sendEvent(notice.Label1, &move);
         QTest::mouseRelease(notice.Label1, Qt::MiddleButton, {}, QPoint(25, 15));
         QCOMPARE(notice.pos(), start + QPoint(20, 10));
@@ -133,8 +137,9 @@ private slots:
     {
         LocalService service;
         QVERIFY(service.start());
-        service.reply(QStringLiteral("<version>9.9</version>\n<url>http://%1/dl</url>\n\n<result>1</result>")
-                          .arg(service.host()));
+        service.reply(
+            QStringLiteral("<version>9.9</version>\n<url>http://%1/dl</url>\n\n<result>1</result>")
+                .arg(service.host()));
         qputenv("AMBRELL_SITE", service.host().toUtf8());
         qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
         TAppForm form;
@@ -142,7 +147,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTRY_VERIFY_WITH_TIMEOUT(form.NewVer && form.NewVer->isVisible(), 30000);
         QCOMPARE(form.NewVer->Label2->text(), QStringLiteral("Click to download Ambrell 9.9"));
-        QCOMPARE(form.NewVer->linkAddress(), QUrl(QStringLiteral("http://%1/dl").arg(service.host())));
+        QCOMPARE(form.NewVer->linkAddress(),
+                 QUrl(QStringLiteral("http://%1/dl").arg(service.host())));
         QVERIFY(form.UpdateNotifications1->isVisible());
         QVERIFY(form.UpdateNotifications1->isEnabled());
         QVERIFY(form.UpdateNotifications1->isChecked());
@@ -150,9 +156,12 @@ private slots:
         QVERIFY(!form.UpdateNotificationsBar->isVisible());
 
         QSettings ini(TSettingsStore::pathFor(MD5Hex(AppIdentity.Title)), QSettings::IniFormat);
-        QCOMPARE(ini.value(QStringLiteral("Settings/LastUpdateCheck")).toString(), Platform::todayShortDateText());
-        QCOMPARE(ini.value(QStringLiteral("Settings/LastUpdateCheckCount")).toString(), QStringLiteral("1"));
-        QCOMPARE(ini.value(QStringLiteral("Settings/CurrentVersion")).toString(), QStringLiteral("9.9"));
+        QCOMPARE(ini.value(QStringLiteral("Settings/LastUpdateCheck")).toString(),
+                 Platform::todayShortDateText());
+        QCOMPARE(ini.value(QStringLiteral("Settings/LastUpdateCheckCount")).toString(),
+                 QStringLiteral("1"));
+        QCOMPARE(ini.value(QStringLiteral("Settings/CurrentVersion")).toString(),
+                 QStringLiteral("9.9"));
 
         form.UpdateNotifications1->trigger();
         QVERIFY(!form.UpdateNotifications1->isChecked());
@@ -180,7 +189,8 @@ private slots:
         if (silent)
             service.configure({{QStringLiteral("mode"), QStringLiteral("silent")}});
         else
-            service.reply(QStringLiteral("<version>9.9</version>\n<url></url>\n\n<result>1</result>"));
+            service.reply(
+                QStringLiteral("<version>9.9</version>\n<url></url>\n\n<result>1</result>"));
         QTemporaryDir config;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("AMBRELL_SITE"), service.host());
@@ -191,8 +201,9 @@ private slots:
         program.start(QStringLiteral(AMBRELL_BIN), {});
         QTRY_VERIFY_WITH_TIMEOUT(!service.requests().isEmpty(), 15000);
         if (!silent) {
-            const QString ini = config.path() + QStringLiteral("/SOFTWARE/Microsoft/VS/ServiceModules/") +
-                                MD5Hex(QStringLiteral("NORVELT - Ambrell")) + QStringLiteral(".ini");
+            const QString ini =
+                config.path() + QStringLiteral("/SOFTWARE/Microsoft/VS/ServiceModules/") +
+                MD5Hex(QStringLiteral("NORVELT - Ambrell")) + QStringLiteral(".ini");
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ini), 10000);
             QSettings settings(ini, QSettings::IniFormat);
             QTRY_COMPARE(settings.value(QStringLiteral("Settings/LastUpdateCheckCount")).toString(),
