@@ -183,6 +183,15 @@ void TAboutBox::HighDPIImageYukle()
     ImageEgg->setPixmap(renderPicture(QStringLiteral(":/icons/cat.svg"), QSize(320, 214), ratio));
 }
 
+void TAboutBox::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Re-render the pictures for the new monitor's pixel ratio.
+    if (QWindow *window = windowHandle())
+        connect(window, &QWindow::screenChanged, this, &TAboutBox::HighDPIImageYukle,
+                Qt::UniqueConnection);
+}
+
 void TAboutBox::tmTimerTimer()
 {
     m_matrix.StepMatrix([this](const TMatrixCell &cell) { m_pending.append(cell); });
