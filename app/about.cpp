@@ -1,6 +1,7 @@
 #include "app/about.h"
 
 #include "app/dropdownmemory.h"
+#include "app/fonts.h"
 #include "app/identity.h"
 #include "app/site.h"
 #include "app/windowdrag.h"
@@ -22,14 +23,6 @@
 #include <QWindow>
 
 namespace {
-
-QFont tahoma(int pixels, const char *family = "Tahoma")
-{
-    QFont font{QLatin1String(family)};
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    return font;
-}
 
 constexpr int kFrameBorder = 3;
 constexpr int kToolTitle = 18;
@@ -63,7 +56,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent); // what is not repainted keeps its characters
     setFixedSize(446, 374);
-    setFont(tahoma(11));
+    setFont(baseFont(11));
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
@@ -84,7 +77,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     QPalette panelPalette = black;
     panelPalette.setColor(QPalette::WindowText, Qt::white);
     Panel1->setPalette(panelPalette);
-    Panel1->setFont(tahoma(11));
+    Panel1->setFont(baseFont(11));
 
     Image2 = new QLabel(Panel1);
     Image2->setGeometry(3, 3, 344, 105);
@@ -99,14 +92,14 @@ TAboutBox::TAboutBox(QWidget *parent)
     Label2->setGeometry(49, 122, 290, 40);
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label2->setFont(tahoma(16));
+    Label2->setFont(baseFont(16));
 
     BitBtn1 = new QPushButton(QStringLiteral("OK"), Panel1);
     BitBtn1->setGeometry(49, 224, 122, 33);
-    BitBtn1->setFont(tahoma(16));
+    BitBtn1->setFont(baseFont(16));
     BitBtn2 = new QPushButton(QStringLiteral("Info"), Panel1);
     BitBtn2->setGeometry(177, 224, 122, 33);
-    BitBtn2->setFont(tahoma(16));
+    BitBtn2->setFont(baseFont(16));
     BitBtn2->setIcon(QIcon(QStringLiteral(":/icons/arrow.svg")));
     BitBtn2->setIconSize(QSize(12, 12));
     BitBtn2->setLayoutDirection(Qt::RightToLeft); // the triangle right of the caption
@@ -116,9 +109,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     }
 
     Label5 = new QLabel(Panel1);
-    QFont link = tahoma(11, "MS Sans Serif");
-    link.setUnderline(true);
-    Label5->setFont(link);
+    Label5->setFont(baseFont(11, false, true));
     QPalette lime = panelPalette;
     lime.setColor(QPalette::WindowText, QColor(0, 255, 0));
     Label5->setPalette(lime);

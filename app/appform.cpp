@@ -1,6 +1,7 @@
 #include "app/appform.h"
 
 #include "app/about.h"
+#include "app/fonts.h"
 #include "app/identity.h"
 #include "app/messagedialog.h"
 #include "app/site.h"
@@ -21,7 +22,6 @@
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -38,22 +38,11 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include <algorithm>
 #include <system_error>
 
 QString GetSpecialFolderPath(int Csidl)
 {
     return Csidl == CSIDL_DESKTOP ? Platform::desktopFolder() : QString();
-}
-
-QFont baseFont(int pixelHeight)
-{
-    static const bool haveTahoma =
-        QFontDatabase::families().contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive);
-    QFont font = haveTahoma ? QFont(QStringLiteral("Tahoma"))
-                            : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPixelSize(pixelHeight);
-    return font;
 }
 
 TAppForm::TAppForm(QWidget *parent) : QMainWindow(parent)

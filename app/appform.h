@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/fonts.h"
 #include "convert/batchrun.h"
 #include "convert/filterchain.h"
 #include "convert/joblistcontrol.h"
@@ -36,10 +37,6 @@ class TNewVer;
 inline constexpr int CSIDL_DESKTOP = 0;
 // The file-system path of a shell folder; only the desktop is known here.
 QString GetSpecialFolderPath(int Csidl);
-
-// Tahoma at the given pixel height where installed, the system's sans
-// otherwise.
-QFont baseFont(int pixelHeight);
 
 // The main window. Controls and handlers keep their designer names so each
 // can be traced to its behaviour.

@@ -1,6 +1,8 @@
 #include "online/feedback.h"
 
+#include "app/fonts.h"
 #include "app/identity.h"
+#include "app/messagedialog.h"
 #include "app/site.h"
 #include "online/feedbacklogic.h"
 
@@ -16,15 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QFont tahoma(int pixels, bool bold = false)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 QFrame *panel(QWidget *parent)
 {
@@ -43,11 +36,6 @@ void setColours(QFrame *frame, QPalette::ColorRole background, QPalette::ColorRo
     frame->setFrameShadow(bevel);
 }
 
-QString shown(QString text)
-{
-    return text.replace(u'\r', u'\n');
-}
-
 constexpr int kMaxMessage = 10000;
 
 } // namespace
@@ -58,7 +46,7 @@ TFeedbackForm::TFeedbackForm(QWidget *parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(525, 326);
-    setFont(tahoma(11));
+    setFont(baseFont(11));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -74,7 +62,7 @@ TFeedbackForm::TFeedbackForm(QWidget *parent) : QDialog(parent)
         frame->setLineWidth(1);
         frame->setAutoFillBackground(true);
         frame->setCursor(Qt::PointingHandCursor);
-        frame->setFont(tahoma(16));
+        frame->setFont(baseFont(16));
         auto *row = new QHBoxLayout(frame);
         row->setContentsMargins(4, 2, 4, 2);
         image = new QLabel(frame);
@@ -101,11 +89,11 @@ TFeedbackForm::TFeedbackForm(QWidget *parent) : QDialog(parent)
     layout->addWidget(Panel3);
 
     Label1 = new QLabel(QStringLiteral("We would really appreciate your feedback."), this);
-    Label1->setFont(tahoma(16));
+    Label1->setFont(baseFont(16));
     Label2 = new QLabel(QStringLiteral("What did you like or dislike?"), this);
-    Label2->setFont(tahoma(13, true));
+    Label2->setFont(baseFont(13, true));
     Memo1 = new QPlainTextEdit(this);
-    Memo1->setFont(tahoma(13));
+    Memo1->setFont(baseFont(13));
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setTabChangesFocus(true);
@@ -130,10 +118,10 @@ TFeedbackForm::TFeedbackForm(QWidget *parent) : QDialog(parent)
     auto *emailRow = new QHBoxLayout(Panel1);
     emailRow->setContentsMargins(3, 3, 3, 3);
     Label3 = new QLabel(QStringLiteral("Include my e-mail:"), Panel1);
-    Label3->setFont(tahoma(13));
+    Label3->setFont(baseFont(13));
     Label3->setAlignment(Qt::AlignCenter);
     Edit1 = new QLineEdit(Panel1);
-    Edit1->setFont(tahoma(13));
+    Edit1->setFont(baseFont(13));
     Edit1->setMaxLength(100);
     emailRow->addWidget(Label3);
     emailRow->addWidget(Edit1, 1);
@@ -145,7 +133,7 @@ TFeedbackForm::TFeedbackForm(QWidget *parent) : QDialog(parent)
     sendRow->setContentsMargins(3, 3, 3, 3);
     BitBtn1 = new QPushButton(QIcon(QStringLiteral(":/icons/envelope.svg")), QStringLiteral("Send"),
                               Panel2);
-    BitBtn1->setFont(tahoma(13, true));
+    BitBtn1->setFont(baseFont(13, true));
     BitBtn1->setFixedSize(180, 34);
     BitBtn1->setAutoDefault(false);
     BitBtn1->setDefault(false);
@@ -232,13 +220,14 @@ void TFeedbackForm::BitBtn1Click()
         ok = reply && IsOkReply(*reply);
     }
     if (ok) {
-        QMessageBox::information(this, QStringLiteral("Success"),
-                                 shown(QStringLiteral("Your feedback is received.\r\rThank you!")));
+        QMessageBox::information(
+            this, QStringLiteral("Success"),
+            displayText(QStringLiteral("Your feedback is received.\r\rThank you!")));
         close();
     } else {
         QMessageBox::critical(
             this, QStringLiteral("Failure"),
-            shown(QStringLiteral("Something went wrong. Your feedback could not be "
-                                 "delivered.\r\rPlease try again later.")));
+            displayText(QStringLiteral("Something went wrong. Your feedback could not be "
+                                       "delivered.\r\rPlease try again later.")));
     }
 }

@@ -52,11 +52,7 @@ QStringList FeedbackFields(const QString &title, const QString &versionText,
 bool IsOkReply(const QString &reply)
 {
     const QStringList lines = reply.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-    QStringList kept = lines;
-    // A text ending in a line break has no line after it.
-    if (!kept.isEmpty() && kept.last().isEmpty())
-        kept.removeLast();
-    return trimControls(kept.join(QStringLiteral("\r\n"))) == QLatin1String("OK");
+    return trimControls(lines.join(QStringLiteral("\r\n"))) == QLatin1String("OK");
 }
 
 std::optional<QString> PostFeedback(const QString &address, const QStringList &fields,

@@ -5,8 +5,6 @@
 
 #include <QCryptographicHash>
 
-#include <algorithm>
-
 QString TagValue(const QString &line, const QString &tag)
 {
     if (line.isEmpty() || tag.isEmpty())

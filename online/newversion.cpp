@@ -1,5 +1,6 @@
 #include "online/newversion.h"
 
+#include "app/fonts.h"
 #include "app/windowdrag.h"
 #include "online/downloadaddress.h"
 #include "platform/desktop.h"
@@ -19,16 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QFont tahoma(int pixels, bool bold = false, bool underline = false)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    return font;
-}
 
 QIcon closeGlyph()
 {
@@ -53,7 +44,7 @@ TNewVer::TNewVer(const Announcement &announcement, QWidget *parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(320, 68);
-    setFont(tahoma(11));
+    setFont(baseFont(11));
     setAutoFillBackground(true);
 
     Panel1 = new QFrame(this);
@@ -75,11 +66,11 @@ TNewVer::TNewVer(const Announcement &announcement, QWidget *parent)
     column->setContentsMargins(0, 3, 0, 0);
     column->setSpacing(0);
     Label1 = new QLabel(Panel2);
-    Label1->setFont(tahoma(13, true));
+    Label1->setFont(baseFont(13, true));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFixedHeight(16);
     Label2 = new QLabel(Panel2);
-    Label2->setFont(tahoma(13, false, true));
+    Label2->setFont(baseFont(13, false, true));
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setWordWrap(true);
     Label2->setCursor(Qt::PointingHandCursor);
