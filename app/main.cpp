@@ -1,6 +1,6 @@
-#include "app/appform.h"
 #include "online/updatecheck.h"
 #include "platform/terminal.h"
+#include "ui/appform.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,7 +1,7 @@
 // The longest event-loop stall of the main window while the encoder streams
 // its output: a 1 ms timer records the largest gap between its ticks during
 // a real conversion. Goal: at most 50 ms. Usage: bench_eventloop CLIP [DEST]
-#include "app/appform.h"
+#include "ui/appform.h"
 
 #include <QApplication>
 #include <QDir>

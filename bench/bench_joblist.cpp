@@ -1,6 +1,6 @@
 // Adding 100,000 paths to the job list, as a drop or the Add Files dialog
 // would: median of five rounds, each on a new window. Goal: at most 1 s.
-#include "app/appform.h"
+#include "ui/appform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

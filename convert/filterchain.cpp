@@ -1,6 +1,6 @@
 #include "convert/filterchain.h"
 
-#include "app/textutil.h"
+#include "core/textutil.h"
 
 #include <QStringList>
 

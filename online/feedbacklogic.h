@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/textutil.h"
+#include "core/textutil.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "online/helpers.h"
 
-#include "app/textutil.h"
+#include "core/textutil.h"
 #include "platform/systeminfo.h"
 
 #include <QCryptographicHash>

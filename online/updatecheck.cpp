@@ -1,7 +1,7 @@
 #include "online/updatecheck.h"
 
-#include "app/identity.h"
-#include "app/site.h"
+#include "core/identity.h"
+#include "core/site.h"
 #include "online/formpost.h"
 #include "platform/systeminfo.h"
 

@@ -1,0 +1,285 @@
+#include "core/identity.h"
+#include "modalwatcher.h"
+#include "ui/about.h"
+#include "ui/dropdownmemory.h"
+#include "ui/matrix.h"
+#include "urlcatcher.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+// Deterministic "random": always the largest value.
+int highest(int n)
+{
+    return n > 0 ? n - 1 : 0;
+}
+} // namespace
+
+class TestAbout : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        AppIdentity = {QStringLiteral("NORVELT"), QStringLiteral("Ambrell"),
+                       QStringLiteral("NORVELT - Ambrell"), QStringLiteral("2.5")};
+        qputenv("AMBRELL_SITE", "www.site.test");
+    }
+
+    void captionAndIdentity()
+    {
+        TAboutBox box;
+        QCOMPARE(box.windowTitle(), QStringLiteral("About Ambrell"));
+        QCOMPARE(box.Label2->text(), QStringLiteral("Ambrell 2.5"));
+        QVERIFY(box.Label2->wordWrap());
+        QCOMPARE(box.Label5->text(), QStringLiteral("www.site.test"));
+        QCOMPARE(box.Label5->toolTip(), QStringLiteral("http://www.site.test/"));
+        QCOMPARE(box.size(), QSize(446, 374));
+        QCOMPARE(box.Panel1->geometry(), QRect(48, 42, 350, 291));
+        QCOMPARE(box.PanelEgg->geometry(), QRect(61, 77, 324, 220));
+        QVERIFY(!box.PanelEgg->isVisibleTo(&box));
+        QCOMPARE(box.tmTimer->interval(), 50);
+        QVERIFY(box.tmTimer->isActive());
+        QVERIFY(!box.Image2->pixmap().isNull());
+        QVERIFY(!box.ImageEgg->pixmap().isNull());
+        QStringList items;
+        for (QAction *a : box.PopupMenu1->actions())
+            items << a->text();
+        QCOMPARE(items, (QStringList{QStringLiteral("Acknowledgements..."),
+                                     QStringLiteral("How to uninstall..."),
+                                     QStringLiteral("License...")}));
+    }
+
+    void colours_data()
+    {
+        QTest::addColumn<int>("brightness");
+        QTest::addColumn<uint>("bright");
+        QTest::addColumn<uint>("dim");
+        QTest::newRow("99") << 99 << 0x0062FC94u << 0x00205431u;
+        QTest::newRow("0") << 0 << 0u << 0u;
+    }
+    void colours()
+    {
+        QFETCH(int, brightness);
+        QFETCH(uint, bright);
+        QFETCH(uint, dim);
+        QCOMPARE(TMatrix::brightColour(brightness), bright);
+        QCOMPARE(TMatrix::dimColour(brightness), dim);
+    }
+
+    void eraseRowWraps_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("erased");
+        QTest::newRow("34 rows, head 10") << 10 << 34 << 5;
+        QTest::newRow("60 rows, head 50") << 50 << 60 << 10;
+        QTest::newRow("head 40") << 40 << 60 << 0;
+        QTest::newRow("head 0, 10 rows: wraps four times") << 0 << 10 << 4;
+    }
+    void eraseRowWraps()
+    {
+        QFETCH(int, row);
+        QFETCH(int, height);
+        QFETCH(int, erased);
+        QCOMPARE(TMatrix::eraseRow(row, height), erased);
+    }
+
+    void cellsOfOneDrop()
+    {
+        TMatrix m(&highest);
+        m.StartMatrix(80, 120);
+        QList<TMatrixCell> cells;
+        const auto sink = [&](const TMatrixCell &c) { cells << c; };
+        m.DrawDropChar(TDrop{3, 0, 1, 99}, u'k', sink);
+        QCOMPARE(cells.size(), 2); // row 0: erase and the bright character only
+        QCOMPARE(cells[0].kind, TMatrixCell::Erase);
+        QCOMPARE(cells[0].y, TMatrix::eraseRow(0, 10) * 12);
+        QCOMPARE(cells[1].kind, TMatrixCell::Draw);
+        QCOMPARE(QPoint(cells[1].x, cells[1].y), QPoint(24, 0));
+        QCOMPARE(cells[1].colour, 0x0062FC94u);
+        cells.clear();
+        m.DrawDropChar(TDrop{3, 5, 1, 0}, u'y', sink);
+        QCOMPARE(cells.size(), 3);
+        QCOMPARE(cells[1].y, 4 * 12);
+        QCOMPARE(cells[1].colour, 0u); // brightness 0 draws black
+        QCOMPARE(cells[2].y, 5 * 12);
+    }
+
+    void framesCostAndDropsMove()
+    {
+        TMatrix m(&highest);
+        m.StartMatrix(80, 120); // 10 columns, 10 rows
+        QCOMPARE(TMatrix::dropCount(), 20);
+        QCOMPARE(TMatrix::drop(13).column, 3);
+        int erases = 0, draws = 0;
+        m.StepMatrix(
+            [&](const TMatrixCell &c) { (c.kind == TMatrixCell::Erase ? erases : draws)++; });
+        QCOMPARE(erases, 20); // one fill per drop
+        QVERIFY(draws <= 40); // at most two characters per drop
+        QCOMPARE(m.frame, 1);
+        // speed 3 (highest): frame 0 moved every drop one row, wrapping past
+        // matrixHeight + 1 back to 0.
+        QCOMPARE(TMatrix::drop(0).row, 10);
+        m.StepMatrix([](const TMatrixCell &) {});
+        QCOMPARE(TMatrix::drop(0).row, 10); // frame 1: 1 % 3 != 0
+    }
+
+    void gridKeptAfterResizeWhileFramesRunOn()
+    {
+        TAboutBox box;
+        const int columns = box.matrix().matrixWidth;
+        const int rows = box.matrix().matrixHeight;
+        QVERIFY(columns > 50 && rows > 30);
+        box.tmTimerTimer();
+        box.tmTimerTimer();
+        const int frame = box.matrix().frame;
+        box.setFixedSize(600, 500);
+        QCOMPARE(box.matrix().matrixWidth, columns);
+        QCOMPARE(box.matrix().matrixHeight, rows);
+        QCOMPARE(box.matrix().frame, frame);
+        QCOMPARE(TMatrix::dropCount(), 2 * columns);
+    }
+
+    void tableFullAtFiveThousand()
+    {
+        TMatrix m(&highest);
+        m.StartMatrix(8 * 3000, 120); // would seed 6000 drops
+        QCOMPARE(TMatrix::dropCount(), TMatrix::kCapacity);
+        QCOMPARE(TMatrix::drop(4999).column, 4999 % 3000);
+        m.AddDrop();
+        QCOMPARE(TMatrix::dropCount(), TMatrix::kCapacity);
+    }
+
+    void dropDownMemory()
+    {
+        quint32 now = 1000;
+        TDropDownMemory memory([&now] { return now; });
+        int a = 0, b = 0, menu = 0;
+        QVERIFY(memory.shouldShow(&a, &menu));
+        memory.remember(&a, &menu);
+        now = 1099;
+        QVERIFY(!memory.shouldShow(&a, &menu)); // the click that closed the menu
+        QVERIFY(memory.shouldShow(&a, &menu));  // and the click after it opens it
+        memory.remember(&a, &menu);
+        QVERIFY(memory.shouldShow(&b, &menu)); // another button
+        now = 1199;
+        QVERIFY(memory.shouldShow(&a, &menu)); // 100 ms later
+        now = 0xFFFFFFF0u;
+        memory.remember(&a, &menu);
+        now = 0x10;
+        QVERIFY(!memory.shouldShow(&a, &menu)); // across the counter's wrap
+    }
+
+    void infoMenuUnderTheButton()
+    {
+        TAboutBox box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QPoint shownAt;
+        QTimer::singleShot(50, [&] {
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                shownAt = popup->pos();
+                popup->close();
+            }
+        });
+        box.BitBtn2->click();
+        QCOMPARE(shownAt, box.BitBtn2->mapToGlobal(QPoint(0, box.BitBtn2->height())));
+    }
+
+    void slideOutAndBack()
+    {
+        TAboutBox box;
+        box.TimerEgg->stop();
+        box.Image1DblClick();
+        QVERIFY(box.TimerEgg->isActive());
+        QVERIFY(box.PanelEgg->isVisibleTo(&box));
+        box.TimerEgg->stop(); // step by hand
+        box.TimerEgg->start(100000);
+        int steps = 0;
+        while (box.TimerEgg->isActive() && steps < 1000) {
+            box.TimerEggTimer();
+            ++steps;
+            if (steps == 10) {
+                box.ImageEggDblClick(); // ignored during the slide
+                box.Image1DblClick();
+                QCOMPARE(box.Panel1->x(), 98);
+            }
+        }
+        QCOMPARE(steps, 80);
+        QCOMPARE(box.Panel1->x(), 448);
+        box.ImageEggDblClick();
+        QCOMPARE(box.Panel1->x(), 48);
+        QCOMPARE(box.Panel1->y(), 42);
+        QVERIFY(!box.PanelEgg->isVisibleTo(&box));
+    }
+
+    void linksAndLicence()
+    {
+        UrlCatcher catcher;
+        TAboutBox box;
+        box.Label5Click();
+        box.Credits1->trigger();
+        box.Howtouninstall1->trigger();
+        QCOMPARE(
+            catcher.opened,
+            (QList<QUrl>{
+                QUrl(QStringLiteral("http://www.site.test/")),
+                QUrl(QStringLiteral("https://www.site.test/blog/credits-and-acknowledgements/")),
+                QUrl(QStringLiteral(
+                    "http://www.site.test/blog/how-to-uninstall-norvelt-software/"))}));
+        // No license.txt beside this test program.
+        QString caption, text;
+        onNextModal([&](QWidget *w) {
+            auto *message = qobject_cast<QMessageBox *>(w);
+            caption = message->windowTitle();
+            text = message->text();
+            message->accept();
+        });
+        box.LicensePrivacyPolicy1->trigger();
+        QCOMPARE(caption, QStringLiteral("License"));
+        QCOMPARE(text, QStringLiteral("File not found!"));
+    }
+
+    void dragByTheBody()
+    {
+        TAboutBox box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QPoint start = box.pos();
+        QTest::mousePress(box.Label2, Qt::RightButton, {}, QPoint(5, 5));
+        QTest::mouseMove(box.Label2, QPoint(30, 25));
+        QTest::mouseRelease(box.Label2, Qt::RightButton, {}, QPoint(30, 25));
+        QCOMPARE(box.pos(), start);
+        QTest::mousePress(box.Label2, Qt::LeftButton, {}, QPoint(5, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(30, 25),
+                         box.Label2->mapToGlobal(QPointF(30, 25)), Qt::NoButton, Qt::LeftButton,
+                         {});
+        QApplication::sendEvent(box.Label2, &move);
+        QTest::mouseRelease(box.Label2, Qt::LeftButton, {}, QPoint(30, 25));
+        QCOMPARE(box.pos(), start + QPoint(25, 20));
+    }
+
+    void escapeOnTheButtonsCloses()
+    {
+        for (const bool ok : {true, false}) {
+            QPointer<TAboutBox> box = new TAboutBox;
+            box->show();
+            QVERIFY(QTest::qWaitForWindowExposed(box));
+            QPushButton *button = ok ? box->BitBtn1 : box->BitBtn2;
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Escape);
+            QTRY_VERIFY(!box);
+        }
+    }
+};
+
+QTEST_MAIN(TestAbout)
+#include "tst_about.moc"

@@ -1,0 +1,413 @@
+#include "ui/appform.h"
+
+#include "convert/droppedfiles.h"
+#include "core/identity.h"
+#include "core/site.h"
+#include "core/textutil.h"
+#include "online/updatecheck.h"
+#include "platform/desktop.h"
+#include "platform/programpaths.h"
+#include "ui/about.h"
+#include "ui/errorlogdialog.h"
+#include "ui/feedback.h"
+#include "ui/fonts.h"
+#include "ui/messagedialog.h"
+#include "ui/newversion.h"
+#include "ui/optionspanel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <system_error>
+
+QString GetSpecialFolderPath(int Csidl)
+{
+    return Csidl == CSIDL_DESKTOP ? Platform::desktopFolder() : QString();
+}
+
+TAppForm::TAppForm(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("AppForm"));
+    setFont(baseFont(11));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/ambrell.svg")));
+    buildToolBar();
+    buildMenus();
+    buildCentral();
+    buildStatusBar();
+
+    m_jobs = std::make_unique<JobListControl>(ListView1);
+    BatchRun::Hooks hooks;
+    hooks.settings = [this] {
+        RunSettings s;
+        s.destination = Edit1->text();
+        s.profile = ComboBox1->currentText();
+        s.openH264 = OpenH2641->isChecked();
+        s.showErrors = ShowErrors1->isChecked();
+        return s;
+    };
+    hooks.filterSource = [this] { return FilterSource ? FilterSource() : TFilterChain{}; };
+    hooks.showError = [this](const QString &log) {
+        ErrorLogDialog box(log, this);
+        box.exec();
+    };
+    m_run = new BatchRun(*m_jobs, hooks, this);
+    connectRun();
+
+    connect(ToolButton3, &QToolButton::clicked, this, &TAppForm::ToolButton3Click);
+    connect(ToolButton1, &QToolButton::clicked, this, &TAppForm::ToolButton1Click);
+    connect(ToolButton7, &QToolButton::clicked, this, &TAppForm::ToolButton7Click);
+    connect(ToolButton2, &QToolButton::clicked, this, &TAppForm::ToolButton2Click);
+    connect(AddFile1, &QAction::triggered, this, &TAppForm::AddFile1Click);
+    connect(Exit1, &QAction::triggered, this, &TAppForm::Exit1Click);
+    connect(Help2, &QAction::triggered, this, &TAppForm::Help2Click);
+    connect(SendFeedback1, &QAction::triggered, this, &TAppForm::SendFeedback1Click);
+    connect(About1, &QAction::triggered, this, &TAppForm::About1Click);
+    connect(Mpeg41, &QAction::triggered, this, &TAppForm::Mpeg41Click);
+    connect(OpenH2641, &QAction::triggered, this, &TAppForm::OpenH2641Click);
+    connect(ShowErrors1, &QAction::triggered, this, &TAppForm::ShowErrors1Click);
+    connect(Open1, &QAction::triggered, this, &TAppForm::Open1Click);
+    connect(ShowinExplorer1, &QAction::triggered, this, &TAppForm::ShowinExplorer1Click);
+    connect(RemovefromList1, &QAction::triggered, this, &TAppForm::RemovefromList1Click);
+    connect(SelectAll1, &QAction::triggered, this, &TAppForm::SelectAll1Click);
+    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &TAppForm::ListView1DblClick);
+    connect(ListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        PopupMenu1->popup(ListView1->viewport()->mapToGlobal(at));
+    });
+    connect(Button1, &QPushButton::clicked, this, &TAppForm::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TAppForm::Button2Click);
+    connect(Options->Button3, &QPushButton::clicked, this, &TAppForm::Button3Click);
+    connect(StopButton, &QPushButton::clicked, m_run, &BatchRun::stop);
+    FilterSource = [this] { return BuildFilterChain(ReadFilterOptions(), &Platform::fileExists); };
+
+    TimerChecker = new QTimer(this);
+    TimerChecker->setInterval(1000);
+    connect(TimerChecker, &QTimer::timeout, this, &TAppForm::TimerCheckerTimer);
+    TimerChecker->start();
+    connect(UpdateNotifications1, &QAction::triggered, this, &TAppForm::UpdateNotifications1Click);
+
+    FormCreate();
+
+    // The client area of the layout: 597 by 500 below the menu bar.
+    resize(597, 500 + menuBar()->sizeHint().height());
+}
+
+TAppForm::~TAppForm()
+{
+    // The run's process must end before the list it reports to goes away.
+    delete m_run;
+    m_run = nullptr;
+}
+
+void TAppForm::FormCreate()
+{
+    setAcceptDrops(true);
+    try {
+        AppIdentity = readIdentity(Platform::programFile());
+    } catch (const std::system_error &error) {
+        // As the toolkit would: the rest of creation is skipped, the error is
+        // shown, and the window still opens.
+        m_creationError = QString::fromLocal8Bit(error.code().message().c_str());
+        return;
+    }
+    setWindowTitle(AppIdentity.Title);
+    Edit1->setText(GetSpecialFolderPath(CSIDL_DESKTOP));
+}
+
+void TAppForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_creationError.isEmpty() && !m_creationErrorShown) {
+        m_creationErrorShown = true;
+        QTimer::singleShot(0, this, [this] {
+            QMessageBox::critical(this, QApplication::applicationName(), m_creationError);
+        });
+    }
+}
+
+void TAppForm::Exit1Click()
+{
+    close();
+}
+
+void TAppForm::Help2Click()
+{
+    Platform::openWebAddress(QUrl(Site::helpAddress(Site::host(), AppIdentity.Product)));
+}
+
+void TAppForm::ToolButton2Click()
+{
+    Help2->trigger();
+}
+
+void TAppForm::About1Click()
+{
+    auto *about = new TAboutBox(this); // frees itself when closed
+    about->exec();
+}
+
+void TAppForm::ToolButton7Click()
+{
+    About1Click();
+}
+
+void TAppForm::SendFeedback1Click()
+{
+    auto *feedback = new TFeedbackForm(this); // frees itself when closed
+    feedback->exec();
+}
+
+void TAppForm::ToolButton1Click()
+{
+    SendFeedback1Click();
+}
+
+void TAppForm::AddFile1Click()
+{
+    ToolButton3->click();
+}
+
+void TAppForm::ToolButton3Click()
+{
+    QFileDialog dialog(this);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setDefaultSuffix(QStringLiteral("mp4"));
+    dialog.setNameFilter(addFilesFilter());
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    for (const QString &path : dialog.selectedFiles())
+        Ekle(path, QStringLiteral("File"));
+}
+
+void TAppForm::Ekle(const QString &isim, const QString &tip)
+{
+    Q_UNUSED(tip)
+    m_jobs->add(isim);
+}
+
+void TAppForm::DropFiles(const QList<QUrl> &urls)
+{
+    for (const QUrl &url : urls) {
+        if (!url.isLocalFile())
+            continue;
+        const QString path = url.toLocalFile();
+        if (Platform::folderExists(path) || !isAcceptedVideoName(path))
+            continue;
+        Ekle(path, QStringLiteral("File"));
+    }
+}
+
+void TAppForm::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TAppForm::dropEvent(QDropEvent *event)
+{
+    DropFiles(event->mimeData()->urls());
+    event->acceptProposedAction();
+}
+
+void TAppForm::Open1Click()
+{
+    for (const QString &path : m_jobs->selectedPaths()) {
+        if (Platform::fileExists(path))
+            Platform::openLocalFile(path);
+        else
+            MessageDlgWithCaptions(QStringLiteral("File not found!\r\r") + path, mtWarning, {mbOK},
+                                   QStringLiteral("Warning"), {QStringLiteral("OK")}, this);
+    }
+}
+
+void TAppForm::ListView1DblClick()
+{
+    Open1->trigger();
+}
+
+void TAppForm::ShowinExplorer1Click()
+{
+    for (const QString &path : m_jobs->selectedPaths())
+        Platform::revealInFileManager(path);
+}
+
+void TAppForm::RemovefromList1Click()
+{
+    m_jobs->removeSelected();
+}
+
+void TAppForm::SelectAll1Click()
+{
+    m_jobs->selectAll();
+}
+
+void TAppForm::Button1Click()
+{
+    m_run->start();
+}
+
+void TAppForm::Button2Click()
+{
+    QFileDialog dialog(this, QStringLiteral("Select folder:"), ChosenFolder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Select"));
+    if (!ChosenFolder.isEmpty())
+        dialog.selectFile(ChosenFolder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString picked = dialog.selectedFiles().constFirst();
+    ChosenFolder = picked;
+    AddMyFolder(picked);
+}
+
+void TAppForm::AddMyFolder(const QString &foldername)
+{
+    if (isBlank(foldername))
+        return;
+    ChosenFolder = foldername;
+    Edit1->setText(ChosenFolder);
+}
+
+void TAppForm::Button3Click()
+{
+    QFileDialog dialog(this);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.setNameFilter(
+        QStringLiteral("Image Files (*.png *.jpg *.jpeg *.bmp *.gif);;All Files (*)"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    Options->Edit3->setText(dialog.selectedFiles().constFirst());
+}
+
+TFilterOptions TAppForm::ReadFilterOptions() const
+{
+    return Options->ReadFilterOptions();
+}
+
+void TAppForm::Mpeg41Click()
+{
+    Mpeg41->setChecked(true);
+}
+
+void TAppForm::OpenH2641Click()
+{
+    OpenH2641->setChecked(true);
+}
+
+void TAppForm::ShowErrors1Click()
+{
+    // QAction toggles itself on trigger; nothing more to do.
+}
+
+void TAppForm::connectRun()
+{
+    connect(m_run, &BatchRun::runStarted, this, [this] {
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        Button1->setEnabled(false);
+        RunCountLabel->setVisible(true);
+        RunProgress->setVisible(true);
+        StopButton->setVisible(true);
+    });
+    connect(m_run, &BatchRun::entryStarting, this,
+            [this](quint64, const QString &name, int number, int total) {
+                StatusPanel0->setText(QStringLiteral("Converting ") + name + QStringLiteral("..."));
+                RunCountLabel->setText(QStringLiteral("file %1 of %2").arg(number).arg(total));
+            });
+    connect(m_run, &BatchRun::logReset, this,
+            [this](const QString &firstLine) { Memo1->setPlainText(firstLine + u'\n'); });
+    connect(m_run, &BatchRun::logAppended, this, [this](const QString &text) {
+        QTextCursor end(Memo1->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(text);
+    });
+    connect(m_run, &BatchRun::progressChanged, this, [this](double fraction) {
+        if (fraction < 0) {
+            RunProgress->setRange(0, 0);
+        } else {
+            RunProgress->setRange(0, 1000);
+            RunProgress->setValue(int(fraction * 1000));
+        }
+    });
+    connect(m_run, &BatchRun::runFinished, this, [this](bool stopped) {
+        Button1->setEnabled(true);
+        QApplication::restoreOverrideCursor();
+        StatusPanel0->setText(stopped ? QStringLiteral("Stopped") : QStringLiteral("Finished"));
+        RunCountLabel->setVisible(false);
+        RunProgress->setVisible(false);
+        StopButton->setVisible(false);
+        QApplication::beep();
+    });
+}
+
+void TAppForm::TimerCheckerTimer()
+{
+    TUpdateCheckResults &results = UpdateCheckResults();
+    if (!m_checkStarted) {
+        m_checkStarted = true;
+        (new TChecker(TCheckEnvironment::system(), results))->start();
+        return;
+    }
+    if (!results.CheckFinished.load(std::memory_order_acquire))
+        return;
+    TimerChecker->stop();
+    UpdateNotifications1->setVisible(true);
+    UpdateNotifications1->setEnabled(true);
+    if (results.ShowUpdateSetting == 0)
+        UpdateNotifications1->setChecked(false);
+    if (results.UpdateAvailable && !NewVer) {
+        NewVer = new TNewVer({AppIdentity.Product, results.LatestVersion, results.DownloadURL,
+                              results.ReplyOverHttps, Site::host()},
+                             this);
+    }
+}
+
+void TAppForm::UpdateNotifications1Click()
+{
+    // The action has toggled its own check mark already.
+    WriteShowUpdate(UpdateNotifications1->isChecked());
+}
+
+void TAppForm::QuitWithoutAsking()
+{
+    m_quitting = true;
+    close();
+}
+
+void TAppForm::closeEvent(QCloseEvent *event)
+{
+    if (m_run->isRunning() && m_quitting) {
+        m_run->stopNow();
+    } else if (m_run->isRunning()) {
+        const auto answer = QMessageBox::question(
+            this, windowTitle(), QStringLiteral("A conversion is running. Stop it and quit?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes) {
+            event->ignore();
+            return;
+        }
+        m_run->stopNow();
+    }
+    event->accept();
+}

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "convert/batchrun.h"
+#include "convert/filterchain.h"
+#include "ui/fonts.h"
+#include "ui/joblistcontrol.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QCheckBox;
+class QComboBox;
+class QFileDialog;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QStatusBar;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+class QWidget;
+class TOptionsPanel;
+class TNewVer;
+
+// CSIDL_DESKTOP
+inline constexpr int CSIDL_DESKTOP = 0;
+// The file-system path of a shell folder; only the desktop is known here.
+QString GetSpecialFolderPath(int Csidl);
+
+// The main window. Controls and handlers keep their designer names so each
+// can be traced to its behaviour.
+class TAppForm : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TAppForm(QWidget *parent = nullptr);
+    ~TAppForm() override;
+    Q_DISABLE_COPY_MOVE(TAppForm)
+
+    void Ekle(const QString &isim, const QString &tip);
+    void AddMyFolder(const QString &foldername);
+    TFilterOptions ReadFilterOptions() const;
+
+    // The folder last picked with the destination chooser.
+    QString ChosenFolder;
+    // The run's source of filter texts, called once per file.
+    std::function<TFilterChain()> FilterSource;
+
+    JobListControl &jobList() { return *m_jobs; }
+    BatchRun &batchRun() { return *m_run; }
+    // The error from reading the identity at creation, if any.
+    QString creationError() const { return m_creationError; }
+
+    // Tool bar
+    QToolBar *ToolBar1 = nullptr;
+    QToolButton *ToolButton3 = nullptr;
+    QAction *ToolButton5 = nullptr;
+    QToolButton *ToolButton1 = nullptr;
+    QToolButton *ToolButton7 = nullptr;
+    QToolButton *ToolButton2 = nullptr;
+    // Menus
+    QMenu *File1 = nullptr;
+    QAction *AddFile1 = nullptr;
+    QAction *N1 = nullptr;
+    QAction *Exit1 = nullptr;
+    QMenu *Settings1 = nullptr;
+    QMenu *Encoder1 = nullptr;
+    QActionGroup *EncoderGroup = nullptr;
+    QAction *Mpeg41 = nullptr;
+    QAction *OpenH2641 = nullptr;
+    QAction *ShowErrors1 = nullptr;
+    QMenu *Help1 = nullptr;
+    QAction *Help2 = nullptr;
+    QAction *N2 = nullptr;
+    QAction *UpdateNotifications1 = nullptr;
+    QAction *UpdateNotificationsBar = nullptr;
+    QAction *SendFeedback1 = nullptr;
+    QAction *About1 = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *Open1 = nullptr;
+    QAction *ShowinExplorer1 = nullptr;
+    QAction *N3 = nullptr;
+    QAction *RemovefromList1 = nullptr;
+    QAction *SelectAll1 = nullptr;
+    // Regions
+    QWidget *Panel2 = nullptr;
+    QWidget *Panel3 = nullptr;
+    QWidget *Panel4 = nullptr;
+    QTreeWidget *ListView1 = nullptr;
+    QTabWidget *PageControl1 = nullptr;
+    TOptionsPanel *Options = nullptr; // the eight filter tabs
+    QStatusBar *StatusBar1 = nullptr;
+    QLabel *StatusPanel0 = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+    // Right-hand panel
+    QLabel *Label1 = nullptr;
+    QComboBox *ComboBox1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QPushButton *Button1 = nullptr;
+    // Run progress in the status bar
+    QLabel *RunCountLabel = nullptr;
+    QProgressBar *RunProgress = nullptr;
+    QPushButton *StopButton = nullptr;
+    QTimer *TimerChecker = nullptr;
+
+    // Handlers
+    void FormCreate();
+    void Exit1Click();
+    void Help2Click();
+    void ToolButton2Click();
+    void About1Click();
+    void ToolButton7Click();
+    void SendFeedback1Click();
+    void ToolButton1Click();
+    void AddFile1Click();
+    void ToolButton3Click();
+    void Open1Click();
+    void ListView1DblClick();
+    void ShowinExplorer1Click();
+    void RemovefromList1Click();
+    void SelectAll1Click();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Mpeg41Click();
+    void OpenH2641Click();
+    void ShowErrors1Click();
+    void TimerCheckerTimer();
+    void UpdateNotifications1Click();
+    // Stops a run without asking and closes (the session is ending).
+    void QuitWithoutAsking();
+    // The update notice, once the check has announced a version.
+    TNewVer *NewVer = nullptr;
+    // Adds dropped local files: folders and other types skipped, order kept.
+    void DropFiles(const QList<QUrl> &urls);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildToolBar();
+    void buildMenus();
+    void buildCentral();
+    void buildRightPanel();
+    void buildStatusBar();
+    void connectRun();
+
+    std::unique_ptr<JobListControl> m_jobs;
+    BatchRun *m_run = nullptr;
+    QString m_creationError;
+    bool m_creationErrorShown = false;
+    bool m_checkStarted = false;
+    bool m_quitting = false;
+};

@@ -1,0 +1,38 @@
+#include "ui/windowdrag.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+
+TWindowDrag::TWindowDrag(QWidget *window) : QObject(window), m_window(window) {}
+
+void TWindowDrag::watch(QWidget *part)
+{
+    part->installEventFilter(this);
+}
+
+bool TWindowDrag::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::RightButton) {
+            m_anchor = mouse->globalPosition().toPoint();
+            m_dragging = true;
+        }
+        break;
+    }
+    case QEvent::MouseMove:
+        if (m_dragging) {
+            const QPoint p = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+            m_window->move(m_window->pos() + p - m_anchor);
+            m_anchor = p;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        m_dragging = false;
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
