@@ -1,4 +1,5 @@
 // ambrell-cli: the batch converter without a window, for scripts and servers.
+#include "convert/batchprogress.h"
 #include "convert/batchrun.h"
 #include "convert/cliarguments.h"
 #include "platform/programpaths.h"
@@ -6,7 +7,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHash>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -67,29 +70,60 @@ int main(int argc, char **argv)
     const bool showProgress = Platform::stderrIsTerminal() && !options->dryRun;
     bool allOk = true;
     QString current;
+    quint64 currentId = 0;
     int number = 0, total = 0;
+    BatchProgress progress;
+    QElapsedTimer clock;
+    clock.start();
+    const auto now = [&clock] { return double(clock.nsecsElapsed()) / 1e9; };
+    // One line on the terminal, rewritten in place: the file, its share
+    // done, the speed and the time left for the whole batch.
+    const auto showLine = [&] {
+        if (!showProgress || currentId == 0)
+            return;
+        const double fraction = progress.entryFraction(currentId);
+        const double position = progress.entryPosition(currentId);
+        QString line = QStringLiteral("[%1/%2] %3  ").arg(number).arg(total).arg(current) +
+                       (fraction < 0 && position <= 0 ? QStringLiteral("…")
+                                                      : runningStatusText(fraction, position));
+        if (const double speed = progress.speed(now()); speed >= 0)
+            line += QStringLiteral("  ") + formatSpeed(speed);
+        line += QStringLiteral("  ETA ") + formatClock(progress.etaSeconds(now()));
+        print(stderr, QStringLiteral("\r\033[K") + line);
+    };
+    QTimer stallWatch; // the estimate must move on while the encoder says nothing
+    stallWatch.setInterval(1000);
+    QObject::connect(&stallWatch, &QTimer::timeout, &app, showLine);
 
+    QObject::connect(&run, &BatchRun::runStarted, &app, [&] {
+        progress.start(now());
+        if (showProgress)
+            stallWatch.start();
+    });
     QObject::connect(&run, &BatchRun::entryStarting, &app,
-                     [&](quint64, const QString &name, int k, int n) {
+                     [&](quint64 id, const QString &name, int k, int n) {
                          current = name;
+                         currentId = id;
                          number = k;
                          total = n;
+                         progress.setTotal(n);
+                         progress.entryStarted(id, now());
+                         showLine();
                      });
-    QObject::connect(&run, &BatchRun::progressChanged, &app, [&](double fraction) {
-        if (!showProgress)
-            return;
-        const QString percent =
-            fraction < 0 ? QStringLiteral("…") : QString::number(int(fraction * 100)) + u'%';
-        print(stderr,
-              QStringLiteral("\r\033[K[%1/%2] %3 %4").arg(number).arg(total).arg(current, percent));
-    });
+    QObject::connect(&run, &BatchRun::entryProgress, &app,
+                     [&](quint64 id, double position, double duration) {
+                         progress.entryProgress(id, position, duration, now());
+                         showLine();
+                     });
     QObject::connect(&run, &BatchRun::entryCommand, &app, [&](quint64, const QString &command) {
         if (options->dryRun)
             print(stdout, command + u'\n');
     });
     QObject::connect(
         &run, &BatchRun::entryFinished, &app,
-        [&](quint64, const QString &status, const QString &input, const QString &output) {
+        [&](quint64 id, const QString &status, const QString &input, const QString &output) {
+            progress.entryFinished(id, status, now());
+            currentId = 0;
             if (showProgress)
                 print(stderr, QStringLiteral("\r\033[K"));
             if (status != QLatin1String("OK"))
@@ -97,6 +131,12 @@ int main(int argc, char **argv)
             print(stdout, status + u'\t' + input + u'\t' + output + u'\n');
         });
     QObject::connect(&run, &BatchRun::runFinished, &app, [&](bool stopped) {
+        stallWatch.stop();
+        if (showProgress)
+            print(stderr,
+                  withCounts(stopped ? QStringLiteral("Stopped") : QStringLiteral("Finished"),
+                             progress.counts()) +
+                      u'\n');
         if (stopped)
             allOk = false;
         app.exit(allOk ? 0 : 1);

@@ -106,7 +106,7 @@ void BatchRun::launch()
         request.filters = m_hooks.filterSource();
     const EncoderCommand command = buildEncoderCommand(m_encoder, request);
 
-    m_log = command.text() + u'\n';
+    m_log.reset(command.text());
     emit logReset(command.text());
     emit entryCommand(m_currentId, command.text());
     if (m_dryRun) {
@@ -141,12 +141,16 @@ void BatchRun::onOutput()
     const QString text = m_decoder.decode(m_process->readAllStandardOutput());
     if (text.isEmpty())
         return;
-    m_log += text;
+    m_log.append(text);
     emit logAppended(text);
+    emit entryOutput(m_currentId, text);
     const double before = m_progress.fraction();
+    const double positionBefore = m_progress.position();
     m_progress.feed(text);
     if (m_progress.fraction() != before)
         emit progressChanged(m_progress.fraction());
+    if (m_progress.fraction() != before || m_progress.position() != positionBefore)
+        emit entryProgress(m_currentId, m_progress.position(), m_progress.duration());
 }
 
 void BatchRun::onEncoderEnded(bool started)
@@ -161,8 +165,9 @@ void BatchRun::onEncoderEnded(bool started)
     if (!started)
         tail += QStringLiteral("The encoder could not be started: ") + process->errorString();
     tail += u'\n';
-    m_log += tail;
+    m_log.append(tail);
     emit logAppended(tail);
+    emit entryOutput(m_currentId, tail);
     process->disconnect(this);
     process->deleteLater();
 
@@ -185,7 +190,7 @@ void BatchRun::onEncoderEnded(bool started)
         const RunSettings settings = m_hooks.settings ? m_hooks.settings() : RunSettings{};
         emit entryFinished(id, status, m_currentInput, m_output);
         if (!ok && settings.showErrors && m_hooks.showError)
-            m_hooks.showError(m_log.mid(m_log.indexOf(u'\n') + 1));
+            m_hooks.showError(m_log.output());
     }
     QTimer::singleShot(0, this, &BatchRun::next);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/boundedlog.h"
 #include "convert/filterchain.h"
 #include "convert/jobindex.h"
 #include "convert/progress.h"
@@ -66,8 +67,9 @@ public:
     // Like stop(), but returns only once the encoder has ended.
     void stopNow();
     bool isRunning() const { return m_running; }
-    // The current (or last) entry's log: the command, then the encoder's output.
-    const QString &log() const { return m_log; }
+    // The current (or last) entry's log: the command, then the encoder's output
+    // (its tail only, when there is a great deal of it).
+    QString log() const { return m_log.text(); }
 
 signals:
     void runStarted();
@@ -77,6 +79,10 @@ signals:
     void logAppended(const QString &text);
     // 0..1, or -1 while unknown.
     void progressChanged(double fraction);
+    // Per entry, so that each one's output and progress stay its own.
+    void entryOutput(quint64 id, const QString &text);
+    // Seconds of the entry's input done, and its length (-1 while unknown).
+    void entryProgress(quint64 id, double position, double duration);
     void entryFinished(quint64 id, const QString &status, const QString &inputPath,
                        const QString &outputPath);
     void runFinished(bool stopped);
@@ -100,7 +106,7 @@ private:
     QString m_currentInput;
     QString m_output;
     int m_done = 0;
-    QString m_log;
+    BoundedLog m_log;
     QPointer<QProcess> m_process;
     QStringDecoder m_decoder;
     ProgressTracker m_progress;

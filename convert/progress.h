@@ -21,6 +21,10 @@ public:
     void feed(QStringView text);
     // 0..1, or -1 while unknown.
     double fraction() const;
+    // Seconds of the input done so far.
+    double position() const { return m_time; }
+    // The input's length in seconds, or -1 while unknown.
+    double duration() const { return m_duration.value_or(-1); }
 
 private:
     void takeLine(QStringView line);

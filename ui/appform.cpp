@@ -14,6 +14,7 @@
 #include "ui/messagedialog.h"
 #include "ui/newversion.h"
 #include "ui/optionspanel.h"
+#include "ui/runmonitor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,6 +39,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <system_error>
 
 QString GetSpecialFolderPath(int Csidl)
@@ -71,6 +73,7 @@ TAppForm::TAppForm(QWidget *parent) : QMainWindow(parent)
         box.exec();
     };
     m_run = new BatchRun(*m_jobs, hooks, this);
+    m_monitor = new RunMonitor(*m_run, {this, m_jobs.get(), RunSpeedLabel, RunProgress}, this);
     connectRun();
 
     connect(ToolButton3, &QToolButton::clicked, this, &TAppForm::ToolButton3Click);
@@ -87,6 +90,12 @@ TAppForm::TAppForm(QWidget *parent) : QMainWindow(parent)
     connect(ShowErrors1, &QAction::triggered, this, &TAppForm::ShowErrors1Click);
     connect(Open1, &QAction::triggered, this, &TAppForm::Open1Click);
     connect(ShowinExplorer1, &QAction::triggered, this, &TAppForm::ShowinExplorer1Click);
+    connect(ShowLog1, &QAction::triggered, this, &TAppForm::ShowLog1Click);
+    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] {
+        const QList<quint64> ids = m_jobs->selectedIds();
+        ShowLog1->setEnabled(
+            std::any_of(ids.begin(), ids.end(), [this](quint64 id) { return m_monitor->log(id); }));
+    });
     connect(RemovefromList1, &QAction::triggered, this, &TAppForm::RemovefromList1Click);
     connect(SelectAll1, &QAction::triggered, this, &TAppForm::SelectAll1Click);
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &TAppForm::ListView1DblClick);
@@ -251,6 +260,12 @@ void TAppForm::ShowinExplorer1Click()
         Platform::revealInFileManager(path);
 }
 
+void TAppForm::ShowLog1Click()
+{
+    for (const quint64 id : m_jobs->selectedIds())
+        m_monitor->showLog(id, m_jobs->item(id)->text(0));
+}
+
 void TAppForm::RemovefromList1Click()
 {
     m_jobs->removeSelected();
@@ -337,23 +352,13 @@ void TAppForm::connectRun()
             });
     connect(m_run, &BatchRun::logReset, this,
             [this](const QString &firstLine) { Memo1->setPlainText(firstLine + u'\n'); });
-    connect(m_run, &BatchRun::logAppended, this, [this](const QString &text) {
-        QTextCursor end(Memo1->document());
-        end.movePosition(QTextCursor::End);
-        end.insertText(text);
-    });
-    connect(m_run, &BatchRun::progressChanged, this, [this](double fraction) {
-        if (fraction < 0) {
-            RunProgress->setRange(0, 0);
-        } else {
-            RunProgress->setRange(0, 1000);
-            RunProgress->setValue(int(fraction * 1000));
-        }
-    });
+    // The hidden log takes the entry's bounded log when the entry ends, not
+    // every chunk: an encoder's error storm must not pile up in a widget.
+    connect(m_run, &BatchRun::entryFinished, this, [this] { Memo1->setPlainText(m_run->log()); });
     connect(m_run, &BatchRun::runFinished, this, [this](bool stopped) {
         Button1->setEnabled(true);
         QApplication::restoreOverrideCursor();
-        StatusPanel0->setText(stopped ? QStringLiteral("Stopped") : QStringLiteral("Finished"));
+        StatusPanel0->setText(m_monitor->endText(stopped));
         RunCountLabel->setVisible(false);
         RunProgress->setVisible(false);
         StopButton->setVisible(false);

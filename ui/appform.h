@@ -31,6 +31,7 @@ class QToolButton;
 class QTreeWidget;
 class QWidget;
 class TOptionsPanel;
+class RunMonitor;
 class TNewVer;
 
 // CSIDL_DESKTOP
@@ -59,6 +60,7 @@ public:
 
     JobListControl &jobList() { return *m_jobs; }
     BatchRun &batchRun() { return *m_run; }
+    RunMonitor &runMonitor() { return *m_monitor; }
     // The error from reading the identity at creation, if any.
     QString creationError() const { return m_creationError; }
 
@@ -90,6 +92,7 @@ public:
     QMenu *PopupMenu1 = nullptr;
     QAction *Open1 = nullptr;
     QAction *ShowinExplorer1 = nullptr;
+    QAction *ShowLog1 = nullptr;
     QAction *N3 = nullptr;
     QAction *RemovefromList1 = nullptr;
     QAction *SelectAll1 = nullptr;
@@ -112,6 +115,7 @@ public:
     QPushButton *Button1 = nullptr;
     // Run progress in the status bar
     QLabel *RunCountLabel = nullptr;
+    QLabel *RunSpeedLabel = nullptr;
     QProgressBar *RunProgress = nullptr;
     QPushButton *StopButton = nullptr;
     QTimer *TimerChecker = nullptr;
@@ -130,6 +134,7 @@ public:
     void Open1Click();
     void ListView1DblClick();
     void ShowinExplorer1Click();
+    void ShowLog1Click();
     void RemovefromList1Click();
     void SelectAll1Click();
     void Button1Click();
@@ -163,6 +168,7 @@ private:
 
     std::unique_ptr<JobListControl> m_jobs;
     BatchRun *m_run = nullptr;
+    RunMonitor *m_monitor = nullptr;
     QString m_creationError;
     bool m_creationErrorShown = false;
     bool m_checkStarted = false;

@@ -116,6 +116,7 @@ void TAppForm::buildMenus()
     Open1->setFont(bold);
     PopupMenu1->setDefaultAction(Open1);
     ShowinExplorer1 = PopupMenu1->addAction(QStringLiteral("Show in Explorer"));
+    ShowLog1 = PopupMenu1->addAction(QStringLiteral("Show Log…"));
     N3 = PopupMenu1->addSeparator();
     RemovefromList1 = PopupMenu1->addAction(QStringLiteral("Remove from List"));
     SelectAll1 = PopupMenu1->addAction(QStringLiteral("Select All"));
@@ -224,6 +225,8 @@ void TAppForm::buildStatusBar()
     StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
     StatusBar1->addWidget(StatusPanel0, 1);
     RunCountLabel = new QLabel(StatusBar1);
+    RunSpeedLabel = new QLabel(StatusBar1);
+    RunSpeedLabel->setObjectName(QStringLiteral("RunSpeedLabel"));
     RunProgress = new QProgressBar(StatusBar1);
     RunProgress->setFixedWidth(140);
     RunProgress->setMaximumHeight(15);
@@ -232,9 +235,10 @@ void TAppForm::buildStatusBar()
     StopButton->setObjectName(QStringLiteral("StopButton"));
     StopButton->setMaximumHeight(17);
     StatusBar1->addPermanentWidget(RunCountLabel);
+    StatusBar1->addPermanentWidget(RunSpeedLabel);
     StatusBar1->addPermanentWidget(RunProgress);
     StatusBar1->addPermanentWidget(StopButton);
-    for (QWidget *w : {static_cast<QWidget *>(RunCountLabel), static_cast<QWidget *>(RunProgress),
-                       static_cast<QWidget *>(StopButton)})
+    for (QWidget *w : {static_cast<QWidget *>(RunCountLabel), static_cast<QWidget *>(RunSpeedLabel),
+                       static_cast<QWidget *>(RunProgress), static_cast<QWidget *>(StopButton)})
         w->setVisible(false);
 }

@@ -48,6 +48,15 @@ QStringList JobListControl::selectedPaths() const
     return paths;
 }
 
+QList<quint64> JobListControl::selectedIds() const
+{
+    QList<quint64> ids;
+    for (int i = 0; i < m_view->topLevelItemCount(); ++i)
+        if (m_view->topLevelItem(i)->isSelected())
+            ids << m_view->topLevelItem(i)->data(0, kIdRole).value<quint64>();
+    return ids;
+}
+
 QString JobListControl::status(quint64 id) const
 {
     const QTreeWidgetItem *item = m_items.value(id);
@@ -67,6 +76,8 @@ void JobListControl::setStatus(quint64 id, const QString &status)
 
 void JobListControl::clearStatuses()
 {
-    for (int i = 0; i < m_view->topLevelItemCount(); ++i)
+    for (int i = 0; i < m_view->topLevelItemCount(); ++i) {
         m_view->topLevelItem(i)->setText(1, QString());
+        m_view->topLevelItem(i)->setToolTip(1, QString());
+    }
 }

@@ -22,6 +22,7 @@ public:
     void removeSelected();
     void selectAll();
     QStringList selectedPaths() const;
+    QList<quint64> selectedIds() const;
     QString status(quint64 id) const;
     QTreeWidgetItem *item(quint64 id) const { return m_items.value(id); }
     int count() const;

@@ -2,10 +2,14 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,6 +43,48 @@ QProcessEnvironment withFakeEncoder(const QTemporaryDir &dir, const QString &bod
                dir.filePath(QStringLiteral("bin")) + u':' + env.value(QStringLiteral("PATH")));
     return env;
 }
+
+// A pseudo-terminal for the program's standard error, as in an interactive
+// shell; what the program writes there is read from the other side.
+class Terminal
+{
+public:
+    Terminal()
+    {
+        m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (m_master >= 0 && ::grantpt(m_master) == 0 && ::unlockpt(m_master) == 0) {
+            m_slave = QString::fromLocal8Bit(::ptsname(m_master));
+            ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
+        }
+    }
+    ~Terminal()
+    {
+        if (m_master >= 0)
+            ::close(m_master);
+    }
+    Q_DISABLE_COPY_MOVE(Terminal)
+    QString slavePath() const { return m_slave; }
+    // Everything written so far.
+    QString screen()
+    {
+        char buffer[4096];
+        ssize_t n = 0;
+        while ((n = ::read(m_master, buffer, sizeof buffer)) > 0)
+            m_seen.append(buffer, n);
+        return QString::fromUtf8(m_seen);
+    }
+    // The line as it now stands: the text after the last "erase line".
+    QString currentLine()
+    {
+        const QString all = screen();
+        return all.mid(all.lastIndexOf(QStringLiteral("\033[K")) + 3);
+    }
+
+private:
+    int m_master = -1;
+    QString m_slave;
+    QByteArray m_seen;
+};
 
 } // namespace
 
@@ -139,6 +185,56 @@ private slots:
         QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()),
                  QStringLiteral("Stopped\t%1\t%2/clip.mp4\n").arg(m_clip, work.path()));
         QVERIFY(!QFile::exists(work.filePath(QStringLiteral("clip.mp4"))));
+    }
+
+    void terminalLineShowsPercentageSpeedAndEta()
+    {
+        // The encoder is held a quarter through (the lines it prints are the
+        // real encoder's) so the line can be read mid-run.
+        Terminal terminal;
+        QVERIFY(!terminal.slavePath().isEmpty());
+        QTemporaryDir work;
+        const QString go = work.filePath(QStringLiteral("go"));
+        const QProcessEnvironment env = withFakeEncoder(
+            work, QStringLiteral(
+                      "for a; do last=$a; done\n"
+                      "printf '  Duration: 00:00:20.00, start: 0.000000, bitrate: 112 kb/s\\n'\n"
+                      "printf 'frame=  125 fps=0.0 q=3.4 size=  128kB time=00:00:05.00 "
+                      "bitrate= 304.8kbits/s speed=2.5x    \\r'\n"
+                      "while [ ! -e '%1' ]; do sleep 0.05; done\n"
+                      "printf x > \"${last#file:}\"")
+                      .arg(go));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setStandardErrorFile(terminal.slavePath());
+        p.start(QStringLiteral(AMBRELL_CLI), {QStringLiteral("--dest"), work.path(), m_clip});
+        const QRegularExpression line(
+            QStringLiteral("^\\[1/1\\] clip\\.mp4  25%  \\d+\\.\\d×  ETA \\d+:\\d\\d$"));
+        QTRY_VERIFY2(line.match(terminal.currentLine()).hasMatch(),
+                     qPrintable(terminal.currentLine()));
+        // Rewritten in place: no line break until the file is done.
+        QVERIFY(!terminal.screen().contains(u'\n'));
+        QFile(go).open(QIODevice::WriteOnly);
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitCode(), 0);
+        QTRY_VERIFY(terminal.screen().endsWith(QStringLiteral("\033[KFinished — 1 OK\r\n")));
+    }
+
+    void terminalLineWithTheRealEncoder()
+    {
+        Terminal terminal;
+        QVERIFY(!terminal.slavePath().isEmpty());
+        QTemporaryDir dest;
+        QProcess p;
+        p.setStandardErrorFile(terminal.slavePath());
+        p.start(QStringLiteral(AMBRELL_CLI), {QStringLiteral("--dest"), dest.path(), m_clip,
+                                              dest.filePath(QStringLiteral("nothing.mp4"))});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 1);
+        const QString screen = terminal.screen();
+        QVERIFY2(screen.contains(QStringLiteral("[1/2] clip.mp4  100%")), qPrintable(screen));
+        QVERIFY2(screen.endsWith(QStringLiteral("Finished — 1 OK, 1 Error\r\n")),
+                 qPrintable(screen));
     }
 
     void killedFrontEndTakesTheEncoderWithIt()

@@ -100,8 +100,8 @@ private slots:
             QVERIFY(!pictured->icon().pixmap(16).isNull());
         QCOMPARE(captions(form.PopupMenu1),
                  (QStringList{QStringLiteral("Open"), QStringLiteral("Show in Explorer"),
-                              QStringLiteral("-"), QStringLiteral("Remove from List"),
-                              QStringLiteral("Select All")}));
+                              QStringLiteral("Show Log…"), QStringLiteral("-"),
+                              QStringLiteral("Remove from List"), QStringLiteral("Select All")}));
         QCOMPARE(form.PopupMenu1->defaultAction(), form.Open1);
     }
 

@@ -67,7 +67,7 @@ private slots:
         QVERIFY(disabledDuringRun);
         QCOMPARE(converting, QStringLiteral("Converting clip.mkv..."));
         QCOMPARE(status(form, 0), QStringLiteral("OK"));
-        QCOMPARE(form.StatusPanel0->text(), QStringLiteral("Finished"));
+        QCOMPARE(form.StatusPanel0->text(), QStringLiteral("Finished — 1 OK"));
         QVERIFY(form.Button1->isEnabled());
         QVERIFY(!QApplication::overrideCursor());
         const QString firstLine = form.Memo1->toPlainText().section(u'\n', 0, 0);
@@ -125,7 +125,7 @@ private slots:
         form.StopButton->click();
         QVERIFY(done.wait(10000));
         QCOMPARE(status(form, 0), QStringLiteral("Stopped"));
-        QCOMPARE(form.StatusPanel0->text(), QStringLiteral("Stopped"));
+        QCOMPARE(form.StatusPanel0->text(), QStringLiteral("Stopped — 1 Stopped"));
         QVERIFY(!form.StopButton->isVisible());
         QVERIFY(form.Button1->isEnabled());
     }

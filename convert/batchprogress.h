@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <deque>
+
+// How far a batch has come, how fast it goes and when it will end, from each
+// entry's progress as its encoder reports it. Entries are told apart by id,
+// so several encoders may run at once. Times are seconds on any steady clock,
+// passed in so the arithmetic can be tested without waiting.
+class BatchProgress
+{
+public:
+    void start(double now);
+    // The batch's size: entries finished, running and still waiting.
+    void setTotal(int entries);
+    void entryStarted(quint64 id, double now);
+    // `position`: seconds of the input done; `duration`: the input's length,
+    // 0 or less while unknown.
+    void entryProgress(quint64 id, double position, double duration, double now);
+    void entryFinished(quint64 id, const QString &status, double now);
+
+    // 0..1 for a running entry whose length is known, otherwise -1.
+    double entryFraction(quint64 id) const;
+    // Seconds of the entry's input done (0 for an unknown entry).
+    double entryPosition(quint64 id) const;
+    QList<quint64> runningEntries() const;
+    // The batch's share done, 0..1; -1 before anything is known.
+    double fraction() const;
+    // Seconds of input encoded per second of wall time over the last
+    // moments, all running encoders together; -1 while unknown.
+    double speed(double now) const;
+    // Seconds until the batch ends; -1 while unknown (no length known yet,
+    // or no progress lately).
+    double etaSeconds(double now) const;
+    // Finished entries by status, in the order the statuses first came.
+    const QList<QPair<QString, int>> &counts() const { return m_counts; }
+
+private:
+    struct Entry
+    {
+        double position = 0;
+        double duration = 0; // <= 0: unknown
+        bool finished = false;
+    };
+    double meanDuration() const;
+    double doneSeconds() const;
+    double remainingSeconds() const;
+    void sample(double now);
+
+    QHash<quint64, Entry> m_entries;
+    int m_total = 0;
+    int m_finished = 0;
+    QList<QPair<QString, int>> m_counts;
+    // (wall time, seconds of input done in the whole batch)
+    std::deque<QPair<double, double>> m_samples;
+};
+
+// "0:35", "1:02:03"; "—" when unknown (negative).
+QString formatClock(double seconds);
+// "2.3×"; "—" when unknown.
+QString formatSpeed(double speed);
+// An entry's status cell while it converts: "42%", or the time done when the
+// input's length is unknown.
+QString runningStatusText(double fraction, double position);
+// "Finished — 12 OK, 1 Error, 2 Stopped" ("Finished" alone with no counts).
+QString withCounts(const QString &word, const QList<QPair<QString, int>> &counts);

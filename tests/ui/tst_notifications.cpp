@@ -1,0 +1,132 @@
+// Runs on a private session bus (dbus-run-session) with a stand-in
+// notification service, so nothing reaches the desktop of whoever runs it.
+#include "mediafixtures.h"
+#include "ui/appform.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QStringList recorded(const QString &what)
+{
+    // A call after the run: the bus delivers in order, so every message the
+    // window sent before it has reached the stand-in.
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/Recorder"),
+        QStringLiteral("org.ambrell.TestRecorder"), what);
+    const QDBusReply<QStringList> reply = QDBusConnection::sessionBus().call(call);
+    return reply.isValid() ? reply.value() : QStringList{QStringLiteral("no reply")};
+}
+
+} // namespace
+
+class TestNotifications : public QObject
+{
+    Q_OBJECT
+    QString m_clip;
+    QProcess m_service;
+    QTemporaryDir m_dest;
+
+    bool convertOnce(TAppForm &form)
+    {
+        form.Edit1->setText(m_dest.path());
+        if (form.jobList().count() == 0)
+            form.Ekle(m_clip, QStringLiteral("File"));
+        QSignalSpy done(&form.batchRun(), &BatchRun::runFinished);
+        form.Button1->click();
+        return done.wait(60000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (Fixtures::ffmpeg().isEmpty())
+            QSKIP("ffmpeg is not installed");
+        if (!QDBusConnection::sessionBus().isConnected())
+            QSKIP("no session bus: run under dbus-run-session");
+        m_clip = Fixtures::sharedClip();
+        QVERIFY(!m_clip.isEmpty());
+        m_service.start(QStringLiteral(FAKE_NOTIFICATIONS), {});
+        QVERIFY(m_service.waitForReadyRead(10000));
+        QCOMPARE(m_service.readLine().trimmed(), QByteArray("ready"));
+    }
+    void cleanupTestCase()
+    {
+        m_service.kill();
+        m_service.waitForFinished();
+    }
+
+    void inactiveWindowIsNotifiedOnceWithCounts()
+    {
+        TAppForm form;
+        form.show();
+        QWidget elsewhere; // the window the user is looking at instead
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QTRY_VERIFY(elsewhere.isActiveWindow());
+        QVERIFY(!form.isActiveWindow());
+        const int before = recorded(QStringLiteral("notifications")).size();
+
+        QVERIFY(convertOnce(form));
+        const QStringList calls = recorded(QStringLiteral("notifications")).mid(before);
+        QCOMPARE(calls.size(), 1);
+        const QStringList fields = calls.first().split(u'\t');
+        // app name, icon, summary, body, actions, desktop entry, picture
+        QCOMPARE(fields.value(2), QStringLiteral("Conversion finished"));
+        QCOMPARE(fields.value(3), QStringLiteral("1 converted, 0 failed"));
+        QCOMPARE(fields.value(1), QStringLiteral("ambrell"));
+        QVERIFY(fields.value(4).startsWith(QStringLiteral("default,")));
+        QCOMPARE(fields.value(6), QStringLiteral("image"));
+
+        // The dock saw the batch's progress, then lost it at the end.
+        const QStringList updates = recorded(QStringLiteral("launcherUpdates"));
+        QVERIFY2(updates.size() >= 2, qPrintable(updates.join(u'|')));
+        QCOMPARE(updates.last(), QStringLiteral("application://ambrell.desktop\thidden"));
+        QVERIFY(updates.first().startsWith(QStringLiteral("application://ambrell.desktop\t0")));
+
+        // A click on the notification brings the window forward.
+        QDBusMessage click = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/Recorder"),
+            QStringLiteral("org.ambrell.TestRecorder"), QStringLiteral("click"));
+        click << uint(before + 1);
+        QDBusConnection::sessionBus().call(click);
+        QTRY_VERIFY(form.isActiveWindow());
+    }
+
+    void activeWindowIsNotNotified()
+    {
+        TAppForm form;
+        form.show();
+        form.activateWindow();
+        QTRY_VERIFY(form.isActiveWindow());
+        const int before = recorded(QStringLiteral("notifications")).size();
+        QVERIFY(convertOnce(form));
+        QCOMPARE(recorded(QStringLiteral("notifications")).size(), before);
+        QCOMPARE(form.StatusPanel0->text(), QStringLiteral("Finished — 1 OK"));
+    }
+
+    void noServiceNoHarm()
+    {
+        m_service.kill();
+        m_service.waitForFinished();
+        QTRY_VERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(
+            QStringLiteral("org.freedesktop.Notifications")));
+        TAppForm form;
+        QVERIFY(convertOnce(form)); // not shown, so never the active window
+        QCOMPARE(form.StatusPanel0->text(), QStringLiteral("Finished — 1 OK"));
+        QVERIFY(form.Button1->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestNotifications)
+#include "tst_notifications.moc"

@@ -1,0 +1,208 @@
+#include "mediafixtures.h"
+#include "ui/appform.h"
+#include "ui/errorlogdialog.h"
+#include "ui/runmonitor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+// Fake encoder: the output path is its last argument, after "file:".
+const QString kLastArg = QStringLiteral("[ \"$1\" = -hide_banner ] && exit 0\n"
+                                        "for a; do last=$a; done; out=${last#file:}\n");
+
+qint64 procStatusKiB(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+ErrorLogDialog *openLogWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<ErrorLogDialog *>(w); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+} // namespace
+
+class TestRunMonitor : public QObject
+{
+    Q_OBJECT
+    QString m_clip;
+
+    static QString status(TAppForm &form, int row)
+    {
+        return form.ListView1->topLevelItem(row)->text(1);
+    }
+    static bool runToEnd(TAppForm &form)
+    {
+        QSignalSpy done(&form.batchRun(), &BatchRun::runFinished);
+        form.Button1->click();
+        return done.wait(60000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (Fixtures::ffmpeg().isEmpty())
+            QSKIP("ffmpeg is not installed");
+        m_clip = Fixtures::sharedClip();
+        QVERIFY(!m_clip.isEmpty());
+    }
+
+    void percentagesSpeedAndEtaWhileConverting()
+    {
+        // An encoder held a quarter of the way through, so the window can be
+        // looked at mid-run; the lines it prints are the real encoder's.
+        QTemporaryDir work;
+        const QString go = work.filePath(QStringLiteral("go"));
+        const QString encoder = Fixtures::writeScript(
+            work.filePath(QStringLiteral("enc")),
+            kLastArg +
+                QStringLiteral(
+                    "printf '  Duration: 00:00:20.00, start: 0.000000, bitrate: 112 kb/s\\n'\n"
+                    "printf 'frame=  125 fps=0.0 q=3.4 size=  128kB time=00:00:05.00 "
+                    "bitrate= 304.8kbits/s speed=2.5x    \\r'\n"
+                    "while [ ! -e '%1' ]; do sleep 0.05; done\n"
+                    "printf 'frame=  500 fps=497 q=3.8 Lsize=  942kB time=00:00:20.03 "
+                    "bitrate= 385.0kbits/s speed=19.9x    \\n'\n"
+                    "printf x > \"$out\"")
+                    .arg(go));
+        QFile::copy(m_clip, work.filePath(QStringLiteral("second.mp4")));
+        TAppForm form;
+        const QString title = form.windowTitle();
+        form.batchRun().setEncoderProgram(encoder);
+        form.Edit1->setText(work.path());
+        form.ShowErrors1->setChecked(false);
+        form.Ekle(m_clip, QStringLiteral("File"));
+        form.Ekle(work.filePath(QStringLiteral("second.mp4")), QStringLiteral("File"));
+        QSignalSpy done(&form.batchRun(), &BatchRun::runFinished);
+        form.Button1->click();
+
+        QTRY_COMPARE(status(form, 0), QStringLiteral("25%"));
+        QCOMPARE(status(form, 1), QString());
+        // 5 of 20 s done; the second file is guessed as long as the first.
+        QTRY_COMPARE(form.windowTitle(), QStringLiteral("12% — ") + title);
+        QCOMPARE(form.RunProgress->value(), 125);
+        // Speed and time left appear once a second of progress is seen.
+        QTRY_VERIFY2(QRegularExpression(QStringLiteral("^\\d+\\.\\d× +ETA \\d+:\\d\\d$"))
+                         .match(form.RunSpeedLabel->text())
+                         .hasMatch(),
+                     qPrintable(form.RunSpeedLabel->text()));
+        QVERIFY(form.RunSpeedLabel->isVisible() || !form.isVisible());
+
+        QFile(go).open(QIODevice::WriteOnly);
+        QVERIFY(done.wait(30000));
+        QCOMPARE(status(form, 0), QStringLiteral("OK"));
+        QCOMPARE(status(form, 1), QStringLiteral("OK"));
+        QCOMPARE(form.StatusPanel0->text(), QStringLiteral("Finished — 2 OK"));
+        QCOMPARE(form.windowTitle(), title);
+    }
+
+    void failureReasonInTooltipAndShowLog()
+    {
+        QTemporaryDir work;
+        const QString junk = work.filePath(QStringLiteral("junk.mp4"));
+        {
+            QFile f(junk);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(3000, '\x5a'));
+        }
+        TAppForm form;
+        form.Edit1->setText(work.path());
+        form.ShowErrors1->setChecked(false); // the reason must not be lost all the same
+        form.Ekle(m_clip, QStringLiteral("File"));
+        form.Ekle(junk, QStringLiteral("File"));
+        QVERIFY(runToEnd(form));
+        QCOMPARE(status(form, 0), QStringLiteral("OK"));
+        QCOMPARE(status(form, 1), QStringLiteral("Error"));
+        QCOMPARE(form.StatusPanel0->text(), QStringLiteral("Finished — 1 OK, 1 Error"));
+
+        const QString tip = form.ListView1->topLevelItem(1)->toolTip(1);
+        QVERIFY2(tip.endsWith(QStringLiteral("Invalid data found when processing input")),
+                 qPrintable(tip));
+        QVERIFY(form.ListView1->topLevelItem(0)->toolTip(1).isEmpty());
+
+        form.ListView1->setCurrentItem(form.ListView1->topLevelItem(1));
+        form.PopupMenu1->aboutToShow();
+        QVERIFY(form.ShowLog1->isEnabled());
+        form.ShowLog1->trigger();
+        ErrorLogDialog *window = openLogWindow();
+        QVERIFY(window);
+        QVERIFY(!window->isModal());
+        QVERIFY(!QApplication::activeModalWidget());
+        const QString text =
+            window->findChild<QPlainTextEdit *>(QStringLiteral("LogText"))->toPlainText();
+        QVERIFY2(text.section(u'\n', 0, 0).contains(QStringLiteral(" -i ")), qPrintable(text));
+        QVERIFY(text.contains(tip));
+        // Asking again raises the same window instead of opening another.
+        form.ShowLog1->trigger();
+        int open = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            open += qobject_cast<ErrorLogDialog *>(w) && w->isVisible();
+        QCOMPARE(open, 1);
+        window->close();
+    }
+
+    void errorStormStaysWithinTheBound()
+    {
+        // 20 MB of complaints: only the bounded tail may stay in memory, in
+        // the run, the entry's log and the hidden log control alike.
+        QTemporaryDir work;
+        const QString encoder = Fixtures::writeScript(
+            work.filePath(QStringLiteral("enc")),
+            QStringLiteral("[ \"$1\" = -hide_banner ] && exit 0\n"
+                           "yes 'Error while decoding stream #0:0: Invalid data found when "
+                           "processing input' | head -n 270000\nexit 1"));
+        TAppForm form;
+        form.batchRun().setEncoderProgram(encoder);
+        form.Edit1->setText(work.path());
+        form.ShowErrors1->setChecked(false);
+        form.Ekle(m_clip, QStringLiteral("File"));
+
+        QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+        const bool peakReset = clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+        clearRefs.close();
+        const qint64 before = procStatusKiB("VmRSS:");
+        QVERIFY(runToEnd(form));
+        const qint64 after = procStatusKiB(peakReset ? "VmHWM:" : "VmRSS:");
+
+        QCOMPARE(status(form, 0), QStringLiteral("Error"));
+        const quint64 id = form.jobList().jobs().nextAfter(0)->id;
+        const BoundedLog *log = form.runMonitor().log(id);
+        QVERIFY(log);
+        QVERIFY(log->droppedCharacters() > 19000000);
+        QVERIFY(log->output().size() < BoundedLog::kDefaultLimit * 5 / 4 + 100);
+        QVERIFY(form.batchRun().log().size() < BoundedLog::kDefaultLimit * 5 / 4 + 1000);
+        QVERIFY(form.Memo1->toPlainText().size() < BoundedLog::kDefaultLimit * 5 / 4 + 1000);
+        QCOMPARE(form.ListView1->topLevelItem(0)->toolTip(1),
+                 QStringLiteral(
+                     "Error while decoding stream #0:0: Invalid data found when processing input"));
+        // Unbounded, the text alone would be 40 MB (two bytes a character).
+        const qint64 growthKiB = after - before;
+        QVERIFY2(growthKiB < 12 * 1024, qPrintable(QString::number(growthKiB)));
+    }
+};
+
+QTEST_MAIN(TestRunMonitor)
+#include "tst_runmonitor.moc"

@@ -1,0 +1,197 @@
+#include "ui/runmonitor.h"
+
+#include "convert/batchrun.h"
+#include "platform/notifications.h"
+#include "ui/errorlogdialog.h"
+#include "ui/joblistcontrol.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+#include <QTreeWidgetItem>
+
+RunMonitor::RunMonitor(BatchRun &run, Views views, QObject *parent)
+    : QObject(parent), m_run(run), m_views(views)
+{
+    m_clock.start();
+    m_timer = new QTimer(this);
+    m_timer->setInterval(kRefreshMs);
+    connect(m_timer, &QTimer::timeout, this, &RunMonitor::refresh);
+    m_notifier = new Platform::DesktopNotifier(this);
+    connect(m_notifier, &Platform::DesktopNotifier::activated, this, [this] {
+        QWidget *window = m_views.window;
+        if (window->isMinimized())
+            window->showNormal();
+        window->raise();
+        window->activateWindow();
+    });
+
+    connect(&run, &BatchRun::runStarted, this, &RunMonitor::onRunStarted);
+    connect(&run, &BatchRun::entryStarting, this,
+            [this](quint64 id, const QString &, int, int total) { onEntryStarting(id, total); });
+    connect(&run, &BatchRun::entryCommand, this,
+            [this](quint64 id, const QString &command) { m_logs[id].reset(command); });
+    connect(&run, &BatchRun::entryOutput, this,
+            [this](quint64 id, const QString &text) { m_logs[id].append(text); });
+    connect(&run, &BatchRun::entryProgress, this,
+            [this](quint64 id, double position, double duration) {
+                m_progress.entryProgress(id, position, duration, now());
+            });
+    connect(&run, &BatchRun::entryFinished, this,
+            [this](quint64 id, const QString &status) { onEntryFinished(id, status); });
+    connect(&run, &BatchRun::runFinished, this, &RunMonitor::onRunFinished);
+}
+
+RunMonitor::~RunMonitor() = default;
+
+double RunMonitor::now() const
+{
+    return double(m_clock.nsecsElapsed()) / 1e9;
+}
+
+QString RunMonitor::desktopEntry() const
+{
+    QString name = QGuiApplication::desktopFileName();
+    if (name.endsWith(QLatin1String(".desktop")))
+        name.chop(8);
+    return name.isEmpty() ? QStringLiteral("ambrell") : name;
+}
+
+const BoundedLog *RunMonitor::log(quint64 id) const
+{
+    const auto it = m_logs.constFind(id);
+    return it == m_logs.constEnd() ? nullptr : &*it;
+}
+
+void RunMonitor::onRunStarted()
+{
+    m_progress.start(now());
+    m_logs.clear();
+    m_shownRevision.clear();
+    m_title = m_views.window->windowTitle();
+    m_lastPercent = -1;
+    m_views.speedLabel->setText(QStringLiteral("ETA —"));
+    m_views.speedLabel->setVisible(true);
+    m_timer->start();
+}
+
+void RunMonitor::onEntryStarting(quint64 id, int total)
+{
+    m_progress.setTotal(total);
+    m_progress.entryStarted(id, now());
+    refresh();
+}
+
+void RunMonitor::onEntryFinished(quint64 id, const QString &status)
+{
+    m_progress.entryFinished(id, status, now());
+    if (QTreeWidgetItem *item = m_views.jobs->item(id)) {
+        const BoundedLog *entryLog = log(id);
+        item->setToolTip(1, status == QLatin1String("Error") && entryLog
+                                ? lastMeaningfulLine(entryLog->output())
+                                : QString());
+    }
+    refresh();
+}
+
+void RunMonitor::onRunFinished(bool)
+{
+    m_timer->stop();
+    refresh();
+    m_views.window->setWindowTitle(m_title);
+    m_views.speedLabel->setVisible(false);
+    Platform::publishLauncherProgress(desktopEntry(), -1);
+    if (m_views.window->isActiveWindow())
+        return;
+    int ok = 0, failed = 0, stopped = 0;
+    for (const auto &[status, n] : m_progress.counts()) {
+        if (status == QLatin1String("OK"))
+            ok += n;
+        else if (status == QLatin1String("Stopped"))
+            stopped += n;
+        else
+            failed += n;
+    }
+    QString body = QStringLiteral("%1 converted, %2 failed").arg(ok).arg(failed);
+    if (stopped)
+        body += QStringLiteral(", %1 stopped").arg(stopped);
+    const QString summary =
+        stopped ? QStringLiteral("Conversion stopped") : QStringLiteral("Conversion finished");
+    const QImage picture = m_views.window->windowIcon().pixmap(64, 64).toImage();
+    m_notifier->notify(QGuiApplication::applicationDisplayName(), desktopEntry(), picture, summary,
+                       body);
+}
+
+QString RunMonitor::endText(bool stopped) const
+{
+    return withCounts(stopped ? QStringLiteral("Stopped") : QStringLiteral("Finished"),
+                      m_progress.counts());
+}
+
+void RunMonitor::refresh()
+{
+    const double t = now();
+    for (const quint64 id : m_progress.runningEntries()) {
+        const double fraction = m_progress.entryFraction(id);
+        const double position = m_progress.entryPosition(id);
+        if (fraction >= 0 || position > 0)
+            m_views.jobs->setStatus(id, runningStatusText(fraction, position));
+    }
+
+    const double speed = m_progress.speed(t);
+    const QString eta = QStringLiteral("ETA ") + formatClock(m_progress.etaSeconds(t));
+    m_views.speedLabel->setText(speed >= 0 ? formatSpeed(speed) + QStringLiteral("  ") + eta : eta);
+
+    const double fraction = m_progress.fraction();
+    QProgressBar *bar = m_views.progressBar;
+    if (fraction < 0) {
+        bar->setRange(0, 0);
+    } else {
+        bar->setRange(0, 1000);
+        bar->setValue(int(fraction * 1000));
+    }
+    const int percent = fraction < 0 ? 0 : int(fraction * 100);
+    if (m_run.isRunning() && percent != m_lastPercent) {
+        m_lastPercent = percent;
+        m_views.window->setWindowTitle(QString::number(percent) + QStringLiteral("% — ") + m_title);
+        Platform::publishLauncherProgress(desktopEntry(), fraction < 0 ? 0.0 : fraction);
+    }
+
+    // Open log windows follow their entries while they convert.
+    for (auto it = m_logWindows.begin(); it != m_logWindows.end();) {
+        if (!it.value()) {
+            it = m_logWindows.erase(it);
+            continue;
+        }
+        const BoundedLog *entryLog = log(it.key());
+        if (entryLog && entryLog->revision() != m_shownRevision.value(it.key())) {
+            m_shownRevision.insert(it.key(), entryLog->revision());
+            it.value()->setLog(entryLog->text());
+        }
+        ++it;
+    }
+}
+
+void RunMonitor::showLog(quint64 id, const QString &path)
+{
+    const BoundedLog *entryLog = log(id);
+    if (!entryLog)
+        return;
+    if (ErrorLogDialog *open = m_logWindows.value(id)) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    const bool failed = m_views.jobs->status(id) == QLatin1String("Error");
+    auto *window =
+        new ErrorLogDialog(entryLog->text(), m_views.window,
+                           QStringLiteral("Log — ") + QFileInfo(path).fileName(), failed);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setModal(false);
+    m_logWindows.insert(id, window);
+    m_shownRevision.insert(id, entryLog->revision());
+    window->show();
+}

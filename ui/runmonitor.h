@@ -1,0 +1,71 @@
+#pragma once
+
+#include "convert/batchprogress.h"
+#include "convert/boundedlog.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+class BatchRun;
+class ErrorLogDialog;
+class JobListControl;
+class QLabel;
+class QProgressBar;
+class QTimer;
+class QWidget;
+namespace Platform {
+class DesktopNotifier;
+}
+
+// What the main window shows of a run beyond its status texts: each entry's
+// percentage in its status cell, speed and time left in the status bar, the
+// batch's percentage in the title and the dock, a log per entry, and a
+// desktop notification at the end when the user is looking elsewhere.
+class RunMonitor : public QObject
+{
+    Q_OBJECT
+public:
+    struct Views
+    {
+        QWidget *window = nullptr;
+        JobListControl *jobs = nullptr;
+        QLabel *speedLabel = nullptr;
+        QProgressBar *progressBar = nullptr;
+    };
+
+    RunMonitor(BatchRun &run, Views views, QObject *parent = nullptr);
+    ~RunMonitor() override;
+    Q_DISABLE_COPY_MOVE(RunMonitor)
+
+    // The entry's log from the current or last run; null when it has none.
+    const BoundedLog *log(quint64 id) const;
+    // Opens the entry's log in its own window, which does not block the rest.
+    void showLog(quint64 id, const QString &path);
+    // "Finished" or "Stopped" with the counts of the run that just ended.
+    QString endText(bool stopped) const;
+    // How often the cells, the bar and the title are brought up to date.
+    static constexpr int kRefreshMs = 250;
+
+private:
+    void onRunStarted();
+    void onEntryStarting(quint64 id, int total);
+    void onEntryFinished(quint64 id, const QString &status);
+    void onRunFinished(bool stopped);
+    void refresh();
+    double now() const;
+    QString desktopEntry() const;
+
+    BatchRun &m_run;
+    Views m_views;
+    BatchProgress m_progress;
+    QElapsedTimer m_clock;
+    QTimer *m_timer = nullptr;
+    QHash<quint64, BoundedLog> m_logs;
+    QHash<quint64, QPointer<ErrorLogDialog>> m_logWindows;
+    QHash<quint64, quint64> m_shownRevision;
+    Platform::DesktopNotifier *m_notifier = nullptr;
+    QString m_title;
+    int m_lastPercent = -1;
+};
