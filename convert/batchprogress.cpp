@@ -61,6 +61,13 @@ void BatchProgress::entryFinished(quint64 id, const QString &status, double now)
     sample(now);
 }
 
+void BatchProgress::entryRemoved(quint64 id)
+{
+    const auto it = m_entries.constFind(id);
+    if (it != m_entries.constEnd() && !it->finished)
+        m_entries.erase(it);
+}
+
 double BatchProgress::entryFraction(quint64 id) const
 {
     const auto it = m_entries.constFind(id);

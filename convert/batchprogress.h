@@ -22,6 +22,8 @@ public:
     // 0 or less while unknown.
     void entryProgress(quint64 id, double position, double duration, double now);
     void entryFinished(quint64 id, const QString &status, double now);
+    // The entry left the list while converting: it no longer counts.
+    void entryRemoved(quint64 id);
 
     // 0..1 for a running entry whose length is known, otherwise -1.
     double entryFraction(quint64 id) const;

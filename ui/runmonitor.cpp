@@ -135,6 +135,10 @@ void RunMonitor::refresh()
 {
     const double t = now();
     for (const quint64 id : m_progress.runningEntries()) {
+        if (!m_views.jobs->jobs().contains(id)) {
+            m_progress.entryRemoved(id);
+            continue;
+        }
         const double fraction = m_progress.entryFraction(id);
         const double position = m_progress.entryPosition(id);
         if (fraction >= 0 || position > 0)

@@ -21,7 +21,8 @@ QString stats(const char *time)
 }
 
 // One step of a run: at wall time `at`, entry `entry` starts ("start"),
-// ends ("end:STATUS") or prints `text`.
+// ends ("end:STATUS"), leaves the list ("removed"), or prints `text`;
+// "total:N" is the batch's size as the list now stands.
 struct Step
 {
     double at;
@@ -89,6 +90,18 @@ private slots:
                            {2, 2, stats("00:00:02.00")}}
             << 2.0 << 1 << QStringLiteral("40%") << 30 << QStringLiteral("3.0×")
             << QStringLiteral("0:05");
+        QTest::newRow("an entry removed while converting no longer counts")
+            << 2
+            << QList<Step>{{0, 1, start},
+                           {0, 1, kDuration20},
+                           {2, 1, stats("00:00:05.00")},
+                           {2, 1, QStringLiteral("removed")},
+                           {2, 2, QStringLiteral("total:1")},
+                           {2, 2, start},
+                           {2, 2, kDuration10},
+                           {4, 2, stats("00:00:06.00")}}
+            << 4.0 << 2 << QStringLiteral("60%") << 60 << QStringLiteral("1.5×")
+            << QStringLiteral("0:03");
         QTest::newRow("before the first statistics line")
             << 2 << QList<Step>{{0, 1, start}} << 0.5 << 1 << QString() << 0 << QStringLiteral("—")
             << QStringLiteral("—");
@@ -122,6 +135,10 @@ private slots:
             const quint64 id = quint64(step.entry);
             if (step.text == QLatin1String("start")) {
                 progress.entryStarted(id, step.at);
+            } else if (step.text == QLatin1String("removed")) {
+                progress.entryRemoved(id);
+            } else if (step.text.startsWith(QLatin1String("total:"))) {
+                progress.setTotal(step.text.mid(6).toInt());
             } else if (step.text.startsWith(QLatin1String("end:"))) {
                 progress.entryFinished(id, step.text.mid(4), step.at);
             } else {
