@@ -89,6 +89,20 @@ int main(int argc, char **argv)
         if (const double speed = progress.speed(now()); speed >= 0)
             line += QStringLiteral("  ") + formatSpeed(speed);
         line += QStringLiteral("  ETA ") + formatClock(progress.etaSeconds(now()));
+        // A line that wraps could no longer be rewritten in place: shorten
+        // the file name in its middle to fit the terminal.
+        const int columns = Platform::stderrColumns();
+        if (columns > 0 && line.size() >= columns) {
+            const qsizetype cut = line.size() - columns + 2;
+            const qsizetype at = line.indexOf(current);
+            if (at >= 0 && current.size() > cut + 1) {
+                const qsizetype keep = current.size() - cut - 1;
+                line.replace(at, current.size(),
+                             current.left(keep / 2) + u'…' + current.right(keep - keep / 2));
+            } else {
+                line.truncate(columns - 1);
+            }
+        }
         print(stderr, QStringLiteral("\r\033[K") + line);
     };
     QTimer stallWatch; // the estimate must move on while the encoder says nothing

@@ -164,7 +164,10 @@ void RunMonitor::refresh()
         Platform::publishLauncherProgress(desktopEntry(), fraction < 0 ? 0.0 : fraction);
     }
 
-    // Open log windows follow their entries while they convert.
+    // Open log windows follow their entries while they convert, once a
+    // second: rebuilding a long text is not free.
+    if (++m_ticks % 4 != 0 && m_run.isRunning())
+        return;
     for (auto it = m_logWindows.begin(); it != m_logWindows.end();) {
         if (!it.value()) {
             it = m_logWindows.erase(it);

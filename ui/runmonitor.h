@@ -68,4 +68,5 @@ private:
     Platform::DesktopNotifier *m_notifier = nullptr;
     QString m_title;
     int m_lastPercent = -1;
+    int m_ticks = 0;
 };

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
@@ -64,6 +65,13 @@ public:
     }
     Q_DISABLE_COPY_MOVE(Terminal)
     QString slavePath() const { return m_slave; }
+    void setColumns(int columns)
+    {
+        struct winsize size = {};
+        size.ws_row = 24;
+        size.ws_col = (unsigned short)columns;
+        ::ioctl(m_master, TIOCSWINSZ, &size);
+    }
     // Everything written so far.
     QString screen()
     {
@@ -235,6 +243,33 @@ private slots:
         QVERIFY2(screen.contains(QStringLiteral("[1/2] clip.mp4  100%")), qPrintable(screen));
         QVERIFY2(screen.endsWith(QStringLiteral("Finished — 1 OK, 1 Error\r\n")),
                  qPrintable(screen));
+    }
+
+    void terminalLineFitsANarrowTerminal()
+    {
+        Terminal terminal;
+        QVERIFY(!terminal.slavePath().isEmpty());
+        terminal.setColumns(40);
+        QTemporaryDir dest;
+        const QString longName =
+            dest.filePath(QStringLiteral("a holiday film with a very long name indeed.mp4"));
+        QVERIFY(QFile::copy(m_clip, longName));
+        QProcess p;
+        p.setStandardErrorFile(terminal.slavePath());
+        p.start(QStringLiteral(AMBRELL_CLI), {QStringLiteral("--profile"), QStringLiteral("mkv"),
+                                              QStringLiteral("--dest"), dest.path(), longName});
+        QVERIFY(p.waitForFinished(60000));
+        const QStringList lines = terminal.screen().split(QStringLiteral("\033[K"));
+        QVERIFY(lines.size() > 2);
+        for (QString line : lines) {
+            line.remove(u'\r');
+            line.remove(u'\n');
+            QVERIFY2(line.size() < 40, qPrintable(line));
+        }
+        // The name is shortened in its middle; its start and end stay.
+        QVERIFY2(lines.join(QString()).contains(QRegularExpression(
+                     QStringLiteral("\\[1/1\\] a ho[^ ]*…[^ ]*\\.mkv  100%"))),
+                 qPrintable(lines.join(u'|')));
     }
 
     void killedFrontEndTakesTheEncoderWithIt()
