@@ -117,7 +117,8 @@ void BatchRun::next()
     } else {
         // The name is held from here on, so no other run or entry can write it.
         QString error;
-        m_reservation = ReserveOutputName(m_output, error);
+        // Never the input's own name, even when the input has gone missing.
+        m_reservation = ReserveOutputName(m_output, error, m_output == job->path ? 2 : 1);
         if (m_reservation)
             m_output = m_reservation->path;
         else
