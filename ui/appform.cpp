@@ -2,6 +2,7 @@
 
 #include "convert/droppedfiles.h"
 #include "convert/outputnaming.h"
+#include "core/filenametext.h"
 #include "core/identity.h"
 #include "core/site.h"
 #include "core/textutil.h"
@@ -232,7 +233,10 @@ void TAppForm::DropFiles(const QList<QUrl> &urls)
     for (const QUrl &url : urls) {
         if (!url.isLocalFile())
             continue;
-        const QString path = url.toLocalFile();
+        // From the URL's bytes: a name that is not UTF-8 stays distinct and
+        // recognisable instead of decoding into another file's name.
+        const QString path = decodeFileName(
+            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
         if (Platform::folderExists(path) || !isAcceptedVideoName(path))
             continue;
         Ekle(path, QStringLiteral("File"));

@@ -230,6 +230,30 @@ private slots:
         QVERIFY(form.Button1->isEnabled());
         QCOMPARE(status(form, 0), QString());
     }
+
+    void droppedNamesThatAreNotUtf8StayApartAndFail()
+    {
+        QTemporaryDir work;
+        // The name a lossy decoding of both would give exists and must not be converted.
+        QVERIFY(QFile::copy(m_clip, work.filePath(QStringLiteral("\uFFFD.mp4"))));
+        TAppForm form;
+        form.Edit1->setText(work.filePath(QStringLiteral("out")));
+        form.ShowErrors1->trigger();
+        const QString folder = QString::fromLatin1(QUrl::fromLocalFile(work.path()).toEncoded());
+        form.DropFiles(
+            {QUrl(folder + QStringLiteral("/%FF.mp4")), QUrl(folder + QStringLiteral("/%FE.mp4"))});
+        QCOMPARE(form.ListView1->topLevelItemCount(), 2);
+        QSignalSpy done(&form.batchRun(), &BatchRun::runFinished);
+        form.Button1->click();
+        QVERIFY(done.wait(60000));
+        QCOMPARE(status(form, 0), QStringLiteral("Error"));
+        QCOMPARE(status(form, 1), QStringLiteral("Error"));
+        QVERIFY2(form.Memo1->toPlainText().contains(
+                     QStringLiteral("The file name is not valid UTF-8: ") + work.path() +
+                     QStringLiteral("/\\xfe.mp4")),
+                 qPrintable(form.Memo1->toPlainText()));
+        QCOMPARE(QDir(work.filePath(QStringLiteral("out"))).entryList(QDir::Files), QStringList());
+    }
 };
 
 QTEST_MAIN(TestConvertWindow)
