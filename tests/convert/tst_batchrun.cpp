@@ -547,6 +547,48 @@ private slots:
                      command.endsWith(QStringLiteral(".mp4")));
         }
     }
+
+    // Kinds users bring that the H.264 route's extra steps must not break:
+    // sound without picture (an even-size step with no video), and a phone
+    // clip stored landscape with a display rotation.
+    void everydayInputs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("sound only to MP4")
+            << QStringLiteral("sound") << QStringLiteral("MP4") << QString();
+        QTest::newRow("sound only to M3U8")
+            << QStringLiteral("sound") << QStringLiteral("M3U8") << QString();
+        QTest::newRow("rotated phone clip to MP4")
+            << QStringLiteral("phone") << QStringLiteral("MP4") << QStringLiteral("120x160");
+    }
+    void everydayInputs()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, profile);
+        QFETCH(QString, size);
+        QTemporaryDir dest;
+        const QString input =
+            dest.filePath(kind == QLatin1String("sound") ? QStringLiteral("talk.m4a")
+                                                         : QStringLiteral("phone.mp4"));
+        QStringList args = {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y")};
+        if (kind == QLatin1String("sound"))
+            args << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
+                 << QStringLiteral("sine=duration=3");
+        else
+            args << QStringLiteral("-i") << m_clip << QStringLiteral("-c") << QStringLiteral("copy")
+                 << QStringLiteral("-metadata:s:v:0") << QStringLiteral("rotate=90");
+        QCOMPARE(QProcess::execute(Fixtures::ffmpeg(), args << input), 0);
+        Harness h;
+        h.settings = {dest.filePath(QStringLiteral("out")), profile, true, true};
+        h.add(input);
+        QVERIFY(h.runToEnd());
+        QVERIFY2(h.finished[0].first == QLatin1String("OK"), qPrintable(h.run.log()));
+        const QString output = h.finished[0].second;
+        QVERIFY(qAbs(Fixtures::duration(output) - Fixtures::duration(input)) < 0.3);
+        QCOMPARE(Fixtures::videoSize(output), size);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBatchRun)
