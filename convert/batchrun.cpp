@@ -2,7 +2,6 @@
 
 #include "convert/encodercommand.h"
 #include "convert/encoderprobe.h"
-#include "convert/profiles.h"
 #include "core/filenametext.h"
 #include "platform/childprocess.h"
 #include "platform/files.h"
