@@ -71,7 +71,9 @@ EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRe
     }
     const QStringList video =
         videoEncoderArguments(request.profile, request.openH264, request.haveLibopenh264);
-    if (!video.isEmpty()) {
+    // Also with the "Mpeg4" item: these containers then default to libx264,
+    // which rejects odd sizes in 4:2:0 just the same.
+    if (Profiles::takesH264(request.profile)) {
         filterGraph += (filterGraph.isEmpty() ? QString() : QStringLiteral(",")) + evenSizeStep();
         if (filterSwitch.isEmpty())
             filterSwitch = QStringLiteral("-vf");

@@ -36,8 +36,8 @@ QString encoderPathArgument(const QString &path);
 // none for containers that cannot hold H.264 or with "Mpeg4".
 QStringList videoEncoderArguments(const QString &profile, bool openH264, bool haveLibopenh264);
 
-// The last step of the H.264 route's filter graph: 4:2:0 needs even sizes, so
-// an odd last row or column is dropped.
+// The last step of the filter graph for containers that take H.264: in 4:2:0
+// it needs even sizes, so an odd last row or column is dropped.
 QString evenSizeStep();
 
 EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRequest &request);

@@ -331,17 +331,21 @@ private slots:
     void oddSizesBecomeEven_data()
     {
         QTest::addColumn<QString>("profile");
-        QTest::newRow("MP4") << QStringLiteral("MP4");
-        QTest::newRow("MKV") << QStringLiteral("MKV");
+        QTest::addColumn<bool>("openH264");
+        QTest::newRow("MP4") << QStringLiteral("MP4") << true;
+        QTest::newRow("MKV") << QStringLiteral("MKV") << true;
+        // The container's own default is libx264 in 4:2:0 too.
+        QTest::newRow("MOV with the Mpeg4 item") << QStringLiteral("MOV") << false;
     }
     void oddSizesBecomeEven()
     {
         QFETCH(QString, profile);
+        QFETCH(bool, openH264);
         QTemporaryDir dest;
         const QString odd = dest.filePath(QStringLiteral("odd.mkv"));
         QVERIFY(Fixtures::makeClip(odd, 0.5, QStringLiteral("321x241")));
         Harness h;
-        h.settings = {dest.filePath(QStringLiteral("out")), profile, true, true};
+        h.settings = {dest.filePath(QStringLiteral("out")), profile, openH264, true};
         h.add(odd);
         QVERIFY(h.runToEnd());
         QVERIFY2(h.finished[0].first == QLatin1String("OK"), qPrintable(h.run.log()));

@@ -84,7 +84,7 @@ private slots:
                                      << "-i file:/i/l.png -filter_complex scale=2:2," + even;
         QTest::newRow("MP4 with the Mpeg4 item") << "MP4" << false << "-vf"
                                                  << ""
-                                                 << "-vf scale=2:2";
+                                                 << "-vf scale=2:2," + even;
         QTest::newRow("WEBM keeps the chain") << "WEBM" << true << "-vf"
                                               << ""
                                               << "-vf scale=2:2";
