@@ -2,11 +2,12 @@
 #include "convert/batchprogress.h"
 #include "convert/batchrun.h"
 #include "convert/cliarguments.h"
+#include "core/filenametext.h"
+#include "platform/files.h"
 #include "platform/programpaths.h"
 #include "platform/terminal.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QTimer>
@@ -33,32 +34,72 @@ void print(FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
+int usageError(const QString &message)
+{
+    print(stderr, QStringLiteral("ambrell-cli: ") + escapeControls(message) + u'\n' + cliUsage());
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    Platform::ignoreBrokenPipe();
+    // The arguments as bytes: a name that is not UTF-8 must stay recognisable
+    // and distinct, never decoded into another file's name.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << decodeFileName(QByteArray(argv[i]));
     QString error;
-    const auto options =
-        parseCliArguments(app.arguments().mid(1), Platform::desktopFolder(), error);
-    if (!options) {
-        error.replace(u'\n', u' ');
-        print(stderr, QStringLiteral("ambrell-cli: ") + error + u'\n' + cliUsage());
-        return 2;
-    }
+    const auto options = parseCliArguments(arguments, QString(), error);
+    if (!options)
+        return usageError(error);
+
+    // Relative names are taken from the current folder, once; if it cannot be
+    // resolved, nothing is guessed.
+    QString currentFolder, currentFolderError;
+    const auto absolute = [&](const QString &path) -> std::optional<QString> {
+        if (path.startsWith(u'/'))
+            return path;
+        if (currentFolder.isEmpty())
+            currentFolder = Platform::currentFolder(&currentFolderError);
+        if (currentFolder.isEmpty())
+            return std::nullopt;
+        return ResolveFolder(path, currentFolder);
+    };
+    const auto noCurrentFolder = [&] {
+        return usageError(QStringLiteral("cannot resolve the current folder: ") +
+                          currentFolderError);
+    };
 
     CliJobs jobs;
-    for (const QString &file : options->files)
-        jobs.index.add(QDir::current().absoluteFilePath(file));
+    for (const QString &file : options->files) {
+        const auto path = absolute(file);
+        if (!path)
+            return noCurrentFolder();
+        jobs.index.add(*path);
+    }
 
     RunSettings settings = options->settings;
-    settings.destination = QDir::current().absoluteFilePath(settings.destination);
-    const TFilterOptions filters = [&] {
-        TFilterOptions f = options->filters;
-        if (!f.OverlayImageFile.isEmpty())
-            f.OverlayImageFile = QDir::current().absoluteFilePath(f.OverlayImageFile);
-        return f;
-    }();
+    if (!isFaithfulFileName(settings.destination))
+        return usageError(QStringLiteral("the destination is not valid UTF-8: ") +
+                          settings.destination);
+    const auto destination = absolute(settings.destination);
+    if (!destination)
+        return noCurrentFolder();
+    settings.destination = *destination;
+    TFilterOptions filters = options->filters;
+    if (filters.OverlayEnabled) {
+        const auto overlay = absolute(filters.OverlayImageFile);
+        if (!overlay)
+            return noCurrentFolder();
+        // Silently dropping the overlay would report "OK" for a file without it.
+        if (!isFaithfulFileName(*overlay) || !Platform::fileExists(*overlay))
+            return usageError(QStringLiteral("--overlay: no such file: ") +
+                              filters.OverlayImageFile);
+        filters.OverlayImageFile = *overlay;
+    }
 
     BatchRun::Hooks hooks;
     hooks.settings = [settings] { return settings; };
@@ -83,7 +124,8 @@ int main(int argc, char **argv)
             return;
         const double fraction = progress.entryFraction(currentId);
         const double position = progress.entryPosition(currentId);
-        QString line = QStringLiteral("[%1/%2] %3  ").arg(number).arg(total).arg(current) +
+        const QString shown = escapeControls(current);
+        QString line = QStringLiteral("[%1/%2] %3  ").arg(number).arg(total).arg(shown) +
                        (fraction < 0 && position <= 0 ? QStringLiteral("…")
                                                       : runningStatusText(fraction, position));
         if (const double speed = progress.speed(now()); speed >= 0)
@@ -94,11 +136,11 @@ int main(int argc, char **argv)
         const int columns = Platform::stderrColumns();
         if (columns > 0 && line.size() >= columns) {
             const qsizetype cut = line.size() - columns + 2;
-            const qsizetype at = line.indexOf(current);
-            if (at >= 0 && current.size() > cut + 1) {
-                const qsizetype keep = current.size() - cut - 1;
-                line.replace(at, current.size(),
-                             current.left(keep / 2) + u'…' + current.right(keep - keep / 2));
+            const qsizetype at = line.indexOf(shown);
+            if (at >= 0 && shown.size() > cut + 1) {
+                const qsizetype keep = shown.size() - cut - 1;
+                line.replace(at, shown.size(),
+                             shown.left(keep / 2) + u'…' + shown.right(keep - keep / 2));
             } else {
                 line.truncate(columns - 1);
             }
@@ -142,7 +184,9 @@ int main(int argc, char **argv)
                 print(stderr, QStringLiteral("\r\033[K"));
             if (status != QLatin1String("OK"))
                 allOk = false;
-            print(stdout, status + u'\t' + input + u'\t' + output + u'\n');
+            // Names may hold tabs or line breaks; one entry stays one line.
+            print(stdout,
+                  status + u'\t' + escapeControls(input) + u'\t' + escapeControls(output) + u'\n');
         });
     QObject::connect(&run, &BatchRun::runFinished, &app, [&](bool stopped) {
         stallWatch.stop();
@@ -157,6 +201,10 @@ int main(int argc, char **argv)
     });
     Platform::onInterrupt([&run] { run.stop(); });
 
-    run.start();
+    QObject::connect(&run, &BatchRun::cannotStart, &app, [](const QString &message) {
+        print(stderr, QStringLiteral("ambrell-cli: ") + escapeControls(message) + u'\n');
+    });
+    if (!run.start())
+        return 1;
     return app.exec();
 }

@@ -34,6 +34,11 @@ int stderrColumns()
     return size.ws_col;
 }
 
+void ignoreBrokenPipe()
+{
+    ::signal(SIGPIPE, SIG_IGN);
+}
+
 void onInterrupt(std::function<void()> handler)
 {
     if (::pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0)
@@ -53,6 +58,8 @@ void onInterrupt(std::function<void()> handler)
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGINT, &action, nullptr);
     ::sigaction(SIGTERM, &action, nullptr);
+    // A closed terminal must stop the run as cleanly as Ctrl-C.
+    ::sigaction(SIGHUP, &action, nullptr);
 }
 
 } // namespace Platform

@@ -9,7 +9,10 @@ bool stderrIsTerminal();
 // The width of the terminal on standard error in columns; 0 when unknown.
 int stderrColumns();
 
-// Calls `handler` on the Qt event loop when SIGINT or SIGTERM arrives.
+// Writes to a closed pipe or terminal fail instead of killing the process.
+void ignoreBrokenPipe();
+
+// Calls `handler` on the Qt event loop when SIGINT, SIGTERM or SIGHUP arrives.
 // Needs a QCoreApplication; install once.
 void onInterrupt(std::function<void()> handler);
 
