@@ -69,11 +69,10 @@ int main(int argc, char **argv)
     QHash<quint64, QString> names; // of the entries converting now
     int done = 0, total = 0, running = 0;
 
-    QObject::connect(&run, &BatchRun::entryStarting, &app,
-                     [&](quint64 id, const QString &name) {
-                         if (showProgress)
-                             names.insert(id, name);
-                     });
+    QObject::connect(&run, &BatchRun::entryStarting, &app, [&](quint64 id, const QString &name) {
+        if (showProgress)
+            names.insert(id, name);
+    });
     QObject::connect(&run, &BatchRun::countsChanged, &app, [&](int d, int n, int r) {
         done = d;
         total = n;
@@ -84,11 +83,10 @@ int main(int argc, char **argv)
             return;
         const QString percent =
             fraction < 0 ? QStringLiteral("…") : QString::number(int(fraction * 100)) + u'%';
-        const QString counts = running > 1 ? QStringLiteral("%1 done of %2, %3 running")
-                                                 .arg(done)
-                                                 .arg(total)
-                                                 .arg(running)
-                                           : QStringLiteral("%1/%2").arg(done + 1).arg(total);
+        const QString counts =
+            running > 1
+                ? QStringLiteral("%1 done of %2, %3 running").arg(done).arg(total).arg(running)
+                : QStringLiteral("%1/%2").arg(done + 1).arg(total);
         print(stderr, QStringLiteral("\r\033[K[%1] %2 %3").arg(counts, names.value(id), percent));
     });
     QObject::connect(&run, &BatchRun::entryCommand, &app, [&](quint64, const QString &command) {

@@ -120,8 +120,7 @@ bool BatchRun::startNext(const RunSettings &current)
     auto entry = std::make_unique<Entry>();
     entry->id = job->id;
     entry->input = job->path;
-    entry->output =
-        m_names.reserve(OutputPathFor(current.destination, job->path, current.profile));
+    entry->output = m_names.reserve(OutputPathFor(current.destination, job->path, current.profile));
     const QString name = fileNameOf(entry->output);
     m_entries.push_back(std::move(entry));
     const int started = m_done + int(m_entries.size());

@@ -39,8 +39,7 @@ QJsonObject stampOf(const Platform::FileStamp &stamp)
 
 QString memoryKey(const QString &path, const Platform::FileStamp &stamp)
 {
-    return path + u'\n' + QString::number(stamp.size) + u'\n' +
-           QString::number(stamp.modifiedNs);
+    return path + u'\n' + QString::number(stamp.size) + u'\n' + QString::number(stamp.modifiedNs);
 }
 
 // The cache file's programs; anything unreadable or malformed is no cache.
@@ -89,7 +88,8 @@ std::optional<QStringList> cachedNames(const QString &path, const Platform::File
             return *it;
     }
     const QJsonObject entry = readCache().value(path).toObject();
-    if (entry.isEmpty() || entry.value(QStringLiteral("size")) != stampOf(stamp).value(QStringLiteral("size")) ||
+    if (entry.isEmpty() ||
+        entry.value(QStringLiteral("size")) != stampOf(stamp).value(QStringLiteral("size")) ||
         entry.value(QStringLiteral("mtime")) != stampOf(stamp).value(QStringLiteral("mtime")) ||
         !entry.value(QStringLiteral("encoders")).isArray())
         return std::nullopt;
@@ -149,8 +149,8 @@ void EncoderProbe::start(const QString &program)
     // Taken before the query, so an encoder replaced meanwhile is asked again next time.
     const Platform::FileStamp stamp = Platform::fileStamp(path);
     auto finish = [this, path, stamp](bool ran) {
-        const bool answered = ran && m_process->exitStatus() == QProcess::NormalExit &&
-                              m_process->exitCode() == 0;
+        const bool answered =
+            ran && m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0;
         const QStringList names =
             answered ? encoderNames(QString::fromUtf8(m_process->readAllStandardOutput()))
                      : QStringList();

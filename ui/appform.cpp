@@ -138,9 +138,9 @@ void TAppForm::FormCreate()
     setWindowTitle(AppIdentity.Title);
     Edit1->setText(GetSpecialFolderPath(CSIDL_DESKTOP));
     const QList<QAction *> simultaneous = SimultaneousGroup->actions();
-    const int remembered = TSettingsStore(MD5Hex(AppIdentity.Title))
-                               .ReadInteger(QStringLiteral("Settings"),
-                                            QStringLiteral("SimultaneousConversions"), 1);
+    const int remembered =
+        TSettingsStore(MD5Hex(AppIdentity.Title))
+            .ReadInteger(QStringLiteral("Settings"), QStringLiteral("SimultaneousConversions"), 1);
     // A machine with fewer processors than when it was chosen gets them all.
     simultaneous.at(std::clamp(remembered, 1, int(simultaneous.size())) - 1)->setChecked(true);
 }
@@ -364,10 +364,8 @@ void TAppForm::connectRun()
             });
     connect(m_run, &BatchRun::countsChanged, this, [this](int done, int total, int running) {
         if (SimultaneousConversions() > 1)
-            RunCountLabel->setText(QStringLiteral("%1 done of %2, %3 running")
-                                       .arg(done)
-                                       .arg(total)
-                                       .arg(running));
+            RunCountLabel->setText(
+                QStringLiteral("%1 done of %2, %3 running").arg(done).arg(total).arg(running));
     });
     // Memo1 follows the entry started last.
     connect(m_run, &BatchRun::logReset, this, [this](quint64 id, const QString &firstLine) {
@@ -398,8 +396,7 @@ void TAppForm::connectRun()
         if (!m_converting.isEmpty())
             RunProgress->setValue(int(sum / double(m_converting.size()) * 1000));
     });
-    connect(m_run, &BatchRun::entryFinished, this,
-            [this](quint64 id) { m_converting.remove(id); });
+    connect(m_run, &BatchRun::entryFinished, this, [this](quint64 id) { m_converting.remove(id); });
     connect(m_run, &BatchRun::runFinished, this, [this](bool stopped) {
         m_converting.clear();
         Button1->setEnabled(true);

@@ -173,6 +173,6 @@ private:
     bool m_creationErrorShown = false;
     bool m_checkStarted = false;
     bool m_quitting = false;
-    quint64 m_memoEntry = 0; // the entry whose log Memo1 holds
+    quint64 m_memoEntry = 0;             // the entry whose log Memo1 holds
     QHash<quint64, double> m_converting; // share done of each running entry
 };

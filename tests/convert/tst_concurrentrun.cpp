@@ -42,10 +42,9 @@ struct Harness
         QObject::connect(&run, &BatchRun::entryFinished, &run,
                          [this](quint64 id, const QString &, const QString &,
                                 const QString &output) { outputs.insert(id, output); });
-        QObject::connect(&run, &BatchRun::countsChanged, &run,
-                         [this](int, int, int running) {
-                             mostRunning = std::max(mostRunning, running);
-                         });
+        QObject::connect(&run, &BatchRun::countsChanged, &run, [this](int, int, int running) {
+            mostRunning = std::max(mostRunning, running);
+        });
     }
     bool runToEnd(int timeoutMs = 120000)
     {
@@ -119,8 +118,10 @@ private slots:
         // "slow" succeeds after a while; the others fail, bad2 a little later.
         h.run.setEncoderProgram(Fixtures::writeScript(
             dest.filePath(QStringLiteral("enc")),
-            kLastArg + QStringLiteral("case \"$out\" in *slow*) sleep 1; printf x > \"$out\";; "
-                                      "*bad2*) sleep 0.3; echo \"failed $out\";; *) echo \"failed $out\";; esac")));
+            kLastArg +
+                QStringLiteral(
+                    "case \"$out\" in *slow*) sleep 1; printf x > \"$out\";; "
+                    "*bad2*) sleep 0.3; echo \"failed $out\";; *) echo \"failed $out\";; esac")));
         h.settings.destination = dest.path();
         const quint64 bad1 = h.jobs.index.add(dest.filePath(QStringLiteral("bad1.avi")));
         const quint64 slow = h.jobs.index.add(dest.filePath(QStringLiteral("slow.avi")));
@@ -136,13 +137,12 @@ private slots:
                 // The box stays open until the slow encoder has finished; bad2
                 // fails meanwhile and must wait for its own box.
                 QEventLoop box;
-                QObject::connect(&h.run, &BatchRun::entryFinished, &box,
-                                 [&](quint64 id) {
-                                     if (id == slow) {
-                                         slowEndedDuringFirstBox = true;
-                                         box.quit();
-                                     }
-                                 });
+                QObject::connect(&h.run, &BatchRun::entryFinished, &box, [&](quint64 id) {
+                    if (id == slow) {
+                        slowEndedDuringFirstBox = true;
+                        box.quit();
+                    }
+                });
                 QTimer::singleShot(20000, &box, &QEventLoop::quit);
                 box.exec();
             }
@@ -175,9 +175,8 @@ private slots:
                                       dest.filePath(QStringLiteral("b.mp4.pid"))};
         QSignalSpy done(&h.run, &BatchRun::runFinished);
         QVERIFY(h.run.start());
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pidFiles[0]).size() > 0 &&
-                                     QFileInfo(pidFiles[1]).size() > 0,
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFileInfo(pidFiles[0]).size() > 0 && QFileInfo(pidFiles[1]).size() > 0, 10000);
         h.run.stop();
         QVERIFY(done.wait(10000));
         QCOMPARE(done.first().at(0).toBool(), true);

@@ -39,9 +39,9 @@ struct Sandbox
         env.insert(QStringLiteral("XDG_CACHE_HOME"), path(QStringLiteral("cache")));
         QProcess p;
         p.setProcessEnvironment(env);
-        p.start(QStringLiteral(AMBRELL_CLI), QStringList{QStringLiteral("--dry-run"),
-                                                         QStringLiteral("--dest"), dir.path()} +
-                                                 options + QStringList{QStringLiteral("/v/a.avi")});
+        p.start(QStringLiteral(AMBRELL_CLI),
+                QStringList{QStringLiteral("--dry-run"), QStringLiteral("--dest"), dir.path()} +
+                    options + QStringList{QStringLiteral("/v/a.avi")});
         p.waitForFinished(60000);
         return QString::fromUtf8(p.readAllStandardOutput());
     }

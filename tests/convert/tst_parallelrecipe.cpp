@@ -19,8 +19,8 @@ bool run(const QString &program, const QStringList &args, QString *output = null
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, args);
-    const bool ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit &&
-                    p.exitCode() == 0;
+    const bool ok =
+        p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     if (output)
         *output = QString::fromUtf8(p.readAll());
     return ok;
@@ -68,14 +68,14 @@ private slots:
             QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty(), tool);
 
         // Throwaway keys: the server's, and the one key it lets in.
-        QVERIFY(run(QStringLiteral("ssh-keygen"), {QStringLiteral("-q"), QStringLiteral("-t"),
-                                                   QStringLiteral("ed25519"), QStringLiteral("-N"),
-                                                   QString(), QStringLiteral("-f"),
-                                                   path(QStringLiteral("host_key"))}));
-        QVERIFY(run(QStringLiteral("ssh-keygen"), {QStringLiteral("-q"), QStringLiteral("-t"),
-                                                   QStringLiteral("ed25519"), QStringLiteral("-N"),
-                                                   QString(), QStringLiteral("-f"),
-                                                   path(QStringLiteral("user_key"))}));
+        QVERIFY(run(QStringLiteral("ssh-keygen"),
+                    {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("ed25519"),
+                     QStringLiteral("-N"), QString(), QStringLiteral("-f"),
+                     path(QStringLiteral("host_key"))}));
+        QVERIFY(run(QStringLiteral("ssh-keygen"),
+                    {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("ed25519"),
+                     QStringLiteral("-N"), QString(), QStringLiteral("-f"),
+                     path(QStringLiteral("user_key"))}));
         QVERIFY(writeText(path(QStringLiteral("authorized_keys")),
                           QStringLiteral("restrict ") +
                               readText(path(QStringLiteral("user_key.pub")))));
@@ -85,6 +85,8 @@ private slots:
         QVERIFY(writeText(path(QStringLiteral("sshd_config")),
                           QStringLiteral("Port %1\nListenAddress 127.0.0.1\nHostKey %2\n"
                                          "AuthorizedKeysFile %3\nPidFile %4\nUsePAM no\n"
+                                         // the keys lie under /tmp, which anyone may write
+                                         "StrictModes no\n"
                                          "PasswordAuthentication no\n"
                                          "KbdInteractiveAuthentication no\n"
                                          "PermitRootLogin prohibit-password\n")
@@ -97,17 +99,16 @@ private slots:
                           QStringLiteral("[127.0.0.1]:%1 ").arg(port) +
                               readText(path(QStringLiteral("host_key.pub")))));
         m_sshConfig = path(QStringLiteral("ssh_config"));
-        QVERIFY(writeText(m_sshConfig,
-                          QStringLiteral("Host remote\n  HostName 127.0.0.1\n  Port %1\n"
-                                         "  User %2\n  IdentityFile %3\n  IdentitiesOnly yes\n"
-                                         "  UserKnownHostsFile %4\n  StrictHostKeyChecking yes\n"
-                                         "  BatchMode yes\n  LogLevel ERROR\n")
-                              .arg(port)
-                              .arg(QString::fromLocal8Bit(qgetenv("USER").isEmpty()
-                                                              ? QByteArray("root")
-                                                              : qgetenv("USER")),
-                                   path(QStringLiteral("user_key")),
-                                   path(QStringLiteral("known_hosts")))));
+        QVERIFY(writeText(
+            m_sshConfig,
+            QStringLiteral("Host remote\n  HostName 127.0.0.1\n  Port %1\n"
+                           "  User %2\n  IdentityFile %3\n  IdentitiesOnly yes\n"
+                           "  UserKnownHostsFile %4\n  StrictHostKeyChecking yes\n"
+                           "  BatchMode yes\n  LogLevel ERROR\n")
+                .arg(port)
+                .arg(QString::fromLocal8Bit(qgetenv("USER").isEmpty() ? QByteArray("root")
+                                                                      : qgetenv("USER")),
+                     path(QStringLiteral("user_key")), path(QStringLiteral("known_hosts")))));
 
         // sshd started by root wants its privilege separation folder, which
         // the system's service would make.
@@ -152,26 +153,33 @@ private slots:
         // This rsync quotes names itself; Parallel quotes them too (see README).
         env.insert(QStringLiteral("RSYNC_OLD_ARGS"), QStringLiteral("1"));
         parallel.setProcessEnvironment(env);
-        parallel.start(
-            QStringLiteral("parallel"),
-            {QStringLiteral("--will-cite"), QStringLiteral("--ssh"),
-             QStringLiteral("ssh -F ") + m_sshConfig, QStringLiteral("--sshlogin"),
-             QStringLiteral("2/remote"), QStringLiteral("--workdir"), remote,
-             QStringLiteral("--transferfile"), QStringLiteral("{}"), QStringLiteral("--return"),
-             QStringLiteral("{.}.mkv"), QStringLiteral("--cleanup"),
-             // Keeps the encoder cache of the test apart from the user's.
-             QStringLiteral("env"), QStringLiteral("XDG_CACHE_HOME=") + path(QStringLiteral("cache")),
-             QStringLiteral(AMBRELL_CLI), QStringLiteral("--profile"), QStringLiteral("MKV"),
-             QStringLiteral("--dest"), QStringLiteral("{//}"), QStringLiteral("{}"),
-             QStringLiteral(":::"), QStringLiteral("one.mp4"),
-             QStringLiteral("sub dir/two clip.mp4")});
+        parallel.start(QStringLiteral("parallel"),
+                       {QStringLiteral("--will-cite"), QStringLiteral("--ssh"),
+                        QStringLiteral("ssh -F ") + m_sshConfig, QStringLiteral("--sshlogin"),
+                        QStringLiteral("2/remote"), QStringLiteral("--workdir"), remote,
+                        QStringLiteral("--transferfile"), QStringLiteral("{}"),
+                        QStringLiteral("--return"), QStringLiteral("{.}.mkv"),
+                        QStringLiteral("--cleanup"),
+                        // Keeps the encoder cache of the test apart from the user's.
+                        QStringLiteral("env"),
+                        QStringLiteral("XDG_CACHE_HOME=") + path(QStringLiteral("cache")),
+                        QStringLiteral(AMBRELL_CLI), QStringLiteral("--profile"),
+                        QStringLiteral("MKV"), QStringLiteral("--dest"), QStringLiteral("{//}"),
+                        QStringLiteral("{}"), QStringLiteral(":::"), QStringLiteral("one.mp4"),
+                        QStringLiteral("sub dir/two clip.mp4")});
         QVERIFY(parallel.waitForFinished(300000));
         const QString out = QString::fromUtf8(parallel.readAllStandardOutput());
         const QString err = QString::fromUtf8(parallel.readAllStandardError());
         QVERIFY2(parallel.exitCode() == 0, qPrintable(out + err));
 
         // One report line per file, written on the remote side.
-        QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
+        QStringList lines;
+        for (const QString &line : out.split(u'\n', Qt::SkipEmptyParts)) {
+            QStringList fields = line.split(u'\t');
+            for (QString &field : fields)
+                field = QDir::cleanPath(field); // the destination is "{//}", here "."
+            lines << fields.join(u'\t');
+        }
         lines.sort();
         QCOMPARE(lines,
                  QStringList({QStringLiteral("OK\t%1/one.mp4\t%1/one.mkv").arg(remote),

@@ -106,10 +106,9 @@ private slots:
         QTest::newRow("-j 3") << QStringList{"-j", "3", "a"} << 3 << "";
         QTest::newRow("--jobs 0 is the processors")
             << QStringList{"--jobs", "0", "a"} << QThread::idealThreadCount() << "";
-        QTest::newRow("negative") << QStringList{"-j", "-1", "a"} << 0
-                                  << "bad value for -j: -1";
-        QTest::newRow("not a number") << QStringList{"--jobs", "many", "a"} << 0
-                                      << "bad value for --jobs: many";
+        QTest::newRow("negative") << QStringList{"-j", "-1", "a"} << 0 << "bad value for -j: -1";
+        QTest::newRow("not a number")
+            << QStringList{"--jobs", "many", "a"} << 0 << "bad value for --jobs: many";
         QTest::newRow("-j without value") << QStringList{"a", "-j"} << 0 << "-j needs a value";
         QTest::newRow("-j after --") << QStringList{"--", "-j"} << 1 << "";
     }
