@@ -23,11 +23,13 @@ public:
     void clearStatuses() override { statuses.clear(); }
 };
 
-void print(FILE *stream, const QString &text)
+// Report lines are flushed at once, for whoever reads them as they come.
+void print(FILE *stream, const QString &text, bool flush = true)
 {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
+    if (flush)
+        std::fflush(stream);
 }
 
 } // namespace
@@ -45,8 +47,9 @@ int main(int argc, char **argv)
     }
 
     CliJobs jobs;
+    const QDir current = QDir::current();
     for (const QString &file : options->files)
-        jobs.index.add(QDir::current().absoluteFilePath(file));
+        jobs.index.add(current.absoluteFilePath(file));
 
     RunSettings settings = options->settings;
     settings.destination = QDir::current().absoluteFilePath(settings.destination);
@@ -91,7 +94,7 @@ int main(int argc, char **argv)
     });
     QObject::connect(&run, &BatchRun::entryCommand, &app, [&](quint64, const QString &command) {
         if (options->dryRun)
-            print(stdout, command + u'\n');
+            print(stdout, command + u'\n', false);
     });
     QObject::connect(
         &run, &BatchRun::entryFinished, &app,

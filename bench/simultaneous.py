@@ -80,18 +80,28 @@ def raise_argument_limit():
     resource.setrlimit(resource.RLIMIT_STACK, (256 << 20, resource.RLIM_INFINITY))
 
 
+def children_cpu():
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return usage.ru_utime + usage.ru_stime
+
+
 def long_lists(cli, work, rounds):
     folder = os.path.join(work, "list")
     os.makedirs(folder, exist_ok=True)
     for count in (1000, 10000, 100000):
         names = [f"{i}.mp4" for i in range(count)]
-        times = []
+        times, cpu = [], []
         for _ in range(rounds):
+            before = children_cpu()
             times.append(timed(lambda: subprocess.run(
                 [cli, "--dry-run", "--profile", "MKV", "--dest", "out"] + names, cwd=folder,
                 check=True, stdout=subprocess.DEVNULL, preexec_fn=raise_argument_limit)))
-        m = statistics.median(times)
-        print(f"(e) --dry-run over {count} entries: {m:.3f} s, {m / count * 1e6:.1f} us per entry")
+            cpu.append(children_cpu() - before)
+        m, c = statistics.median(times), statistics.median(cpu)
+        # On a busy machine the wall time waits for a processor; the CPU
+        # time is what the program itself costs.
+        print(f"(e) --dry-run over {count} entries: {m:.3f} s wall, {c:.3f} s CPU, "
+              f"{m / count * 1e6:.1f} us wall and {c / count * 1e6:.1f} us CPU per entry")
 
 
 def main():

@@ -21,6 +21,7 @@ QString fileNameOf(const QString &path)
 }
 // A bound for a mistyped setting, far above any machine's processors.
 constexpr int kMostJobs = 256;
+constexpr int kDryRunTurn = 256;
 } // namespace
 
 struct BatchRun::Entry
@@ -98,14 +99,22 @@ void BatchRun::fill()
     m_fillQueued = false;
     if (!m_running)
         return;
+    bool listDone = false;
     if (!m_stopRequested && !m_inErrorBox) {
         const RunSettings current = settings();
         const auto limit = size_t(m_dryRun ? 1 : std::clamp(current.jobs, 1, kMostJobs));
-        while (m_entries.size() < limit && startNext(current)) {
+        // A dry run goes through many entries per turn of the event loop,
+        // yet returns to it now and then (Ctrl-C, repaints).
+        int turn = m_dryRun ? kDryRunTurn : kMostJobs;
+        while (m_entries.size() < limit && turn-- > 0) {
+            if (!startNext(current)) {
+                listDone = true;
+                break;
+            }
         }
     }
     // An open error box holds the run, not its end: it resumes when the box closes.
-    if (m_entries.empty() && !m_inErrorBox)
+    if (m_entries.empty() && !m_inErrorBox && (listDone || m_stopRequested))
         finish(m_stopRequested);
 }
 
@@ -126,7 +135,10 @@ bool BatchRun::startNext(const RunSettings &current)
     const int started = m_done + int(m_entries.size());
     emit entryStarting(job->id, name, started, started + int(jobs.countAfterRunMark()));
     emitCounts();
-    QTimer::singleShot(0, this, [this, id = job->id] { launch(id); });
+    if (m_dryRun)
+        launch(job->id); // nothing runs, so nothing to wait for
+    else
+        QTimer::singleShot(0, this, [this, id = job->id] { launch(id); });
     return true;
 }
 
