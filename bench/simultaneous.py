@@ -121,7 +121,7 @@ def main():
         clips = [os.path.join(work, f"hd{i}.mp4") for i in range(3)]
         for clip in clips:
             make_clip(clip, 30, "1280x720")
-        batch(cli, work, clips, max(1, args.rounds // 2), "b")
+        batch(cli, work, clips, max(3, args.rounds // 2), "b")
     if "c" in args.items:
         warm_start(cli, work, args.rounds)
     if "e" in args.items:

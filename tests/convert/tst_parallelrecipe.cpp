@@ -1,6 +1,7 @@
 // The README's recipe for spreading a batch over several machines with GNU
 // Parallel, run for real against an OpenSSH server on a loopback port.
 #include "mediafixtures.h"
+#include "platform/childprocess.h"
 
 #include <QDir>
 #include <QProcess>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <pwd.h>
 #include <unistd.h>
 
 namespace {
@@ -99,22 +101,22 @@ private slots:
                           QStringLiteral("[127.0.0.1]:%1 ").arg(port) +
                               readText(path(QStringLiteral("host_key.pub")))));
         m_sshConfig = path(QStringLiteral("ssh_config"));
-        QVERIFY(writeText(
-            m_sshConfig,
-            QStringLiteral("Host remote\n  HostName 127.0.0.1\n  Port %1\n"
-                           "  User %2\n  IdentityFile %3\n  IdentitiesOnly yes\n"
-                           "  UserKnownHostsFile %4\n  StrictHostKeyChecking yes\n"
-                           "  BatchMode yes\n  LogLevel ERROR\n")
-                .arg(port)
-                .arg(QString::fromLocal8Bit(qgetenv("USER").isEmpty() ? QByteArray("root")
-                                                                      : qgetenv("USER")),
-                     path(QStringLiteral("user_key")), path(QStringLiteral("known_hosts")))));
+        QVERIFY(writeText(m_sshConfig,
+                          QStringLiteral("Host remote\n  HostName 127.0.0.1\n  Port %1\n"
+                                         "  User %2\n  IdentityFile %3\n  IdentitiesOnly yes\n"
+                                         "  UserKnownHostsFile %4\n  StrictHostKeyChecking yes\n"
+                                         "  BatchMode yes\n  LogLevel ERROR\n")
+                              .arg(port)
+                              .arg(QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name),
+                                   path(QStringLiteral("user_key")),
+                                   path(QStringLiteral("known_hosts")))));
 
         // sshd started by root wants its privilege separation folder, which
         // the system's service would make.
         if (::geteuid() == 0 && !QFileInfo::exists(QStringLiteral("/run/sshd")))
             QDir().mkpath(QStringLiteral("/run/sshd"));
         m_sshd.setProcessChannelMode(QProcess::MergedChannels);
+        Platform::endChildWithParent(m_sshd); // no server left behind by a crashed test
         m_sshd.start(sshd, {QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"),
                             path(QStringLiteral("sshd_config"))});
         bool listening = false;
@@ -152,6 +154,7 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         // This rsync quotes names itself; Parallel quotes them too (see README).
         env.insert(QStringLiteral("RSYNC_OLD_ARGS"), QStringLiteral("1"));
+        env.insert(QStringLiteral("PARALLEL_HOME"), path(QStringLiteral("parallel")));
         parallel.setProcessEnvironment(env);
         parallel.start(QStringLiteral("parallel"),
                        {QStringLiteral("--will-cite"), QStringLiteral("--ssh"),
