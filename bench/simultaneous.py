@@ -40,15 +40,16 @@ def run_quiet(args):
 
 
 def batch(cli, work, clips, rounds, label):
-    """ambrell-cli -j 2, -j 1 and the direct commands two at a time, interleaved."""
-    j2, j1, direct = [], [], []
-    for _ in range(rounds):
+    """ambrell-cli -j 2, -j 1 and the direct commands two at a time; the order
+    of the three turns round by round, so none always runs on a warmer cache."""
+    times = {"j2": [], "j1": [], "direct": []}
+
+    def via_cli(jobs):
         out = tempfile.mkdtemp(dir=work)
-        j2.append(timed(lambda: run_quiet([cli, "-j", "2", "--profile", "MKV", "--dest", out]
-                                          + clips)))
-        out = tempfile.mkdtemp(dir=work)
-        j1.append(timed(lambda: run_quiet([cli, "-j", "1", "--profile", "MKV", "--dest", out]
-                                          + clips)))
+        return timed(lambda: run_quiet([cli, "-j", jobs, "--profile", "MKV", "--dest", out]
+                                       + clips))
+
+    def direct():
         out = tempfile.mkdtemp(dir=work)
         commands = subprocess.run([cli, "--dry-run", "--profile", "MKV", "--dest", out] + clips,
                                   check=True, capture_output=True, text=True).stdout.splitlines()
@@ -56,8 +57,13 @@ def batch(cli, work, clips, rounds, label):
         def two_at_a_time():
             with concurrent.futures.ThreadPoolExecutor(2) as pool:
                 list(pool.map(lambda line: run_quiet(shlex.split(line)), commands))
-        direct.append(timed(two_at_a_time))
-    a, b, d = (statistics.median(x) for x in (j2, j1, direct))
+        return timed(two_at_a_time)
+
+    variants = [("j2", lambda: via_cli("2")), ("j1", lambda: via_cli("1")), ("direct", direct)]
+    for r in range(rounds):
+        for name, run in variants[r % 3:] + variants[:r % 3]:
+            times[name].append(run())
+    a, b, d = (statistics.median(times[k]) for k in ("j2", "j1", "direct"))
     print(f"({label}) {len(clips)} clips x {rounds} rounds: -j 2 {a:.3f} s, -j 1 {b:.3f} s, "
           f"direct two at a time {d:.3f} s; -j 2 / direct {a / d:.3f}, -j 2 / -j 1 {a / b:.3f}")
 
