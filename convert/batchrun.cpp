@@ -4,10 +4,11 @@
 #include "convert/encoderprobe.h"
 #include "convert/outputnaming.h"
 #include "convert/profiles.h"
+#include "core/filenametext.h"
 #include "platform/childprocess.h"
+#include "platform/files.h"
 #include "platform/programpaths.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QTimer>
 
@@ -19,6 +20,18 @@ QString fileNameOf(const QString &path)
 {
     return path.mid(path.lastIndexOf(u'/') + 1);
 }
+
+QString destinationOf(const RunSettings &settings)
+{
+    return ResolveFolder(settings.destination, settings.relativeBase);
+}
+
+QString folderError(const QString &folder, const QString &reason)
+{
+    return QStringLiteral("The destination folder \"%1\" cannot be created: %2.")
+        .arg(folder, reason);
+}
+
 // A bound for a mistyped setting, far above any machine's processors.
 constexpr int kMostJobs = 256;
 constexpr int kDryRunTurn = 256;
@@ -28,7 +41,10 @@ struct BatchRun::Entry
 {
     quint64 id = 0;
     QString input;
+    RunSettings settings; // read once per entry, for the name and the command
     QString output;
+    std::optional<OutputReservation> reservation;
+    QString error; // why the entry cannot be converted at all
     QString log;
     QPointer<QProcess> process;
     QStringDecoder decoder{QStringDecoder::Utf8};
@@ -51,6 +67,8 @@ BatchRun::~BatchRun()
             process->kill();
             process->waitForFinished(3000);
         }
+        if (entry->reservation)
+            entry->reservation->removeFiles();
     }
 }
 
@@ -71,6 +89,16 @@ bool BatchRun::start()
 {
     if (m_running || m_source.jobs().size() == 0)
         return false;
+    if (!m_dryRun) {
+        // Out of the box the destination may not exist yet (no desktop
+        // folder): make it, or say once why the run cannot start.
+        const QString destination = destinationOf(settings());
+        const QString reason = Platform::makeFolders(destination);
+        if (!reason.isEmpty()) {
+            emit cannotStart(folderError(destination, reason));
+            return false;
+        }
+    }
     m_running = true;
     m_stopRequested = false;
     m_lastStarted = 0;
@@ -129,7 +157,28 @@ bool BatchRun::startNext(const RunSettings &current)
     auto entry = std::make_unique<Entry>();
     entry->id = job->id;
     entry->input = job->path;
-    entry->output = m_names.reserve(OutputPathFor(current.destination, job->path, current.profile));
+    entry->settings = current;
+    const QString destination = destinationOf(current);
+    entry->output = OutputPathFor(destination, job->path, current.profile);
+    if (!isFaithfulFileName(job->path)) {
+        entry->error =
+            QStringLiteral("The file name is not valid UTF-8: ") + escapeControls(job->path);
+    } else if (m_dryRun) {
+        entry->output = UniqueFileName(entry->output);
+    } else if (const QString reason = Platform::makeFolders(destination); !reason.isEmpty()) {
+        entry->error = folderError(destination, reason);
+    } else {
+        // The name is held from here on, so no other run or entry can write it.
+        QString error;
+        // Never the input's own name, even when the input has gone missing.
+        entry->reservation =
+            m_names.reserve(entry->output, error, entry->output == job->path ? 2 : 1);
+        if (entry->reservation)
+            entry->output = entry->reservation->path;
+        else
+            entry->error = QStringLiteral("The output file \"%1\" cannot be created: %2.")
+                               .arg(entry->output, error);
+    }
     const QString name = fileNameOf(entry->output);
     m_entries.push_back(std::move(entry));
     const int started = m_done + int(m_entries.size());
@@ -152,15 +201,17 @@ void BatchRun::launch(quint64 id)
         drop(id);
         return;
     }
-    const RunSettings current = settings();
+    const RunSettings &current = entry->settings;
     const bool asksEncoder = current.openH264 && Profiles::takesH264(current.profile);
-    if (asksEncoder && !m_haveLibopenh264) {
+    if (asksEncoder && !m_haveLibopenh264 && entry->error.isEmpty()) {
         askEncoder(id);
         return;
     }
     EncodeRequest request;
     request.inputPath = entry->input;
     request.outputPath = entry->output;
+    if (entry->reservation)
+        request.segmentPattern = entry->reservation->segmentPattern;
     request.profile = current.profile;
     request.openH264 = current.openH264;
     request.haveLibopenh264 = m_haveLibopenh264.value_or(false);
@@ -171,6 +222,13 @@ void BatchRun::launch(quint64 id)
     entry->log = command.text() + u'\n';
     emit logReset(id, command.text());
     emit entryCommand(id, command.text());
+    if (!entry->error.isEmpty()) {
+        const QString line = entry->error + u'\n';
+        entry->log += line;
+        emit logAppended(id, line);
+        endEntry(id, QStringLiteral("Error"));
+        return;
+    }
     if (m_dryRun) {
         ++m_done;
         m_log = entry->log;
@@ -246,45 +304,70 @@ void BatchRun::onEncoderEnded(quint64 id, bool started)
     QString tail = entry->decoder.decode(QByteArray()); // an unfinished character at the end
     if (!started)
         tail += QStringLiteral("The encoder could not be started: ") + process->errorString();
+    // A killed encoder, a full disk or a file-size limit leave a truncated
+    // file behind: only a clean exit counts.
+    const bool cleanExit =
+        started && process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    if (started && !m_stopRequested && !cleanExit) {
+        if (!tail.isEmpty() && !tail.endsWith(u'\n'))
+            tail += u'\n';
+        tail +=
+            process->exitStatus() == QProcess::NormalExit
+                ? QStringLiteral("The encoder ended with exit status %1.").arg(process->exitCode())
+                : QStringLiteral("The encoder was ended abnormally.");
+    }
     tail += u'\n';
     entry->log += tail;
     emit logAppended(id, tail);
     process->disconnect(this);
     process->deleteLater();
 
-    const QString input = entry->input;
-    const QString output = entry->output;
-    m_log = entry->log;
-    const bool present = m_source.jobs().contains(id);
     if (m_stopRequested) {
-        QFile::remove(output);
+        const QString input = entry->input;
+        const QString output = entry->output;
+        m_log = entry->log;
         drop(id);
-        if (present)
+        if (m_source.jobs().contains(id))
             m_source.setStatus(id, QStringLiteral("Stopped"));
         emit entryFinished(id, QStringLiteral("Stopped"), input, output);
         return;
     }
+    const bool ok = cleanExit && GetFileSize64(entry->output) > 0;
+    endEntry(id, ok ? QStringLiteral("OK") : QStringLiteral("Error"));
+}
 
-    const bool ok = Platform::fileExists(output) && GetFileSize64(output) > 0;
-    const QString status = ok ? QStringLiteral("OK") : QStringLiteral("Error");
+void BatchRun::endEntry(quint64 id, const QString &status)
+{
+    Entry *entry = find(id);
+    if (!entry)
+        return;
+    const bool ok = status == QLatin1String("OK");
+    const QString input = entry->input;
+    const QString output = entry->output;
+    const bool showError = !ok && entry->settings.showErrors && m_hooks.showError;
+    m_log = entry->log;
     ++m_done;
-    const QString errorText = m_log.mid(m_log.indexOf(u'\n') + 1);
-    drop(id);
-    if (present) {
+    // The names were free before the entry, so whatever is there now is
+    // this entry's own leftover.
+    drop(id, ok);
+    if (m_source.jobs().contains(id)) {
         m_source.setStatus(id, status);
         emit entryFinished(id, status, input, output);
-        if (!ok && settings().showErrors && m_hooks.showError)
-            showErrorsInTurn(errorText);
+        if (showError)
+            showErrorsInTurn(m_log.mid(m_log.indexOf(u'\n') + 1));
     }
 }
 
-void BatchRun::drop(quint64 id)
+void BatchRun::drop(quint64 id, bool keepOutput)
 {
     const auto it = std::find_if(m_entries.begin(), m_entries.end(),
                                  [id](const auto &entry) { return entry->id == id; });
     if (it == m_entries.end())
         return;
-    m_names.release((*it)->output);
+    Entry &entry = **it;
+    if (entry.reservation && !keepOutput)
+        entry.reservation->removeFiles();
+    m_names.release(entry.output);
     m_entries.erase(it);
     emitCounts();
     scheduleFill();

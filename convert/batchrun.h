@@ -37,6 +37,8 @@ struct RunSettings
     bool showErrors = true;
     // Encoders running at once; 1 converts one file after the other.
     int jobs = 1;
+    // The absolute folder a relative destination is taken from.
+    QString relativeBase = {};
 };
 
 // One batch run over the job list: entries start in list order, each with its
@@ -67,7 +69,8 @@ public:
     // When set, the commands are only shown (entryCommand), never run.
     void setDryRun(bool dryRun) { m_dryRun = dryRun; }
 
-    // Starts a run; false when the list is empty or a run is going on.
+    // Starts a run; false when the list is empty, a run is going on, or the
+    // destination folder is missing and cannot be created (cannotStart).
     bool start();
     // Ends every running encoder, removes their partial outputs, marks those
     // entries "Stopped" and ends the run. Returns at once.
@@ -79,6 +82,8 @@ public:
     const QString &log() const { return m_log; }
 
 signals:
+    // The run did not start: one message naming the folder and the reason.
+    void cannotStart(const QString &message);
     void runStarted();
     // `number` counts the entries started so far, `total` adds those still to come.
     void entryStarting(quint64 id, const QString &outputFileName, int number, int total);
@@ -102,7 +107,9 @@ private:
     void askEncoder(quint64 waitingId);
     void onOutput(Entry &entry);
     void onEncoderEnded(quint64 id, bool started);
-    void drop(quint64 id);
+    void endEntry(quint64 id, const QString &status);
+    // Forgets the entry; unless it ended OK, what it wrote under its name goes too.
+    void drop(quint64 id, bool keepOutput = false);
     void showErrorsInTurn(const QString &log);
     void emitCounts();
     void finish(bool stopped);

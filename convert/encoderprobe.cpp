@@ -1,6 +1,7 @@
 #include "convert/encoderprobe.h"
 
 #include "platform/childprocess.h"
+#include "platform/files.h"
 #include "platform/programpaths.h"
 
 #include <QFile>
@@ -67,7 +68,7 @@ void writeCache(const QString &path, const Platform::FileStamp &stamp, const QSt
     entry.insert(QStringLiteral("encoders"), QJsonArray::fromStringList(names));
     programs.insert(path, entry);
     const QString file = EncoderProbe::cacheFile();
-    if (file.isEmpty() || !Platform::makeFolder(QFileInfo(file).path()))
+    if (file.isEmpty() || !Platform::makeFolders(QFileInfo(file).path()).isEmpty())
         return;
     // Written whole and renamed into place: runs side by side never read half a file.
     QSaveFile out(file);

@@ -61,9 +61,4 @@ QString cacheFolder()
     return base.isEmpty() ? QString() : base + QStringLiteral("/ambrell");
 }
 
-bool makeFolder(const QString &path)
-{
-    return QDir().mkpath(path);
-}
-
 } // namespace Platform

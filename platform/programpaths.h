@@ -31,7 +31,5 @@ FileStamp fileStamp(const QString &path);
 // The program's folder under the user's cache folder (XDG_CACHE_HOME);
 // empty when there is no such folder.
 QString cacheFolder();
-// Makes the folder and its parents; true when it exists afterwards.
-bool makeFolder(const QString &path);
 
 } // namespace Platform

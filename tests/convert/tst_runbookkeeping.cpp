@@ -51,28 +51,33 @@ private slots:
         QCOMPARE(index.countAfterRunMark(), 0);
     }
 
-    void outputNamesNeverRepeatWithinARun()
+    void outputNamesStartWhereTheLastSearchEnded()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("clip.mkv"));
         QFile(dir.filePath(QStringLiteral("clip (2).mkv"))).open(QIODevice::WriteOnly);
         OutputNames names;
-        QCOMPARE(names.reserve(path), path);
-        QCOMPARE(names.reserve(path), dir.filePath(QStringLiteral("clip (3).mkv")));
-        QCOMPARE(names.reserve(path), dir.filePath(QStringLiteral("clip (4).mkv")));
-        // Another base name or folder is its own family.
-        QCOMPARE(names.reserve(dir.filePath(QStringLiteral("other.mkv"))),
-                 dir.filePath(QStringLiteral("other.mkv")));
-        // An entry that ended without a file gives its name back, as the
-        // one-at-a-time search would find it free again ...
+        QString error;
+        const auto reserve = [&] {
+            const auto r = names.reserve(path, error);
+            return r ? r->path : error;
+        };
+        QCOMPARE(reserve(), path);
+        QCOMPARE(reserve(), dir.filePath(QStringLiteral("clip (3).mkv")));
+        QCOMPARE(reserve(), dir.filePath(QStringLiteral("clip (4).mkv")));
+        // Another base name is its own family; the input's own name is skipped.
+        const QString other = dir.filePath(QStringLiteral("other.mkv"));
+        QCOMPARE(names.reserve(other, error, 2)->path,
+                 dir.filePath(QStringLiteral("other (2).mkv")));
+        // An entry that ended without leaving a file gives its name back ...
+        QVERIFY(QFile::remove(path));
         names.release(path);
-        QCOMPARE(names.reserve(path), path);
-        // ... but one that left a file keeps it.
-        QFile(dir.filePath(QStringLiteral("clip (3).mkv"))).open(QIODevice::WriteOnly);
+        QCOMPARE(reserve(), path);
+        // ... one that left its file keeps it.
         names.release(dir.filePath(QStringLiteral("clip (3).mkv")));
-        QCOMPARE(names.reserve(path), dir.filePath(QStringLiteral("clip (5).mkv")));
+        QCOMPARE(reserve(), dir.filePath(QStringLiteral("clip (5).mkv")));
         names.clear();
-        QCOMPARE(names.reserve(path), path);
+        QCOMPARE(reserve(), dir.filePath(QStringLiteral("clip (6).mkv")));
     }
 
     void outputNamesCheckEachCandidateOnce()
@@ -83,16 +88,22 @@ private slots:
         for (int n = 2; n <= 1000; ++n)
             taken << QStringLiteral("/d/clip (%1).mkv").arg(n);
         taken << QStringLiteral("/d/clip.mkv");
+        const int existing = int(taken.size());
         int checks = 0;
-        OutputNames names([&](const QString &candidate) {
-            ++checks;
-            return !taken.contains(candidate);
+        OutputNames names([&](const QString &wanted, QString &, qint64 first) {
+            for (qint64 n = first;; ++n) {
+                ++checks;
+                const QString name = n == 1 ? wanted : QStringLiteral("/d/clip (%1).mkv").arg(n);
+                if (!taken.contains(name)) {
+                    taken << name;
+                    return std::optional<OutputReservation>({name, QString(), n});
+                }
+            }
         });
-        QSet<QString> handedOut;
+        QString error;
         for (int i = 0; i < 1000; ++i)
-            handedOut << names.reserve(QStringLiteral("/d/clip.mkv"));
-        QCOMPARE(handedOut.size(), 1000);
-        QVERIFY(!handedOut.intersects(taken));
+            QVERIFY(names.reserve(QStringLiteral("/d/clip.mkv"), error));
+        QCOMPARE(int(taken.size()), existing + 1000);
         QVERIFY2(checks <= 2000, qPrintable(QString::number(checks)));
     }
 
