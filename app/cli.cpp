@@ -27,11 +27,13 @@ public:
     void clearStatuses() override { statuses.clear(); }
 };
 
-void print(FILE *stream, const QString &text)
+// Report lines are flushed at once, for whoever reads them as they come.
+void print(FILE *stream, const QString &text, bool flush = true)
 {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
+    if (flush)
+        std::fflush(stream);
 }
 
 int usageError(const QString &message)
@@ -110,22 +112,27 @@ int main(int argc, char **argv)
 
     const bool showProgress = Platform::stderrIsTerminal() && !options->dryRun;
     bool allOk = true;
-    QString current;
-    quint64 currentId = 0;
-    int number = 0, total = 0;
+    QHash<quint64, QString> names; // of the entries converting now
+    quint64 shownId = 0;           // the entry the line shows
+    int done = 0, total = 0, running = 0;
     BatchProgress progress;
     QElapsedTimer clock;
     clock.start();
     const auto now = [&clock] { return double(clock.nsecsElapsed()) / 1e9; };
-    // One line on the terminal, rewritten in place: the file, its share
-    // done, the speed and the time left for the whole batch.
+    // One line on the terminal, rewritten in place: the place in the batch,
+    // a file and its share done, the speed of all encoders together and the
+    // time left for the whole batch.
     const auto showLine = [&] {
-        if (!showProgress || currentId == 0)
+        if (!showProgress || !names.contains(shownId))
             return;
-        const double fraction = progress.entryFraction(currentId);
-        const double position = progress.entryPosition(currentId);
-        const QString shown = escapeControls(current);
-        QString line = QStringLiteral("[%1/%2] %3  ").arg(number).arg(total).arg(shown) +
+        const double fraction = progress.entryFraction(shownId);
+        const double position = progress.entryPosition(shownId);
+        const QString shown = escapeControls(names.value(shownId));
+        const QString counts =
+            running > 1
+                ? QStringLiteral("%1 done of %2, %3 running").arg(done).arg(total).arg(running)
+                : QStringLiteral("%1/%2").arg(done + 1).arg(total);
+        QString line = u'[' + counts + QStringLiteral("] ") + shown + QStringLiteral("  ") +
                        (fraction < 0 && position <= 0 ? QStringLiteral("…")
                                                       : runningStatusText(fraction, position));
         if (const double speed = progress.speed(now()); speed >= 0)
@@ -147,7 +154,7 @@ int main(int argc, char **argv)
         }
         print(stderr, QStringLiteral("\r\033[K") + line);
     };
-    QTimer stallWatch; // the estimate must move on while the encoder says nothing
+    QTimer stallWatch; // the estimate must move on while the encoders say nothing
     stallWatch.setInterval(1000);
     QObject::connect(&stallWatch, &QTimer::timeout, &app, showLine);
 
@@ -156,30 +163,33 @@ int main(int argc, char **argv)
         if (showProgress)
             stallWatch.start();
     });
-    QObject::connect(&run, &BatchRun::entryStarting, &app,
-                     [&](quint64 id, const QString &name, int k, int n) {
-                         current = name;
-                         currentId = id;
-                         number = k;
-                         total = n;
-                         progress.setTotal(n);
-                         progress.entryStarted(id, now());
-                         showLine();
-                     });
+    QObject::connect(&run, &BatchRun::entryStarting, &app, [&](quint64 id, const QString &name) {
+        names.insert(id, name);
+        shownId = id;
+        progress.entryStarted(id, now());
+        showLine();
+    });
+    QObject::connect(&run, &BatchRun::countsChanged, &app, [&](int d, int n, int r) {
+        done = d;
+        total = n;
+        running = r;
+        progress.setTotal(n);
+    });
     QObject::connect(&run, &BatchRun::entryProgress, &app,
                      [&](quint64 id, double position, double duration) {
                          progress.entryProgress(id, position, duration, now());
+                         shownId = id;
                          showLine();
                      });
     QObject::connect(&run, &BatchRun::entryCommand, &app, [&](quint64, const QString &command) {
         if (options->dryRun)
-            print(stdout, command + u'\n');
+            print(stdout, command + u'\n', false);
     });
     QObject::connect(
         &run, &BatchRun::entryFinished, &app,
         [&](quint64 id, const QString &status, const QString &input, const QString &output) {
             progress.entryFinished(id, status, now());
-            currentId = 0;
+            names.remove(id);
             if (showProgress)
                 print(stderr, QStringLiteral("\r\033[K"));
             if (status != QLatin1String("OK"))

@@ -6,6 +6,8 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 
+#include <utility>
+
 namespace Platform {
 
 namespace {
@@ -50,19 +52,27 @@ void DesktopNotifier::notify(const QString &appName, const QString &desktopEntry
     // "default" is the action of a click on the notification itself.
     call << appName << uint(0) << desktopEntry << summary << body
          << QStringList{QStringLiteral("default"), QStringLiteral("Show")} << hints << int(-1);
+    m_waitingForId = true;
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
         watcher->deleteLater();
         const QDBusPendingReply<uint> reply = *watcher;
+        m_waitingForId = false;
         if (reply.isValid())
             m_lastId = reply.value();
+        if (std::exchange(m_earlyClicks, {}).contains(m_lastId) && m_lastId != 0)
+            emit activated();
     });
 }
 
 void DesktopNotifier::onActionInvoked(uint id, const QString &action)
 {
-    if (id != 0 && id == m_lastId && action == QLatin1String("default"))
+    if (action != QLatin1String("default") || id == 0)
+        return;
+    if (id == m_lastId)
         emit activated();
+    else if (m_waitingForId)
+        m_earlyClicks << id; // the bus may hand over the click before Notify's reply
 }
 
 void publishLauncherProgress(const QString &desktopEntry, double fraction)

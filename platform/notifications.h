@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -32,6 +33,8 @@ private slots:
 private:
     uint m_lastId = 0;
     bool m_listening = false;
+    bool m_waitingForId = false;
+    QList<uint> m_earlyClicks;
 };
 
 // Progress for the program's entry in the dock or task bar, as the

@@ -6,6 +6,8 @@
 #include "core/identity.h"
 #include "core/site.h"
 #include "core/textutil.h"
+#include "online/helpers.h"
+#include "online/settingsstore.h"
 #include "online/updatecheck.h"
 #include "platform/desktop.h"
 #include "platform/programpaths.h"
@@ -19,6 +21,7 @@
 #include "ui/runmonitor.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -82,6 +85,7 @@ TAppForm::TAppForm(QWidget *parent) : QMainWindow(parent)
         s.profile = ComboBox1->currentText();
         s.openH264 = OpenH2641->isChecked();
         s.showErrors = ShowErrors1->isChecked();
+        s.jobs = SimultaneousConversions();
         return s;
     };
     hooks.filterSource = [this] { return FilterSource ? FilterSource() : TFilterChain{}; };
@@ -105,6 +109,8 @@ TAppForm::TAppForm(QWidget *parent) : QMainWindow(parent)
     connect(Mpeg41, &QAction::triggered, this, &TAppForm::Mpeg41Click);
     connect(OpenH2641, &QAction::triggered, this, &TAppForm::OpenH2641Click);
     connect(ShowErrors1, &QAction::triggered, this, &TAppForm::ShowErrors1Click);
+    connect(SimultaneousGroup, &QActionGroup::triggered, this,
+            &TAppForm::SimultaneousConversions1Click);
     connect(Open1, &QAction::triggered, this, &TAppForm::Open1Click);
     connect(ShowinExplorer1, &QAction::triggered, this, &TAppForm::ShowinExplorer1Click);
     connect(ShowLog1, &QAction::triggered, this, &TAppForm::ShowLog1Click);
@@ -163,6 +169,12 @@ void TAppForm::FormCreate()
     }
     setWindowTitle(AppIdentity.Title);
     Edit1->setText(GetSpecialFolderPath(CSIDL_DESKTOP));
+    const QList<QAction *> simultaneous = SimultaneousGroup->actions();
+    const int remembered =
+        TSettingsStore(MD5Hex(AppIdentity.Title))
+            .ReadInteger(QStringLiteral("Settings"), QStringLiteral("SimultaneousConversions"), 1);
+    // A machine with fewer processors than when it was chosen gets them all.
+    simultaneous.at(std::clamp(remembered, 1, int(simultaneous.size())) - 1)->setChecked(true);
 }
 
 void TAppForm::showEvent(QShowEvent *event)
@@ -362,6 +374,19 @@ void TAppForm::ShowErrors1Click()
     // QAction toggles itself on trigger; nothing more to do.
 }
 
+void TAppForm::SimultaneousConversions1Click(QAction *item)
+{
+    TSettingsStore(MD5Hex(AppIdentity.Title))
+        .WriteInteger(QStringLiteral("Settings"), QStringLiteral("SimultaneousConversions"),
+                      item->data().toInt());
+}
+
+int TAppForm::SimultaneousConversions() const
+{
+    const QAction *item = SimultaneousGroup->checkedAction();
+    return item ? item->data().toInt() : 1;
+}
+
 void TAppForm::connectRun()
 {
     connect(m_run, &BatchRun::cannotStart, this, [this](const QString &message) {
@@ -379,13 +404,25 @@ void TAppForm::connectRun()
     connect(m_run, &BatchRun::entryStarting, this,
             [this](quint64, const QString &name, int number, int total) {
                 StatusPanel0->setText(QStringLiteral("Converting ") + name + QStringLiteral("..."));
-                RunCountLabel->setText(QStringLiteral("file %1 of %2").arg(number).arg(total));
+                if (SimultaneousConversions() == 1)
+                    RunCountLabel->setText(QStringLiteral("file %1 of %2").arg(number).arg(total));
             });
-    connect(m_run, &BatchRun::logReset, this,
-            [this](const QString &firstLine) { Memo1->setPlainText(firstLine + u'\n'); });
-    // The hidden log takes the entry's bounded log when the entry ends, not
-    // every chunk: an encoder's error storm must not pile up in a widget.
-    connect(m_run, &BatchRun::entryFinished, this, [this] { Memo1->setPlainText(m_run->log()); });
+    connect(m_run, &BatchRun::countsChanged, this, [this](int done, int total, int running) {
+        if (SimultaneousConversions() > 1)
+            RunCountLabel->setText(
+                QStringLiteral("%1 done of %2, %3 running").arg(done).arg(total).arg(running));
+    });
+    // Memo1 follows the entry started last. It takes the entry's bounded log
+    // when the entry ends, not every chunk: an encoder's error storm must not
+    // pile up in a widget.
+    connect(m_run, &BatchRun::logReset, this, [this](quint64 id, const QString &firstLine) {
+        m_memoEntry = id;
+        Memo1->setPlainText(firstLine + u'\n');
+    });
+    connect(m_run, &BatchRun::entryFinished, this, [this](quint64 id) {
+        if (const BoundedLog *log = m_monitor->log(id); log && id == m_memoEntry)
+            Memo1->setPlainText(log->text());
+    });
     connect(m_run, &BatchRun::runFinished, this, [this](bool stopped) {
         Button1->setEnabled(true);
         QApplication::restoreOverrideCursor();

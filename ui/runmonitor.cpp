@@ -34,7 +34,7 @@ RunMonitor::RunMonitor(BatchRun &run, Views views, QObject *parent)
             [this](quint64 id, const QString &, int, int total) { onEntryStarting(id, total); });
     connect(&run, &BatchRun::entryCommand, this,
             [this](quint64 id, const QString &command) { m_logs[id].reset(command); });
-    connect(&run, &BatchRun::entryOutput, this,
+    connect(&run, &BatchRun::logAppended, this,
             [this](quint64 id, const QString &text) { m_logs[id].append(text); });
     connect(&run, &BatchRun::entryProgress, this,
             [this](quint64 id, double position, double duration) {

@@ -117,12 +117,13 @@ private slots:
         QTemporaryDir dest;
         Harness h;
         h.settings = {dest.path(), QStringLiteral("MKV"), false, true};
+        h.settings.jobs = 2; // both at once: each one's lines must stay its own
         const QString second = dest.filePath(QStringLiteral("second.mp4"));
         QVERIFY(QFile::copy(m_clip, second));
         const QList<quint64> ids = {h.add(m_clip), h.add(second)};
         QHash<quint64, QString> output;
         QHash<quint64, QPair<double, double>> progress; // last position, duration
-        QObject::connect(&h.run, &BatchRun::entryOutput, &h.run,
+        QObject::connect(&h.run, &BatchRun::logAppended, &h.run,
                          [&](quint64 id, const QString &text) { output[id] += text; });
         QObject::connect(&h.run, &BatchRun::entryProgress, &h.run,
                          [&](quint64 id, double position, double duration) {
@@ -130,13 +131,13 @@ private slots:
                          });
         QVERIFY(h.runToEnd());
         for (const quint64 id : ids) {
-            QVERIFY2(output.value(id).contains(QStringLiteral("Duration: 00:00:01")),
-                     qPrintable(output.value(id)));
+            QCOMPARE(output.value(id).count(QStringLiteral("Duration: 00:00:01")), 1);
             QVERIFY(qAbs(progress.value(id).second - 1.0) < 0.1);
             QVERIFY(progress.value(id).first > 0.9);
         }
-        // The run's own log is the last entry's: its command, then its output.
-        QCOMPARE(h.run.log().section(u'\n', 1), output.value(ids[1]));
+        // The run's own log is that of the entry that ended last.
+        const QString last = h.run.log().section(u'\n', 1);
+        QVERIFY(last == output.value(ids[0]) || last == output.value(ids[1]));
     }
 
     void outputNamesAreUnique()
