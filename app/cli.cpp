@@ -1,6 +1,7 @@
 // ambrell-cli: the batch converter without a window, for scripts and servers.
 #include "convert/batchrun.h"
 #include "convert/cliarguments.h"
+#include "convert/folderscan.h"
 #include "platform/programpaths.h"
 #include "platform/terminal.h"
 
@@ -45,8 +46,12 @@ int main(int argc, char **argv)
     }
 
     CliJobs jobs;
+    QStringList named;
     for (const QString &file : options->files)
-        jobs.index.add(QDir::current().absoluteFilePath(file));
+        named << QDir::current().absoluteFilePath(file);
+    // A folder gives the video files under it, as a folder dropped on the window does.
+    for (const QString &path : expandPaths(named, true))
+        jobs.index.add(path);
 
     RunSettings settings = options->settings;
     settings.destination = QDir::current().absoluteFilePath(settings.destination);
