@@ -46,12 +46,15 @@ int main(int argc, char **argv)
     }
 
     CliJobs jobs;
-    QStringList named;
-    for (const QString &file : options->files)
-        named << QDir::current().absoluteFilePath(file);
-    // A folder gives the video files under it, as a folder dropped on the window does.
-    for (const QString &path : expandPaths(named, true))
-        jobs.index.add(path);
+    for (const QString &file : options->files) {
+        // A folder gives the video files under it, as a folder dropped on the window does.
+        const QString path = QDir::current().absoluteFilePath(file);
+        const QStringList found = expandPaths({path}, true);
+        if (found.isEmpty())
+            print(stderr, QStringLiteral("ambrell-cli: no video files in ") + path + u'\n');
+        for (const QString &entry : found)
+            jobs.index.add(entry);
+    }
 
     RunSettings settings = options->settings;
     settings.destination = QDir::current().absoluteFilePath(settings.destination);

@@ -149,8 +149,13 @@ RememberedOptions OptionsMemory::load(const ReadValue &read)
     return o;
 }
 
-void OptionsMemory::save(const RememberedOptions &o, const WriteValue &write)
+void OptionsMemory::save(const RememberedOptions &o, const WriteValue &writeValue)
 {
+    // An emptied box is stored as an empty text, which reads back as itself,
+    // not as "missing".
+    const auto write = [&writeValue](const QString &name, const QString &text) {
+        writeValue(name, text.isNull() ? QStringLiteral("") : text);
+    };
     write(QStringLiteral("Profile"), o.profile);
     write(QStringLiteral("Destination"), o.destination);
     write(QStringLiteral("Encoder"),

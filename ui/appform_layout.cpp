@@ -75,7 +75,7 @@ void TAppForm::buildMenus()
     File1 = bar->addMenu(QStringLiteral("&File"));
     AddFile1 = File1->addAction(QStringLiteral("&Add Files..."));
     AddFile1->setShortcut(QKeySequence::Open);
-    AddFolder1 = File1->addAction(QStringLiteral("Add F&older..."));
+    AddFolder1 = File1->addAction(QStringLiteral("Add Fo&lder..."));
     AddFolder1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     OpenDestinationFolder1 = File1->addAction(QStringLiteral("Open &Destination Folder"));
     N1 = File1->addSeparator();
