@@ -38,6 +38,7 @@ private:
     FolderScanner m_scanner;
     QTimer *m_progressTimer;
     QTimer *m_hideTimer;
-    bool m_drainQueued = false;
-    qsizetype m_added = 0;
+    QTimer *m_drainTimer;
+    qsizetype m_added = 0; // new entries in this busy spell
+    qsizetype m_taken = 0; // paths taken from the scanner in it
 };

@@ -46,6 +46,14 @@ qsizetype JobListControl::addPaths(const QStringList &paths)
     return items.size();
 }
 
+void JobListControl::reserve(qsizetype count)
+{
+    if (count <= m_items.capacity())
+        return;
+    m_index.reserve(count);
+    m_items.reserve(count);
+}
+
 void JobListControl::removeSelected()
 {
     const int total = m_view->topLevelItemCount();

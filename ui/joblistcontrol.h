@@ -22,6 +22,9 @@ public:
     // Appends the paths not yet listed, in order, as one insertion; the
     // number added.
     qsizetype addPaths(const QStringList &paths);
+    // Room for `count` entries in all: growing one large table at once, while
+    // the list is still short, is cheaper than doubling it under a long one.
+    void reserve(qsizetype count);
     // Removes every selected entry; the entry after them becomes current.
     void removeSelected();
     // Removes every entry.
