@@ -177,6 +177,8 @@ void TAppForm::buildCentral()
     ListView1->setSortingEnabled(false);
     ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
     ListView1->setMinimumSize(160, 60);
+    // In a narrow window the file's own name is the part worth keeping.
+    ListView1->setTextElideMode(Qt::ElideMiddle);
     // The grid lines; a style sheet on items drops the style's selection
     // colours, so they are named again.
     ListView1->setStyleSheet(
