@@ -83,7 +83,8 @@ private slots:
                               QStringLiteral("Open Destination Folder"), QStringLiteral("-"),
                               QStringLiteral("Exit")}));
         QCOMPARE(captions(form.Settings1),
-                 (QStringList{QStringLiteral("Encoder"), QStringLiteral("Show Errors")}));
+                 (QStringList{QStringLiteral("Encoder"), QStringLiteral("Simultaneous Conversions"),
+                              QStringLiteral("Show Errors")}));
         QCOMPARE(captions(form.Encoder1),
                  (QStringList{QStringLiteral("Mpeg4"), QStringLiteral("OpenH264")}));
         QCOMPARE(captions(form.Help1),
