@@ -206,7 +206,7 @@ private slots:
                 MD5Hex(QStringLiteral("NORVELT - Ambrell")) + QStringLiteral(".ini");
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ini), 10000);
             QSettings settings(ini, QSettings::IniFormat);
-            // The file may appear before the count is in it: read it afresh each try.
+            // The program writes value by value: read the file afresh each time.
             QTRY_COMPARE(
                 (settings.sync(),
                  settings.value(QStringLiteral("Settings/LastUpdateCheckCount")).toString()),
