@@ -206,8 +206,11 @@ private slots:
                 MD5Hex(QStringLiteral("NORVELT - Ambrell")) + QStringLiteral(".ini");
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ini), 10000);
             QSettings settings(ini, QSettings::IniFormat);
-            QTRY_COMPARE(settings.value(QStringLiteral("Settings/LastUpdateCheckCount")).toString(),
-                         QStringLiteral("1"));
+            // The program writes value by value: read the file afresh each time.
+            QTRY_COMPARE(
+                (settings.sync(),
+                 settings.value(QStringLiteral("Settings/LastUpdateCheckCount")).toString()),
+                QStringLiteral("1"));
             QCOMPARE(settings.value(QStringLiteral("Settings/LastUpdateCheck")).toString(),
                      Platform::todayShortDateText());
         }
