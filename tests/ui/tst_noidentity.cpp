@@ -4,9 +4,12 @@
 #include "ui/appform.h"
 
 #include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 class TestNoIdentity : public QObject
@@ -21,6 +24,58 @@ private slots:
         QCOMPARE(form.Edit1->text(), QString());
         QVERIFY(AppIdentity.Title.isEmpty());
         QVERIFY(form.acceptDrops()); // registered before the reader ran
+    }
+
+    // On a real X server the title bar's text stays empty: the toolkit
+    // would put the program's name there.
+    void captionEmptyOnX11()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        const QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
+        QVERIFY2(!xvfb.isEmpty() && !xprop.isEmpty(), "Xvfb and xprop (packages xvfb, x11-utils)");
+        QProcess server;
+        server.start(xvfb,
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("800x600x24")});
+        QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 10000);
+        const QString display = u':' + QString::fromLatin1(server.readLine().trimmed());
+
+        QProcess window;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), display);
+        env.insert(QStringLiteral("AMBRELL_SHOW_WINDOW"), QStringLiteral("1"));
+        window.setProcessEnvironment(env);
+        window.start(QCoreApplication::applicationFilePath(), {QStringLiteral("showWindow")});
+        QTRY_VERIFY_WITH_TIMEOUT(window.canReadLine(), 10000);
+        const QString id = QString::fromLatin1(window.readLine().trimmed());
+
+        QProcess query;
+        query.start(xprop, {QStringLiteral("-display"), display, QStringLiteral("-id"), id,
+                            QStringLiteral("WM_NAME"), QStringLiteral("_NET_WM_NAME")});
+        QVERIFY(query.waitForFinished(10000));
+        const QString names = QString::fromUtf8(query.readAllStandardOutput());
+        window.kill();
+        window.waitForFinished();
+        server.kill();
+        server.waitForFinished();
+        QVERIFY2(names.contains(QLatin1String("WM_NAME(STRING) = \"\"")), qPrintable(names));
+        QVERIFY2(names.contains(QLatin1String("_NET_WM_NAME(UTF8_STRING) = \"\"")),
+                 qPrintable(names));
+    }
+
+    // Run by captionEmptyOnX11 in a second copy of this program: shows the
+    // window and prints its X window id.
+    void showWindow()
+    {
+        if (qEnvironmentVariableIsEmpty("AMBRELL_SHOW_WINDOW"))
+            QSKIP("helper of captionEmptyOnX11");
+        TAppForm form;
+        form.show(); // the creation error's box comes later and stays open
+        std::printf("%llu\n", static_cast<unsigned long long>(form.winId()));
+        std::fflush(stdout);
+        QTest::qWait(30000);
     }
 };
 

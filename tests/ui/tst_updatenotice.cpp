@@ -44,9 +44,9 @@ private slots:
         QVERIFY(notice.windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(notice.windowFlags() & Qt::WindowDoesNotAcceptFocus);
         QVERIFY(!notice.isVisible()); // shown by its start timer
-        const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         QTRY_VERIFY(notice.isVisible());
-        QTRY_COMPARE(notice.geometry(), QRect(screenWidth - 320 - 5, 5, 320, 68));
+        QTRY_COMPARE(notice.geometry(), QRect(area.right() + 1 - 320 - 5, area.top() + 5, 320, 68));
     }
 
     void countdownClosesOnTheEleventhTick()
@@ -129,6 +129,15 @@ private slots:
         QApplication::sendEvent(notice.Label1, &move);
         QTest::mouseRelease(notice.Label1, Qt::MiddleButton, {}, QPoint(25, 15));
         QCOMPARE(notice.pos(), start + QPoint(20, 10));
+        // The link is no drag area.
+        QTest::mousePress(notice.Label2, Qt::LeftButton, {}, QPoint(5, 5));
+        QMouseEvent linkMove(QEvent::MouseMove, QPointF(40, 10),
+                             notice.Label2->mapToGlobal(QPointF(40, 10)), Qt::NoButton,
+                             Qt::LeftButton, {});
+        QApplication::sendEvent(notice.Label2, &linkMove);
+        QTest::mouseRelease(notice.Label2, Qt::LeftButton, {}, QPoint(-300, 10));
+        QCOMPARE(notice.pos(), start + QPoint(20, 10));
+        QVERIFY(notice.isVisible());
     }
 
     // The whole path in the program: timer, check against a local service
