@@ -333,8 +333,10 @@ private slots:
         for (int y = 42; y < 42 + 291; ++y)
             for (int x = 48; x < 61; ++x) {
                 const QColor c = shown.pixelColor(QPoint(x, y) * ratio);
-                const bool blackOrGreen =
-                    c == Qt::black || (c.green() > c.red() && c.green() > c.blue());
+                // A drop's colours have green ahead of red ahead of blue; the
+                // panel's bevel is grey or white, its picture orange.
+                const bool blackOrGreen = c.green() >= c.red() && c.red() >= c.blue() &&
+                                          (c.green() > c.red() || c.green() < 16);
                 QVERIFY2(blackOrGreen,
                          qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(c.name())));
             }

@@ -48,8 +48,18 @@ private slots:
         env.insert(QStringLiteral("AMBRELL_SHOW_WINDOW"), QStringLiteral("1"));
         window.setProcessEnvironment(env);
         window.start(QCoreApplication::applicationFilePath(), {QStringLiteral("showWindow")});
-        QTRY_VERIFY_WITH_TIMEOUT(window.canReadLine(), 10000);
-        const QString id = QString::fromLatin1(window.readLine().trimmed());
+        // The id is the one line of digits among the test log's lines.
+        QString id;
+        QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                     while (id.isEmpty() && window.canReadLine()) {
+                                         const QString line =
+                                             QString::fromLatin1(window.readLine().trimmed());
+                                         if (!line.isEmpty() && line.toULongLong() > 0)
+                                             id = line;
+                                     }
+                                     return !id.isEmpty();
+                                 }()),
+                                 10000);
 
         QProcess query;
         query.start(xprop, {QStringLiteral("-display"), display, QStringLiteral("-id"), id,
@@ -60,9 +70,8 @@ private slots:
         window.waitForFinished();
         server.kill();
         server.waitForFinished();
-        QVERIFY2(names.contains(QLatin1String("WM_NAME(STRING) = \"\"")), qPrintable(names));
-        QVERIFY2(names.contains(QLatin1String("_NET_WM_NAME(UTF8_STRING) = \"\"")),
-                 qPrintable(names));
+        // xprop writes an empty text as nothing after the "=".
+        QCOMPARE(names, QStringLiteral("WM_NAME(STRING) = \n_NET_WM_NAME(UTF8_STRING) = \n"));
     }
 
     // Run by captionEmptyOnX11 in a second copy of this program: shows the

@@ -1,5 +1,5 @@
-// Where the small windows land on a desktop of two screens whose primary
-// one does not start at x = 0 (offscreen screens arranged by a config file).
+// Where the small windows land on a desktop of two screens, the primary one
+// starting at x = 1280 (offscreen screens arranged by a config file).
 #include "core/identity.h"
 #include "ui/about.h"
 #include "ui/feedback.h"
@@ -43,18 +43,18 @@ private slots:
     void dialogsCentredOnTheScreen()
     {
         QWidget main;
-        main.setGeometry(20, 30, 300, 200);
+        main.setGeometry(3200 + 20, 30, 300, 200);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
-        QCOMPARE(main.screen(), screenAt(0));
+        QCOMPARE(main.screen(), screenAt(3200));
         TAboutBox about(&main);
         TFeedbackForm feedback(&main);
         about.show();
         feedback.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         QVERIFY(QTest::qWaitForWindowExposed(&feedback));
-        QCOMPARE(about.geometry().topLeft(), QPoint((1280 - 446) / 2, (800 - 374) / 2));
-        QCOMPARE(feedback.geometry().topLeft(), QPoint((1280 - 525) / 2, (800 - 326) / 2));
+        QCOMPARE(about.pos(), QPoint(3200 + (1280 - 446) / 2, (800 - 374) / 2));
+        QCOMPARE(feedback.pos(), QPoint(3200 + (1280 - 525) / 2, (800 - 326) / 2));
     }
 };
 
@@ -66,8 +66,8 @@ int main(int argc, char **argv)
     if (!file.open(QIODevice::WriteOnly))
         return 1;
     file.write(R"({"screens": [
-        {"name": "right", "x": 1280, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96},
-        {"name": "left", "x": 0, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96}]})");
+        {"name": "main", "x": 1280, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96},
+        {"name": "side", "x": 3200, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96}]})");
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toUtf8());
     QApplication app(argc, argv);
