@@ -8,6 +8,7 @@
 #include "convert/encodercommand.h"
 
 extern "C" {
+#include <libavutil/avstring.h>
 #include <libavutil/mem.h>
 #include <libavutil/opt.h>
 }
@@ -163,24 +164,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     request.openH264 = options->settings.openH264;
     request.filters = chain;
     const EncoderCommand command = buildEncoderCommand(QStringLiteral("ffmpeg"), request);
-    static const QStringList switches = {
-        QStringLiteral("-y"),      QStringLiteral("-i"),       QStringLiteral("-vf"),
-        QStringLiteral("-vcodec"), QStringLiteral("-pix_fmt"), QStringLiteral("-filter_complex")};
-    static const QStringList values = {QStringLiteral("libopenh264"), QStringLiteral("libx264"),
-                                       QStringLiteral("yuv420p")};
-    int paths = 0;
-    for (qsizetype i = 0; i < command.arguments.size(); ++i) {
-        const QString &argument = command.arguments[i];
-        if (argument.startsWith(QLatin1String("file:")))
-            ++paths;
-        else if (i > 0 && argument == chain.FilterGraph &&
-                 (command.arguments[i - 1] == QLatin1String("-vf") ||
-                  command.arguments[i - 1] == QLatin1String("-filter_complex")))
+    // Every argument is a switch of the builder's own, the value that
+    // follows such a switch, or a "file:" path; the filter graph given to
+    // the encoder starts with the chain's and reads as a graph.
+    static const QStringList plainSwitches = {QStringLiteral("-y"), QStringLiteral("-i"),
+                                              QStringLiteral("-vn")};
+    static const QStringList valueSwitches = {QStringLiteral("-vf"),
+                                              QStringLiteral("-filter_complex"),
+                                              QStringLiteral("-vcodec"),
+                                              QStringLiteral("-pix_fmt"),
+                                              QStringLiteral("-force_key_frames"),
+                                              QStringLiteral("-hls_playlist_type"),
+                                              QStringLiteral("-hls_segment_filename")};
+    const QStringList &args = command.arguments;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &argument = args[i];
+        if (argument.startsWith(QLatin1String("file:")) || plainSwitches.contains(argument))
             continue;
-        else if (!switches.contains(argument) && !values.contains(argument))
+        if (!valueSwitches.contains(argument) || i + 1 >= args.size())
             std::abort();
+        const QString &value = args[++i];
+        if (argument == QLatin1String("-vf") || argument == QLatin1String("-filter_complex")) {
+            if (!value.startsWith(chain.FilterGraph))
+                std::abort();
+            readGraph(value);
+        }
     }
-    if (paths != (chain.ExtraInput.isEmpty() ? 2 : 3))
+    if (!args.contains(QStringLiteral("file:") + request.inputPath) ||
+        args.last() != QStringLiteral("file:") + request.outputPath)
         std::abort();
     return 0;
 }

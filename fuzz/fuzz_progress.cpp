@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
