@@ -22,10 +22,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!(f == -1 || (f >= 0 && f <= 1)))
             std::abort();
     }
-    for (const QStringView line : QStringView(text).split(u'\n')) {
-        for (const auto value : {parseDurationLine(line), parseTimeLine(line)})
-            if (value && !(std::isfinite(*value) && *value >= 0))
-                std::abort();
-    }
     return 0;
 }

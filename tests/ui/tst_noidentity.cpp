@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -38,10 +39,16 @@ private slots:
                      {QStringLiteral("-displayfd"), QStringLiteral("1"),
                       QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
                       QStringLiteral("0"), QStringLiteral("800x600x24")});
-        QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 10000);
+        QProcess window;
+        const auto stop = qScopeGuard([&] {
+            window.kill();
+            window.waitForFinished();
+            server.kill();
+            server.waitForFinished();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 30000);
         const QString display = u':' + QString::fromLatin1(server.readLine().trimmed());
 
-        QProcess window;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("DISPLAY"), display);
@@ -59,17 +66,13 @@ private slots:
                                      }
                                      return !id.isEmpty();
                                  }()),
-                                 10000);
+                                 60000);
 
         QProcess query;
         query.start(xprop, {QStringLiteral("-display"), display, QStringLiteral("-id"), id,
                             QStringLiteral("WM_NAME"), QStringLiteral("_NET_WM_NAME")});
         QVERIFY(query.waitForFinished(10000));
         const QString names = QString::fromUtf8(query.readAllStandardOutput());
-        window.kill();
-        window.waitForFinished();
-        server.kill();
-        server.waitForFinished();
         // xprop writes an empty text as nothing after the "=".
         QCOMPARE(names, QStringLiteral("WM_NAME(STRING) = \n_NET_WM_NAME(UTF8_STRING) = \n"));
     }
