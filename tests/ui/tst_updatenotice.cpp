@@ -213,12 +213,14 @@ private slots:
             const QString ini =
                 config.path() + QStringLiteral("/SOFTWARE/Microsoft/VS/ServiceModules/") +
                 MD5Hex(QStringLiteral("NORVELT - Ambrell")) + QStringLiteral(".ini");
-            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ini), 10000);
-            QSettings settings(ini, QSettings::IniFormat);
-            QTRY_COMPARE(settings.value(QStringLiteral("Settings/LastUpdateCheckCount")).toString(),
-                         QStringLiteral("1"));
-            QCOMPARE(settings.value(QStringLiteral("Settings/LastUpdateCheck")).toString(),
-                     Platform::todayShortDateText());
+            // Read afresh each time: the program writes the day, then the count.
+            const auto stored = [&ini](const char *name) {
+                return QSettings(ini, QSettings::IniFormat)
+                    .value(QStringLiteral("Settings/") + QLatin1String(name))
+                    .toString();
+            };
+            QTRY_COMPARE_WITH_TIMEOUT(stored("LastUpdateCheckCount"), QStringLiteral("1"), 20000);
+            QCOMPARE(stored("LastUpdateCheck"), Platform::todayShortDateText());
         }
         QElapsedTimer timer;
         timer.start();
