@@ -84,7 +84,8 @@ QString cliUsage()
         "N]\n"
         "                   [--text-color C] [--fade-in F:L[:COLOR]] [--fade-out F:L[:COLOR]]\n"
         "                   [--color-balance R:G:B] [--rotate cw90|ccw90|180|hflip|vflip] "
-        "FILE...\n");
+        "FILE...\n"
+        "Outputs go to DIR, by default the current folder, which is created when missing.\n");
 }
 
 std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
