@@ -64,10 +64,11 @@ private slots:
                                          if (!line.isEmpty() && line.toULongLong() > 0)
                                              id = line;
                                      }
-                                     return !id.isEmpty();
+                                     return !id.isEmpty() || window.state() == QProcess::NotRunning;
                                  }()),
                                  60000);
 
+        QVERIFY2(!id.isEmpty(), window.readAllStandardError().right(2000).constData());
         QProcess query;
         query.start(xprop, {QStringLiteral("-display"), display, QStringLiteral("-id"), id,
                             QStringLiteral("WM_NAME"), QStringLiteral("_NET_WM_NAME")});
