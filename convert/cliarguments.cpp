@@ -2,10 +2,13 @@
 
 #include "convert/profiles.h"
 
+#include <QThread>
+
 namespace {
 
 constexpr int kMaxValue = 999999999;
 constexpr int kMaxFontSize = 99999999;
+constexpr int kMaxJobs = 256;
 
 bool toInt(const QString &text, int min, int max, int &out)
 {
@@ -79,6 +82,7 @@ QString cliUsage()
 {
     return QStringLiteral(
         "usage: ambrell-cli [--profile NAME] [--dest DIR] [--encoder openh264|mpeg4] [--dry-run]\n"
+        "                   [--jobs N | -j N] (N at once; 0: one per processor; default 1)\n"
         "                   [--show-errors] [--resize W:H] [--crop W:H:L:T] [--pad W:H:AW:AH]\n"
         "                   [--overlay IMAGE[:L:T]] [--text TEXT] [--text-pos L:T] [--font-size "
         "N]\n"
@@ -100,7 +104,7 @@ std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
 
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &arg = arguments[i];
-        if (onlyFiles || !arg.startsWith(QLatin1String("--"))) {
+        if (onlyFiles || (!arg.startsWith(QLatin1String("--")) && arg != QLatin1String("-j"))) {
             options.files << arg;
             continue;
         }
@@ -127,6 +131,10 @@ std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
             ok = at >= 0;
             if (ok)
                 options.settings.profile = Profiles::names().at(at);
+        } else if (arg == QLatin1String("--jobs") || arg == QLatin1String("-j")) {
+            int jobs = 0;
+            ok = toInt(value, 0, kMaxJobs, jobs);
+            options.settings.jobs = jobs == 0 ? std::max(1, QThread::idealThreadCount()) : jobs;
         } else if (arg == QLatin1String("--dest")) {
             options.settings.destination = value;
         } else if (arg == QLatin1String("--encoder")) {
