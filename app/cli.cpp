@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QHash>
+#include <QSet>
 
 #include <cstdio>
 
@@ -40,8 +41,16 @@ int main(int argc, char **argv)
         parseCliArguments(app.arguments().mid(1), Platform::desktopFolder(), error);
     if (!options) {
         error.replace(u'\n', u' ');
-        print(stderr, QStringLiteral("ambrell-cli: ") + error + u'\n' + cliUsage());
+        print(stderr, QStringLiteral("ambrell-cli: ") + error + u'\n' + cliUsageShort());
         return 2;
+    }
+    if (options->help) {
+        print(stdout, cliUsage());
+        return 0;
+    }
+    if (options->version) {
+        print(stdout, QStringLiteral("ambrell-cli (Ambrell) " AMBRELL_VERSION "\n"));
+        return 0;
     }
 
     CliJobs jobs;
@@ -87,9 +96,11 @@ int main(int argc, char **argv)
         if (options->dryRun)
             print(stdout, command + u'\n');
     });
+    QSet<quint64> reported;
     QObject::connect(
         &run, &BatchRun::entryFinished, &app,
-        [&](quint64, const QString &status, const QString &input, const QString &output) {
+        [&](quint64 id, const QString &status, const QString &input, const QString &output) {
+            reported.insert(id);
             if (showProgress)
                 print(stderr, QStringLiteral("\r\033[K"));
             if (status != QLatin1String("OK"))
@@ -99,6 +110,13 @@ int main(int argc, char **argv)
     QObject::connect(&run, &BatchRun::runFinished, &app, [&](bool stopped) {
         if (stopped)
             allOk = false;
+        // A stopped run names the files it never started, so the report
+        // covers every argument.
+        for (auto entry = jobs.index.nextAfter(0); stopped && !options->dryRun && entry;
+             entry = jobs.index.nextAfter(entry->id)) {
+            if (!reported.contains(entry->id))
+                print(stdout, QStringLiteral("Skipped\t") + entry->path + QStringLiteral("\t\n"));
+        }
         app.exit(allOk ? 0 : 1);
     });
     Platform::onInterrupt([&run] { run.stop(); });

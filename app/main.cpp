@@ -1,3 +1,4 @@
+#include "core/installpaths.h"
 #include "online/updatecheck.h"
 #include "platform/terminal.h"
 #include "ui/appform.h"
@@ -12,6 +13,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ambrell"));
+    // Docks and task switchers group the window with its launcher by this.
+    QGuiApplication::setDesktopFileName(InstallPaths::appId());
     QApplication::setFont(baseFont(11));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/ambrell.svg")));
     TAppForm form;
@@ -21,6 +24,7 @@ int main(int argc, char **argv)
         form.move(frame.topLeft());
     }
     form.show();
+    form.DropCommandLineFiles(QApplication::arguments().mid(1));
     Platform::onInterrupt([&form] { form.QuitWithoutAsking(); });
     const int rc = QApplication::exec();
     // The update check is never waited for: end the process around it.

@@ -146,6 +146,9 @@ public:
     TNewVer *NewVer = nullptr;
     // Adds dropped local files: folders and other types skipped, order kept.
     void DropFiles(const QList<QUrl> &urls);
+    // The window program's arguments (what a launcher's %F gives), added as
+    // a drop of the same files would add them.
+    void DropCommandLineFiles(const QStringList &arguments);
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;

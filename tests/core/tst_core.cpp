@@ -1,4 +1,5 @@
 #include "core/identity.h"
+#include "core/installpaths.h"
 #include "core/site.h"
 #include "core/versioninfo.h"
 
@@ -183,6 +184,14 @@ private slots:
         QCOMPARE(Site::host(), QStringLiteral("127.0.0.1:8080"));
         qunsetenv("AMBRELL_SITE");
         QCOMPARE(Site::host(), QStringLiteral("www.norvelt.example"));
+    }
+
+    void installedNames()
+    {
+        QCOMPARE(InstallPaths::appId(), QStringLiteral("example.norvelt.Ambrell"));
+        QCOMPARE(InstallPaths::licenseFiles(QStringLiteral("/usr/bin")),
+                 (QStringList{QStringLiteral("/usr/bin/license.txt"),
+                              QStringLiteral("/usr/share/doc/ambrell/license.txt")}));
     }
 };
 
