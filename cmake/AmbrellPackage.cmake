@@ -1,4 +1,7 @@
 # `cpack -G DEB` in the build folder makes a Debian package of the install tree.
+# It packs the tree as built: without a pass over every target first (make's
+# preinstall), which would take longer than the packing itself.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 set(CPACK_PACKAGE_NAME ambrell)
 set(CPACK_PACKAGE_VENDOR NORVELT)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}")

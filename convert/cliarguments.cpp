@@ -75,6 +75,25 @@ TFilterOptions panelDefaults()
     return o;
 }
 
+namespace {
+
+// Fills the text into the usage's description column, breaking at blanks.
+QString usageColumn(const QString &text)
+{
+    const QString indent(26, u' ');
+    QString out, line;
+    for (const QString &word : text.split(u' ')) {
+        if (!line.isEmpty() && indent.size() + line.size() + 1 + word.size() > 80) {
+            out += indent + line + u'\n';
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    return out + indent + line;
+}
+
+} // namespace
+
 QString cliUsageShort()
 {
     return QStringLiteral("usage: ambrell-cli [OPTION]... FILE...\n"
@@ -88,17 +107,17 @@ QString cliUsage()
     const TFilterOptions zero;
     return QStringLiteral(
                "usage: ambrell-cli [OPTION]... FILE...\n"
-               "Converts each FILE with ffmpeg, in the order given, and prints one line per "
+               "Converts each FILE with ffmpeg, in the order given, and prints a line per "
                "file:\n"
                "the status (OK, Error, Stopped or Skipped), a tab, the input, a tab, the output.\n"
                "\n"
                "Options (a value may also follow '=', as in --profile=mkv):\n"
-               "  --profile NAME          %1 (any letter case; default %2)\n"
+               "  --profile NAME          the output format, in any letter case (default %2):\n"
+               "%1\n"
                "  --dest DIR              destination folder (default: the desktop folder)\n"
                "  --encoder openh264|mpeg4\n"
-               "                          openh264: H.264 where the container takes it; mpeg4: "
-               "the\n"
-               "                          profile's own encoder (default %3)\n"
+               "                          openh264 gives H.264 where the container takes it,\n"
+               "                          mpeg4 the profile's own encoder (default %3)\n"
                "  --dry-run               print each encoder command instead of running it\n"
                "  --show-errors           print the encoder's output for each file that fails\n"
                "  -h, --help              print this help and exit\n"
@@ -124,7 +143,7 @@ QString cliUsage()
                "\n"
                "Exit status: 0 when every file is OK; 1 when one is not or the run was\n"
                "interrupted (Ctrl-C); 2 on a usage error.\n")
-        .arg(Profiles::names().join(QStringLiteral(", ")), run.profile,
+        .arg(usageColumn(Profiles::names().join(QStringLiteral(", "))), run.profile,
              run.openH264 ? QStringLiteral("openh264") : QStringLiteral("mpeg4"))
         .arg(zero.OverlayLeft)
         .arg(zero.OverlayTop)

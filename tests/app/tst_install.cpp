@@ -2,9 +2,9 @@
 // GNU place, checked by the freedesktop validators and man.
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QProcess>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,16 +100,20 @@ private slots:
         const QString path = installed(QStringLiteral("share/applications/%1.desktop").arg(appId));
         const Run r = run(QStringLiteral("desktop-file-validate"), {path});
         QVERIFY2(r.code == 0 && r.out.isEmpty(), qPrintable(r.out + r.err));
-        QSettings entry(path, QSettings::IniFormat);
-        entry.beginGroup(QStringLiteral("Desktop Entry"));
-        QCOMPARE(entry.value(QStringLiteral("Exec")).toString(), QStringLiteral("ambrell %F"));
-        QCOMPARE(entry.value(QStringLiteral("Icon")).toString(), appId);
-        QCOMPARE(entry.value(QStringLiteral("GenericName")).toString(),
-                 QStringLiteral("Video Converter"));
-        // QSettings reads the ";"-separated lists whole: no commas in them.
-        QCOMPARE(entry.value(QStringLiteral("Categories")).toString(),
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QHash<QString, QString> entry;
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            const QString text = QString::fromUtf8(line);
+            if (text.contains(u'='))
+                entry.insert(text.section(u'=', 0, 0), text.section(u'=', 1));
+        }
+        QCOMPARE(entry.value(QStringLiteral("Exec")), QStringLiteral("ambrell %F"));
+        QCOMPARE(entry.value(QStringLiteral("Icon")), appId);
+        QCOMPARE(entry.value(QStringLiteral("GenericName")), QStringLiteral("Video Converter"));
+        QCOMPARE(entry.value(QStringLiteral("Categories")),
                  QStringLiteral("AudioVideo;Video;AudioVideoEditing;"));
-        const QString types = entry.value(QStringLiteral("MimeType")).toString();
+        const QString types = entry.value(QStringLiteral("MimeType"));
         for (const char *type : {"video/mp4", "video/webm", "video/x-matroska", "video/x-msvideo",
                                  "video/mpeg", "video/quicktime", "video/x-ms-wmv", "image/gif",
                                  "video/mp2t", "application/vnd.apple.mpegurl", "video/x-flv"})

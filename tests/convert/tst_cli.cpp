@@ -199,11 +199,33 @@ private slots:
     {
         const Result r = runCli({QStringLiteral("--help")});
         QCOMPARE(r.code, 0);
-        for (const char *text :
-             {"MP4, WEBM, MKV, FLV, MOV, AVI, MPEG, WMV, GIF, TS, M3U8, WAV, MP3", "default MP4",
-              "openh264|mpeg4", "default openh264", "(default: the desktop folder)", "(default 24)",
-              "(default white)", "colour yellow", "colour red", "default 0:0", "--", "--version"})
+        for (const char *text : {" MP4,",
+                                 " WEBM,",
+                                 " MKV,",
+                                 " FLV,",
+                                 " MOV,",
+                                 " AVI,",
+                                 " MPEG,",
+                                 " WMV,",
+                                 " GIF,",
+                                 " TS,",
+                                 " M3U8,",
+                                 " WAV,",
+                                 " MP3\n",
+                                 "default MP4",
+                                 "openh264|mpeg4",
+                                 "default openh264",
+                                 "(default: the desktop folder)",
+                                 "(default 24)",
+                                 "(default white)",
+                                 "colour yellow",
+                                 "colour red",
+                                 "default 0:0",
+                                 "--",
+                                 "--version"})
             QVERIFY2(r.out.contains(QLatin1String(text)), text);
+        for (const QString &line : r.out.split(u'\n'))
+            QVERIFY2(line.size() <= 80, qPrintable(line));
     }
 
     void interruptStopsLikeStop()
