@@ -205,9 +205,12 @@ private slots:
                 config.path() + QStringLiteral("/SOFTWARE/Microsoft/VS/ServiceModules/") +
                 MD5Hex(QStringLiteral("NORVELT - Ambrell")) + QStringLiteral(".ini");
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ini), 10000);
-            QSettings settings(ini, QSettings::IniFormat);
-            QTRY_COMPARE(settings.value(QStringLiteral("Settings/LastUpdateCheckCount")).toString(),
+            // Read afresh each try: the file may appear before the count is in it.
+            QTRY_COMPARE(QSettings(ini, QSettings::IniFormat)
+                             .value(QStringLiteral("Settings/LastUpdateCheckCount"))
+                             .toString(),
                          QStringLiteral("1"));
+            QSettings settings(ini, QSettings::IniFormat);
             QCOMPARE(settings.value(QStringLiteral("Settings/LastUpdateCheck")).toString(),
                      Platform::todayShortDateText());
         }
