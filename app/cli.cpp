@@ -1,11 +1,12 @@
 // ambrell-cli: the batch converter without a window, for scripts and servers.
 #include "convert/batchrun.h"
 #include "convert/cliarguments.h"
+#include "core/filenametext.h"
+#include "platform/files.h"
 #include "platform/programpaths.h"
 #include "platform/terminal.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QHash>
 #include <QSet>
 
@@ -31,19 +32,28 @@ void print(FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
+int usageError(const QString &message)
+{
+    print(stderr,
+          QStringLiteral("ambrell-cli: ") + escapeControls(message) + u'\n' + cliUsageShort());
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    Platform::ignoreBrokenPipe();
+    // The arguments as bytes: a name that is not UTF-8 must stay recognisable
+    // and distinct, never decoded into another file's name.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << decodeFileName(QByteArray(argv[i]));
     QString error;
-    const auto options =
-        parseCliArguments(app.arguments().mid(1), Platform::desktopFolder(), error);
-    if (!options) {
-        error.replace(u'\n', u' ');
-        print(stderr, QStringLiteral("ambrell-cli: ") + error + u'\n' + cliUsageShort());
-        return 2;
-    }
+    const auto options = parseCliArguments(arguments, QString(), error);
+    if (!options)
+        return usageError(error);
     if (options->help) {
         print(stdout, cliUsage());
         return 0;
@@ -53,18 +63,50 @@ int main(int argc, char **argv)
         return 0;
     }
 
+    // Relative names are taken from the current folder, once; if it cannot be
+    // resolved, nothing is guessed.
+    QString currentFolder, currentFolderError;
+    const auto absolute = [&](const QString &path) -> std::optional<QString> {
+        if (path.startsWith(u'/'))
+            return path;
+        if (currentFolder.isEmpty())
+            currentFolder = Platform::currentFolder(&currentFolderError);
+        if (currentFolder.isEmpty())
+            return std::nullopt;
+        return ResolveFolder(path, currentFolder);
+    };
+    const auto noCurrentFolder = [&] {
+        return usageError(QStringLiteral("cannot resolve the current folder: ") +
+                          currentFolderError);
+    };
+
     CliJobs jobs;
-    for (const QString &file : options->files)
-        jobs.index.add(QDir::current().absoluteFilePath(file));
+    for (const QString &file : options->files) {
+        const auto path = absolute(file);
+        if (!path)
+            return noCurrentFolder();
+        jobs.index.add(*path);
+    }
 
     RunSettings settings = options->settings;
-    settings.destination = QDir::current().absoluteFilePath(settings.destination);
-    const TFilterOptions filters = [&] {
-        TFilterOptions f = options->filters;
-        if (!f.OverlayImageFile.isEmpty())
-            f.OverlayImageFile = QDir::current().absoluteFilePath(f.OverlayImageFile);
-        return f;
-    }();
+    if (!isFaithfulFileName(settings.destination))
+        return usageError(QStringLiteral("the destination is not valid UTF-8: ") +
+                          settings.destination);
+    const auto destination = absolute(settings.destination);
+    if (!destination)
+        return noCurrentFolder();
+    settings.destination = *destination;
+    TFilterOptions filters = options->filters;
+    if (filters.OverlayEnabled) {
+        const auto overlay = absolute(filters.OverlayImageFile);
+        if (!overlay)
+            return noCurrentFolder();
+        // Silently dropping the overlay would report "OK" for a file without it.
+        if (!isFaithfulFileName(*overlay) || !Platform::fileExists(*overlay))
+            return usageError(QStringLiteral("--overlay: no such file: ") +
+                              filters.OverlayImageFile);
+        filters.OverlayImageFile = *overlay;
+    }
 
     BatchRun::Hooks hooks;
     hooks.settings = [settings] { return settings; };
@@ -89,8 +131,10 @@ int main(int argc, char **argv)
             return;
         const QString percent =
             fraction < 0 ? QStringLiteral("…") : QString::number(int(fraction * 100)) + u'%';
-        print(stderr,
-              QStringLiteral("\r\033[K[%1/%2] %3 %4").arg(number).arg(total).arg(current, percent));
+        print(stderr, QStringLiteral("\r\033[K[%1/%2] %3 %4")
+                          .arg(number)
+                          .arg(total)
+                          .arg(escapeControls(current), percent));
     });
     QObject::connect(&run, &BatchRun::entryCommand, &app, [&](quint64, const QString &command) {
         if (options->dryRun)
@@ -105,7 +149,9 @@ int main(int argc, char **argv)
                 print(stderr, QStringLiteral("\r\033[K"));
             if (status != QLatin1String("OK"))
                 allOk = false;
-            print(stdout, status + u'\t' + input + u'\t' + output + u'\n');
+            // Names may hold tabs or line breaks; one entry stays one line.
+            print(stdout,
+                  status + u'\t' + escapeControls(input) + u'\t' + escapeControls(output) + u'\n');
         });
     QObject::connect(&run, &BatchRun::runFinished, &app, [&](bool stopped) {
         if (stopped)
@@ -115,12 +161,17 @@ int main(int argc, char **argv)
         for (auto entry = jobs.index.nextAfter(0); stopped && !options->dryRun && entry;
              entry = jobs.index.nextAfter(entry->id)) {
             if (!reported.contains(entry->id))
-                print(stdout, QStringLiteral("Skipped\t") + entry->path + QStringLiteral("\t\n"));
+                print(stdout, QStringLiteral("Skipped\t") + escapeControls(entry->path) +
+                                  QStringLiteral("\t\n"));
         }
         app.exit(allOk ? 0 : 1);
     });
     Platform::onInterrupt([&run] { run.stop(); });
 
-    run.start();
+    QObject::connect(&run, &BatchRun::cannotStart, &app, [](const QString &message) {
+        print(stderr, QStringLiteral("ambrell-cli: ") + escapeControls(message) + u'\n');
+    });
+    if (!run.start())
+        return 1;
     return app.exec();
 }

@@ -2,8 +2,9 @@
 
 #include "convert/encodercommand.h"
 #include "convert/encoderprobe.h"
-#include "convert/outputnaming.h"
+#include "core/filenametext.h"
 #include "platform/childprocess.h"
+#include "platform/files.h"
 #include "platform/programpaths.h"
 
 #include <QFile>
@@ -14,6 +15,17 @@ namespace {
 QString fileNameOf(const QString &path)
 {
     return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+QString destinationOf(const RunSettings &settings)
+{
+    return ResolveFolder(settings.destination, settings.relativeBase);
+}
+
+QString folderError(const QString &folder, const QString &reason)
+{
+    return QStringLiteral("The destination folder \"%1\" cannot be created: %2.")
+        .arg(folder, reason);
 }
 } // namespace
 
@@ -32,12 +44,24 @@ BatchRun::~BatchRun()
         m_process->kill();
         m_process->waitForFinished(3000);
     }
+    dropReservation();
 }
 
 bool BatchRun::start()
 {
     if (m_running || m_source.jobs().size() == 0)
         return false;
+    if (!m_dryRun) {
+        // Out of the box the destination may not exist yet (no desktop
+        // folder): make it, or say once why the run cannot start.
+        const QString destination =
+            destinationOf(m_hooks.settings ? m_hooks.settings() : RunSettings{});
+        const QString reason = Platform::makeFolders(destination);
+        if (!reason.isEmpty()) {
+            emit cannotStart(folderError(destination, reason));
+            return false;
+        }
+    }
     m_running = true;
     m_stopRequested = false;
     m_currentId = 0;
@@ -77,30 +101,61 @@ void BatchRun::next()
     }
     m_currentId = job->id;
     m_currentInput = job->path;
-    const RunSettings settings = m_hooks.settings ? m_hooks.settings() : RunSettings{};
-    m_output = UniqueFileName(OutputPathFor(settings.destination, job->path, settings.profile));
+    m_settings = m_hooks.settings ? m_hooks.settings() : RunSettings{};
+    m_entryError.clear();
+    m_reservation.reset();
+    const QString destination = destinationOf(m_settings);
+    m_output = OutputPathFor(destination, job->path, m_settings.profile);
+    if (!isFaithfulFileName(job->path)) {
+        m_entryError =
+            QStringLiteral("The file name is not valid UTF-8: ") + escapeControls(job->path);
+    } else if (m_dryRun) {
+        m_output = UniqueFileName(m_output);
+    } else if (const QString reason = Platform::makeFolders(destination); !reason.isEmpty()) {
+        m_entryError = folderError(destination, reason);
+    } else {
+        // The name is held from here on, so no other run or entry can write it.
+        QString error;
+        // Never the input's own name, even when the input has gone missing.
+        m_reservation = ReserveOutputName(m_output, error, m_output == job->path ? 2 : 1);
+        if (m_reservation)
+            m_output = m_reservation->path;
+        else
+            m_entryError = QStringLiteral("The output file \"%1\" cannot be created: %2.")
+                               .arg(m_output, error);
+    }
     const int total = m_done + 1 + int(m_source.jobs().countAfter(job->id));
     emit entryStarting(job->id, fileNameOf(m_output), m_done + 1, total);
     QTimer::singleShot(0, this, &BatchRun::launch);
 }
 
+void BatchRun::dropReservation()
+{
+    if (m_reservation)
+        m_reservation->removeFiles();
+    m_reservation.reset();
+}
+
 void BatchRun::launch()
 {
     if (m_stopRequested) {
+        dropReservation();
         finish(true);
         return;
     }
     if (!m_source.jobs().contains(m_currentId)) {
         // Removed while waiting to start: nothing to convert.
+        dropReservation();
         next();
         return;
     }
-    const RunSettings settings = m_hooks.settings ? m_hooks.settings() : RunSettings{};
     EncodeRequest request;
     request.inputPath = m_currentInput;
     request.outputPath = m_output;
-    request.profile = settings.profile;
-    request.openH264 = settings.openH264;
+    if (m_reservation)
+        request.segmentPattern = m_reservation->segmentPattern;
+    request.profile = m_settings.profile;
+    request.openH264 = m_settings.openH264;
     request.haveLibopenh264 = m_haveLibopenh264;
     if (m_hooks.filterSource)
         request.filters = m_hooks.filterSource();
@@ -109,6 +164,13 @@ void BatchRun::launch()
     m_log = command.text() + u'\n';
     emit logReset(command.text());
     emit entryCommand(m_currentId, command.text());
+    if (!m_entryError.isEmpty()) {
+        const QString line = m_entryError + u'\n';
+        m_log += line;
+        emit logAppended(line);
+        endEntry(QStringLiteral("Error"));
+        return;
+    }
     if (m_dryRun) {
         ++m_done;
         QTimer::singleShot(0, this, &BatchRun::next);
@@ -160,31 +222,51 @@ void BatchRun::onEncoderEnded(bool started)
     QString tail = m_decoder.decode(QByteArray()); // an unfinished character at the end
     if (!started)
         tail += QStringLiteral("The encoder could not be started: ") + process->errorString();
+    // A killed encoder, a full disk or a file-size limit leave a truncated
+    // file behind: only a clean exit counts.
+    const bool cleanExit =
+        started && process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    if (started && !m_stopRequested && !cleanExit) {
+        if (!tail.isEmpty() && !tail.endsWith(u'\n'))
+            tail += u'\n';
+        tail +=
+            process->exitStatus() == QProcess::NormalExit
+                ? QStringLiteral("The encoder ended with exit status %1.").arg(process->exitCode())
+                : QStringLiteral("The encoder was ended abnormally.");
+    }
     tail += u'\n';
     m_log += tail;
     emit logAppended(tail);
     process->disconnect(this);
     process->deleteLater();
 
-    const quint64 id = m_currentId;
-    const bool present = m_source.jobs().contains(id);
     if (m_stopRequested) {
-        QFile::remove(m_output);
-        if (present)
+        dropReservation();
+        const quint64 id = m_currentId;
+        if (m_source.jobs().contains(id))
             m_source.setStatus(id, QStringLiteral("Stopped"));
         emit entryFinished(id, QStringLiteral("Stopped"), m_currentInput, m_output);
         finish(true);
         return;
     }
+    const bool ok = cleanExit && GetFileSize64(m_output) > 0;
+    endEntry(ok ? QStringLiteral("OK") : QStringLiteral("Error"));
+}
 
-    const bool ok = Platform::fileExists(m_output) && GetFileSize64(m_output) > 0;
-    const QString status = ok ? QStringLiteral("OK") : QStringLiteral("Error");
+void BatchRun::endEntry(const QString &status)
+{
+    const bool ok = status == QLatin1String("OK");
+    // The names were free before the entry, so whatever is there now is
+    // this entry's own leftover.
+    if (!ok)
+        dropReservation();
+    m_reservation.reset();
     ++m_done;
-    if (present) {
+    const quint64 id = m_currentId;
+    if (m_source.jobs().contains(id)) {
         m_source.setStatus(id, status);
-        const RunSettings settings = m_hooks.settings ? m_hooks.settings() : RunSettings{};
         emit entryFinished(id, status, m_currentInput, m_output);
-        if (!ok && settings.showErrors && m_hooks.showError)
+        if (!ok && m_settings.showErrors && m_hooks.showError)
             m_hooks.showError(m_log.mid(m_log.indexOf(u'\n') + 1));
     }
     QTimer::singleShot(0, this, &BatchRun::next);
@@ -217,8 +299,10 @@ void BatchRun::stopNow()
             process->waitForFinished(3000);
         }
     }
-    if (m_running && !m_process)
+    if (m_running && !m_process) {
+        dropReservation();
         finish(true);
+    }
 }
 
 void BatchRun::finish(bool stopped)

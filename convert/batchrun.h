@@ -2,6 +2,7 @@
 
 #include "convert/filterchain.h"
 #include "convert/jobindex.h"
+#include "convert/outputnaming.h"
 #include "convert/progress.h"
 
 #include <QObject>
@@ -9,6 +10,7 @@
 #include <QStringDecoder>
 
 #include <functional>
+#include <optional>
 
 class QProcess;
 
@@ -30,6 +32,8 @@ struct RunSettings
     QString profile = QStringLiteral("MP4");
     bool openH264 = true;
     bool showErrors = true;
+    // The absolute folder a relative destination is taken from.
+    QString relativeBase = {};
 };
 
 // One batch run over the job list: for every entry, top to bottom, one
@@ -58,7 +62,8 @@ public:
     // When set, the command is only shown (entryCommand), never run.
     void setDryRun(bool dryRun) { m_dryRun = dryRun; }
 
-    // Starts a run; false when the list is empty or a run is going on.
+    // Starts a run; false when the list is empty, a run is going on, or the
+    // destination folder is missing and cannot be created (cannotStart).
     bool start();
     // Ends the encoder, removes the current partial output, marks the entry
     // "Stopped" and ends the run. Returns at once.
@@ -70,6 +75,8 @@ public:
     const QString &log() const { return m_log; }
 
 signals:
+    // The run did not start: one message naming the folder and the reason.
+    void cannotStart(const QString &message);
     void runStarted();
     void entryStarting(quint64 id, const QString &outputFileName, int number, int total);
     void entryCommand(quint64 id, const QString &commandText);
@@ -88,6 +95,8 @@ private:
     void onOutput();
     void onEncoderEnded(bool started);
     void finish(bool stopped);
+    void endEntry(const QString &status);
+    void dropReservation();
 
     JobSource &m_source;
     Hooks m_hooks;
@@ -98,7 +107,10 @@ private:
     bool m_haveLibopenh264 = false;
     quint64 m_currentId = 0;
     QString m_currentInput;
+    RunSettings m_settings; // read once per entry, for the name and the command
     QString m_output;
+    std::optional<OutputReservation> m_reservation;
+    QString m_entryError; // why the entry cannot be converted at all
     int m_done = 0;
     QString m_log;
     QPointer<QProcess> m_process;

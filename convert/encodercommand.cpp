@@ -50,17 +50,46 @@ QStringList videoEncoderArguments(const QString &profile, bool openH264, bool ha
             QStringLiteral("yuv420p")};
 }
 
+QString evenSizeStep()
+{
+    return QStringLiteral("crop=trunc(iw/2)*2:trunc(ih/2)*2:0:0");
+}
+
 EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRequest &request)
 {
     EncoderCommand command;
     command.program = encoderProgram;
     QStringList &args = command.arguments;
+    const bool audioOnly = Profiles::isAudioOnly(request.profile);
     args << QStringLiteral("-y") << QStringLiteral("-i") << encoderPathArgument(request.inputPath);
-    if (!request.filters.ExtraInput.isEmpty())
-        args << QStringLiteral("-i") << encoderPathArgument(request.filters.ExtraInput);
-    if (!request.filters.FilterSwitch.isEmpty())
-        args << request.filters.FilterSwitch << request.filters.FilterGraph;
-    args << videoEncoderArguments(request.profile, request.openH264, request.haveLibopenh264);
+    QString filterSwitch, filterGraph;
+    if (!audioOnly) {
+        if (!request.filters.ExtraInput.isEmpty())
+            args << QStringLiteral("-i") << encoderPathArgument(request.filters.ExtraInput);
+        filterSwitch = request.filters.FilterSwitch;
+        filterGraph = request.filters.FilterGraph;
+    }
+    const QStringList video =
+        videoEncoderArguments(request.profile, request.openH264, request.haveLibopenh264);
+    // Also with the "Mpeg4" item: these containers then default to libx264,
+    // which rejects odd sizes in 4:2:0 just the same.
+    if (Profiles::takesH264(request.profile)) {
+        filterGraph += (filterGraph.isEmpty() ? QString() : QStringLiteral(",")) + evenSizeStep();
+        if (filterSwitch.isEmpty())
+            filterSwitch = QStringLiteral("-vf");
+    }
+    if (!filterSwitch.isEmpty())
+        args << filterSwitch << filterGraph;
+    args << video;
+    if (audioOnly)
+        args << QStringLiteral("-vn");
+    if (!request.segmentPattern.isEmpty())
+        // Every segment listed and the list ended, so the whole clip plays;
+        // a key frame every 2 s, so segments are cut at their 2 s length.
+        args << QStringLiteral("-force_key_frames") << QStringLiteral("expr:gte(t,n_forced*2)")
+             << QStringLiteral("-hls_playlist_type") << QStringLiteral("vod")
+             << QStringLiteral("-hls_segment_filename")
+             << encoderPathArgument(request.segmentPattern);
     args << encoderPathArgument(request.outputPath);
     return command;
 }

@@ -17,6 +17,7 @@ struct EncodeRequest
 {
     QString inputPath;
     QString outputPath;
+    QString segmentPattern; // M3U8: where the segments go (see SegmentPattern)
     QString profile;
     bool openH264 = true;         // the "OpenH264" encoder item
     bool haveLibopenh264 = false; // the installed encoder lists libopenh264
@@ -34,5 +35,9 @@ QString encoderPathArgument(const QString &path);
 // installed, otherwise libx264 in 8-bit 4:2:0 (what libopenh264 writes);
 // none for containers that cannot hold H.264 or with "Mpeg4".
 QStringList videoEncoderArguments(const QString &profile, bool openH264, bool haveLibopenh264);
+
+// The last step of the filter graph for containers that take H.264: in 4:2:0
+// it needs even sizes, so an odd last row or column is dropped.
+QString evenSizeStep();
 
 EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRequest &request);

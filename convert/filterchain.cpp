@@ -23,22 +23,20 @@ bool needsEscaping(const QString &text)
     return false;
 }
 
-} // namespace
-
-QString escapeDrawText(const QString &text)
+// Characters that end an option value or a filter in the graph.
+bool endsValue(const QString &text)
 {
-    if (!needsEscaping(text))
-        return QLatin1Char('\'') + text + QLatin1Char('\'');
-    // Three levels, innermost first: drawtext's own expansion (backslash and
-    // percent), the option parser's quoting, then the graph parser.
-    QString expansion;
-    for (const QChar c : text) {
-        if (c == u'\\' || c == u'%')
-            expansion += u'\\';
-        expansion += c;
-    }
+    for (const QChar c : text)
+        if (QStringView(u"\\':,;[]").contains(c))
+            return true;
+    return false;
+}
+
+// Quotes for the option parser, then escapes for the graph parser.
+QString quoteForGraph(const QString &value)
+{
     QString quoted(QLatin1Char('\''));
-    for (const QChar c : expansion) {
+    for (const QChar c : value) {
         if (c == u'\'')
             quoted += QStringLiteral("'\\''");
         else
@@ -52,6 +50,28 @@ QString escapeDrawText(const QString &text)
         graph += c;
     }
     return graph;
+}
+
+} // namespace
+
+QString escapeOptionValue(const QString &value)
+{
+    return endsValue(value) ? quoteForGraph(value) : value;
+}
+
+QString escapeDrawText(const QString &text)
+{
+    if (!needsEscaping(text))
+        return QLatin1Char('\'') + text + QLatin1Char('\'');
+    // Three levels, innermost first: drawtext's own expansion (backslash and
+    // percent), the option parser's quoting, then the graph parser.
+    QString expansion;
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u'%')
+            expansion += u'\\';
+        expansion += c;
+    }
+    return quoteForGraph(expansion);
 }
 
 QString TFilterChain::FilterArg() const
@@ -92,17 +112,20 @@ TFilterChain BuildFilterChain(const TFilterOptions &o, const FileExistsQuery &fi
         entries << QStringLiteral("drawtext=text=") + escapeDrawText(o.TextContent) +
                        QStringLiteral(":x=") + num(o.TextLeft) + QStringLiteral(":y=") +
                        num(o.TextTop) + QStringLiteral(":fontsize=") + num(o.TextFontSize) +
-                       QStringLiteral(":fontcolor=") + o.TextColor;
+                       QStringLiteral(":fontcolor=") + escapeOptionValue(o.TextColor);
     if (o.FadeInEnabled)
         entries << QStringLiteral("fade=in:") + num(o.FadeInFirstFrame) + u':' +
-                       num(o.FadeInLastFrame) + QStringLiteral(":color=") + o.FadeInColor;
+                       num(o.FadeInLastFrame) + QStringLiteral(":color=") +
+                       escapeOptionValue(o.FadeInColor);
     if (o.FadeOutEnabled)
         entries << QStringLiteral("fade=out:") + num(o.FadeOutFirstFrame) + u':' +
-                       num(o.FadeOutLastFrame) + QStringLiteral(":color=") + o.FadeOutColor;
+                       num(o.FadeOutLastFrame) + QStringLiteral(":color=") +
+                       escapeOptionValue(o.FadeOutColor);
     if (o.ColorBalanceEnabled && !o.ColorBalanceRed.isEmpty() && !o.ColorBalanceGreen.isEmpty() &&
         !o.ColorBalanceBlue.isEmpty())
-        entries << QStringLiteral("colorbalance=rs=") + o.ColorBalanceRed + QStringLiteral(":gs=") +
-                       o.ColorBalanceGreen + QStringLiteral(":bs=") + o.ColorBalanceBlue;
+        entries << QStringLiteral("colorbalance=rs=") + escapeOptionValue(o.ColorBalanceRed) +
+                       QStringLiteral(":gs=") + escapeOptionValue(o.ColorBalanceGreen) +
+                       QStringLiteral(":bs=") + escapeOptionValue(o.ColorBalanceBlue);
     if (o.RotateEnabled) {
         switch (o.RotateMode) {
         case TRotateMode::rmClockwise90:

@@ -73,6 +73,10 @@ using FileExistsQuery = std::function<bool(const QString &)>;
 
 TFilterChain BuildFilterChain(const TFilterOptions &options, const FileExistsQuery &fileExists);
 
+// A colour or number as one option value in a filter graph: unchanged when
+// plain, otherwise quoted so that it can never end the option or the filter.
+QString escapeOptionValue(const QString &value);
+
 // Escapes a text for drawtext's text option inside a filter graph so that it
 // is drawn literally, whatever characters it holds.
 QString escapeDrawText(const QString &text);

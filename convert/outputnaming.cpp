@@ -1,10 +1,22 @@
 #include "convert/outputnaming.h"
 
-#include "platform/programpaths.h"
+#include "platform/files.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <cerrno>
 
 namespace {
+
+struct NameParts
+{
+    QString folder; // with its trailing "/"
+    QString base;
+    QString extension; // with its dot, or empty
+};
 
 // Base name without the last extension, and the extension with its dot.
 void splitName(const QString &fileName, QString &base, QString &extension)
@@ -19,6 +31,62 @@ void splitName(const QString &fileName, QString &base, QString &extension)
     }
 }
 
+NameParts partsOf(const QString &path)
+{
+    NameParts parts;
+    const qsizetype slash = path.lastIndexOf(u'/');
+    parts.folder = path.left(slash + 1);
+    splitName(path.mid(slash + 1), parts.base, parts.extension);
+    return parts;
+}
+
+// The base always comes from the name first given: "clip (2)", "clip (3)", …
+// never "clip (2) (3)".
+QString candidate(const NameParts &parts, qint64 n)
+{
+    if (n <= 1)
+        return parts.folder + parts.base + parts.extension;
+    return parts.folder + parts.base + QStringLiteral(" (") + QString::number(n) + u')' +
+           parts.extension;
+}
+
+const QRegularExpression &segmentName()
+{
+    static const QRegularExpression re(QStringLiteral("^(.*)_[0-9]+\\.ts$"),
+                                       QRegularExpression::DotMatchesEverythingOption);
+    return re;
+}
+
+// The stems (see segmentStem) of the segments that lie in `folder`.
+QSet<QString> segmentOwners(const QString &folder)
+{
+    QSet<QString> owners;
+    const QStringList names =
+        QDir(folder.isEmpty() ? QStringLiteral("/") : folder)
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        const auto match = segmentName().match(name);
+        if (match.hasMatch())
+            owners.insert(match.captured(1));
+    }
+    return owners;
+}
+
+// The encoder numbers every "%d" (also "%3d") of a segment name and keeps
+// other "%" as they are, so "%" becomes "%_": never a placeholder, and no two
+// names share a stem.
+QString segmentStem(QString base)
+{
+    return base.replace(u'%', QStringLiteral("%_"));
+}
+
+QString segmentStemOf(const QString &path)
+{
+    QString base, extension;
+    splitName(path.mid(path.lastIndexOf(u'/') + 1), base, extension);
+    return segmentStem(base);
+}
+
 } // namespace
 
 QString OutputPathFor(const QString &destination, const QString &inputPath, const QString &profile)
@@ -29,16 +97,87 @@ QString OutputPathFor(const QString &destination, const QString &inputPath, cons
     return destination + u'/' + base + u'.' + profile.toLower();
 }
 
+QString ResolveFolder(const QString &text, const QString &base)
+{
+    if (text.startsWith(u'/'))
+        return text;
+    if (text.isEmpty())
+        return base;
+    if (base.endsWith(u'/'))
+        return base + text;
+    return base + u'/' + text;
+}
+
+bool IsPlaylistPath(const QString &path)
+{
+    return path.endsWith(QLatin1String(".m3u8"), Qt::CaseInsensitive);
+}
+
+QString SegmentPattern(const QString &playlistPath)
+{
+    const NameParts parts = partsOf(playlistPath);
+    return parts.folder + segmentStem(parts.base) + QStringLiteral("_%d.ts");
+}
+
 QString UniqueFileName(const QString &path)
 {
-    const qsizetype slash = path.lastIndexOf(u'/');
-    const QString folder = path.left(slash + 1);
-    QString base, extension;
-    splitName(path.mid(slash + 1), base, extension);
-    QString candidate = path;
-    for (qint64 n = 2; Platform::fileExists(candidate); ++n)
-        candidate = folder + base + QStringLiteral(" (") + QString::number(n) + u')' + extension;
-    return candidate;
+    const NameParts parts = partsOf(path);
+    const QSet<QString> owners =
+        IsPlaylistPath(path) ? segmentOwners(parts.folder) : QSet<QString>();
+    QString name = path;
+    for (qint64 n = 2; Platform::entryExists(name) || owners.contains(segmentStemOf(name)); ++n)
+        name = candidate(parts, n);
+    return name;
+}
+
+std::optional<OutputReservation> ReserveOutputName(const QString &wanted, QString &error,
+                                                   qint64 firstSuffix)
+{
+    const NameParts parts = partsOf(wanted);
+    const bool playlist = IsPlaylistPath(wanted);
+    const QSet<QString> owners = playlist ? segmentOwners(parts.folder) : QSet<QString>();
+    for (qint64 n = qMax<qint64>(firstSuffix, 1);; ++n) {
+        const QString name = candidate(parts, n);
+        if (playlist && owners.contains(segmentStemOf(name)))
+            continue;
+        const int result = Platform::createFileExclusively(name);
+        if (result == EEXIST)
+            continue;
+        if (result != 0) {
+            error = Platform::errorText(result);
+            return std::nullopt;
+        }
+        OutputReservation reservation;
+        reservation.path = name;
+        reservation.suffix = n;
+        if (playlist)
+            reservation.segmentPattern = SegmentPattern(name);
+        return reservation;
+    }
+}
+
+QStringList OutputReservation::files() const
+{
+    QStringList list;
+    if (Platform::entryExists(path))
+        list << path;
+    if (segmentPattern.isEmpty())
+        return list;
+    const NameParts parts = partsOf(path);
+    const QStringList names =
+        QDir(parts.folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &name : names) {
+        const auto match = segmentName().match(name);
+        if (match.hasMatch() && match.captured(1) == segmentStem(parts.base))
+            list << parts.folder + name;
+    }
+    return list;
+}
+
+void OutputReservation::removeFiles() const
+{
+    for (const QString &file : files())
+        QFile::remove(file);
 }
 
 qint64 GetFileSize64(const QString &path)

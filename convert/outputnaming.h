@@ -1,14 +1,49 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 // destination + "/" + base name of the input + "." + profile in lower case.
 // The destination is used exactly as given.
 QString OutputPathFor(const QString &destination, const QString &inputPath, const QString &profile);
 
-// `path`, or the first of "base (2).ext", "base (3).ext", … that names no
-// existing file (a folder of that name does not count).
+// `text` as an absolute folder: unchanged when absolute, otherwise taken
+// relative to `base` (an absolute folder).
+QString ResolveFolder(const QString &text, const QString &base);
+
+// The numbered files a playlist's encoder writes beside it, as the encoder's
+// pattern: "<base>_%d.ts", a "%" of the base written "%_".
+QString SegmentPattern(const QString &playlistPath);
+bool IsPlaylistPath(const QString &path);
+
+// `path`, or the first of "base (2).ext", "base (3).ext", … whose name is free:
+// nothing exists there (a folder or a dangling link counts), and for a
+// playlist none of its segment names exists either. Nothing is created.
 QString UniqueFileName(const QString &path);
+
+// An output name held for one entry: the file was created empty and
+// exclusively, so no other run or entry can be given it.
+struct OutputReservation
+{
+    QString path;           // the output file (for M3U8, the playlist)
+    QString segmentPattern; // for a playlist, the encoder's segment pattern
+    qint64 suffix = 1;      // 1 for the name as wanted, n for "base (n).ext"
+
+    // The reserved file and, for a playlist, every segment now beside it.
+    QStringList files() const;
+    // Removes files(): what the entry wrote, since every name was free before.
+    void removeFiles() const;
+};
+
+// Reserves `wanted`, or "base (n).ext" for the first free n (names are tried
+// from suffix `firstSuffix` on, 1 being `wanted` itself, so that a caller who
+// remembers the last suffix of a folder can skip the names known taken).
+// Nothing on failure (the folder is missing or cannot be written), with
+// `error` set to the reason.
+std::optional<OutputReservation> ReserveOutputName(const QString &wanted, QString &error,
+                                                   qint64 firstSuffix = 1);
 
 // The size in bytes, or -1 when no file is found.
 qint64 GetFileSize64(const QString &path);

@@ -22,4 +22,10 @@ bool takesH264(const QString &profile)
     return h264.contains(profile, Qt::CaseInsensitive);
 }
 
+bool isAudioOnly(const QString &profile)
+{
+    return profile.compare(QLatin1String("WAV"), Qt::CaseInsensitive) == 0 ||
+           profile.compare(QLatin1String("MP3"), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace Profiles

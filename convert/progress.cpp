@@ -3,6 +3,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -99,7 +100,12 @@ void ProgressTracker::takeLine(QStringView line)
 
 double ProgressTracker::fraction() const
 {
-    if (!m_duration || *m_duration <= 0)
+    // Absurd clock values (overflowing, huge or zero) must not give NaN or
+    // infinity, which would turn into garbage percentages.
+    if (!m_duration || !std::isfinite(*m_duration) || *m_duration <= 0 || !std::isfinite(m_time))
         return -1;
-    return std::clamp(m_time / *m_duration, 0.0, 1.0);
+    const double ratio = m_time / *m_duration;
+    if (!std::isfinite(ratio))
+        return -1;
+    return std::clamp(ratio, 0.0, 1.0);
 }

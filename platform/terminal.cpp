@@ -25,6 +25,11 @@ bool stderrIsTerminal()
     return ::isatty(STDERR_FILENO) == 1;
 }
 
+void ignoreBrokenPipe()
+{
+    ::signal(SIGPIPE, SIG_IGN);
+}
+
 void onInterrupt(std::function<void()> handler)
 {
     if (::pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0)
@@ -44,6 +49,8 @@ void onInterrupt(std::function<void()> handler)
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGINT, &action, nullptr);
     ::sigaction(SIGTERM, &action, nullptr);
+    // A closed terminal must stop the run as cleanly as Ctrl-C.
+    ::sigaction(SIGHUP, &action, nullptr);
 }
 
 } // namespace Platform

@@ -1,6 +1,8 @@
 #include "ui/appform.h"
 
 #include "convert/droppedfiles.h"
+#include "convert/outputnaming.h"
+#include "core/filenametext.h"
 #include "core/identity.h"
 #include "core/site.h"
 #include "core/textutil.h"
@@ -42,6 +44,19 @@
 
 #include <system_error>
 
+namespace {
+
+// The window has no current folder a user could know of: a relative path is
+// taken from the home folder, and "~" means it too.
+QString expandHome(const QString &path)
+{
+    if (path == u'~' || path.startsWith(QLatin1String("~/")))
+        return QDir::homePath() + path.mid(1);
+    return path;
+}
+
+} // namespace
+
 QString GetSpecialFolderPath(int Csidl)
 {
     return Csidl == CSIDL_DESKTOP ? Platform::desktopFolder() : QString();
@@ -61,7 +76,8 @@ TAppForm::TAppForm(QWidget *parent) : QMainWindow(parent)
     BatchRun::Hooks hooks;
     hooks.settings = [this] {
         RunSettings s;
-        s.destination = Edit1->text();
+        s.destination = expandHome(Edit1->text());
+        s.relativeBase = QDir::homePath();
         s.profile = ComboBox1->currentText();
         s.openH264 = OpenH2641->isChecked();
         s.showErrors = ShowErrors1->isChecked();
@@ -99,7 +115,13 @@ TAppForm::TAppForm(QWidget *parent) : QMainWindow(parent)
     connect(Button2, &QPushButton::clicked, this, &TAppForm::Button2Click);
     connect(Options->Button3, &QPushButton::clicked, this, &TAppForm::Button3Click);
     connect(StopButton, &QPushButton::clicked, m_run, &BatchRun::stop);
-    FilterSource = [this] { return BuildFilterChain(ReadFilterOptions(), &Platform::fileExists); };
+    FilterSource = [this] {
+        TFilterOptions options = ReadFilterOptions();
+        if (!options.OverlayImageFile.isEmpty())
+            options.OverlayImageFile =
+                ResolveFolder(expandHome(options.OverlayImageFile), QDir::homePath());
+        return BuildFilterChain(options, &Platform::fileExists);
+    };
 
     TimerChecker = new QTimer(this);
     TimerChecker->setInterval(1000);
@@ -212,7 +234,10 @@ void TAppForm::DropFiles(const QList<QUrl> &urls)
     for (const QUrl &url : urls) {
         if (!url.isLocalFile())
             continue;
-        const QString path = url.toLocalFile();
+        // From the URL's bytes: a name that is not UTF-8 stays distinct and
+        // recognisable instead of decoding into another file's name.
+        const QString path = decodeFileName(
+            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
         if (Platform::folderExists(path) || !isAcceptedVideoName(path))
             continue;
         Ekle(path, QStringLiteral("File"));
@@ -338,6 +363,11 @@ void TAppForm::ShowErrors1Click()
 
 void TAppForm::connectRun()
 {
+    connect(m_run, &BatchRun::cannotStart, this, [this](const QString &message) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("ERROR"), message, QMessageBox::Ok,
+                        this);
+        box.exec();
+    });
     connect(m_run, &BatchRun::runStarted, this, [this] {
         QApplication::setOverrideCursor(Qt::BusyCursor);
         Button1->setEnabled(false);

@@ -143,6 +143,22 @@ void addBuilderRows()
         o.ColorBalanceBlue = QStringLiteral("1 ");
     }) << R"(-vf "colorbalance=rs= 0:gs=0.5:bs=1")"
                                            << "";
+    // A colour is one option value: it can never add options or filters.
+    QTest::newRow("colour holding a filter") << with([](O o) {
+        o.TextEnabled = true;
+        o.TextColor = QStringLiteral("white,metadata=mode=print:file=/x");
+    }) << R"(-vf "drawtext=text='Norvelt':x=0:y=0:fontsize=24:fontcolor=\'white\,metadata=mode=print:file=/x\'")"
+                                             << "";
+    QTest::newRow("fade colour holding quotes and brackets") << with([](O o) {
+        o.FadeOutEnabled = true;
+        o.FadeOutColor = QStringLiteral("red'[out];[in]");
+    }) << R"(-vf "fade=out:1:100:color=\'red\'\\\'\'\[out\]\;\[in\]\'")"
+                                                             << "";
+    QTest::newRow("colour balance option added") << with([](O o) {
+        o.ColorBalanceEnabled = true;
+        o.ColorBalanceBlue = QStringLiteral("1:pl=1");
+    }) << R"(-vf "colorbalance=rs=0:gs=0.5:bs=\'1:pl=1\'")"
+                                                 << "";
     QTest::newRow("rotate, none chosen") << with([](O o) {
         o.RotateEnabled = true;
         o.RotateMode = TRotateMode::rmNone;

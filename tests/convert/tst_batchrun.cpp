@@ -3,6 +3,7 @@
 #include "mediafixtures.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,12 +28,13 @@ struct Harness
 {
     ListJobs jobs;
     RunSettings settings;
+    TFilterChain filters;
     QStringList errorsShown;
     BatchRun run;
     QList<QPair<QString, QString>> finished; // status, output
 
     Harness()
-        : run(jobs, BatchRun::Hooks{[this] { return settings; }, nullptr,
+        : run(jobs, BatchRun::Hooks{[this] { return settings; }, [this] { return filters; },
                                     [this](const QString &log) { errorsShown << log; }})
     {
         QObject::connect(
@@ -170,11 +172,17 @@ private slots:
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("fileLeft");
-        QTest::newRow("0-byte output")
-            << kLastArg + QStringLiteral(": > \"$out\"; exit 0") << QStringLiteral("Error") << true;
-        QTest::newRow("1 byte, failing exit code")
-            << kLastArg + QStringLiteral("printf x > \"$out\"; exit 3") << QStringLiteral("OK")
-            << true;
+        QTest::newRow("0-byte output") << kLastArg + QStringLiteral(": > \"$out\"; exit 0")
+                                       << QStringLiteral("Error") << false;
+        // As a full disk ends: bytes written, then failure.
+        QTest::newRow("bytes written, failing exit code")
+            << kLastArg + QStringLiteral("printf x > \"$out\"; exit 1") << QStringLiteral("Error")
+            << false;
+        QTest::newRow("bytes written, killed")
+            << kLastArg + QStringLiteral("printf x > \"$out\"; kill -9 $$")
+            << QStringLiteral("Error") << false;
+        QTest::newRow("bytes written, exit 0")
+            << kLastArg + QStringLiteral("printf x > \"$out\"") << QStringLiteral("OK") << true;
         QTest::newRow("no output") << QStringLiteral("echo 'something broke' >&2; exit 0")
                                    << QStringLiteral("Error") << false;
     }
@@ -193,6 +201,10 @@ private slots:
         QCOMPARE(h.finished[0].first, status);
         QCOMPARE(QFile::exists(dest.filePath(QStringLiteral("clip.mp4"))), fileLeft);
         QCOMPARE(h.errorsShown.size(), status == QLatin1String("Error") ? 1 : 0);
+        const QStringList left =
+            fileLeft ? QStringList{QStringLiteral("clip.mp4"), QStringLiteral("enc")}
+                     : QStringList{QStringLiteral("enc")};
+        QCOMPARE(QDir(dest.path()).entryList(QDir::Files), left);
     }
 
     void utf8SplitAcrossChunks()
@@ -219,8 +231,6 @@ private slots:
         QTest::addColumn<QString>("logHas");
         QTest::newRow("missing encoder") << QStringLiteral("/nonexistent/ffmpeg") << QString()
                                          << QStringLiteral("The encoder could not be started");
-        QTest::newRow("missing destination") << QString() << QStringLiteral("/nonexistent/folder")
-                                             << QStringLiteral("No such file or directory");
     }
     void encoderOrDestinationMissing()
     {
@@ -316,6 +326,272 @@ private slots:
         f.open(QIODevice::ReadOnly);
         const QByteArray pid = f.readAll().trimmed();
         QVERIFY(!QFile::exists(QStringLiteral("/proc/") + QString::fromLatin1(pid)));
+    }
+
+    void oddSizesBecomeEven_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<bool>("openH264");
+        QTest::newRow("MP4") << QStringLiteral("MP4") << true;
+        QTest::newRow("MKV") << QStringLiteral("MKV") << true;
+        // The container's own default is libx264 in 4:2:0 too.
+        QTest::newRow("MOV with the Mpeg4 item") << QStringLiteral("MOV") << false;
+    }
+    void oddSizesBecomeEven()
+    {
+        QFETCH(QString, profile);
+        QFETCH(bool, openH264);
+        QTemporaryDir dest;
+        const QString odd = dest.filePath(QStringLiteral("odd.mkv"));
+        QVERIFY(Fixtures::makeClip(odd, 0.5, QStringLiteral("321x241")));
+        Harness h;
+        h.settings = {dest.filePath(QStringLiteral("out")), profile, openH264, true};
+        h.add(odd);
+        QVERIFY(h.runToEnd());
+        QVERIFY2(h.finished[0].first == QLatin1String("OK"), qPrintable(h.run.log()));
+        QCOMPARE(Fixtures::videoSize(h.finished[0].second), QStringLiteral("320x240"));
+    }
+
+    void missingDestinationIsCreated()
+    {
+        QTemporaryDir dest;
+        const QString folder = dest.filePath(QStringLiteral("a/b c/d"));
+        Harness h;
+        h.settings = {folder, QStringLiteral("WEBM"), true, true};
+        h.add(m_clip);
+        QVERIFY(h.runToEnd());
+        QCOMPARE(h.finished[0].first, QStringLiteral("OK"));
+        QVERIFY(Fixtures::probeOk(folder + QStringLiteral("/clip.webm")));
+    }
+
+    void destinationThatCannotBeMadeStopsTheStart()
+    {
+        QTemporaryDir dest;
+        QFile(dest.filePath(QStringLiteral("file"))).open(QIODevice::WriteOnly);
+        Harness h;
+        h.settings = {dest.filePath(QStringLiteral("file/sub")), QStringLiteral("MP4"), true, true};
+        h.add(m_clip);
+        QSignalSpy refused(&h.run, &BatchRun::cannotStart);
+        QSignalSpy started(&h.run, &BatchRun::runStarted);
+        QVERIFY(!h.run.start());
+        QCOMPARE(started.count(), 0);
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(refused[0][0].toString(),
+                 QStringLiteral("The destination folder \"%1/file/sub\" cannot be created: Not a "
+                                "directory.")
+                     .arg(dest.path()));
+    }
+
+    void relativeDestinationUsesTheBase()
+    {
+        QTemporaryDir base;
+        Harness h;
+        h.settings = {QStringLiteral("out"), QStringLiteral("MKV"), true, true};
+        h.settings.relativeBase = base.path();
+        h.add(m_clip);
+        QVERIFY(h.runToEnd());
+        QCOMPARE(h.finished[0],
+                 (QPair<QString, QString>{QStringLiteral("OK"),
+                                          base.filePath(QStringLiteral("out/clip.mkv"))}));
+        QVERIFY(h.run.log().contains(QStringLiteral(" file:") +
+                                     base.filePath(QStringLiteral("out/clip.mkv"))));
+    }
+
+    void playlistListsEverySegmentAndOverwritesNothing()
+    {
+        QTemporaryDir dest;
+        const QString clip = dest.filePath(QStringLiteral("in/talk.mkv"));
+        QDir().mkpath(dest.filePath(QStringLiteral("in")));
+        QVERIFY(Fixtures::makeClip(clip, 13));
+        // The user's own files with segment-like names.
+        for (const char *name : {"talk0.ts", "talk_0.ts"}) {
+            QFile f(dest.filePath(QLatin1String(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("mine");
+        }
+        Harness h;
+        h.settings = {dest.path(), QStringLiteral("M3U8"), true, true};
+        h.add(clip);
+        QVERIFY(h.runToEnd());
+        const QString playlist = dest.filePath(QStringLiteral("talk (2).m3u8"));
+        QCOMPARE(h.finished[0], (QPair<QString, QString>{QStringLiteral("OK"), playlist}));
+        QFile list(playlist);
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(list.readAll());
+        QCOMPARE(text.count(QStringLiteral("#EXTINF")), 7);
+        QVERIFY(text.contains(QStringLiteral("\ntalk (2)_0.ts\n")));
+        QVERIFY(text.trimmed().endsWith(QStringLiteral("#EXT-X-ENDLIST")));
+        for (const char *name : {"talk0.ts", "talk_0.ts"}) {
+            QFile f(dest.filePath(QLatin1String(name)));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("mine"));
+        }
+        QVERIFY(qAbs(Fixtures::duration(playlist) - 13.0) < 0.5);
+    }
+
+    void failedPlaylistLeavesNoSegments()
+    {
+        QTemporaryDir dest;
+        Harness h;
+        h.run.setEncoderProgram(Fixtures::writeScript(
+            dest.filePath(QStringLiteral("enc")),
+            kLastArg +
+                QStringLiteral("pattern=\"\"; prev=\"\"\n"
+                               "for a; do [ \"$prev\" = -hls_segment_filename ] && "
+                               "pattern=${a#file:}; prev=$a; done\n"
+                               "for n in 0 1 2; do printf x > \"$(printf \"$pattern\" $n)\"; "
+                               "done\nprintf x > \"$out\"; exit 1")));
+        h.settings = {dest.path(), QStringLiteral("M3U8"), true, false};
+        h.add(m_clip);
+        QVERIFY(h.runToEnd());
+        QCOMPARE(h.finished[0].first, QStringLiteral("Error"));
+        QVERIFY2(h.run.log().contains(QStringLiteral("clip_%d.ts")), qPrintable(h.run.log()));
+        QCOMPARE(QDir(dest.path()).entryList(QDir::Files), QStringList{QStringLiteral("enc")});
+    }
+
+    void soundProfilesCarryNoPicture_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QString>("codec");
+        QTest::newRow("MP3") << QStringLiteral("MP3") << QStringLiteral("mp3");
+        QTest::newRow("WAV") << QStringLiteral("WAV") << QStringLiteral("pcm_s16le");
+    }
+    void soundProfilesCarryNoPicture()
+    {
+        QFETCH(QString, profile);
+        QFETCH(QString, codec);
+        QTemporaryDir dest;
+        const QString image = dest.filePath(QStringLiteral("logo.png"));
+        QVERIFY(Fixtures::makeImage(image));
+        Harness h;
+        h.filters = {QStringLiteral("-filter_complex"), QStringLiteral("scale=640:360,overlay=0:0"),
+                     image};
+        h.settings = {dest.path(), profile, true, true};
+        h.add(m_clip);
+        QVERIFY(h.runToEnd());
+        QVERIFY2(h.finished[0].first == QLatin1String("OK"), qPrintable(h.run.log()));
+        QCOMPARE(Fixtures::codecs(h.finished[0].second), QStringList{codec});
+    }
+
+    // A colour that tries to add a filter writing a file: the encoder gets
+    // one (invalid) colour, fails, and the file is untouched.
+    void colourCannotAddFilters_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::newRow("text colour") << 0;
+        QTest::newRow("fade colour") << 1;
+        QTest::newRow("colour balance") << 2;
+    }
+    void colourCannotAddFilters()
+    {
+        QFETCH(int, which);
+        QTemporaryDir dest;
+        const QString target = dest.filePath(QStringLiteral("precious.txt"));
+        {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("keep me");
+        }
+        const QString evil = QStringLiteral("white,metadata=mode=print:file=") + target;
+        TFilterOptions o;
+        if (which == 0) {
+            o.TextEnabled = true;
+            o.TextContent = QStringLiteral("x");
+            o.TextFontSize = 10;
+            o.TextColor = evil;
+        } else if (which == 1) {
+            o.FadeInEnabled = true;
+            o.FadeInLastFrame = 5;
+            o.FadeInColor = evil;
+        } else {
+            o.ColorBalanceEnabled = true;
+            o.ColorBalanceRed = o.ColorBalanceGreen = QStringLiteral("0");
+            o.ColorBalanceBlue = QStringLiteral("0,metadata=mode=print:file=") + target;
+        }
+        Harness h;
+        h.filters = BuildFilterChain(o, {});
+        h.settings = {dest.path(), QStringLiteral("MKV"), true, false};
+        h.add(m_clip);
+        QVERIFY(h.runToEnd());
+        QCOMPARE(h.finished[0].first, QStringLiteral("Error"));
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("keep me"));
+    }
+
+    void settingsReadOncePerEntry()
+    {
+        QTemporaryDir dest;
+        Harness h;
+        h.run.setEncoderProgram(
+            Fixtures::writeScript(dest.filePath(QStringLiteral("enc")),
+                                  kLastArg + QStringLiteral("printf x > \"$out\"")));
+        // Every read gives the other profile.
+        int reads = 0;
+        BatchRun run(h.jobs, BatchRun::Hooks{[&] {
+                                                 ++reads;
+                                                 return RunSettings{dest.path(),
+                                                                    reads % 2
+                                                                        ? QStringLiteral("MP4")
+                                                                        : QStringLiteral("WEBM"),
+                                                                    true, false};
+                                             },
+                                             nullptr, nullptr});
+        run.setEncoderProgram(h.run.encoderProgram());
+        h.add(dest.filePath(QStringLiteral("a.avi")));
+        h.add(dest.filePath(QStringLiteral("b.avi")));
+        QSignalSpy commands(&run, &BatchRun::entryCommand);
+        QSignalSpy done(&run, &BatchRun::runFinished);
+        QVERIFY(run.start());
+        QVERIFY(done.wait(20000));
+        QCOMPARE(commands.count(), 2);
+        for (const auto &call : std::as_const(commands)) {
+            const QString command = call.at(1).toString();
+            QCOMPARE(command.contains(QStringLiteral("libx264")),
+                     command.endsWith(QStringLiteral(".mp4")));
+        }
+    }
+
+    // Kinds users bring that the H.264 route's extra steps must not break:
+    // sound without picture (an even-size step with no video), and a phone
+    // clip stored landscape with a display rotation.
+    void everydayInputs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("sound only to MP4")
+            << QStringLiteral("sound") << QStringLiteral("MP4") << QString();
+        QTest::newRow("sound only to M3U8")
+            << QStringLiteral("sound") << QStringLiteral("M3U8") << QString();
+        QTest::newRow("rotated phone clip to MP4")
+            << QStringLiteral("phone") << QStringLiteral("MP4") << QStringLiteral("120x160");
+    }
+    void everydayInputs()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, profile);
+        QFETCH(QString, size);
+        QTemporaryDir dest;
+        const QString input =
+            dest.filePath(kind == QLatin1String("sound") ? QStringLiteral("talk.m4a")
+                                                         : QStringLiteral("phone.mp4"));
+        QStringList args = {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y")};
+        if (kind == QLatin1String("sound"))
+            args << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
+                 << QStringLiteral("sine=duration=3");
+        else
+            args << QStringLiteral("-i") << m_clip << QStringLiteral("-c") << QStringLiteral("copy")
+                 << QStringLiteral("-metadata:s:v:0") << QStringLiteral("rotate=90");
+        QCOMPARE(QProcess::execute(Fixtures::ffmpeg(), args << input), 0);
+        Harness h;
+        h.settings = {dest.filePath(QStringLiteral("out")), profile, true, true};
+        h.add(input);
+        QVERIFY(h.runToEnd());
+        QVERIFY2(h.finished[0].first == QLatin1String("OK"), qPrintable(h.run.log()));
+        const QString output = h.finished[0].second;
+        QVERIFY(qAbs(Fixtures::duration(output) - Fixtures::duration(input)) < 0.3);
+        QCOMPARE(Fixtures::videoSize(output), size);
     }
 };
 

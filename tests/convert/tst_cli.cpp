@@ -1,6 +1,7 @@
 #include "mediafixtures.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -96,8 +97,9 @@ private slots:
                                  QStringLiteral("--rotate"), QStringLiteral("cw90"), m_clip});
         QCOMPARE(r.code, 0);
         QVERIFY2(r.out.endsWith(
-                     QStringLiteral(" -y -i file:%1 -filter_complex scale=640:360,transpose=1 "
-                                    "-vcodec libx264 -pix_fmt yuv420p file:%2/clip.mp4\n")
+                     QStringLiteral(" -y -i file:%1 -filter_complex 'scale=640:360,transpose=1,"
+                                    "crop=trunc(iw/2)*2:trunc(ih/2)*2:0:0' -vcodec libx264 "
+                                    "-pix_fmt yuv420p file:%2/clip.mp4\n")
                          .arg(m_clip, dest.path())),
                  qPrintable(r.out));
         QCOMPARE(QDir(dest.path()).entryList(QDir::Files).size(), 0);
@@ -142,7 +144,8 @@ private slots:
             << QStringLiteral(".* file:@DEST@/clip\\.mkv\n") << QString();
         QTest::newRow("encoder in any case")
             << l("--dry-run --encoder=MPEG4 --dest @DEST@ @CLIP@") << 0
-            << QStringLiteral(".* -i file:@CLIP@ file:@DEST@/clip\\.mp4\n") << QString();
+            << QStringLiteral("(?!.*-vcodec).* -i file:@CLIP@ .*file:@DEST@/clip\\.mp4\n")
+            << QString();
         QTest::newRow("-- ends options")
             << l("--dry-run --dest @DEST@ -- -h --version") << 0
             << QStringLiteral(
@@ -215,7 +218,7 @@ private slots:
                                  "default MP4",
                                  "openh264|mpeg4",
                                  "default openh264",
-                                 "(default: the desktop folder)",
+                                 "the current folder)",
                                  "(default 24)",
                                  "(default white)",
                                  "colour yellow",
@@ -228,8 +231,15 @@ private slots:
             QVERIFY2(line.size() <= 80, qPrintable(line));
     }
 
+    void interruptStopsLikeStop_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGHUP, terminal closed") << SIGHUP;
+    }
     void interruptStopsLikeStop()
     {
+        QFETCH(int, signal);
         QTemporaryDir work;
         const QProcessEnvironment env = withFakeEncoder(
             work, QStringLiteral("for a; do last=$a; done\nprintf partial > \"${last#file:}\"\n"
@@ -240,7 +250,7 @@ private slots:
         p.start(QStringLiteral(AMBRELL_CLI),
                 {QStringLiteral("--dest"), work.path(), m_clip, m_clip + QStringLiteral("x")});
         QTRY_VERIFY_WITH_TIMEOUT(QFile(work.filePath(QStringLiteral("pid"))).size() > 0, 10000);
-        ::kill(pid_t(p.processId()), SIGINT);
+        ::kill(pid_t(p.processId()), signal);
         QVERIFY(p.waitForFinished(10000));
         QCOMPARE(p.exitCode(), 1);
         QCOMPARE(
@@ -267,6 +277,191 @@ private slots:
         p.kill(); // SIGKILL: no clean-up code of ours runs
         QVERIFY(p.waitForFinished(5000));
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(encoderProc), 5000);
+    }
+
+    // A truncated file must never be reported "OK": killed mid-file, over a
+    // file-size limit, or a disk that fills up (the encoder writes, then fails).
+    void brokenEncodesSayError_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("killed mid-file") << QStringLiteral("kill");
+        QTest::newRow("file-size limit") << QStringLiteral("ulimit");
+        QTest::newRow("disk full") << QStringLiteral("full");
+    }
+    void brokenEncodesSayError()
+    {
+        QFETCH(QString, how);
+        QTemporaryDir work;
+        const QString clip = work.filePath(QStringLiteral("long.mkv"));
+        QVERIFY(Fixtures::makeClip(clip, how == QLatin1String("kill") ? 20 : 2,
+                                   QStringLiteral("640x480")));
+        const QString dest = work.filePath(QStringLiteral("out"));
+        QProcess p;
+        if (how == QLatin1String("full"))
+            p.setProcessEnvironment(withFakeEncoder(
+                work, QStringLiteral("for a; do last=$a; done\nprintf partial > \"${last#file:}\"\n"
+                                     "echo 'No space left on device' >&2; exit 1")));
+        const QStringList args = {QStringLiteral("--dest"), dest, clip};
+        if (how == QLatin1String("ulimit"))
+            p.start(QStringLiteral("/bin/sh"),
+                    QStringList{QStringLiteral("-c"), QStringLiteral("ulimit -f 16; exec \"$@\""),
+                                QStringLiteral("sh"), QStringLiteral(AMBRELL_CLI)} +
+                        args);
+        else
+            p.start(QStringLiteral(AMBRELL_CLI), args);
+        if (how == QLatin1String("kill")) {
+            // The real encoder, killed once it has written part of the file.
+            const QString output = dest + QStringLiteral("/long.mp4");
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(output).size() > 0, 60000);
+            QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(p.processId()));
+            QVERIFY(children.open(QIODevice::ReadOnly));
+            const QByteArray encoder = children.readAll().trimmed();
+            QVERIFY(!encoder.isEmpty());
+            ::kill(pid_t(encoder.toInt()), SIGKILL);
+        }
+        QVERIFY(p.waitForFinished(120000));
+        QCOMPARE(p.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()),
+                 QStringLiteral("Error\t%1\t%2/long.mp4\n").arg(clip, dest));
+        QCOMPARE(QDir(dest).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    void concurrentRunsNeverShareAName()
+    {
+        QTemporaryDir dest;
+        QProcess a, b;
+        const QStringList args = {QStringLiteral("--profile"), QStringLiteral("mkv"),
+                                  QStringLiteral("--dest"), dest.path(), m_clip};
+        a.start(QStringLiteral(AMBRELL_CLI), args);
+        b.start(QStringLiteral(AMBRELL_CLI), args);
+        QVERIFY(a.waitForFinished(60000) && b.waitForFinished(60000));
+        QCOMPARE(a.exitCode(), 0);
+        QCOMPARE(b.exitCode(), 0);
+        QStringList outputs = {
+            QString::fromUtf8(a.readAllStandardOutput()).section(u'\t', 2).trimmed(),
+            QString::fromUtf8(b.readAllStandardOutput()).section(u'\t', 2).trimmed()};
+        outputs.sort();
+        QCOMPARE(outputs, (QStringList{dest.filePath(QStringLiteral("clip (2).mkv")),
+                                       dest.filePath(QStringLiteral("clip.mkv"))}));
+        for (const QString &output : std::as_const(outputs))
+            QVERIFY(Fixtures::probeOk(output));
+    }
+
+    void danglingLinkIsNotWrittenThrough()
+    {
+        QTemporaryDir work;
+        const QString outside = work.filePath(QStringLiteral("outside.mp4"));
+        QDir().mkpath(work.filePath(QStringLiteral("dest")));
+        QVERIFY(QFile::link(outside, work.filePath(QStringLiteral("dest/clip.mp4"))));
+        const Result r =
+            runCli({QStringLiteral("--dest"), work.filePath(QStringLiteral("dest")), m_clip});
+        QCOMPARE(r.code, 0);
+        QVERIFY(r.out.endsWith(QStringLiteral("/dest/clip (2).mp4\n")));
+        QVERIFY(!QFile::exists(outside));
+    }
+
+    void currentFolderIsTheDefaultDestination()
+    {
+        QTemporaryDir work;
+        QProcess p;
+        p.setWorkingDirectory(work.path());
+        p.start(QStringLiteral(AMBRELL_CLI),
+                {QStringLiteral("--profile"), QStringLiteral("webm"), m_clip});
+        QVERIFY(p.waitForFinished(60000));
+        QVERIFY(Fixtures::probeOk(work.filePath(QStringLiteral("clip.webm"))));
+        // A relative destination is made where the user stands.
+        p.start(QStringLiteral(AMBRELL_CLI),
+                {QStringLiteral("--dest"), QStringLiteral("new/out"), m_clip});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(Fixtures::probeOk(work.filePath(QStringLiteral("new/out/clip.mp4"))));
+    }
+
+    void deletedCurrentFolderIsAUsageError()
+    {
+        QTemporaryDir work;
+        QDir().mkpath(work.filePath(QStringLiteral("gone")));
+        QProcess p;
+        p.setWorkingDirectory(work.filePath(QStringLiteral("gone")));
+        p.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QStringLiteral("rmdir \"$PWD\" && exec \"$0\" \"$1\""),
+                 QStringLiteral(AMBRELL_CLI), m_clip});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 2);
+        QVERIFY2(p.readAllStandardError().startsWith(
+                     "ambrell-cli: cannot resolve the current folder: No such file or directory\n"),
+                 "");
+        QVERIFY(!QFile::exists(QStringLiteral("/clip.mp4")));
+    }
+
+    void missingOverlayIsAUsageError()
+    {
+        QTemporaryDir dest;
+        const Result r = runCli({QStringLiteral("--dest"), dest.path(), QStringLiteral("--overlay"),
+                                 dest.filePath(QStringLiteral("nope.png")), m_clip});
+        QCOMPARE(r.code, 2);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY2(r.err.startsWith(QStringLiteral("ambrell-cli: --overlay: no such file: ")),
+                 qPrintable(r.err));
+        QCOMPARE(QDir(dest.path()).entryList(QDir::Files), QStringList());
+    }
+
+    // Bytes that are not UTF-8 could decode to another file's name: that file
+    // must not be converted, and two such names are two entries.
+    void namesThatAreNotUtf8AreNeverConverted()
+    {
+        QTemporaryDir work;
+        QVERIFY(QFile::copy(m_clip, work.filePath(QStringLiteral("\uFFFD.mp4"))));
+        QProcess p;
+        p.setWorkingDirectory(work.path());
+        p.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("cp \"$1\" \"$(printf '\\377.mp4')\" && "
+                                "cp \"$1\" \"$(printf '\\376.mp4')\" && "
+                                "exec \"$0\" --dest out \"$(printf '\\377.mp4')\" "
+                                "\"$(printf '\\376.mp4')\""),
+                 QStringLiteral(AMBRELL_CLI), m_clip});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 1);
+        const QString base = work.path();
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()),
+                 QStringLiteral("Error\t%1/\\xff.mp4\t%1/out/\\xff.mp4\n"
+                                "Error\t%1/\\xfe.mp4\t%1/out/\\xfe.mp4\n")
+                     .arg(base));
+        QCOMPARE(QDir(work.filePath(QStringLiteral("out"))).entryList(QDir::Files), QStringList());
+        // QTemporaryDir cannot name these files to remove them.
+        QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), work.path()});
+    }
+
+    void notUtf8NameExplainedInTheLog()
+    {
+        QTemporaryDir work;
+        QProcess p;
+        p.setWorkingDirectory(work.path());
+        p.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("exec \"$0\" --show-errors \"$(printf 'a\\377')\""),
+                 QStringLiteral(AMBRELL_CLI)});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY2(p.readAllStandardError().contains(QByteArray(
+                     "The file name is not valid UTF-8: " + work.path().toUtf8() + "/a\\xff\n")),
+                 "");
+    }
+
+    void controlCharactersInNamesAreEscaped()
+    {
+        QTemporaryDir work;
+        const QString odd = work.filePath(QStringLiteral("tab\there\nOK\tforged\\.mp4"));
+        QVERIFY(QFile::copy(m_clip, odd));
+        const Result r = runCli({QStringLiteral("--dest"), work.path(), QStringLiteral("--profile"),
+                                 QStringLiteral("mkv"), odd});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(
+            r.out,
+            QStringLiteral(
+                "OK\t%1/tab\\there\\nOK\\tforged\\\\.mp4\t%1/tab\\there\\nOK\\tforged\\\\.mkv\n")
+                .arg(work.path()));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "convert/outputnaming.h"
 #include "convert/progress.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -48,16 +49,93 @@ private slots:
         r.filters.FilterGraph = QStringLiteral("overlay=0:0");
         r.filters.ExtraInput = QStringLiteral("/i/logo.png");
         const EncoderCommand c = buildEncoderCommand(QStringLiteral("ffmpeg"), r);
-        QCOMPARE(c.arguments,
-                 (QStringList{QStringLiteral("-y"), QStringLiteral("-i"),
-                              QStringLiteral("file:/v/clip.avi"), QStringLiteral("-i"),
-                              QStringLiteral("file:/i/logo.png"), QStringLiteral("-filter_complex"),
-                              QStringLiteral("overlay=0:0"), QStringLiteral("-vcodec"),
-                              QStringLiteral("libx264"), QStringLiteral("-pix_fmt"),
-                              QStringLiteral("yuv420p"), QStringLiteral("file:/d/clip.mp4")}));
+        QCOMPARE(
+            c.arguments,
+            (QStringList{QStringLiteral("-y"), QStringLiteral("-i"),
+                         QStringLiteral("file:/v/clip.avi"), QStringLiteral("-i"),
+                         QStringLiteral("file:/i/logo.png"), QStringLiteral("-filter_complex"),
+                         QStringLiteral("overlay=0:0,") + evenSizeStep(), QStringLiteral("-vcodec"),
+                         QStringLiteral("libx264"), QStringLiteral("-pix_fmt"),
+                         QStringLiteral("yuv420p"), QStringLiteral("file:/d/clip.mp4")}));
         QCOMPARE(c.text(), QStringLiteral("ffmpeg -y -i file:/v/clip.avi -i file:/i/logo.png "
-                                          "-filter_complex overlay=0:0 -vcodec libx264 -pix_fmt "
-                                          "yuv420p file:/d/clip.mp4"));
+                                          "-filter_complex 'overlay=0:0,crop=trunc(iw/2)*2:"
+                                          "trunc(ih/2)*2:0:0' -vcodec libx264 -pix_fmt yuv420p "
+                                          "file:/d/clip.mp4"));
+    }
+
+    // The H.264 route ends every graph with the even-size step; sound-only
+    // profiles get no picture at all.
+    void filtersByProfile_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<bool>("openH264");
+        QTest::addColumn<QString>("filterSwitch");
+        QTest::addColumn<QString>("extraInput");
+        QTest::addColumn<QString>("expected");
+        const QString even = evenSizeStep();
+        QTest::newRow("MP4, no chain") << "MP4" << true << ""
+                                       << ""
+                                       << "-vf " + even;
+        QTest::newRow("MKV, -vf") << "MKV" << true << "-vf"
+                                  << ""
+                                  << "-vf scale=2:2," + even;
+        QTest::newRow("TS, overlay") << "TS" << true << "-filter_complex"
+                                     << "/i/l.png"
+                                     << "-i file:/i/l.png -filter_complex scale=2:2," + even;
+        QTest::newRow("MP4 with the Mpeg4 item") << "MP4" << false << "-vf"
+                                                 << ""
+                                                 << "-vf scale=2:2," + even;
+        QTest::newRow("WEBM keeps the chain") << "WEBM" << true << "-vf"
+                                              << ""
+                                              << "-vf scale=2:2";
+        QTest::newRow("GIF, no chain") << "GIF" << true << ""
+                                       << ""
+                                       << "";
+        QTest::newRow("WAV drops the chain") << "WAV" << true << "-vf"
+                                             << ""
+                                             << "-vn";
+        QTest::newRow("MP3 drops the overlay") << "MP3" << true << "-filter_complex"
+                                               << "/i/l.png"
+                                               << "-vn";
+    }
+    void filtersByProfile()
+    {
+        QFETCH(QString, profile);
+        QFETCH(bool, openH264);
+        QFETCH(QString, filterSwitch);
+        QFETCH(QString, extraInput);
+        QFETCH(QString, expected);
+        EncodeRequest r;
+        r.inputPath = QStringLiteral("/v/a.avi");
+        r.outputPath = QStringLiteral("/d/a.x");
+        r.profile = profile;
+        r.openH264 = openH264;
+        r.filters.FilterSwitch = filterSwitch;
+        r.filters.FilterGraph = filterSwitch.isEmpty() ? QString() : QStringLiteral("scale=2:2");
+        r.filters.ExtraInput = extraInput;
+        QStringList args = buildEncoderCommand(QStringLiteral("ffmpeg"), r).arguments;
+        args = args.mid(3, args.size() - 4); // between the input and the output
+        args.removeAll(QStringLiteral("-vcodec"));
+        args.removeAll(QStringLiteral("libx264"));
+        args.removeAll(QStringLiteral("-pix_fmt"));
+        args.removeAll(QStringLiteral("yuv420p"));
+        QCOMPARE(args.join(u' '), expected);
+    }
+
+    void playlistArguments()
+    {
+        EncodeRequest r;
+        r.inputPath = QStringLiteral("/v/a.avi");
+        r.outputPath = QStringLiteral("/d/a (2).m3u8");
+        r.profile = QStringLiteral("M3U8");
+        r.segmentPattern = SegmentPattern(r.outputPath);
+        const QString text = buildEncoderCommand(QStringLiteral("ffmpeg"), r).text();
+        QVERIFY2(text.endsWith(QStringLiteral(
+                     " -hls_playlist_type vod -hls_segment_filename 'file:/d/a (2)_%d.ts' "
+                     "'file:/d/a (2).m3u8'")),
+                 qPrintable(text));
+        QCOMPARE(SegmentPattern(QStringLiteral("/d/100%d.m3u8")),
+                 QStringLiteral("/d/100%_d_%d.ts"));
     }
 
     void videoEncoderChoice_data()
@@ -147,10 +225,103 @@ private slots:
         QCOMPARE(GetFileSize64(path), qint64(0));
         QCOMPARE(UniqueFileName(path), dir.filePath(QStringLiteral("clip (2).mp4")));
         QFile(dir.filePath(QStringLiteral("clip (2).mp4"))).open(QIODevice::WriteOnly);
-        // A folder of the name does not count.
+        // A folder of the name is taken too: the encoder could not write there.
         QDir(dir.path()).mkdir(QStringLiteral("clip (3).mp4"));
-        QCOMPARE(UniqueFileName(path), dir.filePath(QStringLiteral("clip (3).mp4")));
+        QCOMPARE(UniqueFileName(path), dir.filePath(QStringLiteral("clip (4).mp4")));
         QCOMPARE(GetFileSize64(dir.filePath(QStringLiteral("clip (3).mp4"))), qint64(-1));
+    }
+
+    void reservations_data()
+    {
+        QTest::addColumn<QStringList>(
+            "existing"); // "name" a file, "name/" a folder, "name>" a dangling link
+        QTest::addColumn<QString>("wanted");
+        QTest::addColumn<qint64>("firstSuffix");
+        QTest::addColumn<QString>("reserved");
+        QTest::newRow("free") << QStringList{} << "clip.mp4" << qint64(1) << "clip.mp4";
+        QTest::newRow("file") << QStringList{"clip.mp4"} << "clip.mp4" << qint64(1)
+                              << "clip (2).mp4";
+        QTest::newRow("folder and dangling link") << QStringList{"clip.mp4/", "clip (2).mp4>"}
+                                                  << "clip.mp4" << qint64(1) << "clip (3).mp4";
+        QTest::newRow("remembered suffix")
+            << QStringList{} << "clip.mp4" << qint64(7) << "clip (7).mp4";
+        QTest::newRow("no extension") << QStringList{"clip"} << "clip" << qint64(1) << "clip (2)";
+        QTest::newRow("playlist whose segment exists")
+            << QStringList{"clip_3.ts"} << "clip.m3u8" << qint64(1) << "clip (2).m3u8";
+        QTest::newRow("playlist, others' segments")
+            << QStringList{"clip_x_0.ts", "clip0.ts", "clip (2)_0.ts"} << "clip.m3u8" << qint64(1)
+            << "clip.m3u8";
+    }
+    void reservations()
+    {
+        QFETCH(QStringList, existing);
+        QFETCH(QString, wanted);
+        QFETCH(qint64, firstSuffix);
+        QFETCH(QString, reserved);
+        QTemporaryDir dir;
+        for (const QString &name : existing) {
+            if (name.endsWith(u'/'))
+                QVERIFY(QDir(dir.path()).mkdir(name.chopped(1)));
+            else if (name.endsWith(u'>'))
+                QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere/target")),
+                                    dir.filePath(name.chopped(1))));
+            else
+                QVERIFY(QFile(dir.filePath(name)).open(QIODevice::WriteOnly));
+        }
+        QString error;
+        const auto r = ReserveOutputName(dir.filePath(wanted), error, firstSuffix);
+        QVERIFY2(r, qPrintable(error));
+        QCOMPARE(r->path, dir.filePath(reserved));
+        QCOMPARE(GetFileSize64(r->path), qint64(0));
+        // The link was not written through.
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("nowhere"))));
+        // A second reservation of the same name never gets the same file.
+        const auto again = ReserveOutputName(dir.filePath(wanted), error, firstSuffix);
+        QVERIFY(again && again->path != r->path);
+        QCOMPARE(r->files(), QStringList{r->path});
+        r->removeFiles();
+        QVERIFY(!QFile::exists(r->path));
+    }
+
+    void reservationFailsWithReason()
+    {
+        QString error;
+        QVERIFY(!ReserveOutputName(QStringLiteral("/nonexistent/folder/clip.mp4"), error));
+        QCOMPARE(error, QStringLiteral("No such file or directory"));
+    }
+
+    void playlistFilesRemovedTogether()
+    {
+        QTemporaryDir dir;
+        QString error;
+        const auto r = ReserveOutputName(dir.filePath(QStringLiteral("a.m3u8")), error);
+        QVERIFY(r);
+        for (const char *name : {"a_0.ts", "a_1.ts", "a_12.ts", "a_x.ts", "a_1_2.ts", "b_0.ts"})
+            QFile(dir.filePath(QLatin1String(name))).open(QIODevice::WriteOnly);
+        r->removeFiles();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+                 (QStringList{QStringLiteral("a_1_2.ts"), QStringLiteral("a_x.ts"),
+                              QStringLiteral("b_0.ts")}));
+    }
+
+    void resolveFolders_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("resolved");
+        QTest::newRow("absolute") << "/d/out"
+                                  << "/d/out";
+        QTest::newRow("relative") << "out/x"
+                                  << "/home/u/out/x";
+        QTest::newRow("dot") << "."
+                             << "/home/u/.";
+        QTest::newRow("empty") << ""
+                               << "/home/u";
+    }
+    void resolveFolders()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, resolved);
+        QCOMPARE(ResolveFolder(text, QStringLiteral("/home/u")), resolved);
     }
 
     void progressLines_data()
@@ -203,6 +374,35 @@ private slots:
         t.reset();
         t.feed(u"  Duration: N/A, start: 0\nsize=1kB time=00:00:01.00\n");
         QCOMPARE(t.fraction(), -1.0);
+    }
+
+    // Absurd clocks must give a fraction in 0…1 or "unknown", never NaN.
+    void progressClamped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("fraction");
+        const QString huge = QString(400, u'9');
+        QTest::newRow("overflowing duration")
+            << "  Duration: " + huge + ":00:00.00, start: 0\ntime=00:00:01.00 x\n"
+            << -1.0;
+        QTest::newRow("overflowing time")
+            << "  Duration: 00:00:02.00, start: 0\ntime=" + huge + ":00:00.00 x\n"
+            << -2.0;
+        QTest::newRow("zero duration")
+            << QStringLiteral("  Duration: 00:00:00.00, start: 0\ntime=00:00:01.00 x\n") << -1.0;
+        QTest::newRow("huge time")
+            << QStringLiteral("  Duration: 00:00:02.00\ntime=99999999999:00:00.00 x\n") << 1.0;
+    }
+    void progressClamped()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, fraction);
+        ProgressTracker t;
+        t.feed(text);
+        const double got = t.fraction();
+        QVERIFY2(got == -1.0 || (got >= 0.0 && got <= 1.0), qPrintable(QString::number(got)));
+        if (fraction != -2.0) // -2: any of those
+            QCOMPARE(got, fraction);
     }
 
     void dropExtensions_data()

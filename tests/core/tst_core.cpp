@@ -1,3 +1,4 @@
+#include "core/filenametext.h"
 #include "core/identity.h"
 #include "core/installpaths.h"
 #include "core/site.h"
@@ -184,6 +185,46 @@ private slots:
         QCOMPARE(Site::host(), QStringLiteral("127.0.0.1:8080"));
         qunsetenv("AMBRELL_SITE");
         QCOMPARE(Site::host(), QStringLiteral("www.norvelt.example"));
+    }
+
+    void fileNameBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("faithful");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ASCII") << QByteArray("/v/clip.mp4") << true << "/v/clip.mp4";
+        QTest::newRow("UTF-8") << QByteArray("/v/\xc3\xa9t\xc3\xa9 \xf0\x9f\x8e\xac.mp4") << true
+                               << QString::fromUtf8("/v/\xc3\xa9t\xc3\xa9 \xf0\x9f\x8e\xac.mp4");
+        QTest::newRow("invalid bytes")
+            << QByteArray("/v/\xff\xfe.mp4") << false << "/v/\\xff\\xfe.mp4";
+        QTest::newRow("overlong slash")
+            << QByteArray("/v/\xc0\xaf.mp4") << false << "/v/\\xc0\\xaf.mp4";
+        QTest::newRow("encoded surrogate")
+            << QByteArray("/v/\xed\xa0\x80.mp4") << false << "/v/\\xed\\xa0\\x80.mp4";
+        QTest::newRow("cut sequence") << QByteArray("/v/a\xe2\x82") << false << "/v/a\\xe2\\x82";
+        // What a lossy decoder would have made of "\xff": a valid name, but
+        // not necessarily the file meant.
+        QTest::newRow("replacement character") << QByteArray("/v/\xef\xbf\xbd.mp4") << false
+                                               << QString::fromUtf8("/v/\xef\xbf\xbd.mp4");
+        QTest::newRow("controls") << QByteArray("a\tb\nc\\d\re\x7f\xc2\x9b.mp4") << true
+                                  << "a\\tb\\nc\\\\d\\x0de\\x7f\\xc2\\x9b.mp4";
+    }
+    void fileNameBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, faithful);
+        QFETCH(QString, shown);
+        const QString name = decodeFileName(bytes);
+        QCOMPARE(isFaithfulFileName(name), faithful);
+        QCOMPARE(escapeControls(name), shown);
+        if (faithful)
+            QCOMPARE(name.toUtf8(), bytes);
+    }
+
+    void undecodableNamesStayDistinct()
+    {
+        QVERIFY(decodeFileName("\xff.mp4") != decodeFileName("\xfe.mp4"));
+        QVERIFY(decodeFileName("\xff.mp4") != decodeFileName("\xef\xbf\xbd.mp4"));
     }
 
     void installedNames()

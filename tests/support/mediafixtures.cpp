@@ -29,14 +29,15 @@ static bool run(const QString &program, const QStringList &args, QByteArray *out
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-bool makeClip(const QString &path, double seconds)
+bool makeClip(const QString &path, double seconds, const QString &size)
 {
     const QString d = QString::number(seconds);
     return run(ffmpeg(),
                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
                 QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                QStringLiteral("testsrc=size=160x120:rate=25:duration=") + d, QStringLiteral("-f"),
-                QStringLiteral("lavfi"), QStringLiteral("-i"),
+                QStringLiteral("testsrc=size=160x120:rate=25:duration=") + d +
+                    QStringLiteral(",scale=") + size.toLower().replace(u'x', u':'),
+                QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                 QStringLiteral("sine=frequency=440:duration=") + d, QStringLiteral("-c:v"),
                 QStringLiteral("mpeg4"), QStringLiteral("-c:a"), QStringLiteral("aac"),
                 QStringLiteral("-shortest"), QStringLiteral("file:") + path});
@@ -64,6 +65,34 @@ QStringList codecs(const QString &path)
         if (!line.trimmed().isEmpty())
             names << QString::fromUtf8(line.trimmed());
     return names;
+}
+
+static QString probeValue(const QString &path, const QStringList &select)
+{
+    QByteArray out;
+    if (!run(ffprobe(),
+             QStringList{QStringLiteral("-v"), QStringLiteral("error")} + select +
+                 QStringList{QStringLiteral("-of"), QStringLiteral("csv=p=0:s=x"),
+                             QStringLiteral("file:") + path},
+             &out))
+        return {};
+    return QString::fromUtf8(out.trimmed());
+}
+
+QString videoSize(const QString &path)
+{
+    return probeValue(path,
+                      {QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+                       QStringLiteral("-show_entries"), QStringLiteral("stream=width,height")});
+}
+
+double duration(const QString &path)
+{
+    bool ok = false;
+    const double seconds =
+        probeValue(path, {QStringLiteral("-show_entries"), QStringLiteral("format=duration")})
+            .toDouble(&ok);
+    return ok ? seconds : -1;
 }
 
 bool probeOk(const QString &path)

@@ -9,7 +9,12 @@ namespace Fixtures {
 QString ffmpeg();
 QString ffprobe();
 // Writes a short clip with video and sound (1 s, 160x120) to `path`.
-bool makeClip(const QString &path, double seconds = 1.0);
+bool makeClip(const QString &path, double seconds = 1.0,
+              const QString &size = QStringLiteral("160x120"));
+// "WxH" of the first video stream, or empty.
+QString videoSize(const QString &path);
+// The container's duration in seconds, or -1.
+double duration(const QString &path);
 // Writes a small PNG picture to `path`.
 bool makeImage(const QString &path);
 // True when ffprobe opens the file and finds at least one stream.

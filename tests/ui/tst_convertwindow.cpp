@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -71,7 +72,8 @@ private slots:
         QVERIFY(form.Button1->isEnabled());
         QVERIFY(!QApplication::overrideCursor());
         const QString firstLine = form.Memo1->toPlainText().section(u'\n', 0, 0);
-        QVERIFY2(firstLine.contains(QStringLiteral(" -vf scale=320:240 ")), qPrintable(firstLine));
+        QVERIFY2(firstLine.contains(QStringLiteral(" -vf 'scale=320:240,crop=")),
+                 qPrintable(firstLine));
         QProcess probe;
         probe.start(Fixtures::ffprobe(),
                     {QStringLiteral("-v"), QStringLiteral("error"),
@@ -85,9 +87,15 @@ private slots:
 
     void failedEntryShowsItsLog()
     {
+        QTemporaryDir work;
+        const QString notVideo = work.filePath(QStringLiteral("notes.mp4"));
+        QFile text(notVideo);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a video\n");
+        text.close();
         TAppForm form;
-        form.Edit1->setText(QStringLiteral("/nonexistent/no such folder"));
-        form.Ekle(m_clip, QStringLiteral("File"));
+        form.Edit1->setText(work.path());
+        form.Ekle(notVideo, QStringLiteral("File"));
         QString title, log;
         onNextModal([&](QWidget *w) {
             title = w->windowTitle();
@@ -99,7 +107,11 @@ private slots:
         QVERIFY(done.wait(60000));
         QCOMPARE(status(form, 0), QStringLiteral("Error"));
         QCOMPARE(title, QStringLiteral("ERROR"));
-        QVERIFY2(log.contains(QStringLiteral("No such file or directory")), qPrintable(log));
+        QVERIFY2(log.contains(QStringLiteral("Invalid data found")), qPrintable(log));
+        QVERIFY2(log.contains(QStringLiteral("The encoder ended with exit status")),
+                 qPrintable(log));
+        QCOMPARE(QDir(work.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("notes.mp4")});
         QVERIFY(!log.contains(QStringLiteral(" -y -i ")));
         // Switched off: no box, the log still starts with the command.
         form.ShowErrors1->trigger();
@@ -165,6 +177,82 @@ private slots:
         QVERIFY(!form.batchRun().isRunning());
         QCOMPARE(status(form, 0), QStringLiteral("Stopped"));
         QCOMPARE(status(form, 1), QString());
+    }
+
+    // The window has no meaningful current folder: a relative destination
+    // is taken from the home folder, and nothing lands beside the program.
+    void relativeDestinationIsUnderHome()
+    {
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        TAppForm form;
+        form.Edit1->setText(QStringLiteral("converted/today"));
+        form.ComboBox1->setCurrentText(QStringLiteral("WEBM"));
+        form.Ekle(m_clip, QStringLiteral("File"));
+        QSignalSpy done(&form.batchRun(), &BatchRun::runFinished);
+        form.Button1->click();
+        const bool finished = done.wait(60000);
+        qputenv("HOME", oldHome);
+        QVERIFY(finished);
+        QCOMPARE(status(form, 0), QStringLiteral("OK"));
+        QVERIFY(Fixtures::probeOk(home.filePath(QStringLiteral("converted/today/clip.webm"))));
+        for (const QString &folder : {QCoreApplication::applicationDirPath(), QDir::currentPath()})
+            QVERIFY(!QFile::exists(folder + QStringLiteral("/converted")));
+    }
+
+    void destinationThatCannotBeMadeSaysWhyOnce()
+    {
+        QTemporaryDir work;
+        QFile blocker(work.filePath(QStringLiteral("taken")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        TAppForm form;
+        form.Edit1->setText(work.filePath(QStringLiteral("taken/out")));
+        form.Ekle(m_clip, QStringLiteral("File"));
+        form.Ekle(work.filePath(QStringLiteral("second.mp4")), QStringLiteral("File"));
+        QString title, text;
+        int boxes = 0;
+        onNextModal([&](QWidget *w) {
+            ++boxes;
+            auto *box = qobject_cast<QMessageBox *>(w);
+            title = box->windowTitle();
+            text = box->text();
+            box->accept();
+        });
+        QSignalSpy started(&form.batchRun(), &BatchRun::runStarted);
+        form.Button1->click();
+        QTRY_COMPARE(boxes, 1);
+        QCOMPARE(title, QStringLiteral("ERROR"));
+        QCOMPARE(text, QStringLiteral("The destination folder \"%1\" cannot be created: Not a "
+                                      "directory.")
+                           .arg(work.filePath(QStringLiteral("taken/out"))));
+        QCOMPARE(started.count(), 0);
+        QVERIFY(form.Button1->isEnabled());
+        QCOMPARE(status(form, 0), QString());
+    }
+
+    void droppedNamesThatAreNotUtf8StayApartAndFail()
+    {
+        QTemporaryDir work;
+        // The name a lossy decoding of both would give exists and must not be converted.
+        QVERIFY(QFile::copy(m_clip, work.filePath(QStringLiteral("\uFFFD.mp4"))));
+        TAppForm form;
+        form.Edit1->setText(work.filePath(QStringLiteral("out")));
+        form.ShowErrors1->trigger();
+        const QString folder = QString::fromLatin1(QUrl::fromLocalFile(work.path()).toEncoded());
+        form.DropFiles(
+            {QUrl(folder + QStringLiteral("/%FF.mp4")), QUrl(folder + QStringLiteral("/%FE.mp4"))});
+        QCOMPARE(form.ListView1->topLevelItemCount(), 2);
+        QSignalSpy done(&form.batchRun(), &BatchRun::runFinished);
+        form.Button1->click();
+        QVERIFY(done.wait(60000));
+        QCOMPARE(status(form, 0), QStringLiteral("Error"));
+        QCOMPARE(status(form, 1), QStringLiteral("Error"));
+        QVERIFY2(form.Memo1->toPlainText().contains(
+                     QStringLiteral("The file name is not valid UTF-8: ") + work.path() +
+                     QStringLiteral("/\\xfe.mp4")),
+                 qPrintable(form.Memo1->toPlainText()));
+        QCOMPARE(QDir(work.filePath(QStringLiteral("out"))).entryList(QDir::Files), QStringList());
     }
 };
 
