@@ -25,11 +25,13 @@ public:
     void clearStatuses() override { statuses.clear(); }
 };
 
-void print(FILE *stream, const QString &text)
+// Report lines are flushed at once, for whoever reads them as they come.
+void print(FILE *stream, const QString &text, bool flush = true)
 {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
+    if (flush)
+        std::fflush(stream);
 }
 
 int usageError(const QString &message)
@@ -117,34 +119,40 @@ int main(int argc, char **argv)
 
     const bool showProgress = Platform::stderrIsTerminal() && !options->dryRun;
     bool allOk = true;
-    QString current;
-    int number = 0, total = 0;
+    QHash<quint64, QString> names; // of the entries converting now
+    int done = 0, total = 0, running = 0;
 
-    QObject::connect(&run, &BatchRun::entryStarting, &app,
-                     [&](quint64, const QString &name, int k, int n) {
-                         current = name;
-                         number = k;
-                         total = n;
-                     });
-    QObject::connect(&run, &BatchRun::progressChanged, &app, [&](double fraction) {
+    QObject::connect(&run, &BatchRun::entryStarting, &app, [&](quint64 id, const QString &name) {
+        if (showProgress)
+            names.insert(id, name);
+    });
+    QObject::connect(&run, &BatchRun::countsChanged, &app, [&](int d, int n, int r) {
+        done = d;
+        total = n;
+        running = r;
+    });
+    QObject::connect(&run, &BatchRun::progressChanged, &app, [&](quint64 id, double fraction) {
         if (!showProgress)
             return;
         const QString percent =
             fraction < 0 ? QStringLiteral("…") : QString::number(int(fraction * 100)) + u'%';
-        print(stderr, QStringLiteral("\r\033[K[%1/%2] %3 %4")
-                          .arg(number)
-                          .arg(total)
-                          .arg(escapeControls(current), percent));
+        const QString counts =
+            running > 1
+                ? QStringLiteral("%1 done of %2, %3 running").arg(done).arg(total).arg(running)
+                : QStringLiteral("%1/%2").arg(done + 1).arg(total);
+        print(stderr, QStringLiteral("\r\033[K[%1] %2 %3")
+                          .arg(counts, escapeControls(names.value(id)), percent));
     });
     QObject::connect(&run, &BatchRun::entryCommand, &app, [&](quint64, const QString &command) {
         if (options->dryRun)
-            print(stdout, command + u'\n');
+            print(stdout, command + u'\n', false);
     });
     QSet<quint64> reported;
     QObject::connect(
         &run, &BatchRun::entryFinished, &app,
         [&](quint64 id, const QString &status, const QString &input, const QString &output) {
             reported.insert(id);
+            names.remove(id);
             if (showProgress)
                 print(stderr, QStringLiteral("\r\033[K"));
             if (status != QLatin1String("OK"))

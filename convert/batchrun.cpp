@@ -2,14 +2,18 @@
 
 #include "convert/encodercommand.h"
 #include "convert/encoderprobe.h"
+#include "convert/outputnaming.h"
+#include "convert/profiles.h"
 #include "core/filenametext.h"
 #include "platform/childprocess.h"
 #include "platform/files.h"
 #include "platform/programpaths.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QTimer>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 QString fileNameOf(const QString &path)
@@ -27,7 +31,25 @@ QString folderError(const QString &folder, const QString &reason)
     return QStringLiteral("The destination folder \"%1\" cannot be created: %2.")
         .arg(folder, reason);
 }
+
+// A bound for a mistyped setting, far above any machine's processors.
+constexpr int kMostJobs = 256;
+constexpr int kDryRunTurn = 256;
 } // namespace
+
+struct BatchRun::Entry
+{
+    quint64 id = 0;
+    QString input;
+    RunSettings settings; // read once per entry, for the name and the command
+    QString output;
+    std::optional<OutputReservation> reservation;
+    QString error; // why the entry cannot be converted at all
+    QString log;
+    QPointer<QProcess> process;
+    QStringDecoder decoder{QStringDecoder::Utf8};
+    ProgressTracker progress;
+};
 
 BatchRun::BatchRun(JobSource &source, Hooks hooks, QObject *parent)
     : QObject(parent), m_source(source), m_hooks(std::move(hooks))
@@ -39,12 +61,28 @@ BatchRun::BatchRun(JobSource &source, Hooks hooks, QObject *parent)
 
 BatchRun::~BatchRun()
 {
-    if (m_process) {
-        m_process->disconnect(this);
-        m_process->kill();
-        m_process->waitForFinished(3000);
+    for (const auto &entry : m_entries) {
+        if (QProcess *process = entry->process) {
+            process->disconnect(this);
+            process->kill();
+            process->waitForFinished(3000);
+        }
+        if (entry->reservation)
+            entry->reservation->removeFiles();
     }
-    dropReservation();
+}
+
+RunSettings BatchRun::settings() const
+{
+    return m_hooks.settings ? m_hooks.settings() : RunSettings{};
+}
+
+BatchRun::Entry *BatchRun::find(quint64 id) const
+{
+    for (const auto &entry : m_entries)
+        if (entry->id == id)
+            return entry.get();
+    return nullptr;
 }
 
 bool BatchRun::start()
@@ -54,8 +92,7 @@ bool BatchRun::start()
     if (!m_dryRun) {
         // Out of the box the destination may not exist yet (no desktop
         // folder): make it, or say once why the run cannot start.
-        const QString destination =
-            destinationOf(m_hooks.settings ? m_hooks.settings() : RunSettings{});
+        const QString destination = destinationOf(settings());
         const QString reason = Platform::makeFolders(destination);
         if (!reason.isEmpty()) {
             emit cannotStart(folderError(destination, reason));
@@ -64,162 +101,207 @@ bool BatchRun::start()
     }
     m_running = true;
     m_stopRequested = false;
-    m_currentId = 0;
+    m_lastStarted = 0;
+    m_source.jobs().setRunMark(0);
     m_done = 0;
+    m_names.clear();
+    m_errorQueue.clear();
+    // Looked up afresh for every run: the encoder may have been replaced.
+    m_haveLibopenh264.reset();
     emit runStarted();
     m_source.clearStatuses();
-    QTimer::singleShot(0, this, &BatchRun::probeThenNext);
+    scheduleFill();
     return true;
 }
 
-void BatchRun::probeThenNext()
+void BatchRun::scheduleFill()
 {
-    if (const auto cached = EncoderProbe::cachedHasLibopenh264(m_encoder)) {
-        m_haveLibopenh264 = *cached;
-        next();
+    if (m_fillQueued)
         return;
-    }
-    auto *probe = new EncoderProbe(this);
-    connect(probe, &EncoderProbe::done, this, [this, probe](bool has) {
-        probe->deleteLater();
-        m_haveLibopenh264 = has;
-        next();
-    });
-    probe->start(m_encoder);
+    m_fillQueued = true;
+    QTimer::singleShot(0, this, &BatchRun::fill);
 }
 
-void BatchRun::next()
+void BatchRun::fill()
 {
-    if (m_stopRequested) {
-        finish(true);
+    m_fillQueued = false;
+    if (!m_running)
         return;
+    bool listDone = false;
+    if (!m_stopRequested && !m_inErrorBox) {
+        const RunSettings current = settings();
+        const auto limit = size_t(m_dryRun ? 1 : std::clamp(current.jobs, 1, kMostJobs));
+        // A dry run goes through many entries per turn of the event loop,
+        // yet returns to it now and then (Ctrl-C, repaints).
+        int turn = m_dryRun ? kDryRunTurn : kMostJobs;
+        while (m_entries.size() < limit && turn-- > 0) {
+            if (!startNext(current)) {
+                listDone = true;
+                break;
+            }
+        }
     }
-    const auto job = m_source.jobs().nextAfter(m_currentId);
-    if (!job) {
-        finish(false);
-        return;
-    }
-    m_currentId = job->id;
-    m_currentInput = job->path;
-    m_settings = m_hooks.settings ? m_hooks.settings() : RunSettings{};
-    m_entryError.clear();
-    m_reservation.reset();
-    const QString destination = destinationOf(m_settings);
-    m_output = OutputPathFor(destination, job->path, m_settings.profile);
+    // An open error box holds the run, not its end: it resumes when the box closes.
+    if (m_entries.empty() && !m_inErrorBox && (listDone || m_stopRequested))
+        finish(m_stopRequested);
+}
+
+bool BatchRun::startNext(const RunSettings &current)
+{
+    const JobIndex &jobs = m_source.jobs();
+    const auto job = jobs.nextAfter(m_lastStarted);
+    if (!job)
+        return false;
+    m_lastStarted = job->id;
+    jobs.setRunMark(job->id);
+    auto entry = std::make_unique<Entry>();
+    entry->id = job->id;
+    entry->input = job->path;
+    entry->settings = current;
+    const QString destination = destinationOf(current);
+    entry->output = OutputPathFor(destination, job->path, current.profile);
     if (!isFaithfulFileName(job->path)) {
-        m_entryError =
+        entry->error =
             QStringLiteral("The file name is not valid UTF-8: ") + escapeControls(job->path);
     } else if (m_dryRun) {
-        m_output = UniqueFileName(m_output);
+        entry->output = UniqueFileName(entry->output);
     } else if (const QString reason = Platform::makeFolders(destination); !reason.isEmpty()) {
-        m_entryError = folderError(destination, reason);
+        entry->error = folderError(destination, reason);
     } else {
         // The name is held from here on, so no other run or entry can write it.
         QString error;
         // Never the input's own name, even when the input has gone missing.
-        m_reservation = ReserveOutputName(m_output, error, m_output == job->path ? 2 : 1);
-        if (m_reservation)
-            m_output = m_reservation->path;
+        entry->reservation =
+            m_names.reserve(entry->output, error, entry->output == job->path ? 2 : 1);
+        if (entry->reservation)
+            entry->output = entry->reservation->path;
         else
-            m_entryError = QStringLiteral("The output file \"%1\" cannot be created: %2.")
-                               .arg(m_output, error);
+            entry->error = QStringLiteral("The output file \"%1\" cannot be created: %2.")
+                               .arg(entry->output, error);
     }
-    const int total = m_done + 1 + int(m_source.jobs().countAfter(job->id));
-    emit entryStarting(job->id, fileNameOf(m_output), m_done + 1, total);
-    QTimer::singleShot(0, this, &BatchRun::launch);
+    const QString name = fileNameOf(entry->output);
+    m_entries.push_back(std::move(entry));
+    const int started = m_done + int(m_entries.size());
+    emit entryStarting(job->id, name, started, started + int(jobs.countAfterRunMark()));
+    emitCounts();
+    if (m_dryRun)
+        launch(job->id); // nothing runs, so nothing to wait for
+    else
+        QTimer::singleShot(0, this, [this, id = job->id] { launch(id); });
+    return true;
 }
 
-void BatchRun::dropReservation()
+void BatchRun::launch(quint64 id)
 {
-    if (m_reservation)
-        m_reservation->removeFiles();
-    m_reservation.reset();
-}
-
-void BatchRun::launch()
-{
-    if (m_stopRequested) {
-        dropReservation();
-        finish(true);
+    Entry *entry = find(id);
+    if (!entry)
+        return;
+    if (m_stopRequested || !m_source.jobs().contains(id)) {
+        // Stopped, or removed while waiting to start: nothing to convert.
+        drop(id);
         return;
     }
-    if (!m_source.jobs().contains(m_currentId)) {
-        // Removed while waiting to start: nothing to convert.
-        dropReservation();
-        next();
+    const RunSettings &current = entry->settings;
+    const bool asksEncoder = current.openH264 && Profiles::takesH264(current.profile);
+    if (asksEncoder && !m_haveLibopenh264 && entry->error.isEmpty()) {
+        askEncoder(id);
         return;
     }
     EncodeRequest request;
-    request.inputPath = m_currentInput;
-    request.outputPath = m_output;
-    if (m_reservation)
-        request.segmentPattern = m_reservation->segmentPattern;
-    request.profile = m_settings.profile;
-    request.openH264 = m_settings.openH264;
-    request.haveLibopenh264 = m_haveLibopenh264;
+    request.inputPath = entry->input;
+    request.outputPath = entry->output;
+    if (entry->reservation)
+        request.segmentPattern = entry->reservation->segmentPattern;
+    request.profile = current.profile;
+    request.openH264 = current.openH264;
+    request.haveLibopenh264 = m_haveLibopenh264.value_or(false);
     if (m_hooks.filterSource)
         request.filters = m_hooks.filterSource();
     const EncoderCommand command = buildEncoderCommand(m_encoder, request);
 
-    m_log = command.text() + u'\n';
-    emit logReset(command.text());
-    emit entryCommand(m_currentId, command.text());
-    if (!m_entryError.isEmpty()) {
-        const QString line = m_entryError + u'\n';
-        m_log += line;
-        emit logAppended(line);
-        endEntry(QStringLiteral("Error"));
+    entry->log = command.text() + u'\n';
+    emit logReset(id, command.text());
+    emit entryCommand(id, command.text());
+    if (!entry->error.isEmpty()) {
+        const QString line = entry->error + u'\n';
+        entry->log += line;
+        emit logAppended(id, line);
+        endEntry(id, QStringLiteral("Error"));
         return;
     }
     if (m_dryRun) {
         ++m_done;
-        QTimer::singleShot(0, this, &BatchRun::next);
+        m_log = entry->log;
+        drop(id);
         return;
     }
 
-    m_decoder = QStringDecoder(QStringDecoder::Utf8);
-    m_progress.reset();
-    emit progressChanged(-1);
-
+    emit progressChanged(id, -1);
     auto *process = new QProcess(this);
-    m_process = process;
+    entry->process = process;
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->setStandardInputFile(QProcess::nullDevice());
     process->setWorkingDirectory(Platform::programFolder());
     Platform::endChildWithParent(*process);
-    connect(process, &QProcess::readyReadStandardOutput, this, &BatchRun::onOutput);
-    connect(process, &QProcess::finished, this, [this] { onEncoderEnded(true); });
-    connect(process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+    connect(process, &QProcess::readyReadStandardOutput, this, [this, id] {
+        if (Entry *e = find(id))
+            onOutput(*e);
+    });
+    connect(process, &QProcess::finished, this, [this, id] { onEncoderEnded(id, true); });
+    connect(process, &QProcess::errorOccurred, this, [this, id](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
-            onEncoderEnded(false);
+            onEncoderEnded(id, false);
     });
     process->start(command.program, command.arguments);
 }
 
-void BatchRun::onOutput()
+void BatchRun::askEncoder(quint64 waitingId)
 {
-    if (!m_process)
+    m_waitingForProbe << waitingId;
+    if (m_probe)
         return;
-    const QString text = m_decoder.decode(m_process->readAllStandardOutput());
-    if (text.isEmpty())
+    if (const auto known = EncoderProbe::cachedHasLibopenh264(m_encoder)) {
+        m_haveLibopenh264 = *known;
+    } else {
+        m_probe = new EncoderProbe(this);
+        connect(m_probe, &EncoderProbe::done, this, [this](bool has) {
+            m_probe->deleteLater();
+            m_haveLibopenh264 = has;
+            for (const quint64 id : std::exchange(m_waitingForProbe, {}))
+                launch(id);
+        });
+        m_probe->start(m_encoder);
         return;
-    m_log += text;
-    emit logAppended(text);
-    const double before = m_progress.fraction();
-    m_progress.feed(text);
-    if (m_progress.fraction() != before)
-        emit progressChanged(m_progress.fraction());
+    }
+    for (const quint64 id : std::exchange(m_waitingForProbe, {}))
+        launch(id);
 }
 
-void BatchRun::onEncoderEnded(bool started)
+void BatchRun::onOutput(Entry &entry)
 {
-    QProcess *process = m_process;
-    if (!process)
+    if (!entry.process)
         return;
+    const QString text = entry.decoder.decode(entry.process->readAllStandardOutput());
+    if (text.isEmpty())
+        return;
+    entry.log += text;
+    emit logAppended(entry.id, text);
+    const double before = entry.progress.fraction();
+    entry.progress.feed(text);
+    if (entry.progress.fraction() != before)
+        emit progressChanged(entry.id, entry.progress.fraction());
+}
+
+void BatchRun::onEncoderEnded(quint64 id, bool started)
+{
+    Entry *entry = find(id);
+    if (!entry || !entry->process)
+        return;
+    QProcess *process = entry->process;
     if (started)
-        onOutput();
-    m_process = nullptr;
-    QString tail = m_decoder.decode(QByteArray()); // an unfinished character at the end
+        onOutput(*entry);
+    entry->process = nullptr;
+    QString tail = entry->decoder.decode(QByteArray()); // an unfinished character at the end
     if (!started)
         tail += QStringLiteral("The encoder could not be started: ") + process->errorString();
     // A killed encoder, a full disk or a file-size limit leave a truncated
@@ -235,41 +317,81 @@ void BatchRun::onEncoderEnded(bool started)
                 : QStringLiteral("The encoder was ended abnormally.");
     }
     tail += u'\n';
-    m_log += tail;
-    emit logAppended(tail);
+    entry->log += tail;
+    emit logAppended(id, tail);
     process->disconnect(this);
     process->deleteLater();
 
     if (m_stopRequested) {
-        dropReservation();
-        const quint64 id = m_currentId;
+        const QString input = entry->input;
+        const QString output = entry->output;
+        m_log = entry->log;
+        drop(id);
         if (m_source.jobs().contains(id))
             m_source.setStatus(id, QStringLiteral("Stopped"));
-        emit entryFinished(id, QStringLiteral("Stopped"), m_currentInput, m_output);
-        finish(true);
+        emit entryFinished(id, QStringLiteral("Stopped"), input, output);
         return;
     }
-    const bool ok = cleanExit && GetFileSize64(m_output) > 0;
-    endEntry(ok ? QStringLiteral("OK") : QStringLiteral("Error"));
+    const bool ok = cleanExit && GetFileSize64(entry->output) > 0;
+    endEntry(id, ok ? QStringLiteral("OK") : QStringLiteral("Error"));
 }
 
-void BatchRun::endEntry(const QString &status)
+void BatchRun::endEntry(quint64 id, const QString &status)
 {
+    Entry *entry = find(id);
+    if (!entry)
+        return;
     const bool ok = status == QLatin1String("OK");
+    const QString input = entry->input;
+    const QString output = entry->output;
+    const bool showError = !ok && entry->settings.showErrors && m_hooks.showError;
+    m_log = entry->log;
+    ++m_done;
     // The names were free before the entry, so whatever is there now is
     // this entry's own leftover.
-    if (!ok)
-        dropReservation();
-    m_reservation.reset();
-    ++m_done;
-    const quint64 id = m_currentId;
+    drop(id, ok);
     if (m_source.jobs().contains(id)) {
         m_source.setStatus(id, status);
-        emit entryFinished(id, status, m_currentInput, m_output);
-        if (!ok && m_settings.showErrors && m_hooks.showError)
-            m_hooks.showError(m_log.mid(m_log.indexOf(u'\n') + 1));
+        emit entryFinished(id, status, input, output);
+        if (showError)
+            showErrorsInTurn(m_log.mid(m_log.indexOf(u'\n') + 1));
     }
-    QTimer::singleShot(0, this, &BatchRun::next);
+}
+
+void BatchRun::drop(quint64 id, bool keepOutput)
+{
+    const auto it = std::find_if(m_entries.begin(), m_entries.end(),
+                                 [id](const auto &entry) { return entry->id == id; });
+    if (it == m_entries.end())
+        return;
+    Entry &entry = **it;
+    if (entry.reservation && !keepOutput)
+        entry.reservation->removeFiles();
+    m_names.release(entry.output);
+    m_entries.erase(it);
+    emitCounts();
+    scheduleFill();
+}
+
+void BatchRun::showErrorsInTurn(const QString &log)
+{
+    m_errorQueue << log;
+    // A box is open further up the stack: this one waits its turn there,
+    // while the encoders still running go on in the box's event loop.
+    if (m_inErrorBox)
+        return;
+    m_inErrorBox = true;
+    while (!m_errorQueue.isEmpty())
+        m_hooks.showError(m_errorQueue.takeFirst());
+    m_inErrorBox = false;
+    scheduleFill();
+}
+
+void BatchRun::emitCounts()
+{
+    const int running = int(m_entries.size());
+    emit countsChanged(m_done, m_done + running + int(m_source.jobs().countAfterRunMark()),
+                       running);
 }
 
 void BatchRun::stop()
@@ -277,14 +399,16 @@ void BatchRun::stop()
     if (!m_running || m_stopRequested)
         return;
     m_stopRequested = true;
-    if (m_process) {
-        m_process->terminate();
-        QPointer<QProcess> process = m_process;
-        QTimer::singleShot(3000, this, [process] {
-            if (process)
-                process->kill();
-        });
+    for (const auto &entry : m_entries) {
+        if (QPointer<QProcess> process = entry->process) {
+            process->terminate();
+            QTimer::singleShot(3000, this, [process] {
+                if (process)
+                    process->kill();
+            });
+        }
     }
+    scheduleFill();
 }
 
 void BatchRun::stopNow()
@@ -292,17 +416,24 @@ void BatchRun::stopNow()
     if (!m_running)
         return;
     m_stopRequested = true;
-    if (QPointer<QProcess> process = m_process) {
+    QList<QPointer<QProcess>> processes;
+    for (const auto &entry : m_entries)
+        if (entry->process)
+            processes << entry->process;
+    for (const auto &process : std::as_const(processes))
         process->terminate();
-        if (!process->waitForFinished(3000) && process) {
+    for (const auto &process : std::as_const(processes)) {
+        // Waiting delivers finished(), which ends the entry and clears the pointer.
+        if (process && !process->waitForFinished(3000) && process) {
             process->kill();
             process->waitForFinished(3000);
         }
     }
-    if (m_running && !m_process) {
-        dropReservation();
+    // Entries not launched yet have no encoder to wait for.
+    while (!m_entries.empty() && !m_entries.front()->process)
+        drop(m_entries.front()->id);
+    if (m_running && m_entries.empty())
         finish(true);
-    }
 }
 
 void BatchRun::finish(bool stopped)

@@ -2,7 +2,7 @@
 
 #include "convert/filterchain.h"
 #include "convert/jobindex.h"
-#include "convert/outputnaming.h"
+#include "convert/outputnames.h"
 #include "convert/progress.h"
 
 #include <QObject>
@@ -10,8 +10,11 @@
 #include <QStringDecoder>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
+class EncoderProbe;
 class QProcess;
 
 // The job list as the run sees it: entries in order, and their status cells.
@@ -32,14 +35,17 @@ struct RunSettings
     QString profile = QStringLiteral("MP4");
     bool openH264 = true;
     bool showErrors = true;
+    // Encoders running at once; 1 converts one file after the other.
+    int jobs = 1;
     // The absolute folder a relative destination is taken from.
     QString relativeBase = {};
 };
 
-// One batch run over the job list: for every entry, top to bottom, one
-// encoder process, judged by the output file it leaves. The encoder runs
-// asynchronously so the caller's event loop keeps going; between files the
-// settings and the list are read afresh.
+// One batch run over the job list: entries start in list order, each with its
+// own encoder process, judged by the output file it leaves; up to
+// RunSettings::jobs of them run at once. The encoders run asynchronously so
+// the caller's event loop keeps going; before each entry starts the settings
+// and the list are read afresh.
 class BatchRun : public QObject
 {
     Q_OBJECT
@@ -49,6 +55,7 @@ public:
         std::function<RunSettings()> settings;
         std::function<TFilterChain()> filterSource; // may be empty: no filters
         // Shows a failed entry's log (without the command line); may block.
+        // Never called again while a call is still open.
         std::function<void(const QString &log)> showError;
     };
 
@@ -59,44 +66,55 @@ public:
     // Default: ffmpeg beside the program, otherwise on PATH.
     void setEncoderProgram(const QString &program) { m_encoder = program; }
     QString encoderProgram() const { return m_encoder; }
-    // When set, the command is only shown (entryCommand), never run.
+    // When set, the commands are only shown (entryCommand), never run.
     void setDryRun(bool dryRun) { m_dryRun = dryRun; }
 
     // Starts a run; false when the list is empty, a run is going on, or the
     // destination folder is missing and cannot be created (cannotStart).
     bool start();
-    // Ends the encoder, removes the current partial output, marks the entry
-    // "Stopped" and ends the run. Returns at once.
+    // Ends every running encoder, removes their partial outputs, marks those
+    // entries "Stopped" and ends the run. Returns at once.
     void stop();
-    // Like stop(), but returns only once the encoder has ended.
+    // Like stop(), but returns only once the encoders have ended.
     void stopNow();
     bool isRunning() const { return m_running; }
-    // The current (or last) entry's log: the command, then the encoder's output.
+    // The log of the entry that ended last: the command, then the encoder's output.
     const QString &log() const { return m_log; }
 
 signals:
     // The run did not start: one message naming the folder and the reason.
     void cannotStart(const QString &message);
     void runStarted();
+    // `number` counts the entries started so far, `total` adds those still to come.
     void entryStarting(quint64 id, const QString &outputFileName, int number, int total);
     void entryCommand(quint64 id, const QString &commandText);
-    void logReset(const QString &firstLine);
-    void logAppended(const QString &text);
-    // 0..1, or -1 while unknown.
-    void progressChanged(double fraction);
+    void logReset(quint64 id, const QString &firstLine);
+    void logAppended(quint64 id, const QString &text);
+    // The entry's share done, 0..1, or -1 while unknown.
+    void progressChanged(quint64 id, double fraction);
+    void countsChanged(int done, int total, int running);
     void entryFinished(quint64 id, const QString &status, const QString &inputPath,
                        const QString &outputPath);
     void runFinished(bool stopped);
 
 private:
-    void probeThenNext();
-    void next();
-    void launch();
-    void onOutput();
-    void onEncoderEnded(bool started);
+    struct Entry;
+
+    void scheduleFill();
+    void fill();
+    bool startNext(const RunSettings &settings);
+    void launch(quint64 id);
+    void askEncoder(quint64 waitingId);
+    void onOutput(Entry &entry);
+    void onEncoderEnded(quint64 id, bool started);
+    void endEntry(quint64 id, const QString &status);
+    // Forgets the entry; unless it ended OK, what it wrote under its name goes too.
+    void drop(quint64 id, bool keepOutput = false);
+    void showErrorsInTurn(const QString &log);
+    void emitCounts();
     void finish(bool stopped);
-    void endEntry(const QString &status);
-    void dropReservation();
+    Entry *find(quint64 id) const;
+    RunSettings settings() const;
 
     JobSource &m_source;
     Hooks m_hooks;
@@ -104,16 +122,15 @@ private:
     bool m_dryRun = false;
     bool m_running = false;
     bool m_stopRequested = false;
-    bool m_haveLibopenh264 = false;
-    quint64 m_currentId = 0;
-    QString m_currentInput;
-    RunSettings m_settings; // read once per entry, for the name and the command
-    QString m_output;
-    std::optional<OutputReservation> m_reservation;
-    QString m_entryError; // why the entry cannot be converted at all
+    bool m_fillQueued = false;
+    bool m_inErrorBox = false;
+    QStringList m_errorQueue;
+    std::optional<bool> m_haveLibopenh264;
+    QPointer<EncoderProbe> m_probe;
+    QList<quint64> m_waitingForProbe;
+    quint64 m_lastStarted = 0;
     int m_done = 0;
+    std::vector<std::unique_ptr<Entry>> m_entries; // started, not yet ended
+    OutputNames m_names;
     QString m_log;
-    QPointer<QProcess> m_process;
-    QStringDecoder m_decoder;
-    ProgressTracker m_progress;
 };

@@ -2,10 +2,13 @@
 
 #include "convert/profiles.h"
 
+#include <QThread>
+
 namespace {
 
 constexpr int kMaxValue = 999999999;
 constexpr int kMaxFontSize = 99999999;
+constexpr int kMaxJobs = 256;
 
 bool toInt(const QString &text, int min, int max, int &out)
 {
@@ -119,6 +122,8 @@ QString cliUsage()
                "  --encoder openh264|mpeg4\n"
                "                          openh264 gives H.264 where the container takes it,\n"
                "                          mpeg4 the profile's own encoder (default %3)\n"
+               "  -j, --jobs N            convert N files at once; 0: one per processor\n"
+               "                          (default %12)\n"
                "  --dry-run               print each encoder command instead of running it\n"
                "  --show-errors           print the encoder's output for each file that fails\n"
                "  -h, --help              print this help and exit\n"
@@ -151,22 +156,31 @@ QString cliUsage()
         .arg(zero.TextLeft)
         .arg(zero.TextTop)
         .arg(f.TextFontSize)
-        .arg(f.TextColor, f.FadeInColor, f.FadeOutColor);
+        .arg(f.TextColor, f.FadeInColor, f.FadeOutColor)
+        .arg(run.jobs);
 }
 
 namespace {
 
 const QStringList &valueOptions()
 {
-    static const QStringList names = {
-        QStringLiteral("--profile"),    QStringLiteral("--dest"),
-        QStringLiteral("--encoder"),    QStringLiteral("--resize"),
-        QStringLiteral("--crop"),       QStringLiteral("--pad"),
-        QStringLiteral("--overlay"),    QStringLiteral("--text"),
-        QStringLiteral("--text-pos"),   QStringLiteral("--font-size"),
-        QStringLiteral("--text-color"), QStringLiteral("--fade-in"),
-        QStringLiteral("--fade-out"),   QStringLiteral("--color-balance"),
-        QStringLiteral("--rotate")};
+    static const QStringList names = {QStringLiteral("--profile"),
+                                      QStringLiteral("--dest"),
+                                      QStringLiteral("--encoder"),
+                                      QStringLiteral("--resize"),
+                                      QStringLiteral("--crop"),
+                                      QStringLiteral("--pad"),
+                                      QStringLiteral("--overlay"),
+                                      QStringLiteral("--text"),
+                                      QStringLiteral("--text-pos"),
+                                      QStringLiteral("--font-size"),
+                                      QStringLiteral("--text-color"),
+                                      QStringLiteral("--fade-in"),
+                                      QStringLiteral("--fade-out"),
+                                      QStringLiteral("--color-balance"),
+                                      QStringLiteral("--rotate"),
+                                      QStringLiteral("--jobs"),
+                                      QStringLiteral("-j")};
     return names;
 }
 
@@ -231,6 +245,10 @@ std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
             ok = at >= 0;
             if (ok)
                 options.settings.profile = Profiles::names().at(at);
+        } else if (arg == QLatin1String("--jobs") || arg == QLatin1String("-j")) {
+            int jobs = 0;
+            ok = toInt(value, 0, kMaxJobs, jobs);
+            options.settings.jobs = jobs == 0 ? std::max(1, QThread::idealThreadCount()) : jobs;
         } else if (arg == QLatin1String("--dest")) {
             options.settings.destination = value;
         } else if (arg == QLatin1String("--encoder")) {

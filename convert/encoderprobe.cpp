@@ -1,36 +1,143 @@
 #include "convert/encoderprobe.h"
 
 #include "platform/childprocess.h"
+#include "platform/files.h"
+#include "platform/programpaths.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMutex>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTimer>
 
 namespace {
+
+// Programs no longer on disk are dropped; this bounds the rest.
+constexpr int kMostCachedPrograms = 32;
+
 QMutex cacheLock;
-QHash<QString, bool> cache;
+QHash<QString, QStringList> memory; // keyed by cacheKey()
+
+QString absolute(const QString &program)
+{
+    if (program.contains(u'/'))
+        return QFileInfo(program).absoluteFilePath();
+    const QString found = Platform::findProgram(program);
+    return found.isEmpty() ? program : found;
+}
+
+QJsonObject stampOf(const Platform::FileStamp &stamp)
+{
+    return {{QStringLiteral("size"), QString::number(stamp.size)},
+            {QStringLiteral("mtime"), QString::number(stamp.modifiedNs)}};
+}
+
+QString memoryKey(const QString &path, const Platform::FileStamp &stamp)
+{
+    return path + u'\n' + QString::number(stamp.size) + u'\n' + QString::number(stamp.modifiedNs);
+}
+
+// The cache file's programs; anything unreadable or malformed is no cache.
+QJsonObject readCache()
+{
+    QFile file(EncoderProbe::cacheFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QJsonDocument doc = QJsonDocument::fromJson(file.read(1 << 20));
+    const QJsonObject root = doc.object();
+    if (root.value(QStringLiteral("version")).toInt() != 1)
+        return {};
+    return root.value(QStringLiteral("programs")).toObject();
+}
+
+void writeCache(const QString &path, const Platform::FileStamp &stamp, const QStringList &names)
+{
+    QJsonObject programs = readCache();
+    for (const QString &other : programs.keys())
+        if (!Platform::fileStamp(other).valid)
+            programs.remove(other);
+    while (programs.size() >= kMostCachedPrograms)
+        programs.remove(programs.begin().key());
+    QJsonObject entry = stampOf(stamp);
+    entry.insert(QStringLiteral("encoders"), QJsonArray::fromStringList(names));
+    programs.insert(path, entry);
+    const QString file = EncoderProbe::cacheFile();
+    if (file.isEmpty() || !Platform::makeFolders(QFileInfo(file).path()).isEmpty())
+        return;
+    // Written whole and renamed into place: runs side by side never read half a file.
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return;
+    out.write(QJsonDocument(QJsonObject{{QStringLiteral("version"), 1},
+                                        {QStringLiteral("programs"), programs}})
+                  .toJson(QJsonDocument::Compact));
+    out.commit();
+}
+
+std::optional<QStringList> cachedNames(const QString &path, const Platform::FileStamp &stamp)
+{
+    {
+        QMutexLocker locker(&cacheLock);
+        const auto it = memory.constFind(memoryKey(path, stamp));
+        if (it != memory.constEnd())
+            return *it;
+    }
+    const QJsonObject entry = readCache().value(path).toObject();
+    if (entry.isEmpty() ||
+        entry.value(QStringLiteral("size")) != stampOf(stamp).value(QStringLiteral("size")) ||
+        entry.value(QStringLiteral("mtime")) != stampOf(stamp).value(QStringLiteral("mtime")) ||
+        !entry.value(QStringLiteral("encoders")).isArray())
+        return std::nullopt;
+    QStringList names;
+    for (const QJsonValue &name : entry.value(QStringLiteral("encoders")).toArray())
+        names << name.toString();
+    QMutexLocker locker(&cacheLock);
+    memory.insert(memoryKey(path, stamp), names);
+    return names;
+}
+
 } // namespace
 
 bool listsEncoder(const QString &encodersListing, const QString &name)
 {
+    return encoderNames(encodersListing).contains(name);
+}
+
+QStringList encoderNames(const QString &encodersListing)
+{
     // Lines look like " V....D libx264   libx264 H.264 / AVC …".
-    const QRegularExpression line(QStringLiteral("^\\s*[A-Z.]{6}\\s+") +
-                                      QRegularExpression::escape(name) + QStringLiteral("\\s"),
-                                  QRegularExpression::MultilineOption);
-    return line.match(encodersListing).hasMatch();
+    static const QRegularExpression line(QStringLiteral("^\\s*[A-Z.]{6}\\s+(\\S+)\\s"),
+                                         QRegularExpression::MultilineOption);
+    QStringList names;
+    for (auto it = line.globalMatch(encodersListing); it.hasNext();)
+        names << it.next().captured(1);
+    return names;
 }
 
 EncoderProbe::EncoderProbe(QObject *parent) : QObject(parent) {}
 
+QString EncoderProbe::cacheFile()
+{
+    const QString folder = Platform::cacheFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/encoders.json");
+}
+
 std::optional<bool> EncoderProbe::cachedHasLibopenh264(const QString &program)
 {
-    QMutexLocker locker(&cacheLock);
-    const auto it = cache.constFind(program);
-    if (it == cache.constEnd())
+    const QString path = absolute(program);
+    const Platform::FileStamp stamp = Platform::fileStamp(path);
+    if (!stamp.valid)
         return std::nullopt;
-    return *it;
+    const auto names = cachedNames(path, stamp);
+    if (!names)
+        return std::nullopt;
+    return names->contains(QStringLiteral("libopenh264"));
 }
 
 void EncoderProbe::start(const QString &program)
@@ -39,17 +146,25 @@ void EncoderProbe::start(const QString &program)
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
     m_process->setStandardInputFile(QProcess::nullDevice());
     Platform::endChildWithParent(*m_process);
-    auto finish = [this, program](bool ran) {
-        const QString listing =
-            ran ? QString::fromUtf8(m_process->readAllStandardOutput()) : QString();
-        const bool has = listsEncoder(listing, QStringLiteral("libopenh264"));
-        if (ran) {
-            QMutexLocker locker(&cacheLock);
-            cache.insert(program, has);
+    const QString path = absolute(program);
+    // Taken before the query, so an encoder replaced meanwhile is asked again next time.
+    const Platform::FileStamp stamp = Platform::fileStamp(path);
+    auto finish = [this, path, stamp](bool ran) {
+        const bool answered =
+            ran && m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0;
+        const QStringList names =
+            answered ? encoderNames(QString::fromUtf8(m_process->readAllStandardOutput()))
+                     : QStringList();
+        if (answered && stamp.valid) {
+            {
+                QMutexLocker locker(&cacheLock);
+                memory.insert(memoryKey(path, stamp), names);
+            }
+            writeCache(path, stamp, names);
         }
         m_process->deleteLater();
         m_process = nullptr;
-        emit done(has);
+        emit done(names.contains(QStringLiteral("libopenh264")));
     };
     connect(m_process, &QProcess::finished, this, [finish] { finish(true); });
     connect(m_process, &QProcess::errorOccurred, this, [this, finish](QProcess::ProcessError e) {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -10,9 +11,14 @@ class QProcess;
 // True when `encodersListing` (the output of "ffmpeg -encoders") lists the
 // encoder `name`.
 bool listsEncoder(const QString &encodersListing, const QString &name);
+// Every encoder name in such a listing, in its order.
+QStringList encoderNames(const QString &encodersListing);
 
-// Asks the installed encoder once, without blocking the caller's thread,
-// whether it has libopenh264. Answers are kept per encoder program.
+// Asks the installed encoder, without blocking the caller's thread, whether
+// it has libopenh264. The answer is kept per encoder program, in memory and
+// in the user's cache folder, keyed by the program's path, size and
+// modification time, so a later run of the program does not ask again and a
+// replaced encoder is asked afresh.
 class EncoderProbe : public QObject
 {
     Q_OBJECT
@@ -20,8 +26,10 @@ public:
     explicit EncoderProbe(QObject *parent = nullptr);
     Q_DISABLE_COPY_MOVE(EncoderProbe)
 
-    // The cached answer for `program`, if it was asked before.
+    // The kept answer for `program` as it is on disk now, if there is one.
     static std::optional<bool> cachedHasLibopenh264(const QString &program);
+    // The cache file in the user's cache folder.
+    static QString cacheFile();
     // Starts the query; emits done() (also when the encoder cannot run).
     void start(const QString &program);
 

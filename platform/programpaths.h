@@ -19,4 +19,17 @@ bool fileExists(const QString &path);
 // A folder exists at `path`, links followed.
 bool folderExists(const QString &path);
 
+// What identifies a file's version on disk: size and modification time to
+// the nanosecond. Not valid when nothing is at the path.
+struct FileStamp
+{
+    bool valid = false;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+};
+FileStamp fileStamp(const QString &path);
+// The program's folder under the user's cache folder (XDG_CACHE_HOME);
+// empty when there is no such folder.
+QString cacheFolder();
+
 } // namespace Platform

@@ -6,6 +6,8 @@
 #include "core/identity.h"
 #include "core/site.h"
 #include "core/textutil.h"
+#include "online/helpers.h"
+#include "online/settingsstore.h"
 #include "online/updatecheck.h"
 #include "platform/desktop.h"
 #include "platform/programpaths.h"
@@ -19,6 +21,7 @@
 #include "ui/optionspanel.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -81,6 +84,7 @@ TAppForm::TAppForm(QWidget *parent) : QMainWindow(parent)
         s.profile = ComboBox1->currentText();
         s.openH264 = OpenH2641->isChecked();
         s.showErrors = ShowErrors1->isChecked();
+        s.jobs = SimultaneousConversions();
         return s;
     };
     hooks.filterSource = [this] { return FilterSource ? FilterSource() : TFilterChain{}; };
@@ -103,6 +107,8 @@ TAppForm::TAppForm(QWidget *parent) : QMainWindow(parent)
     connect(Mpeg41, &QAction::triggered, this, &TAppForm::Mpeg41Click);
     connect(OpenH2641, &QAction::triggered, this, &TAppForm::OpenH2641Click);
     connect(ShowErrors1, &QAction::triggered, this, &TAppForm::ShowErrors1Click);
+    connect(SimultaneousGroup, &QActionGroup::triggered, this,
+            &TAppForm::SimultaneousConversions1Click);
     connect(Open1, &QAction::triggered, this, &TAppForm::Open1Click);
     connect(ShowinExplorer1, &QAction::triggered, this, &TAppForm::ShowinExplorer1Click);
     connect(RemovefromList1, &QAction::triggered, this, &TAppForm::RemovefromList1Click);
@@ -155,6 +161,12 @@ void TAppForm::FormCreate()
     }
     setWindowTitle(AppIdentity.Title);
     Edit1->setText(GetSpecialFolderPath(CSIDL_DESKTOP));
+    const QList<QAction *> simultaneous = SimultaneousGroup->actions();
+    const int remembered =
+        TSettingsStore(MD5Hex(AppIdentity.Title))
+            .ReadInteger(QStringLiteral("Settings"), QStringLiteral("SimultaneousConversions"), 1);
+    // A machine with fewer processors than when it was chosen gets them all.
+    simultaneous.at(std::clamp(remembered, 1, int(simultaneous.size())) - 1)->setChecked(true);
 }
 
 void TAppForm::showEvent(QShowEvent *event)
@@ -361,6 +373,19 @@ void TAppForm::ShowErrors1Click()
     // QAction toggles itself on trigger; nothing more to do.
 }
 
+void TAppForm::SimultaneousConversions1Click(QAction *item)
+{
+    TSettingsStore(MD5Hex(AppIdentity.Title))
+        .WriteInteger(QStringLiteral("Settings"), QStringLiteral("SimultaneousConversions"),
+                      item->data().toInt());
+}
+
+int TAppForm::SimultaneousConversions() const
+{
+    const QAction *item = SimultaneousGroup->checkedAction();
+    return item ? item->data().toInt() : 1;
+}
+
 void TAppForm::connectRun()
 {
     connect(m_run, &BatchRun::cannotStart, this, [this](const QString &message) {
@@ -376,26 +401,49 @@ void TAppForm::connectRun()
         StopButton->setVisible(true);
     });
     connect(m_run, &BatchRun::entryStarting, this,
-            [this](quint64, const QString &name, int number, int total) {
+            [this](quint64 id, const QString &name, int number, int total) {
                 StatusPanel0->setText(QStringLiteral("Converting ") + name + QStringLiteral("..."));
-                RunCountLabel->setText(QStringLiteral("file %1 of %2").arg(number).arg(total));
+                m_converting.insert(id, 0);
+                if (SimultaneousConversions() == 1)
+                    RunCountLabel->setText(QStringLiteral("file %1 of %2").arg(number).arg(total));
             });
-    connect(m_run, &BatchRun::logReset, this,
-            [this](const QString &firstLine) { Memo1->setPlainText(firstLine + u'\n'); });
-    connect(m_run, &BatchRun::logAppended, this, [this](const QString &text) {
+    connect(m_run, &BatchRun::countsChanged, this, [this](int done, int total, int running) {
+        if (SimultaneousConversions() > 1)
+            RunCountLabel->setText(
+                QStringLiteral("%1 done of %2, %3 running").arg(done).arg(total).arg(running));
+    });
+    // Memo1 follows the entry started last.
+    connect(m_run, &BatchRun::logReset, this, [this](quint64 id, const QString &firstLine) {
+        m_memoEntry = id;
+        Memo1->setPlainText(firstLine + u'\n');
+    });
+    connect(m_run, &BatchRun::logAppended, this, [this](quint64 id, const QString &text) {
+        if (id != m_memoEntry)
+            return;
         QTextCursor end(Memo1->document());
         end.movePosition(QTextCursor::End);
         end.insertText(text);
     });
-    connect(m_run, &BatchRun::progressChanged, this, [this](double fraction) {
-        if (fraction < 0) {
-            RunProgress->setRange(0, 0);
-        } else {
-            RunProgress->setRange(0, 1000);
-            RunProgress->setValue(int(fraction * 1000));
+    connect(m_run, &BatchRun::progressChanged, this, [this](quint64 id, double fraction) {
+        m_converting.insert(id, fraction);
+        // One encoder: its own share; several: the mean of those running.
+        // An entry removed from the list while converting reports no end.
+        m_converting.removeIf([this](auto it) { return !m_jobs->jobs().contains(it.key()); });
+        double sum = 0;
+        for (const double share : std::as_const(m_converting)) {
+            if (share < 0) {
+                RunProgress->setRange(0, 0);
+                return;
+            }
+            sum += share;
         }
+        RunProgress->setRange(0, 1000);
+        if (!m_converting.isEmpty())
+            RunProgress->setValue(int(sum / double(m_converting.size()) * 1000));
     });
+    connect(m_run, &BatchRun::entryFinished, this, [this](quint64 id) { m_converting.remove(id); });
     connect(m_run, &BatchRun::runFinished, this, [this](bool stopped) {
+        m_converting.clear();
         Button1->setEnabled(true);
         QApplication::restoreOverrideCursor();
         StatusPanel0->setText(stopped ? QStringLiteral("Stopped") : QStringLiteral("Finished"));

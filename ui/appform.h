@@ -5,6 +5,7 @@
 #include "ui/fonts.h"
 #include "ui/joblistcontrol.h"
 
+#include <QHash>
 #include <QMainWindow>
 
 #include <functional>
@@ -79,6 +80,8 @@ public:
     QActionGroup *EncoderGroup = nullptr;
     QAction *Mpeg41 = nullptr;
     QAction *OpenH2641 = nullptr;
+    QMenu *SimultaneousConversions1 = nullptr;
+    QActionGroup *SimultaneousGroup = nullptr; // items "1" … number of processors
     QAction *ShowErrors1 = nullptr;
     QMenu *Help1 = nullptr;
     QAction *Help2 = nullptr;
@@ -138,6 +141,9 @@ public:
     void Mpeg41Click();
     void OpenH2641Click();
     void ShowErrors1Click();
+    void SimultaneousConversions1Click(QAction *item);
+    // The checked item of Settings > Simultaneous Conversions.
+    int SimultaneousConversions() const;
     void TimerCheckerTimer();
     void UpdateNotifications1Click();
     // Stops a run without asking and closes (the session is ending).
@@ -170,4 +176,6 @@ private:
     bool m_creationErrorShown = false;
     bool m_checkStarted = false;
     bool m_quitting = false;
+    quint64 m_memoEntry = 0;             // the entry whose log Memo1 holds
+    QHash<quint64, double> m_converting; // share done of each running entry
 };

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QThread>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -86,6 +87,16 @@ void TAppForm::buildMenus()
         EncoderGroup->addAction(item);
     }
     OpenH2641->setChecked(true);
+    SimultaneousConversions1 = Settings1->addMenu(QStringLiteral("Simultaneous Conversions"));
+    SimultaneousGroup = new QActionGroup(this);
+    SimultaneousGroup->setExclusive(true);
+    for (int n = 1; n <= std::max(1, QThread::idealThreadCount()); ++n) {
+        QAction *item = SimultaneousConversions1->addAction(QString::number(n));
+        item->setCheckable(true);
+        item->setData(n);
+        SimultaneousGroup->addAction(item);
+    }
+    SimultaneousGroup->actions().constFirst()->setChecked(true);
     ShowErrors1 = Settings1->addAction(QStringLiteral("Show Errors"));
     ShowErrors1->setCheckable(true);
     ShowErrors1->setChecked(true);

@@ -142,6 +142,9 @@ private slots:
         QTest::newRow("= form, profile in any case")
             << l("--dry-run --profile=MkV --dest=@DEST@ @CLIP@") << 0
             << QStringLiteral(".* file:@DEST@/clip\\.mkv\n") << QString();
+        QTest::newRow("short option with a value, = on --jobs")
+            << l("-j 2 --jobs=2 --dry-run --dest @DEST@ @CLIP@") << 0
+            << QStringLiteral(".* file:@DEST@/clip\\.mp4\n") << QString();
         QTest::newRow("encoder in any case")
             << l("--dry-run --encoder=MPEG4 --dest @DEST@ @CLIP@") << 0
             << QStringLiteral("(?!.*-vcodec).* -i file:@CLIP@ .*file:@DEST@/clip\\.mp4\n")

@@ -81,7 +81,8 @@ private slots:
         QCOMPARE(captions(form.File1), (QStringList{QStringLiteral("Add Files..."),
                                                     QStringLiteral("-"), QStringLiteral("Exit")}));
         QCOMPARE(captions(form.Settings1),
-                 (QStringList{QStringLiteral("Encoder"), QStringLiteral("Show Errors")}));
+                 (QStringList{QStringLiteral("Encoder"), QStringLiteral("Simultaneous Conversions"),
+                              QStringLiteral("Show Errors")}));
         QCOMPARE(captions(form.Encoder1),
                  (QStringList{QStringLiteral("Mpeg4"), QStringLiteral("OpenH264")}));
         QCOMPARE(captions(form.Help1),

@@ -1,0 +1,128 @@
+// The encoder's list of encoders: asked only when a command needs it, and
+// kept between runs of ambrell-cli in the user's cache folder.
+#include "mediafixtures.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Sandbox
+{
+    QTemporaryDir dir;
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+    // A stand-in "ffmpeg" on PATH that counts the times it is asked for its
+    // list and answers with `encoder` in it.
+    void writeEncoder(const QString &encoder) const
+    {
+        QDir().mkpath(path(QStringLiteral("bin")));
+        Fixtures::writeScript(
+            path(QStringLiteral("bin/ffmpeg")),
+            QStringLiteral("if [ \"$1\" = -hide_banner ]; then echo asked >> '%1'\n"
+                           "  printf ' V....D %2          the encoder\\n'; exit 0; fi\n")
+                .arg(path(QStringLiteral("asked")), encoder));
+    }
+    int timesAsked() const
+    {
+        QFile f(path(QStringLiteral("asked")));
+        return f.open(QIODevice::ReadOnly) ? int(f.readAll().count('\n')) : 0;
+    }
+    QString dryRun(const QStringList &options) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PATH"),
+                   path(QStringLiteral("bin")) + u':' + env.value(QStringLiteral("PATH")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), path(QStringLiteral("cache")));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(AMBRELL_CLI),
+                QStringList{QStringLiteral("--dry-run"), QStringLiteral("--dest"), dir.path()} +
+                    options + QStringList{QStringLiteral("/v/a.avi")});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    QString cacheFile() const { return path(QStringLiteral("cache/ambrell/encoders.json")); }
+};
+
+} // namespace
+
+class TestEncoderCache : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void askedOnceThenKeptAndRenewedWhenTheEncoderChanges()
+    {
+        Sandbox box;
+        box.writeEncoder(QStringLiteral("libopenh264"));
+        QVERIFY(box.dryRun({}).contains(QStringLiteral("-vcodec libopenh264")));
+        QCOMPARE(box.timesAsked(), 1);
+        QVERIFY(QFileInfo::exists(box.cacheFile()));
+
+        // A second run starts without asking, and still knows the answer.
+        QVERIFY(box.dryRun({}).contains(QStringLiteral("-vcodec libopenh264")));
+        QCOMPARE(box.timesAsked(), 1);
+
+        // A replaced encoder is asked afresh.
+        box.writeEncoder(QStringLiteral("libx264"));
+        QVERIFY(box.dryRun({}).contains(QStringLiteral("-vcodec libx264")));
+        QCOMPARE(box.timesAsked(), 2);
+        QVERIFY(box.dryRun({}).contains(QStringLiteral("-vcodec libx264")));
+        QCOMPARE(box.timesAsked(), 2);
+    }
+
+    void corruptCacheIsIgnored_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("garbage") << QByteArray("\x00\xff not json {", 14);
+        QTest::newRow("cut short") << QByteArray("{\"version\":1,\"programs\":{\"/usr");
+        QTest::newRow("wrong shape")
+            << QByteArray("{\"version\":1,\"programs\":{\"x\":[1,2]},\"extra\":true}");
+        QTest::newRow("other version") << QByteArray("{\"version\":99,\"programs\":{}}");
+    }
+    void corruptCacheIsIgnored()
+    {
+        QFETCH(QByteArray, content);
+        Sandbox box;
+        box.writeEncoder(QStringLiteral("libopenh264"));
+        QVERIFY(QDir().mkpath(QFileInfo(box.cacheFile()).path()));
+        QFile bad(box.cacheFile());
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(content);
+        bad.close();
+        QVERIFY(box.dryRun({}).contains(QStringLiteral("-vcodec libopenh264")));
+        QCOMPARE(box.timesAsked(), 1);
+        // The cache is whole again afterwards and used.
+        QFile again(box.cacheFile());
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QVERIFY(QJsonDocument::fromJson(again.readAll()).isObject());
+        QVERIFY(box.dryRun({}).contains(QStringLiteral("-vcodec libopenh264")));
+        QCOMPARE(box.timesAsked(), 1);
+    }
+
+    void notAskedWhenTheCommandDoesNotDependOnIt_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("WEBM") << QStringList{QStringLiteral("--profile"), QStringLiteral("webm")};
+        QTest::newRow("MP3") << QStringList{QStringLiteral("--profile"), QStringLiteral("mp3")};
+        QTest::newRow("GIF") << QStringList{QStringLiteral("--profile"), QStringLiteral("gif")};
+        QTest::newRow("MP4 with Mpeg4")
+            << QStringList{QStringLiteral("--encoder"), QStringLiteral("mpeg4")};
+    }
+    void notAskedWhenTheCommandDoesNotDependOnIt()
+    {
+        QFETCH(QStringList, options);
+        Sandbox box;
+        box.writeEncoder(QStringLiteral("libopenh264"));
+        QVERIFY(box.dryRun(options).contains(QStringLiteral("/v/a.avi")));
+        QCOMPARE(box.timesAsked(), 0);
+        QVERIFY(!QFileInfo::exists(box.cacheFile()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEncoderCache)
+#include "tst_encodercache.moc"

@@ -1,0 +1,100 @@
+// Settings > Simultaneous Conversions in the window: remembered, and a run
+// with two encoders that the user closes.
+#include "mediafixtures.h"
+#include "modalwatcher.h"
+#include "ui/appform.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTreeWidget>
+
+class TestSimultaneous : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_config;
+
+    static QAction *item(TAppForm &form, int n)
+    {
+        return form.SimultaneousGroup->actions().value(n - 1);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // A settings file of this test's own, so the choice made here stays here.
+        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+    }
+
+    void oneByDefaultUpToTheProcessorsAndRemembered()
+    {
+        TAppForm form;
+        const QList<QAction *> items = form.SimultaneousGroup->actions();
+        QCOMPARE(form.SimultaneousConversions1->title(),
+                 QStringLiteral("Simultaneous Conversions"));
+        QCOMPARE(items.size(), std::max(1, QThread::idealThreadCount()));
+        QCOMPARE(items.first()->text(), QStringLiteral("1"));
+        QVERIFY(items.first()->isChecked());
+        QCOMPARE(form.SimultaneousConversions(), 1);
+        if (items.size() < 2)
+            QSKIP("one processor: nothing else to choose");
+        items.last()->trigger();
+        TAppForm again;
+        QCOMPARE(again.SimultaneousConversions(), int(items.size()));
+        item(again, 1)->trigger();
+        TAppForm third;
+        QCOMPARE(third.SimultaneousConversions(), 1);
+    }
+
+    void twoRunningThenClosingAsksOnceAndEndsBoth()
+    {
+        if (QThread::idealThreadCount() < 2)
+            QSKIP("one processor: the menu offers only 1");
+        QTemporaryDir work;
+        TAppForm form;
+        item(form, 2)->trigger();
+        form.batchRun().setEncoderProgram(Fixtures::writeScript(
+            work.filePath(QStringLiteral("enc")),
+            QStringLiteral("[ \"$1\" = -hide_banner ] && exit 0\n"
+                           "for a; do last=$a; done; out=${last#file:}\n"
+                           "printf partial > \"$out\"; echo $$ > \"$out.pid\"; exec sleep 30")));
+        form.Edit1->setText(work.path());
+        for (const char *name : {"/in/a.mp4", "/in/b.mp4", "/in/c.mp4"})
+            form.Ekle(work.path() + QLatin1String(name), QStringLiteral("File"));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.Button1->click();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(work.filePath(QStringLiteral("a.mp4.pid"))).size() > 0 &&
+                                     QFileInfo(work.filePath(QStringLiteral("b.mp4.pid"))).size() >
+                                         0,
+                                 10000);
+        QCOMPARE(form.RunCountLabel->text(), QStringLiteral("0 done of 3, 2 running"));
+
+        int questions = 0;
+        onNextModal([&](QWidget *w) {
+            ++questions;
+            qobject_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click();
+        });
+        QVERIFY(form.close());
+        QCOMPARE(questions, 1);
+        QVERIFY(!form.batchRun().isRunning());
+        QCOMPARE(form.ListView1->topLevelItem(0)->text(1), QStringLiteral("Stopped"));
+        QCOMPARE(form.ListView1->topLevelItem(1)->text(1), QStringLiteral("Stopped"));
+        QCOMPARE(form.ListView1->topLevelItem(2)->text(1), QString());
+        QVERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("a.mp4"))));
+        QVERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("b.mp4"))));
+        // No second question turns up afterwards.
+        QTest::qWait(100);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+};
+
+QTEST_MAIN(TestSimultaneous)
+#include "tst_simultaneous.moc"
