@@ -1,6 +1,7 @@
 // ambrell-cli: the batch converter without a window, for scripts and servers.
 #include "convert/batchrun.h"
 #include "convert/cliarguments.h"
+#include "convert/folderscan.h"
 #include "core/filenametext.h"
 #include "platform/files.h"
 #include "platform/programpaths.h"
@@ -87,7 +88,13 @@ int main(int argc, char **argv)
         const auto path = absolute(file);
         if (!path)
             return noCurrentFolder();
-        jobs.index.add(*path);
+        // A folder gives the video files under it, as a folder dropped on the window does.
+        const QStringList found = expandPaths({*path}, true);
+        if (found.isEmpty())
+            print(stderr, QStringLiteral("ambrell-cli: no video files in ") +
+                              escapeControls(*path) + u'\n');
+        for (const QString &entry : found)
+            jobs.index.add(entry);
     }
 
     RunSettings settings = options->settings;

@@ -1,4 +1,7 @@
+#include "core/identity.h"
 #include "core/installpaths.h"
+#include "online/helpers.h"
+#include "online/settingsstore.h"
 #include "online/updatecheck.h"
 #include "platform/terminal.h"
 #include "ui/appform.h"
@@ -18,7 +21,10 @@ int main(int argc, char **argv)
     QApplication::setFont(baseFont(11));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/ambrell.svg")));
     TAppForm form;
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+    // The update check's store: the same per-user file, a group of our own.
+    const bool placed =
+        form.RememberIn(std::make_shared<TSettingsStore>(MD5Hex(AppIdentity.Title)));
+    if (const QScreen *screen = QGuiApplication::primaryScreen(); screen && !placed) {
         QRect frame = form.frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         form.move(frame.topLeft());

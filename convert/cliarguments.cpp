@@ -99,7 +99,7 @@ QString usageColumn(const QString &text)
 
 QString cliUsageShort()
 {
-    return QStringLiteral("usage: ambrell-cli [OPTION]... FILE...\n"
+    return QStringLiteral("usage: ambrell-cli [OPTION]... FILE|FOLDER...\n"
                           "Try 'ambrell-cli --help' for more information.\n");
 }
 
@@ -109,9 +109,9 @@ QString cliUsage()
     const TFilterOptions f = panelDefaults();
     const TFilterOptions zero;
     return QStringLiteral(
-               "usage: ambrell-cli [OPTION]... FILE...\n"
-               "Converts each FILE with ffmpeg, in the order given, and prints a line per "
-               "file:\n"
+               "usage: ambrell-cli [OPTION]... FILE|FOLDER...\n"
+               "Converts each FILE, and the video files under each FOLDER, with ffmpeg in the\n"
+               "order given, and prints a line per file:\n"
                "the status (OK, Error, Stopped or Skipped), a tab, the input, a tab, the output.\n"
                "\n"
                "Options (a value may also follow '=', as in --profile=mkv):\n"

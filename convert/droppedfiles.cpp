@@ -1,7 +1,5 @@
 #include "convert/droppedfiles.h"
 
-#include <QStringList>
-
 QString dropExtension(const QString &path)
 {
     const qsizetype dot = path.lastIndexOf(u'.');
@@ -14,18 +12,37 @@ QString dropExtension(const QString &path)
     return extension;
 }
 
+const QStringList &videoExtensions()
+{
+    static const QStringList extensions = {
+        QStringLiteral(".mp4"),  QStringLiteral(".webm"), QStringLiteral(".mkv"),
+        QStringLiteral(".avi"),  QStringLiteral(".mpg"),  QStringLiteral(".mpeg"),
+        QStringLiteral(".mov"),  QStringLiteral(".wmv"),  QStringLiteral(".gif"),
+        QStringLiteral(".ts"),   QStringLiteral(".m3u8"), QStringLiteral(".flv"),
+        QStringLiteral(".m4v"),  QStringLiteral(".3gp"),  QStringLiteral(".mts"),
+        QStringLiteral(".m2ts"), QStringLiteral(".vob"),  QStringLiteral(".ogv")};
+    return extensions;
+}
+
 bool isAcceptedVideoName(const QString &path)
 {
-    static const QStringList accepted = {
-        QStringLiteral(".mp4"), QStringLiteral(".webm"), QStringLiteral(".mkv"),
-        QStringLiteral(".avi"), QStringLiteral(".mpg"),  QStringLiteral(".mpeg"),
-        QStringLiteral(".mov"), QStringLiteral(".wmv"),  QStringLiteral(".gif"),
-        QStringLiteral(".ts"),  QStringLiteral(".m3u8"), QStringLiteral(".flv")};
-    return accepted.contains(dropExtension(path));
+    return videoExtensions().contains(dropExtension(path));
 }
 
 QString addFilesFilter()
 {
-    return QStringLiteral("Video Files (*.mp4 *.webm *.mkv *.avi *.mpg *.mpeg *.mov *.wmv *.flv "
-                          "*.gif *.ts *.m3u8);;All Files (*)");
+    // The dialog's own order first, so the familiar types lead the list.
+    static const QStringList dialogOrder = {
+        QStringLiteral(".mp4"), QStringLiteral(".webm"), QStringLiteral(".mkv"),
+        QStringLiteral(".avi"), QStringLiteral(".mpg"),  QStringLiteral(".mpeg"),
+        QStringLiteral(".mov"), QStringLiteral(".wmv"),  QStringLiteral(".flv"),
+        QStringLiteral(".gif"), QStringLiteral(".ts"),   QStringLiteral(".m3u8")};
+    QStringList patterns;
+    for (const QString &extension : dialogOrder)
+        patterns << u'*' + extension;
+    for (const QString &extension : videoExtensions())
+        if (!dialogOrder.contains(extension))
+            patterns << u'*' + extension;
+    return QStringLiteral("Video Files (") + patterns.join(u' ') +
+           QStringLiteral(");;All Files (*)");
 }

@@ -22,6 +22,8 @@ public:
     quint64 add(const QString &path);
     void remove(quint64 id);
     void clear();
+    // Room for `count` entries, so a large addition does not rehash as it grows.
+    void reserve(qsizetype count) { m_byPath.reserve(count); }
     bool contains(quint64 id) const { return m_byId.count(id) != 0; }
     bool containsPath(const QString &path) const { return m_byPath.contains(path); }
     std::optional<JobRef> nextAfter(quint64 id) const;

@@ -12,8 +12,10 @@
 #include "platform/desktop.h"
 #include "platform/programpaths.h"
 #include "ui/about.h"
+#include "ui/dialogfolder.h"
 #include "ui/errorlogdialog.h"
 #include "ui/feedback.h"
+#include "ui/folderscanfeed.h"
 #include "ui/fonts.h"
 #include "ui/messagedialog.h"
 #include "ui/newversion.h"
@@ -76,6 +78,7 @@ TAppForm::TAppForm(QWidget *parent) : QMainWindow(parent)
     buildStatusBar();
 
     m_jobs = std::make_unique<JobListControl>(ListView1);
+    m_folderFeed = new FolderScanFeed(*m_jobs, ScanLabel, this);
     BatchRun::Hooks hooks;
     hooks.settings = [this] {
         RunSettings s;
@@ -113,6 +116,7 @@ TAppForm::TAppForm(QWidget *parent) : QMainWindow(parent)
     connect(ShowinExplorer1, &QAction::triggered, this, &TAppForm::ShowinExplorer1Click);
     connect(RemovefromList1, &QAction::triggered, this, &TAppForm::RemovefromList1Click);
     connect(SelectAll1, &QAction::triggered, this, &TAppForm::SelectAll1Click);
+    connectKeys();
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &TAppForm::ListView1DblClick);
     connect(ListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         PopupMenu1->popup(ListView1->viewport()->mapToGlobal(at));
@@ -143,9 +147,12 @@ TAppForm::TAppForm(QWidget *parent) : QMainWindow(parent)
 
 TAppForm::~TAppForm()
 {
-    // The run's process must end before the list it reports to goes away.
+    // The run's process and the scan's thread must end before the list they
+    // report to goes away.
     delete m_run;
     m_run = nullptr;
+    delete m_folderFeed;
+    m_folderFeed = nullptr;
 }
 
 void TAppForm::FormCreate()
@@ -229,8 +236,10 @@ void TAppForm::ToolButton3Click()
     dialog.setDefaultSuffix(QStringLiteral("mp4"));
     dialog.setNameFilter(addFilesFilter());
     dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.setDirectory(dialogStartFolder(m_addFilesFolder));
     if (dialog.exec() != QDialog::Accepted)
         return;
+    m_addFilesFolder = dialog.directory().absolutePath();
     for (const QString &path : dialog.selectedFiles())
         Ekle(path, QStringLiteral("File"));
 }
@@ -243,17 +252,16 @@ void TAppForm::Ekle(const QString &isim, const QString &tip)
 
 void TAppForm::DropFiles(const QList<QUrl> &urls)
 {
+    QStringList paths;
     for (const QUrl &url : urls) {
         if (!url.isLocalFile())
             continue;
         // From the URL's bytes: a name that is not UTF-8 stays distinct and
         // recognisable instead of decoding into another file's name.
-        const QString path = decodeFileName(
+        paths << decodeFileName(
             QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
-        if (Platform::folderExists(path) || !isAcceptedVideoName(path))
-            continue;
-        Ekle(path, QStringLiteral("File"));
     }
+    AddPaths(paths);
 }
 
 void TAppForm::DropCommandLineFiles(const QStringList &arguments)
@@ -311,6 +319,12 @@ void TAppForm::RemovefromList1Click()
 void TAppForm::SelectAll1Click()
 {
     m_jobs->selectAll();
+}
+
+void TAppForm::ClearList1Click()
+{
+    m_folderFeed->cancel();
+    m_jobs->clear();
 }
 
 void TAppForm::Button1Click()
@@ -502,5 +516,6 @@ void TAppForm::closeEvent(QCloseEvent *event)
         }
         m_run->stopNow();
     }
+    saveRemembered();
     event->accept();
 }

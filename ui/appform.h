@@ -33,6 +33,9 @@ class QTreeWidget;
 class QWidget;
 class TOptionsPanel;
 class TNewVer;
+class TSettingsStore;
+class FolderScanFeed;
+struct RememberedOptions;
 
 // CSIDL_DESKTOP
 inline constexpr int CSIDL_DESKTOP = 0;
@@ -59,6 +62,7 @@ public:
     std::function<TFilterChain()> FilterSource;
 
     JobListControl &jobList() { return *m_jobs; }
+    FolderScanFeed &folderScan() { return *m_folderFeed; }
     BatchRun &batchRun() { return *m_run; }
     // The error from reading the identity at creation, if any.
     QString creationError() const { return m_creationError; }
@@ -73,6 +77,8 @@ public:
     // Menus
     QMenu *File1 = nullptr;
     QAction *AddFile1 = nullptr;
+    QAction *AddFolder1 = nullptr; // also in PopupMenu1
+    QAction *OpenDestinationFolder1 = nullptr;
     QAction *N1 = nullptr;
     QAction *Exit1 = nullptr;
     QMenu *Settings1 = nullptr;
@@ -96,6 +102,10 @@ public:
     QAction *N3 = nullptr;
     QAction *RemovefromList1 = nullptr;
     QAction *SelectAll1 = nullptr;
+    QAction *ClearList1 = nullptr;
+    // Keys without a menu item: Ctrl+Return converts, Escape stops a run.
+    QAction *ConvertAction = nullptr;
+    QAction *StopAction = nullptr;
     // Regions
     QWidget *Panel2 = nullptr;
     QWidget *Panel3 = nullptr;
@@ -114,6 +124,7 @@ public:
     QLineEdit *Edit1 = nullptr;
     QPushButton *Button1 = nullptr;
     // Run progress in the status bar
+    QLabel *ScanLabel = nullptr; // folder scan progress
     QLabel *RunCountLabel = nullptr;
     QProgressBar *RunProgress = nullptr;
     QPushButton *StopButton = nullptr;
@@ -135,6 +146,11 @@ public:
     void ShowinExplorer1Click();
     void RemovefromList1Click();
     void SelectAll1Click();
+    void ClearList1Click();
+    void AddFolder1Click();
+    void OpenDestinationFolder1Click();
+    // Escape: asks, then stops the run.
+    void StopActionTriggered();
     void Button1Click();
     void Button2Click();
     void Button3Click();
@@ -150,11 +166,21 @@ public:
     void QuitWithoutAsking();
     // The update notice, once the check has announced a version.
     TNewVer *NewVer = nullptr;
-    // Adds dropped local files: folders and other types skipped, order kept.
+    // Adds dropped local files and folders in drop order: a folder gives
+    // every video file under it (scanned off the UI thread), a file is taken
+    // when it is of a video type.
     void DropFiles(const QList<QUrl> &urls);
     // The window program's arguments (what a launcher's %F gives), added as
     // a drop of the same files would add them.
     void DropCommandLineFiles(const QStringList &arguments);
+    // Adds folders and files as a drop does.
+    void AddPaths(const QStringList &paths);
+
+    // Takes the remembered options from `store` and keeps them there when
+    // the window closes; true when the window's size and place came back.
+    bool RememberIn(std::shared_ptr<TSettingsStore> store);
+    RememberedOptions CurrentOptions() const;
+    void ApplyOptions(const RememberedOptions &options);
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -170,7 +196,14 @@ private:
     void buildStatusBar();
     void connectRun();
 
+    void connectKeys();
+    void saveRemembered();
+
     std::unique_ptr<JobListControl> m_jobs;
+    FolderScanFeed *m_folderFeed = nullptr;
+    std::shared_ptr<TSettingsStore> m_store;
+    QString m_addFilesFolder;  // where Add Files opened last
+    QString m_addFolderFolder; // the folder Add Folder picked last
     BatchRun *m_run = nullptr;
     QString m_creationError;
     bool m_creationErrorShown = false;

@@ -36,6 +36,8 @@ QToolButton *toolButton(QToolBar *bar, const char *name, const QString &caption,
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
     button->setFixedSize(71, 84);
+    // Each has a menu item with a key; Tab goes through the working controls.
+    button->setFocusPolicy(Qt::NoFocus);
     bar->addWidget(button);
     return button;
 }
@@ -71,23 +73,28 @@ void TAppForm::buildMenus()
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
-    File1 = bar->addMenu(QStringLiteral("File"));
-    AddFile1 = File1->addAction(QStringLiteral("Add Files..."));
+    File1 = bar->addMenu(QStringLiteral("&File"));
+    AddFile1 = File1->addAction(QStringLiteral("&Add Files..."));
+    AddFile1->setShortcut(QKeySequence::Open);
+    AddFolder1 = File1->addAction(QStringLiteral("Add Fo&lder..."));
+    AddFolder1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    OpenDestinationFolder1 = File1->addAction(QStringLiteral("Open &Destination Folder"));
     N1 = File1->addSeparator();
-    Exit1 = File1->addAction(QIcon(QStringLiteral(":/icons/exit.svg")), QStringLiteral("Exit"));
+    Exit1 = File1->addAction(QIcon(QStringLiteral(":/icons/exit.svg")), QStringLiteral("E&xit"));
+    Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    Settings1 = bar->addMenu(QStringLiteral("Settings"));
-    Encoder1 = Settings1->addMenu(QStringLiteral("Encoder"));
+    Settings1 = bar->addMenu(QStringLiteral("&Settings"));
+    Encoder1 = Settings1->addMenu(QStringLiteral("&Encoder"));
     EncoderGroup = new QActionGroup(this);
     EncoderGroup->setExclusive(true);
-    Mpeg41 = Encoder1->addAction(QStringLiteral("Mpeg4"));
-    OpenH2641 = Encoder1->addAction(QStringLiteral("OpenH264"));
+    Mpeg41 = Encoder1->addAction(QStringLiteral("&Mpeg4"));
+    OpenH2641 = Encoder1->addAction(QStringLiteral("&OpenH264"));
     for (QAction *item : {Mpeg41, OpenH2641}) {
         item->setCheckable(true);
         EncoderGroup->addAction(item);
     }
     OpenH2641->setChecked(true);
-    SimultaneousConversions1 = Settings1->addMenu(QStringLiteral("Simultaneous Conversions"));
+    SimultaneousConversions1 = Settings1->addMenu(QStringLiteral("Simultaneous &Conversions"));
     SimultaneousGroup = new QActionGroup(this);
     SimultaneousGroup->setExclusive(true);
     for (int n = 1; n <= std::max(1, QThread::idealThreadCount()); ++n) {
@@ -97,18 +104,18 @@ void TAppForm::buildMenus()
         SimultaneousGroup->addAction(item);
     }
     SimultaneousGroup->actions().constFirst()->setChecked(true);
-    ShowErrors1 = Settings1->addAction(QStringLiteral("Show Errors"));
+    ShowErrors1 = Settings1->addAction(QStringLiteral("Show E&rrors"));
     ShowErrors1->setCheckable(true);
     ShowErrors1->setChecked(true);
 
-    Help1 = bar->addMenu(QStringLiteral("Help"));
+    Help1 = bar->addMenu(QStringLiteral("&Help"));
     Help2 =
-        Help1->addAction(QIcon(QStringLiteral(":/icons/help.svg")), QStringLiteral("Online Help"));
+        Help1->addAction(QIcon(QStringLiteral(":/icons/help.svg")), QStringLiteral("Online &Help"));
     Help2->setShortcut(QKeySequence(Qt::Key_F1));
     Help2->setShortcutContext(Qt::WindowShortcut);
     addAction(Help2); // F1 anywhere in the window, menu open or not
     N2 = Help1->addSeparator();
-    UpdateNotifications1 = Help1->addAction(QStringLiteral("Update Notifications"));
+    UpdateNotifications1 = Help1->addAction(QStringLiteral("&Update Notifications"));
     UpdateNotifications1->setCheckable(true);
     UpdateNotifications1->setChecked(true);
     UpdateNotifications1->setEnabled(false);
@@ -116,20 +123,39 @@ void TAppForm::buildMenus()
     UpdateNotificationsBar = Help1->addSeparator();
     UpdateNotificationsBar->setVisible(false);
     SendFeedback1 = Help1->addAction(QIcon(QStringLiteral(":/icons/feedback.svg")),
-                                     QStringLiteral("Send Feedback..."));
+                                     QStringLiteral("Send &Feedback..."));
     About1 =
-        Help1->addAction(QIcon(QStringLiteral(":/icons/about.svg")), QStringLiteral("About..."));
+        Help1->addAction(QIcon(QStringLiteral(":/icons/about.svg")), QStringLiteral("&About..."));
 
     PopupMenu1 = new QMenu(this);
-    Open1 = PopupMenu1->addAction(QStringLiteral("Open"));
+    Open1 = PopupMenu1->addAction(QStringLiteral("&Open"));
     QFont bold = Open1->font();
     bold.setBold(true);
     Open1->setFont(bold);
     PopupMenu1->setDefaultAction(Open1);
-    ShowinExplorer1 = PopupMenu1->addAction(QStringLiteral("Show in Explorer"));
+    ShowinExplorer1 = PopupMenu1->addAction(QStringLiteral("Show in &File Manager"));
     N3 = PopupMenu1->addSeparator();
-    RemovefromList1 = PopupMenu1->addAction(QStringLiteral("Remove from List"));
-    SelectAll1 = PopupMenu1->addAction(QStringLiteral("Select All"));
+    PopupMenu1->addAction(AddFolder1);
+    RemovefromList1 = PopupMenu1->addAction(QStringLiteral("&Remove from List"));
+    RemovefromList1->setShortcut(QKeySequence::Delete);
+    // Delete belongs to the list: in a text box it deletes text.
+    RemovefromList1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    SelectAll1 = PopupMenu1->addAction(QStringLiteral("Select &All"));
+    SelectAll1->setShortcut(QKeySequence::SelectAll);
+    ClearList1 = PopupMenu1->addAction(QStringLiteral("&Clear List"));
+
+    // Shortcuts that work wherever the focus is in the window; text boxes
+    // keep their own Ctrl+A.
+    for (QAction *item : {AddFile1, AddFolder1, Exit1, SelectAll1})
+        addAction(item);
+
+    ConvertAction = new QAction(QStringLiteral("Convert"), this);
+    ConvertAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    addAction(ConvertAction);
+    StopAction = new QAction(QStringLiteral("Stop"), this);
+    StopAction->setShortcut(QKeySequence(Qt::Key_Escape));
+    addAction(StopAction);
 }
 
 void TAppForm::buildCentral()
@@ -155,15 +181,22 @@ void TAppForm::buildCentral()
     ListView1->setHeaderLabels({QStringLiteral("Video File"), QStringLiteral("Status")});
     ListView1->setRootIsDecorated(false);
     ListView1->setUniformRowHeights(true);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setAllColumnsShowFocus(true);
     ListView1->setSortingEnabled(false);
     ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    ListView1->setMinimumSize(160, 60);
+    // In a narrow window the file's own name is the part worth keeping.
+    ListView1->setTextElideMode(Qt::ElideMiddle);
+    // The grid lines; a style sheet on items drops the style's selection
+    // colours, so they are named again.
     ListView1->setStyleSheet(
         QStringLiteral("QTreeView::item { border-right: 1px solid palette(midlight); "
-                       "border-bottom: 1px solid palette(midlight); }"));
+                       "border-bottom: 1px solid palette(midlight); }"
+                       "QTreeView::item:selected { background: palette(highlight); "
+                       "color: palette(highlighted-text); }"));
     QHeaderView *header = ListView1->header();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -171,6 +204,7 @@ void TAppForm::buildCentral()
     header->resizeSection(1, 80);
     header->setSectionsClickable(false);
     listBox->addWidget(ListView1);
+    ListView1->addAction(RemovefromList1);
     row->addWidget(Panel3, 1);
 
     buildRightPanel();
@@ -224,6 +258,8 @@ void TAppForm::buildRightPanel()
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setFont(baseFont(19));
     Button1->setGeometry(6, 100, 211, 37);
+    // The panel has no layout: its height must cover the Convert button.
+    Panel4->setMinimumHeight(Button1->geometry().bottom() + 7);
 }
 
 void TAppForm::buildStatusBar()
@@ -242,6 +278,10 @@ void TAppForm::buildStatusBar()
     StopButton = new QPushButton(QStringLiteral("Stop"), StatusBar1);
     StopButton->setObjectName(QStringLiteral("StopButton"));
     StopButton->setMaximumHeight(17);
+    ScanLabel = new QLabel(StatusBar1);
+    ScanLabel->setObjectName(QStringLiteral("ScanLabel"));
+    ScanLabel->setVisible(false);
+    StatusBar1->addPermanentWidget(ScanLabel);
     StatusBar1->addPermanentWidget(RunCountLabel);
     StatusBar1->addPermanentWidget(RunProgress);
     StatusBar1->addPermanentWidget(StopButton);

@@ -19,7 +19,16 @@ public:
 
     // Appends the path unless it is already listed; true when added.
     bool add(const QString &path);
+    // Appends the paths not yet listed, in order, as one insertion; the
+    // number added.
+    qsizetype addPaths(const QStringList &paths);
+    // Room for `count` entries in all: growing one large table at once, while
+    // the list is still short, is cheaper than doubling it under a long one.
+    void reserve(qsizetype count);
+    // Removes every selected entry; the entry after them becomes current.
     void removeSelected();
+    // Removes every entry.
+    void clear();
     void selectAll();
     QStringList selectedPaths() const;
     QString status(quint64 id) const;
@@ -31,6 +40,9 @@ public:
     void clearStatuses() override;
 
 private:
+    QTreeWidgetItem *makeItem(quint64 id, const QString &path);
+    void forget(QTreeWidgetItem *item);
+
     QTreeWidget *m_view;
     JobIndex m_index;
     QHash<quint64, QTreeWidgetItem *> m_items;

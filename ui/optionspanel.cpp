@@ -20,6 +20,7 @@ QWidget *sheet(QTabWidget *pages, const char *name, const char *caption)
 {
     auto *w = new QWidget(pages);
     w->setObjectName(QLatin1String(name));
+    w->setProperty("caption", QLatin1String(caption));
     pages->addTab(w, QLatin1String(caption));
     return w;
 }
@@ -89,7 +90,7 @@ int spinValue(const QSpinBox *spin)
     return int(std::clamp<qlonglong>(value, spin->minimum(), spin->maximum()));
 }
 
-TOptionsPanel::TOptionsPanel(QTabWidget *pages) : QObject(pages)
+TOptionsPanel::TOptionsPanel(QTabWidget *pages) : QObject(pages), m_pages(pages)
 {
     TabSheet1 = sheet(pages, "TabSheet1", "Resize");
     CheckBox3 = check(TabSheet1, "Enable", 13, 9);
@@ -201,8 +202,82 @@ TOptionsPanel::TOptionsPanel(QTabWidget *pages) : QObject(pages)
     for (const auto &[box, handler] : handlers) {
         connect(box, &QCheckBox::toggled, this, handler);
         (this->*handler)(); // every box starts unchecked: its controls start disabled
+        connect(box, &QCheckBox::toggled, this, &TOptionsPanel::markTabs);
+    }
+    // The sheets place their controls by hand; their minimum size keeps every
+    // control inside when the window is made small.
+    for (int i = 0; i < pages->count(); ++i) {
+        QWidget *page = pages->widget(i);
+        const QRect used = page->childrenRect();
+        page->setMinimumSize(used.right() + 8, used.bottom() + 6);
     }
     pages->setCurrentIndex(0);
+}
+
+QString TOptionsPanel::tabCaption(const QString &name, bool filterOn)
+{
+    return filterOn ? QStringLiteral("\u2713 ") + name : name;
+}
+
+void TOptionsPanel::markTabs()
+{
+    const std::pair<QWidget *, bool> tabs[] = {
+        {TabSheet1, CheckBox3->isChecked()},
+        {TabSheet8, CheckBox9->isChecked()},
+        {TabSheet2, CheckBox4->isChecked()},
+        {TabSheet3, CheckBox5->isChecked()},
+        {TabSheet4, CheckBox6->isChecked()},
+        {TabSheet5, CheckBox7->isChecked()},
+        {TabSheet6, CheckBox1->isChecked() || CheckBox2->isChecked()},
+        {TabSheet7, CheckBox8->isChecked()}};
+    for (const auto &[sheet, on] : tabs) {
+        const int at = m_pages->indexOf(sheet);
+        m_pages->setTabText(at, tabCaption(sheet->property("caption").toString(), on));
+    }
+}
+
+void TOptionsPanel::WriteFilterOptions(const TFilterOptions &o)
+{
+    CheckBox3->setChecked(o.ResizeEnabled);
+    SpinEdit1->setValue(o.ResizeWidth);
+    SpinEdit2->setValue(o.ResizeHeight);
+    CheckBox4->setChecked(o.CropEnabled);
+    SpinEdit3->setValue(o.CropWidth);
+    SpinEdit4->setValue(o.CropHeight);
+    SpinEdit5->setValue(o.CropLeft);
+    SpinEdit6->setValue(o.CropTop);
+    CheckBox5->setChecked(o.PadEnabled);
+    SpinEdit7->setValue(o.PadWidth);
+    SpinEdit8->setValue(o.PadHeight);
+    SpinEdit9->setValue(o.PadAddWidth);
+    SpinEdit10->setValue(o.PadAddHeight);
+    CheckBox6->setChecked(o.OverlayEnabled);
+    SpinEdit11->setValue(o.OverlayLeft);
+    SpinEdit12->setValue(o.OverlayTop);
+    Edit3->setText(o.OverlayImageFile);
+    CheckBox7->setChecked(o.TextEnabled);
+    SpinEdit13->setValue(o.TextLeft);
+    SpinEdit14->setValue(o.TextTop);
+    Edit4->setText(o.TextContent);
+    SpinEdit15->setValue(o.TextFontSize);
+    Edit5->setText(o.TextColor);
+    CheckBox1->setChecked(o.FadeInEnabled);
+    SpinEdit16->setValue(o.FadeInFirstFrame);
+    SpinEdit17->setValue(o.FadeInLastFrame);
+    Edit6->setText(o.FadeInColor);
+    CheckBox2->setChecked(o.FadeOutEnabled);
+    SpinEdit18->setValue(o.FadeOutFirstFrame);
+    SpinEdit19->setValue(o.FadeOutLastFrame);
+    Edit7->setText(o.FadeOutColor);
+    CheckBox8->setChecked(o.ColorBalanceEnabled);
+    Edit8->setText(o.ColorBalanceRed);
+    Edit9->setText(o.ColorBalanceGreen);
+    Edit10->setText(o.ColorBalanceBlue);
+    CheckBox9->setChecked(o.RotateEnabled);
+    QRadioButton *const modes[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4,
+                                   RadioButton5};
+    if (o.RotateMode != TRotateMode::rmNone)
+        modes[int(o.RotateMode)]->setChecked(true);
 }
 
 void TOptionsPanel::CheckBox3Click()

@@ -27,6 +27,12 @@ public:
     Q_DISABLE_COPY_MOVE(TOptionsPanel)
 
     TFilterOptions ReadFilterOptions() const;
+    // Sets every control of the tabs from `options`; the check boxes' handlers
+    // follow as when clicked.
+    void WriteFilterOptions(const TFilterOptions &options);
+    // The caption of a filter tab: a mark in front while its filter is on,
+    // so a filter switched on is seen from any tab.
+    static QString tabCaption(const QString &name, bool filterOn);
 
     void CheckBox1Click();
     void CheckBox2Click();
@@ -52,4 +58,8 @@ public:
     QLineEdit *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit10;
     QPushButton *Button3;
     QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton5;
+
+private:
+    void markTabs();
+    QTabWidget *m_pages;
 };

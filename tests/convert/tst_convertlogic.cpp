@@ -414,8 +414,12 @@ private slots:
                                     << ".mp4" << true;
         QTest::newRow("m3u8") << "/v/movie.M3U8"
                               << ".m3u8" << true;
-        QTest::newRow("3gp") << "/v/clip.3gp"
-                             << ".3gp" << false;
+        QTest::newRow("phone 3gp") << "/v/clip.3gp"
+                                   << ".3gp" << true;
+        QTest::newRow("camera M2TS") << "/v/00001.M2TS"
+                                     << ".m2ts" << true;
+        QTest::newRow("other type") << "/v/notes.txt"
+                                    << ".txt" << false;
         QTest::newRow("no dot") << "/v/clip"
                                 << "" << false;
         QTest::newRow("dot in folder") << "/my.videos/clip"

@@ -25,7 +25,7 @@ QStringList captions(const QMenu *menu)
 {
     QStringList out;
     for (const QAction *a : menu->actions())
-        out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        out << (a->isSeparator() ? QStringLiteral("-") : QString(a->text()).remove(u'&'));
     return out;
 }
 } // namespace
@@ -75,11 +75,13 @@ private slots:
         TAppForm form;
         const QList<QAction *> top = form.menuBar()->actions();
         QCOMPARE(top.size(), 3);
-        QCOMPARE(top[0]->text(), QStringLiteral("File"));
-        QCOMPARE(top[1]->text(), QStringLiteral("Settings"));
-        QCOMPARE(top[2]->text(), QStringLiteral("Help"));
-        QCOMPARE(captions(form.File1), (QStringList{QStringLiteral("Add Files..."),
-                                                    QStringLiteral("-"), QStringLiteral("Exit")}));
+        QCOMPARE(top[0]->text(), QStringLiteral("&File"));
+        QCOMPARE(top[1]->text(), QStringLiteral("&Settings"));
+        QCOMPARE(top[2]->text(), QStringLiteral("&Help"));
+        QCOMPARE(captions(form.File1),
+                 (QStringList{QStringLiteral("Add Files..."), QStringLiteral("Add Folder..."),
+                              QStringLiteral("Open Destination Folder"), QStringLiteral("-"),
+                              QStringLiteral("Exit")}));
         QCOMPARE(captions(form.Settings1),
                  (QStringList{QStringLiteral("Encoder"), QStringLiteral("Simultaneous Conversions"),
                               QStringLiteral("Show Errors")}));
@@ -100,9 +102,10 @@ private slots:
         for (QAction *pictured : {form.Exit1, form.Help2, form.SendFeedback1, form.About1})
             QVERIFY(!pictured->icon().pixmap(16).isNull());
         QCOMPARE(captions(form.PopupMenu1),
-                 (QStringList{QStringLiteral("Open"), QStringLiteral("Show in Explorer"),
-                              QStringLiteral("-"), QStringLiteral("Remove from List"),
-                              QStringLiteral("Select All")}));
+                 (QStringList{QStringLiteral("Open"), QStringLiteral("Show in File Manager"),
+                              QStringLiteral("-"), QStringLiteral("Add Folder..."),
+                              QStringLiteral("Remove from List"), QStringLiteral("Select All"),
+                              QStringLiteral("Clear List")}));
         QCOMPARE(form.PopupMenu1->defaultAction(), form.Open1);
     }
 
@@ -129,7 +132,7 @@ private slots:
         QCOMPARE(form.ListView1->headerItem()->text(0), QStringLiteral("Video File"));
         QCOMPARE(form.ListView1->headerItem()->text(1), QStringLiteral("Status"));
         QCOMPARE(form.ListView1->columnWidth(1), 80);
-        QCOMPARE(form.ListView1->selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(form.ListView1->selectionMode(), QAbstractItemView::ExtendedSelection);
         QCOMPARE(form.Panel4->width(), 238);
         QStringList profiles;
         for (int i = 0; i < form.ComboBox1->count(); ++i)

@@ -1,5 +1,6 @@
 #include "modalwatcher.h"
 #include "ui/appform.h"
+#include "ui/folderscanfeed.h"
 #include "urlcatcher.h"
 
 #include <QAction>
@@ -59,17 +60,20 @@ private slots:
         QTest::newRow("case of extension kept")
             << QStringList{QStringLiteral("CLIP.MP4"), QStringLiteral("movie.M3U8")}
             << QStringList{QStringLiteral("CLIP.MP4"), QStringLiteral("movie.M3U8")};
-        QTest::newRow("other types skipped, order kept")
+        QTest::newRow("phone type taken, other types skipped, order kept")
             << QStringList{QStringLiteral("b.webm"), QStringLiteral("clip.3gp"),
                            QStringLiteral("a.mkv"), QStringLiteral("notes.txt"),
                            QStringLiteral("c.flv")}
-            << QStringList{QStringLiteral("b.webm"), QStringLiteral("a.mkv"),
-                           QStringLiteral("c.flv")};
+            << QStringList{QStringLiteral("b.webm"), QStringLiteral("clip.3gp"),
+                           QStringLiteral("a.mkv"), QStringLiteral("c.flv")};
         QTest::newRow("no dot, dot in folder only")
             << QStringList{QStringLiteral("noext"), QStringLiteral("my.videos/clip")}
             << QStringList{};
-        QTest::newRow("folder holding videos")
-            << QStringList{QStringLiteral("folder.mp4/")} << QStringList{};
+        QTest::newRow("folder holding videos, in drop order")
+            << QStringList{QStringLiteral("z.mkv"), QStringLiteral("folder.mp4/"),
+                           QStringLiteral("a.mp4")}
+            << QStringList{QStringLiteral("z.mkv"), QStringLiteral("folder.mp4/inner.mp4"),
+                           QStringLiteral("a.mp4")};
         QTest::newRow("dropped twice")
             << QStringList{QStringLiteral("x.ts"), QStringLiteral("x.ts")}
             << QStringList{QStringLiteral("x.ts")};
@@ -89,6 +93,7 @@ private slots:
         urls << QUrl(QStringLiteral("https://example.com/remote.mp4"));
         TAppForm form;
         form.DropFiles(urls);
+        QTRY_VERIFY(!form.folderScan().isScanning());
         QStringList expected;
         for (const QString &name : added)
             expected << dir.filePath(name);
@@ -109,17 +114,23 @@ private slots:
                                    QUrl::fromLocalFile(asUrl).toString(), QStringLiteral("sub"),
                                    QStringLiteral("a.mp4")});
         QDir::setCurrent(before);
-        QCOMPARE(listed(form), (QStringList{relative, absolute, asUrl}));
+        // The folder is scanned as a dropped one is; its file is listed already.
+        QTRY_COMPARE(listed(form), (QStringList{relative, absolute, asUrl}));
     }
 
-    void selectAllThenRemoveTakesTheBottomEntry()
+    void selectAllThenRemoveEmptiesTheList()
     {
         TAppForm form;
-        for (const char *p : {"/a.mp4", "/b.mp4", "/c.mp4"})
-            form.Ekle(QLatin1String(p), QStringLiteral("File"));
+        for (int i = 0; i < 1000; ++i)
+            form.Ekle(QStringLiteral("/v/clip%1.mp4").arg(i), QStringLiteral("File"));
         form.SelectAll1->trigger();
+        QCOMPARE(form.jobList().selectedPaths().size(), 1000);
         form.RemovefromList1->trigger();
-        QCOMPARE(listed(form), (QStringList{QStringLiteral("/a.mp4"), QStringLiteral("/b.mp4")}));
+        QCOMPARE(form.ListView1->topLevelItemCount(), 0);
+        QCOMPARE(form.jobList().jobs().size(), 0);
+        // The index forgot them too: every path can come back.
+        form.Ekle(QStringLiteral("/v/clip0.mp4"), QStringLiteral("File"));
+        QCOMPARE(listed(form), QStringList{QStringLiteral("/v/clip0.mp4")});
     }
 
     void commandsOnEmptyListDoNothing()
@@ -155,7 +166,8 @@ private slots:
         QCOMPARE(mode, QFileDialog::ExistingFiles);
         QCOMPARE(filters,
                  (QStringList{QStringLiteral("Video Files (*.mp4 *.webm *.mkv *.avi *.mpg *.mpeg "
-                                             "*.mov *.wmv *.flv *.gif *.ts *.m3u8)"),
+                                             "*.mov *.wmv *.flv *.gif *.ts *.m3u8 *.m4v *.3gp "
+                                             "*.mts *.m2ts *.vob *.ogv)"),
                               QStringLiteral("All Files (*)")}));
         QCOMPARE(listed(form), (QStringList{a, notes}));
     }

@@ -37,7 +37,8 @@ private slots:
     {
         TAppForm form;
         const QList<QAction *> items = form.SimultaneousGroup->actions();
-        QCOMPARE(form.SimultaneousConversions1->title(),
+        // The menu's key letter aside.
+        QCOMPARE(form.SimultaneousConversions1->title().remove(u'&'),
                  QStringLiteral("Simultaneous Conversions"));
         QCOMPARE(items.size(), std::max(1, QThread::idealThreadCount()));
         QCOMPARE(items.first()->text(), QStringLiteral("1"));

@@ -205,12 +205,12 @@ private slots:
                 config.path() + QStringLiteral("/SOFTWARE/Microsoft/VS/ServiceModules/") +
                 MD5Hex(QStringLiteral("NORVELT - Ambrell")) + QStringLiteral(".ini");
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ini), 10000);
-            // Read afresh each try: the file may appear before the count is in it.
-            QTRY_COMPARE(QSettings(ini, QSettings::IniFormat)
-                             .value(QStringLiteral("Settings/LastUpdateCheckCount"))
-                             .toString(),
-                         QStringLiteral("1"));
             QSettings settings(ini, QSettings::IniFormat);
+            // The program writes value by value: read the file afresh each time.
+            QTRY_COMPARE(
+                (settings.sync(),
+                 settings.value(QStringLiteral("Settings/LastUpdateCheckCount")).toString()),
+                QStringLiteral("1"));
             QCOMPARE(settings.value(QStringLiteral("Settings/LastUpdateCheck")).toString(),
                      Platform::todayShortDateText());
         }

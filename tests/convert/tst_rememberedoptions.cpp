@@ -1,0 +1,117 @@
+#include "convert/cliarguments.h"
+#include "convert/rememberedoptions.h"
+
+#include <QHash>
+#include <QTest>
+
+namespace {
+
+using Values = QHash<QString, QString>;
+
+RememberedOptions loadFrom(const Values &values)
+{
+    return OptionsMemory::load([&values](const QString &name) { return values.value(name); });
+}
+
+Values saved(const RememberedOptions &options)
+{
+    Values values;
+    OptionsMemory::save(options, [&values](const QString &name, const QString &text) {
+        values.insert(name, text);
+    });
+    return values;
+}
+
+bool sameFilters(const TFilterOptions &a, const TFilterOptions &b)
+{
+    // Every field goes through the names, so comparing the saved texts
+    // compares every field.
+    RememberedOptions x, y;
+    x.filters = a;
+    y.filters = b;
+    return saved(x) == saved(y);
+}
+
+} // namespace
+
+class TestRememberedOptions : public QObject
+{
+    Q_OBJECT
+private slots:
+    void nothingStoredGivesTheDefaults()
+    {
+        const RememberedOptions o = loadFrom({});
+        QCOMPARE(o.profile, QStringLiteral("MP4"));
+        QVERIFY(o.destination.isEmpty());
+        QVERIFY(o.openH264);
+        QVERIFY(o.showErrors);
+        QVERIFY(o.windowGeometry.isEmpty());
+        QVERIFY(sameFilters(o.filters, panelDefaults()));
+    }
+
+    void roundTrip()
+    {
+        RememberedOptions o = RememberedOptions::defaults();
+        o.profile = QStringLiteral("MKV");
+        o.destination = QStringLiteral(" /out, with comma ");
+        o.openH264 = false;
+        o.showErrors = false;
+        o.windowGeometry = QByteArray("\x01\x02\xff geometry", 12);
+        o.addFilesFolder = QStringLiteral("/home/u/Videos");
+        o.chosenFolder = QStringLiteral("/media/ü");
+        TFilterOptions &f = o.filters;
+        f.CropEnabled = f.FadeOutEnabled = f.RotateEnabled = true;
+        f.CropLeft = 0;
+        f.TextFontSize = 99999999;
+        f.TextContent = QString(); // emptied on purpose: stays empty
+        f.ColorBalanceGreen = QStringLiteral("-0.25");
+        f.RotateMode = TRotateMode::rmFlipVertical;
+        const RememberedOptions back = loadFrom(saved(o));
+        QCOMPARE(saved(back), saved(o));
+        QCOMPARE(back.filters.TextContent, QString());
+    }
+
+    void badValuesFallBackOneByOne_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("unknown profile") << "Profile"
+                                         << "MP5";
+        QTest::newRow("profile in other case") << "Profile"
+                                               << "mkv";
+        QTest::newRow("encoder") << "Encoder"
+                                 << "x265";
+        QTest::newRow("switch not 0 or 1") << "ShowErrors"
+                                           << "yes";
+        QTest::newRow("width below range") << "ResizeWidth"
+                                           << "0";
+        QTest::newRow("width above range") << "PadWidth"
+                                           << "1000000000";
+        QTest::newRow("not a number") << "CropTop"
+                                      << "12abc";
+        QTest::newRow("beyond 32 bits") << "FadeInLastFrame"
+                                        << "99999999999";
+        QTest::newRow("rotate mode none") << "RotateMode"
+                                          << "5";
+        QTest::newRow("enabled garbage") << "TextEnabled"
+                                         << "\x01\x02";
+        QTest::newRow("geometry not base64") << "WindowGeometry"
+                                             << "@@@";
+    }
+    void badValuesFallBackOneByOne()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        Values values = saved(RememberedOptions::defaults());
+        values.insert(QStringLiteral("Profile"), QStringLiteral("GIF"));
+        values.insert(name, text);
+        const RememberedOptions o = loadFrom(values);
+        Values expected = saved(RememberedOptions::defaults());
+        if (name != QLatin1String("Profile"))
+            expected.insert(QStringLiteral("Profile"), QStringLiteral("GIF"));
+        QCOMPARE(saved(o), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRememberedOptions)
+#include "tst_rememberedoptions.moc"

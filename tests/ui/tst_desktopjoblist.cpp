@@ -1,0 +1,552 @@
+#include "convert/batchrun.h"
+#include "convert/rememberedoptions.h"
+#include "core/identity.h"
+#include "foldertree.h"
+#include "localservice.h"
+#include "mediafixtures.h"
+#include "modalwatcher.h"
+#include "online/helpers.h"
+#include "online/settingsstore.h"
+#include "ui/appform.h"
+#include "ui/folderscanfeed.h"
+#include "ui/optionspanel.h"
+#include "urlcatcher.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <cmath>
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+QStringList listed(const TAppForm &form)
+{
+    QStringList out;
+    for (int i = 0; i < form.ListView1->topLevelItemCount(); ++i)
+        out << form.ListView1->topLevelItem(i)->text(0);
+    return out;
+}
+
+void fill(TAppForm &form, int count)
+{
+    for (int i = 0; i < count; ++i)
+        form.Ekle(QStringLiteral("/v/clip%1.mp4").arg(i), QStringLiteral("File"));
+}
+
+void showActive(QWidget &w)
+{
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+}
+
+double luminance(QRgb c)
+{
+    const auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most pixels of `area` have: the row's background.
+QRgb dominant(const QImage &image, const QRect &area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most)
+            best = it.key(), most = it.value();
+    return best;
+}
+
+// The pixel of `area` that stands out most from `background`: the text.
+QRgb mostDistinct(const QImage &image, const QRect &area, QRgb background)
+{
+    QRgb best = background;
+    double most = 1.0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (const double c = contrast(image.pixel(x, y), background); c > most)
+                best = image.pixel(x, y), most = c;
+    return best;
+}
+
+// `w` lies wholly inside every widget above it up to the window, so none of
+// it is cut off.
+bool wholeInWindow(const QWidget *w)
+{
+    QRect rect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+        const QRect parentRect(p->isWindow() ? QPoint(0, 0) : p->mapTo(w->window(), QPoint(0, 0)),
+                               p->size());
+        if (!parentRect.contains(rect))
+            return false;
+    }
+    return true;
+}
+
+QString storeFile(const QTemporaryDir &dir)
+{
+    return dir.filePath(QStringLiteral("settings.ini"));
+}
+
+std::shared_ptr<TSettingsStore> storeAt(const QString &file)
+{
+    return std::shared_ptr<TSettingsStore>(TSettingsStore::atFile(file));
+}
+
+} // namespace
+
+class TestDesktopJobList : public QObject
+{
+    Q_OBJECT
+private slots:
+    void selectedRowIsReadable_data()
+    {
+        QTest::addColumn<bool>("listFocused");
+        QTest::newRow("focus in the list") << true;
+        QTest::newRow("focus elsewhere") << false;
+    }
+    void selectedRowIsReadable()
+    {
+        QFETCH(bool, listFocused);
+        TAppForm form;
+        fill(form, 3);
+        showActive(form);
+        form.ListView1->setCurrentItem(form.ListView1->topLevelItem(1));
+        (listFocused ? static_cast<QWidget *>(form.ListView1) : form.Edit1)->setFocus();
+        QTRY_VERIFY(form.ListView1->hasFocus() == listFocused);
+        const QImage image = form.ListView1->viewport()->grab().toImage();
+        const auto rowRect = [&](int row) {
+            return form.ListView1->visualItemRect(form.ListView1->topLevelItem(row))
+                .adjusted(0, 0, -form.ListView1->columnWidth(1) - 2, -2);
+        };
+        const QRgb plain = dominant(image, rowRect(0));
+        const QRgb selected = dominant(image, rowRect(1));
+        const QRgb text = mostDistinct(image, rowRect(1), selected);
+        QVERIFY2(contrast(plain, selected) > 1.5,
+                 qPrintable(QStringLiteral("selection %1 on background %2")
+                                .arg(QColor(selected).name(), QColor(plain).name())));
+        // The contrast of the common styles' own selection (Fusion: white on
+        // #308cc6 is 3.6); the fault this guards against measured about 1.1.
+        QVERIFY2(contrast(text, selected) >= 3.0,
+                 qPrintable(QStringLiteral("text %1 on selection %2")
+                                .arg(QColor(text).name(), QColor(selected).name())));
+    }
+
+    void removeKeepsTheRestInOrder()
+    {
+        TAppForm form;
+        fill(form, 8);
+        for (int row : {1, 3, 4, 7})
+            form.ListView1->topLevelItem(row)->setSelected(true);
+        form.RemovefromList1->trigger();
+        QCOMPARE(listed(form),
+                 (QStringList{QStringLiteral("/v/clip0.mp4"), QStringLiteral("/v/clip2.mp4"),
+                              QStringLiteral("/v/clip5.mp4"), QStringLiteral("/v/clip6.mp4")}));
+        // The entry that moved into the first gap is current, ready for the
+        // next Delete.
+        QCOMPARE(form.ListView1->currentItem()->text(0), QStringLiteral("/v/clip2.mp4"));
+        QCOMPARE(form.jobList().jobs().size(), 4);
+        QVERIFY(!form.jobList().add(QStringLiteral("/v/clip2.mp4")));
+        QVERIFY(form.jobList().add(QStringLiteral("/v/clip3.mp4")));
+    }
+
+    void clearListStopsAScan()
+    {
+        QTemporaryDir dir;
+        for (int i = 0; i < 3000; ++i)
+            Fixtures::touchFile(dir.filePath(QStringLiteral("d%1/c%2.mp4").arg(i / 100).arg(i)));
+        TAppForm form;
+        fill(form, 5);
+        QSignalSpy finished(&form.folderScan(), &FolderScanFeed::finished);
+        form.AddPaths({dir.path()});
+        form.ClearList1->trigger();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(form.ListView1->topLevelItemCount(), 0);
+        QCOMPARE(form.jobList().jobs().size(), 0);
+        QTest::qWait(50);
+        QCOMPARE(form.ListView1->topLevelItemCount(), 0);
+    }
+
+    void addFolderScansTheTree()
+    {
+        QTemporaryDir dir;
+        QStringList expected =
+            Fixtures::underFolder(dir.path(), Fixtures::makeVideoTree(dir.path()));
+        Fixtures::touchFile(dir.filePath(QStringLiteral("a/locked/secret.mp4")));
+        QFile::setPermissions(dir.filePath(QStringLiteral("a/locked")), {});
+        if (geteuid() == 0) // root reads it anyway; tst_folderscan covers it as another user
+            expected.insert(7, dir.filePath(QStringLiteral("a/locked/secret.mp4")));
+        const QString already = dir.filePath(QStringLiteral("clip10.mp4"));
+
+        TAppForm form;
+        form.Ekle(already, QStringLiteral("File")); // duplicates skipped as usual
+        form.show();
+        QSignalSpy finished(&form.folderScan(), &FolderScanFeed::finished);
+        QString title;
+        onNextModal([&](QWidget *w) {
+            auto *d = qobject_cast<QFileDialog *>(w);
+            title = d->windowTitle();
+            d->setDirectory(dir.path());
+            static_cast<QDialog *>(d)->accept();
+        });
+        form.AddFolder1->trigger();
+        QCOMPARE(title, QStringLiteral("Add Folder"));
+        QVERIFY(form.ScanLabel->isVisible());
+        QVERIFY(finished.wait(10000));
+        expected.removeOne(already);
+        QCOMPARE(listed(form), QStringList{already} + expected);
+        QCOMPARE(form.ScanLabel->text(), QStringLiteral("%1 files added").arg(expected.size()));
+        QFile::setPermissions(dir.filePath(QStringLiteral("a/locked")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // The dialog opens where it was left.
+        QCOMPARE(form.CurrentOptions().addFolderFolder, dir.path());
+    }
+
+    void shortcutsTriggerTheirActions_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<bool>("focusInText");
+        QTest::addColumn<bool>("fires");
+        const auto row = [](const char *name, const char *action, QKeySequence keys, bool inText,
+                            bool fires) {
+            QTest::newRow(name) << QString::fromLatin1(action) << keys << inText << fires;
+        };
+        row("Ctrl+O", "AddFile1", QKeySequence(Qt::CTRL | Qt::Key_O), false, true);
+        row("Ctrl+Shift+O", "AddFolder1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), false,
+            true);
+        row("Ctrl+Q", "Exit1", QKeySequence(Qt::CTRL | Qt::Key_Q), false, true);
+        row("Delete", "RemovefromList1", QKeySequence(Qt::Key_Delete), false, true);
+        row("Delete in a text box", "RemovefromList1", QKeySequence(Qt::Key_Delete), true, false);
+        row("Ctrl+A", "SelectAll1", QKeySequence(Qt::CTRL | Qt::Key_A), false, true);
+        row("Ctrl+A in a text box", "SelectAll1", QKeySequence(Qt::CTRL | Qt::Key_A), true, false);
+        row("Ctrl+Return", "ConvertAction", QKeySequence(Qt::CTRL | Qt::Key_Return), true, true);
+        row("Escape", "StopAction", QKeySequence(Qt::Key_Escape), false, true);
+        row("F1", "Help2", QKeySequence(Qt::Key_F1), true, true);
+    }
+    void shortcutsTriggerTheirActions()
+    {
+        QFETCH(QString, action);
+        QFETCH(QKeySequence, keys);
+        QFETCH(bool, focusInText);
+        QFETCH(bool, fires);
+        UrlCatcher catcher;
+        TAppForm form;
+        fill(form, 2);
+        showActive(form);
+        QWidget *target = focusInText ? static_cast<QWidget *>(form.Edit1) : form.ListView1;
+        target->setFocus();
+        QTRY_VERIFY(target->hasFocus());
+        const QHash<QString, QAction *> actions = {
+            {QStringLiteral("AddFile1"), form.AddFile1},
+            {QStringLiteral("AddFolder1"), form.AddFolder1},
+            {QStringLiteral("Exit1"), form.Exit1},
+            {QStringLiteral("RemovefromList1"), form.RemovefromList1},
+            {QStringLiteral("SelectAll1"), form.SelectAll1},
+            {QStringLiteral("ConvertAction"), form.ConvertAction},
+            {QStringLiteral("StopAction"), form.StopAction},
+            {QStringLiteral("Help2"), form.Help2}};
+        QSignalSpy triggered(actions.value(action), &QAction::triggered);
+        bool dialogSeen = false;
+        if (action.startsWith(QLatin1String("Add")))
+            onNextModal([&](QWidget *w) {
+                dialogSeen = true;
+                static_cast<QDialog *>(w)->reject();
+            });
+        QTest::keySequence(target, keys);
+        QTRY_COMPARE(triggered.size(), fires ? 1 : 0);
+        if (action.startsWith(QLatin1String("Add")))
+            QTRY_VERIFY(dialogSeen);
+        if (action == QLatin1String("Exit1"))
+            QVERIFY(!form.isVisible());
+    }
+
+    void menusOpenWithAlt()
+    {
+        TAppForm form;
+        showActive(form);
+        QTest::keyClick(&form, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(form.File1->isVisible());
+        form.File1->close();
+        // Each menu's items have keys of their own.
+        for (QMenu *menu :
+             {form.File1, form.Settings1, form.Encoder1, form.Help1, form.PopupMenu1}) {
+            QSet<QChar> keys;
+            for (const QAction *a : menu->actions()) {
+                if (a->isSeparator())
+                    continue;
+                const qsizetype amp = a->text().indexOf(u'&');
+                QVERIFY2(amp >= 0, qPrintable(a->text()));
+                const QChar key = a->text().at(amp + 1).toLower();
+                QVERIFY2(!keys.contains(key), qPrintable(a->text()));
+                keys.insert(key);
+            }
+        }
+    }
+
+    void escapeAsksThenStopsARun()
+    {
+        if (Fixtures::ffmpeg().isEmpty())
+            QSKIP("ffmpeg is not installed");
+        QTemporaryDir work;
+        const QString pid = work.filePath(QStringLiteral("pid"));
+        TAppForm form;
+        form.batchRun().setEncoderProgram(
+            Fixtures::sleepingEncoder(work.filePath(QStringLiteral("enc")), pid));
+        form.Edit1->setText(work.path());
+        form.Ekle(work.filePath(QStringLiteral("in.mp4")), QStringLiteral("File"));
+        showActive(form);
+        QSignalSpy done(&form.batchRun(), &BatchRun::runFinished);
+        QTest::keyClick(form.ListView1, Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile(pid).size() > 0, 10000);
+
+        onNextModal(
+            [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click(); });
+        QTest::keyClick(form.ListView1, Qt::Key_Escape);
+        QVERIFY(form.batchRun().isRunning());
+        showActive(form); // the box took the activation with it
+        QString question;
+        onNextModal([&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            question = box->text();
+            box->button(QMessageBox::Yes)->click();
+        });
+        QTest::keyClick(form.ListView1, Qt::Key_Escape);
+        QVERIFY(done.wait(10000));
+        QCOMPARE(question, QStringLiteral("Stop the conversion?"));
+        QCOMPARE(form.StatusPanel0->text(), QStringLiteral("Stopped"));
+    }
+
+    void tabOrderFollowsTheWindow()
+    {
+        TAppForm form;
+        showActive(form);
+        form.ListView1->setFocus();
+        const QList<QWidget *> chain = {form.ComboBox1,
+                                        form.Button2,
+                                        form.Edit1,
+                                        form.Button1,
+                                        form.PageControl1->tabBar(),
+                                        form.Options->CheckBox3};
+        for (QWidget *next : chain) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTRY_COMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
+    void minimumSizeKeepsEveryControlReachable()
+    {
+        TAppForm form;
+        showActive(form);
+        form.resize(200, 200);
+        QTRY_COMPARE(form.size(), form.minimumSize());
+        QVERIFY(form.minimumWidth() > 238 && form.minimumHeight() > 300);
+        QList<QWidget *> controls = {form.ListView1, form.ComboBox1,    form.Button2,   form.Edit1,
+                                     form.Button1,   form.PageControl1, form.StatusBar1};
+        for (QAction *a : form.ToolBar1->actions())
+            if (QWidget *w = form.ToolBar1->widgetForAction(a))
+                controls << w;
+        for (QWidget *w : controls)
+            QVERIFY2(wholeInWindow(w), qPrintable(w->objectName()));
+        for (int i = 0; i < form.PageControl1->count(); ++i) {
+            form.PageControl1->setCurrentIndex(i);
+            for (QWidget *w : form.PageControl1->widget(i)->findChildren<QWidget *>())
+                QVERIFY2(wholeInWindow(w),
+                         qPrintable(form.PageControl1->tabText(i) + QStringLiteral(": ") +
+                                    w->metaObject()->className()));
+        }
+        // Tabs that do not fit are reached through the tab bar's arrows.
+        QVERIFY(form.PageControl1->usesScrollButtons());
+    }
+
+    void enabledFilterMarksItsTab()
+    {
+        TAppForm form;
+        const auto caption = [&](QWidget *sheet) {
+            return form.PageControl1->tabText(form.PageControl1->indexOf(sheet));
+        };
+        form.Options->CheckBox3->click();
+        QCOMPARE(caption(form.Options->TabSheet1),
+                 TOptionsPanel::tabCaption(QStringLiteral("Resize"), true));
+        QVERIFY(caption(form.Options->TabSheet1) != QStringLiteral("Resize"));
+        // Either half of the fade tab marks it.
+        form.Options->CheckBox2->click();
+        QCOMPARE(caption(form.Options->TabSheet6),
+                 TOptionsPanel::tabCaption(QStringLiteral("Fade Effect"), true));
+        form.Options->CheckBox3->click();
+        QCOMPARE(caption(form.Options->TabSheet1), QStringLiteral("Resize"));
+        QCOMPARE(caption(form.Options->TabSheet8), QStringLiteral("Rotate"));
+    }
+
+    void openDestinationFolder()
+    {
+        UrlCatcher catcher;
+        QTemporaryDir dir;
+        TAppForm form;
+        form.Edit1->setText(dir.path());
+        form.OpenDestinationFolder1->trigger();
+        QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(dir.path())});
+
+        QString text;
+        onNextModal([&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            text = box->text();
+            box->accept();
+        });
+        form.Edit1->setText(dir.filePath(QStringLiteral("gone")));
+        form.OpenDestinationFolder1->trigger();
+        QCOMPARE(text,
+                 QStringLiteral("Folder not found!\n\n") + dir.filePath(QStringLiteral("gone")));
+        QCOMPARE(catcher.opened.size(), 1);
+    }
+
+    void settingsSurviveARestart()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir somewhere;
+        RememberedOptions before;
+        {
+            TAppForm form;
+            QVERIFY(!form.RememberIn(storeAt(storeFile(dir))));
+            form.ComboBox1->setCurrentText(QStringLiteral("WEBM"));
+            form.AddMyFolder(somewhere.path());
+            form.Mpeg41->trigger();
+            form.ShowErrors1->trigger();
+            form.Options->CheckBox7->click();
+            form.Options->Edit4->setText(QStringLiteral("Holiday, 2024 \"best\""));
+            form.Options->SpinEdit15->setValue(48);
+            form.Options->RadioButton3->setChecked(true);
+            form.Options->CheckBox1->click();
+            form.Options->Edit10->clear();
+            form.show();
+            form.resize(900, 650);
+            QTRY_COMPARE(form.size(), QSize(900, 650));
+            before = form.CurrentOptions();
+            QVERIFY(form.close());
+        }
+        TAppForm again;
+        QVERIFY(again.RememberIn(storeAt(storeFile(dir))));
+        QCOMPARE(again.size(), QSize(900, 650));
+        const RememberedOptions after = again.CurrentOptions();
+        QCOMPARE(after.profile, QStringLiteral("WEBM"));
+        QCOMPARE(again.Edit1->text(), somewhere.path());
+        QCOMPARE(again.ChosenFolder, somewhere.path());
+        QVERIFY(again.Mpeg41->isChecked());
+        QVERIFY(!again.ShowErrors1->isChecked());
+        QVERIFY(again.Options->CheckBox7->isChecked());
+        QVERIFY(again.Options->Edit4->isEnabled());
+        QCOMPARE(again.Options->Edit4->text(), QStringLiteral("Holiday, 2024 \"best\""));
+        QCOMPARE(again.Options->SpinEdit15->value(), 48);
+        QVERIFY(again.Options->RadioButton3->isChecked());
+        QCOMPARE(again.Options->Edit10->text(), QString());
+        QVERIFY(again.PageControl1->tabText(5) != QStringLiteral("Add Text"));
+        // Beside the update check's values, not in their group.
+        QSettings file(storeFile(dir), QSettings::IniFormat);
+        QCOMPARE(file.childGroups(), QStringList{OptionsMemory::group()});
+    }
+
+    void corruptOrUnwritableSettingsGiveDefaults_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QByteArray noise;
+        for (int i = 0; i < 4096; ++i)
+            noise.append(char((i * 7919 + 13) % 256));
+        QTest::newRow("noise") << noise;
+        QTest::newRow("garbled values")
+            << QByteArray("[MainWindow]\nProfile=\"\nResizeWidth=-5\nResizeEnabled=maybe\n"
+                          "WindowGeometry=%%%\nRotateMode=9\n[MainWindow\nEncoder=\x01\n");
+        QTest::newRow("cannot be written") << QByteArray();
+    }
+    void corruptOrUnwritableSettingsGiveDefaults()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        QString path = storeFile(dir);
+        if (content.isEmpty()) {
+            // Its folder is a file: nothing can be created there.
+            Fixtures::touchFile(dir.filePath(QStringLiteral("blocked")));
+            path = dir.filePath(QStringLiteral("blocked/settings.ini"));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        TAppForm plain;
+        TAppForm form;
+        QVERIFY(!form.RememberIn(storeAt(path)));
+        QHash<QString, QString> expected, got;
+        RememberedOptions a = plain.CurrentOptions(), b = form.CurrentOptions();
+        a.windowGeometry = b.windowGeometry = {};
+        OptionsMemory::save(a, [&](const QString &n, const QString &t) { expected.insert(n, t); });
+        OptionsMemory::save(b, [&](const QString &n, const QString &t) { got.insert(n, t); });
+        QCOMPARE(got, expected);
+        form.ComboBox1->setCurrentText(QStringLiteral("MKV"));
+        QVERIFY(form.close()); // writing fails quietly, if it must
+    }
+
+    // The program itself keeps its options in the per-user file when it
+    // ends; its update check's request shows that its window is up.
+    void programRemembersInTheUserFile()
+    {
+        LocalService service;
+        QVERIFY(service.start());
+        service.reply(QStringLiteral("<result>0</result>"));
+        QTemporaryDir config;
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        env.insert(QStringLiteral("AMBRELL_SITE"), service.host());
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(AMBRELL_BIN), QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(!service.requests().isEmpty(), 15000);
+        ::kill(pid_t(program.processId()), SIGTERM);
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), 0);
+        const QString file = config.path() +
+                             QStringLiteral("/SOFTWARE/Microsoft/VS/ServiceModules/") +
+                             MD5Hex(QStringLiteral("NORVELT - Ambrell")) + QStringLiteral(".ini");
+        QSettings settings(file, QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("MainWindow/Profile")).toString(),
+                 QStringLiteral("MP4"));
+        QVERIFY(!settings.value(QStringLiteral("MainWindow/WindowGeometry")).toString().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestDesktopJobList)
+#include "tst_desktopjoblist.moc"
