@@ -131,8 +131,8 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("out"); // a pattern the whole of stdout matches
         QTest::addColumn<QString>("err"); // the start of stderr
-        const QString usage =
-            QStringLiteral("usage: ambrell-cli \\[OPTION\\]\\.\\.\\. FILE\\.\\.\\.\n(.|\n)*");
+        const QString usage = QStringLiteral(
+            "usage: ambrell-cli \\[OPTION\\]\\.\\.\\. FILE\\|FOLDER\\.\\.\\.\n(.|\n)*");
         const auto l = [](const char *text) { return QString::fromUtf8(text).split(u' '); };
         QTest::newRow("-h") << l("-h") << 0 << usage << QString();
         QTest::newRow("--help after a file") << l("@CLIP@ --help") << 0 << usage << QString();
