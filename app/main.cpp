@@ -5,6 +5,7 @@
 #include "online/updatecheck.h"
 #include "platform/terminal.h"
 #include "ui/appform.h"
+#include "ui/feedback.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -33,8 +34,9 @@ int main(int argc, char **argv)
     form.DropCommandLineFiles(QApplication::arguments().mid(1));
     Platform::onInterrupt([&form] { form.QuitWithoutAsking(); });
     const int rc = QApplication::exec();
-    // The update check is never waited for: end the process around it.
-    if (TChecker::anyRunning()) {
+    // The update check, and a feedback post whose window was closed, are
+    // never waited for: end the process around them.
+    if (TChecker::anyRunning() || TFeedbackForm::postsRunning()) {
         std::fflush(nullptr);
         std::_Exit(rc);
     }

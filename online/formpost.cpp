@@ -1,5 +1,6 @@
 #include "online/formpost.h"
 
+#include <QElapsedTimer>
 #include <QStringDecoder>
 
 #include <curl/curl.h>
@@ -13,7 +14,56 @@ struct Reply
 {
     QByteArray body;
     bool tooLarge = false;
+    bool started = false; // a byte of the reply (status line) has come
+    bool noReply = false;
 };
+
+size_t replyStarted(char *, size_t size, size_t count, void *user)
+{
+    static_cast<Reply *>(user)->started = true;
+    return size * count;
+}
+
+// Runs the transfer. Once the whole request is sent, a reply must begin
+// within `timeoutMs`: the low-speed limit alone cannot see this, since the
+// request's own bytes count as transfer.
+CURLcode awaitReply(CURL *c, Reply &reply, qint64 requestBytes, int timeoutMs)
+{
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(),
+                                                                &curl_multi_cleanup);
+    if (!multi || curl_multi_add_handle(multi.get(), c) != CURLM_OK)
+        return CURLE_OUT_OF_MEMORY;
+    QElapsedTimer sentFor;
+    CURLcode result = CURLE_OK;
+    for (int running = 1;;) {
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+            result = CURLE_RECV_ERROR;
+            break;
+        }
+        if (!running) {
+            int left = 0;
+            while (CURLMsg *msg = curl_multi_info_read(multi.get(), &left))
+                if (msg->msg == CURLMSG_DONE)
+                    result = msg->data.result;
+            break;
+        }
+        if (!reply.started) {
+            curl_off_t pretransfer = 0, uploaded = 0;
+            curl_easy_getinfo(c, CURLINFO_PRETRANSFER_TIME_T, &pretransfer);
+            curl_easy_getinfo(c, CURLINFO_SIZE_UPLOAD_T, &uploaded);
+            if (pretransfer > 0 && uploaded >= requestBytes && !sentFor.isValid())
+                sentFor.start();
+            if (sentFor.isValid() && sentFor.elapsed() >= timeoutMs) {
+                reply.noReply = true;
+                result = CURLE_OPERATION_TIMEDOUT;
+                break;
+            }
+        }
+        curl_multi_poll(multi.get(), nullptr, 0, 20, nullptr);
+    }
+    curl_multi_remove_handle(multi.get(), c);
+    return result;
+}
 
 size_t collect(char *data, size_t size, size_t count, void *user)
 {
@@ -102,19 +152,24 @@ QString FormPost(const QString &url, const QStringList &fields, int timeoutMs,
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!caFile.isEmpty())
         curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
-    // Connecting, and then waiting for the reply, each get the time-out: a
-    // server that stops sending is given up after it.
+    // Connecting gets the time-out; so does the wait for the reply once the
+    // request is out (see awaitReply). A reply that then stalls is given up
+    // after the same time without a byte.
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(timeoutMs));
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long((timeoutMs + 999) / 1000));
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(timeoutMs) * 2);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &replyStarted);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &reply);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &collect);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &reply);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
 
-    const CURLcode rc = curl_easy_perform(c);
+    const CURLcode rc = awaitReply(c, reply, body.size(), timeoutMs);
     if (reply.tooLarge)
         throw FormPostError("reply larger than 1 MiB");
+    if (reply.noReply)
+        throw FormPostError("no reply within the time-out");
     if (rc != CURLE_OK)
         throw FormPostError(error[0] ? error : curl_easy_strerror(rc));
 

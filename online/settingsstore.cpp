@@ -1,5 +1,7 @@
 #include "online/settingsstore.h"
 
+#include "core/textutil.h"
+
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -42,9 +44,7 @@ QString TSettingsStore::ReadString(const QString &section, const QString &name,
 
 int TSettingsStore::ReadInteger(const QString &section, const QString &name, int def) const
 {
-    bool ok = false;
-    const int number = ReadString(section, name, QString()).trimmed().toInt(&ok);
-    return ok ? number : def;
+    return strictInt(ReadString(section, name, QString())).value_or(def);
 }
 
 void TSettingsStore::WriteString(const QString &section, const QString &name, const QString &text)

@@ -2,6 +2,7 @@
 
 #include "core/identity.h"
 #include "core/site.h"
+#include "core/textutil.h"
 #include "online/formpost.h"
 #include "platform/systeminfo.h"
 
@@ -135,8 +136,8 @@ void RunUpdateCheck(TUpdateCheckResults &r, const TCheckEnvironment &env)
                 }
                 r.DownloadURL = TagValue(lines.value(1), QStringLiteral("url"));
                 if (r.LatestVersion != env.VersionText) {
-                    bool numeric = false;
-                    QString(r.LatestVersion).remove(u'.').toInt(&numeric);
+                    const bool numeric =
+                        strictInt(QString(r.LatestVersion).remove(u'.')).has_value();
                     if (numeric && r.ShowUpdateSetting == 1 &&
                         (storedDay != today || count < kDailyLimit))
                         r.UpdateAvailable = true;

@@ -7,6 +7,7 @@
 #include "ui/dropdownmemory.h"
 #include "ui/fonts.h"
 #include "ui/openaddress.h"
+#include "ui/placement.h"
 #include "ui/windowdrag.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
@@ -57,6 +60,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent); // what is not repainted keeps its characters
     setFixedSize(446, 374);
+    centreOnScreen(this);
     setFont(baseFont(11));
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
@@ -186,22 +190,32 @@ void TAboutBox::showEvent(QShowEvent *event)
 
 void TAboutBox::tmTimerTimer()
 {
-    m_matrix.StepMatrix([this](const TMatrixCell &cell) { m_pending.append(cell); });
-    update();
+    QRegion cells;
+    const QSize cell(m_matrix.charWidth, m_matrix.charHeight);
+    m_matrix.StepMatrix([&](const TMatrixCell &c) {
+        m_pending.append(c);
+        cells += QRect(QPoint(c.x, c.y), cell);
+    });
+    // Only the cells: any other part of a repaint is one the window must
+    // blacken (what a sliding panel has just uncovered, for one).
+    update(cells);
 }
 
-void TAboutBox::paintEvent(QPaintEvent *)
+void TAboutBox::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    if (m_blacken || m_pending.isEmpty()) {
-        // A repaint leaves black; characters come back only as drops pass.
-        painter.fillRect(rect(), Qt::black);
-        m_blacken = false;
-    }
+    const int w = m_matrix.charWidth, h = m_matrix.charHeight;
+    // A repaint leaves black; characters come back only as drops pass.
+    QRegion black = event->region();
+    if (!m_blacken)
+        for (const TMatrixCell &cell : std::as_const(m_pending))
+            black -= QRect(cell.x, cell.y, w, h);
+    m_blacken = false;
+    for (const QRect &r : black)
+        painter.fillRect(r, Qt::black);
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPixelSize(m_matrix.charHeight);
     painter.setFont(font);
-    const int w = m_matrix.charWidth, h = m_matrix.charHeight;
     for (const TMatrixCell &cell : std::as_const(m_pending)) {
         const QRect box(cell.x, cell.y, w, h);
         painter.fillRect(box, Qt::black);
@@ -285,14 +299,19 @@ bool TAboutBox::eventFilter(QObject *watched, QEvent *event)
         close();
         return true;
     }
+    // Only the left button acts; a click is a release over the control.
+    const bool left = (event->type() == QEvent::MouseButtonRelease ||
+                       event->type() == QEvent::MouseButtonDblClick) &&
+                      static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
     if (watched == Label5) {
-        if (event->type() == QEvent::MouseButtonRelease)
+        if (left && event->type() == QEvent::MouseButtonRelease &&
+            Label5->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
             Label5Click();
         return false;
     }
     if (watched == BitBtn1 || watched == BitBtn2)
         return false;
-    if (event->type() == QEvent::MouseButtonDblClick) {
+    if (left && event->type() == QEvent::MouseButtonDblClick) {
         if (watched == Image1)
             Image1DblClick();
         else if (watched == ImageEgg)

@@ -11,6 +11,7 @@
 #include "online/updatecheck.h"
 #include "platform/desktop.h"
 #include "platform/programpaths.h"
+#include "platform/windowcaption.h"
 #include "ui/about.h"
 #include "ui/dialogfolder.h"
 #include "ui/errorlogdialog.h"
@@ -179,6 +180,9 @@ void TAppForm::FormCreate()
 void TAppForm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    // The toolkit would put the program's name in an empty title bar.
+    if (windowTitle().isEmpty())
+        Platform::showEmptyCaption(windowHandle());
     if (!m_creationError.isEmpty() && !m_creationErrorShown) {
         m_creationErrorShown = true;
         QTimer::singleShot(0, this, [this] {

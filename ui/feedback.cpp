@@ -5,6 +5,7 @@
 #include "online/feedbacklogic.h"
 #include "ui/fonts.h"
 #include "ui/messagedialog.h"
+#include "ui/placement.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -13,9 +14,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QThread>
 #include <QVBoxLayout>
+
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -37,6 +43,7 @@ void setColours(QFrame *frame, QPalette::ColorRole background, QPalette::ColorRo
 }
 
 constexpr int kMaxMessage = 10000;
+std::atomic<int> runningPosts{0};
 
 } // namespace
 
@@ -46,6 +53,7 @@ TFeedbackForm::TFeedbackForm(QWidget *parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(525, 326);
+    centreOnScreen(this);
     setFont(baseFont(11));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -180,19 +188,27 @@ void TFeedbackForm::Image2Click()
 
 bool TFeedbackForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        auto *w = qobject_cast<QWidget *>(watched);
-        if (w == Panel4 || (w && w->parentWidget() == Panel4))
-            Image1Click();
-        else if (w == Panel5 || (w && w->parentWidget() == Panel5))
-            Image2Click();
+    // A click: the left button released over the control it was pressed on.
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (event->type() == QEvent::MouseButtonRelease && w) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && w->rect().contains(mouse->position().toPoint())) {
+            if (w == Panel4 || w->parentWidget() == Panel4)
+                Image1Click();
+            else if (w == Panel5 || w->parentWidget() == Panel5)
+                Image2Click();
+        }
     }
     return QDialog::eventFilter(watched, event);
 }
 
 void TFeedbackForm::BitBtn1Click()
 {
-    const QString message = trimControls(Memo1->toPlainText());
+    if (m_sending)
+        return;
+    // The memo's lines joined with CR LF, as the service has always had them.
+    const QString message =
+        trimControls(Memo1->toPlainText().replace(u'\n', QStringLiteral("\r\n")));
     const QString feedback = FeedbackValue(isChosen(Panel4), isChosen(Panel5), message);
     if (message.isEmpty()) {
         Memo1->setFocus();
@@ -206,20 +222,48 @@ void TFeedbackForm::BitBtn1Click()
                               QStringLiteral("Invalid e-mail address!"));
         return;
     }
-    bool ok = false;
-    {
+    const QString address = Site::host() + QStringLiteral("/php/feedback.php");
+    const QStringList fields =
+        FeedbackFields(AppIdentity.Title, AppIdentity.VersionText, feedback, email);
+    const FormPostOptions options = m_postOptions;
+    setSending(true);
+    // The post runs on its own thread so that the window keeps painting; it
+    // owns copies of everything it needs and outlives a window closed early.
+    auto reply = std::make_shared<std::optional<QString>>();
+    ++runningPosts;
+    QThread *post = QThread::create([reply, address, fields, options] {
+        *reply = PostFeedback(address, fields,
+                              [&options](const QString &url, const QStringList &f, int timeoutMs) {
+                                  return FormPost(url, f, timeoutMs, options);
+                              });
+        --runningPosts;
+    });
+    connect(post, &QThread::finished, post, &QObject::deleteLater);
+    connect(post, &QThread::finished, this, [this, reply] { postFinished(*reply); });
+    post->start();
+}
+
+void TFeedbackForm::setSending(bool sending)
+{
+    if (sending == m_sending)
+        return;
+    m_sending = sending;
+    BitBtn1->setEnabled(!sending);
+    if (sending)
         QApplication::setOverrideCursor(Qt::BusyCursor);
-        const FormPostOptions options = m_postOptions;
-        const auto reply = PostFeedback(
-            Site::host() + QStringLiteral("/php/feedback.php"),
-            FeedbackFields(AppIdentity.Title, AppIdentity.VersionText, feedback, email),
-            [&options](const QString &url, const QStringList &fields, int timeoutMs) {
-                return FormPost(url, fields, timeoutMs, options);
-            });
+    else
         QApplication::restoreOverrideCursor();
-        ok = reply && IsOkReply(*reply);
-    }
-    if (ok) {
+}
+
+bool TFeedbackForm::postsRunning()
+{
+    return runningPosts.load() > 0;
+}
+
+void TFeedbackForm::postFinished(const std::optional<QString> &reply)
+{
+    setSending(false);
+    if (reply && IsOkReply(*reply)) {
         QMessageBox::information(
             this, QStringLiteral("Success"),
             displayText(QStringLiteral("Your feedback is received.\r\rThank you!")));
@@ -230,4 +274,10 @@ void TFeedbackForm::BitBtn1Click()
             displayText(QStringLiteral("Something went wrong. Your feedback could not be "
                                        "delivered.\r\rPlease try again later.")));
     }
+}
+
+TFeedbackForm::~TFeedbackForm()
+{
+    // Closed while a post was under way: its answer finds no window.
+    setSending(false);
 }

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -17,6 +19,7 @@ class TFeedbackForm : public QDialog
     Q_OBJECT
 public:
     explicit TFeedbackForm(QWidget *parent = nullptr);
+    ~TFeedbackForm() override;
 
     void FormCreate();
     void Image1Click();
@@ -39,6 +42,10 @@ public:
     QFrame *Panel2 = nullptr;
     QPushButton *BitBtn1 = nullptr;
 
+    // True while a post of any feedback window is still under way (a
+    // window closed early does not wait for its post).
+    static bool postsRunning();
+
     // A choice panel counts as chosen when its colour is not the button face.
     static bool isChosen(const QFrame *panel);
 
@@ -47,5 +54,8 @@ protected:
 
 private:
     void choose(QFrame *chosen, QFrame *other);
+    void setSending(bool sending);
+    void postFinished(const std::optional<QString> &reply);
     FormPostOptions m_postOptions;
+    bool m_sending = false;
 };

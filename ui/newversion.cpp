@@ -3,6 +3,7 @@
 #include "online/downloadaddress.h"
 #include "ui/fonts.h"
 #include "ui/openaddress.h"
+#include "ui/placement.h"
 #include "ui/windowdrag.h"
 
 #include <QApplication>
@@ -119,9 +120,7 @@ TNewVer::TNewVer(const Announcement &announcement, QWidget *parent)
 void TNewVer::FormCreate()
 {
     Image1->setPixmap(QApplication::windowIcon().pixmap(48, 48));
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const int screenWidth = screen ? screen->geometry().width() : 1024;
-    m_home = QRect(screenWidth - width() - 5, 5, width(), height());
+    m_home = QRect(topRightOfPrimaryScreen(size()), size());
     move(m_home.topLeft());
     Label1->setText(QStringLiteral("UPDATE AVAILABLE"));
     Label2->setText(QStringLiteral("Click to download ") + m_announcement.product + u' ' +

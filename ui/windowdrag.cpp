@@ -15,7 +15,11 @@ bool TWindowDrag::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() != Qt::RightButton) {
+        // Only a press on a watched part itself: one that a child (a link,
+        // a button) passed up to its watched parent starts nothing.
+        const QPoint global = mouse->globalPosition().toPoint();
+        QWidget *hit = m_window->childAt(m_window->mapFromGlobal(global));
+        if (watched == (hit ? hit : m_window) && mouse->button() != Qt::RightButton) {
             m_anchor = mouse->globalPosition().toPoint();
             m_dragging = true;
         }

@@ -99,6 +99,34 @@ private slots:
         QCOMPARE(post(QStringLiteral("https://"), {}), QStringLiteral("Grüße"));
     }
 
+    // The time-out counts from the sent request to the reply's first byte;
+    // a reply that comes later is none.
+    void replyTimeOut_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<double>("delay");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("https, 4.5 s for 3 s") << "https://" << 4.5 << false;
+        QTest::newRow("http, 4.5 s for 3 s") << "http://" << 4.5 << false;
+        QTest::newRow("https, 1.5 s for 3 s") << "https://" << 1.5 << true;
+    }
+    void replyTimeOut()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(double, delay);
+        QFETCH(bool, answered);
+        m_service.configure({{QStringLiteral("delay"), delay}});
+        QElapsedTimer timer;
+        timer.start();
+        if (answered) {
+            QCOMPARE(post(scheme, {QStringLiteral("cmd=feedback")}), QStringLiteral("OK"));
+        } else {
+            QVERIFY_THROWS_EXCEPTION(FormPostError, post(scheme, {QStringLiteral("cmd=feedback")}));
+            QVERIFY2(timer.elapsed() >= 3000 && timer.elapsed() < 3700,
+                     qPrintable(QString::number(timer.elapsed())));
+        }
+    }
+
     void failures_data()
     {
         QTest::addColumn<QString>("mode");

@@ -5,6 +5,7 @@
 #include "online/updatecheck.h"
 #include "platform/systeminfo.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -122,6 +123,10 @@ private slots:
         QTest::newRow("own version") << replyFor("2.5") << true << false;
         QTest::newRow("lower version") << replyFor("1.0") << true << true;
         QTest::newRow("beta") << replyFor("2.6 beta") << true << false;
+        QTest::newRow("blank after the version") << replyFor("2.6 ") << true << false;
+        QTest::newRow("blank inside a part") << replyFor("2. 6") << true << false;
+        QTest::newRow("blank before the version") << replyFor(" 2.6") << true << false;
+        QTest::newRow("beyond 32 bits") << replyFor("4294.967296") << true << false;
         QTest::newRow("CR only lines")
             << "<version>3.0</version>\r<url>u</url>\r\r<result>1</result>" << true << true;
     }
@@ -154,6 +159,24 @@ private slots:
         QVERIFY(!r->Errors.CheckErrorFlag); // the fallback's success cleared the HTTPS note
         QCOMPARE(m_service.requests().last().toObject()[QStringLiteral("scheme")].toString(),
                  QStringLiteral("http"));
+    }
+
+    // An update service that answers only after 14 s: the attempt is given
+    // up at the 10 s time-out, counting from the sent request.
+    void lateReplyIsNoReply()
+    {
+        m_service.configure({{QStringLiteral("mode"), QStringLiteral("plain-only")},
+                             {QStringLiteral("delay"), 14},
+                             {QStringLiteral("reply"), kValid}});
+        QElapsedTimer timer;
+        timer.start();
+        const auto r = check();
+        const qint64 elapsed = timer.elapsed();
+        QVERIFY2(elapsed >= kCheckTimeoutMs && elapsed < kCheckTimeoutMs + 1500,
+                 qPrintable(QString::number(elapsed)));
+        QVERIFY(!r->UpdateAvailable);
+        QVERIFY(r->Errors.CheckErrorNotes.contains(QStringLiteral("HTTP Response:\r")));
+        QCOMPARE(stored("LastUpdateCheckCount"), QStringLiteral("<none>"));
     }
 
     void bothDown()
@@ -243,6 +266,12 @@ private slots:
         QCOMPARE(m_store->ReadString(QStringLiteral("Settings"), QStringLiteral("Day"), QString()),
                  QStringLiteral("Dec 13, 2026"));
         QCOMPARE(m_store->ReadInteger(QStringLiteral("Other"), QStringLiteral("N"), 7), 7);
+        // Only whole numbers, nothing around them.
+        for (const char *text : {"0 ", " 0", "1.0", "0x1", "", "99999999999"}) {
+            m_store->WriteString(QStringLiteral("Settings"), QStringLiteral("N"),
+                                 QLatin1String(text));
+            QCOMPARE(m_store->ReadInteger(QStringLiteral("Settings"), QStringLiteral("N"), 7), 7);
+        }
         QVERIFY(TSettingsStore::pathFor(QStringLiteral("ABC"))
                     .endsWith(QStringLiteral("/SOFTWARE/Microsoft/VS/ServiceModules/ABC.ini")));
     }

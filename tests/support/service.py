@@ -8,6 +8,7 @@ as plain HTTP. The behaviour is read from CONFIG (JSON) at every request:
   status        HTTP status (default 200)
   content_type  Content-Type header (default "text/plain")
   encoding      how to encode the body (default "utf-8")
+  delay         seconds to wait before answering (default 0)
   mode          "normal", "silent" (accept, read, never answer), "big"
                 (a 2 MiB body), "plain-only" (TLS connections are dropped)
 Every request is appended to RECORD as one JSON line: scheme, path, headers,
@@ -54,6 +55,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if mode == "silent":
             time.sleep(60)
             return
+        time.sleep(float(cfg.get("delay", 0)))
         if mode == "big":
             data = b"x" * (2 * 1024 * 1024)
         else:

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -313,6 +314,80 @@ private slots:
         QApplication::sendEvent(box.Label2, &move);
         QTest::mouseRelease(box.Label2, Qt::LeftButton, {}, QPoint(30, 25));
         QCOMPARE(box.pos(), start + QPoint(25, 20));
+    }
+
+    // The link label is no drag area: pressing on it and moving moves
+    // nothing, and the left click still opens the site.
+    void dragFromTheLinkMovesNothing()
+    {
+        UrlCatcher catcher;
+        TAboutBox box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QPoint start = box.pos();
+        QTest::mousePress(box.Label5, Qt::LeftButton, {}, QPoint(5, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(40, 10),
+                         box.Label5->mapToGlobal(QPointF(40, 10)), Qt::NoButton, Qt::LeftButton,
+                         {});
+        QApplication::sendEvent(box.Label5, &move);
+        QTest::mouseRelease(box.Label5, Qt::LeftButton, {}, QPoint(40, 10));
+        QCOMPARE(box.pos(), start);
+        QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QStringLiteral("http://www.site.test/"))});
+    }
+
+    // Right and middle clicks open no link and start no slide; a left press
+    // released off the link opens nothing.
+    void onlyTheLeftButtonActs()
+    {
+        UrlCatcher catcher;
+        TAboutBox box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+            QTest::mouseClick(box.Label5, button);
+            QTest::mouseDClick(box.Image1, button);
+        }
+        QTest::mousePress(box.Label5, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(box.Label5, Qt::LeftButton, {}, QPoint(5, -30));
+        QVERIFY(catcher.opened.isEmpty());
+        QVERIFY(!box.TimerEgg->isActive());
+        QVERIFY(!box.PanelEgg->isVisibleTo(&box));
+        QTest::mouseDClick(box.Image1, Qt::LeftButton);
+        QVERIFY(box.TimerEgg->isActive());
+    }
+
+    // A matrix frame and a slide step in one repaint: the strip the panel
+    // has just left is black (or a passing drop's green) on the window as
+    // shown, never the panel's old pixels.
+    void slideLeavesBlack()
+    {
+        TAboutBox box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.tmTimer->stop();
+        box.Image1DblClick();
+        box.TimerEgg->stop(); // step by hand
+        QTest::qWait(20);
+        for (int step = 0; step < 3; ++step) {
+            box.tmTimerTimer();
+            box.TimerEggTimer();
+            QTest::qWait(20);
+        }
+        QCOMPARE(box.Panel1->x(), 63);
+        const QImage shown = box.screen()->grabWindow(box.winId()).toImage();
+        QVERIFY(!shown.isNull());
+        const qreal ratio = shown.devicePixelRatio();
+        // Left of the hidden picture's panel, where the sliding panel was.
+        for (int y = 42; y < 42 + 291; ++y)
+            for (int x = 48; x < 61; ++x) {
+                const QColor c = shown.pixelColor(QPoint(x, y) * ratio);
+                // A drop's colours have green ahead of red ahead of blue; the
+                // panel's bevel is grey or white, its picture orange.
+                const bool blackOrGreen = c.green() >= c.red() && c.red() >= c.blue() &&
+                                          (c.green() > c.red() || c.green() < 16);
+                QVERIFY2(blackOrGreen,
+                         qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(c.name())));
+            }
     }
 
     void escapeOnTheButtonsCloses()

@@ -13,24 +13,51 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+class PaintCounter : public QObject
+{
+public:
+    PaintCounter(QWidget *widget, int &count) : QObject(widget), m_count(count)
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_count;
+        return false;
+    }
+
+private:
+    int &m_count;
+};
+} // namespace
 
 class TestFeedback : public QObject
 {
     Q_OBJECT
     LocalService m_service;
 
-    // Opens a window, fills it, presses Send; returns the message box's
-    // caption and text ("" when none appeared).
+    // Presses Send and waits for the message box; returns its caption and
+    // text ("" when none appeared within 20 s).
     QPair<QString, QString> send(TFeedbackForm &form)
     {
-        QPair<QString, QString> box;
-        onNextModal([&](QWidget *w) {
+        auto box = std::make_shared<QPair<QString, QString>>();
+        onNextModal([box](QWidget *w) {
             auto *message = qobject_cast<QMessageBox *>(w);
-            box = {message->windowTitle(), message->text()};
+            *box = {message->windowTitle(), message->text()};
             message->accept();
         });
         form.BitBtn1->click();
-        return box;
+        QElapsedTimer waited;
+        waited.start();
+        while (box->first.isEmpty() && waited.elapsed() < 20000)
+            QTest::qWait(10);
+        return *box;
     }
 
 private slots:
@@ -173,8 +200,9 @@ private slots:
         const QJsonObject request = m_service.requests().last().toObject();
         QCOMPARE(request[QStringLiteral("scheme")].toString(), scheme);
         QCOMPARE(request[QStringLiteral("path")].toString(), QStringLiteral("/php/feedback.php"));
-        QString expected = QStringLiteral("cmd=feedback&appname=NORVELT+-+Ambrell&version=2.5&"
-                                          "feedback=I+like+it%21%0DGr%C3%BC%C3%9Fe%2C%0Aline+two");
+        QString expected =
+            QStringLiteral("cmd=feedback&appname=NORVELT+-+Ambrell&version=2.5&"
+                           "feedback=I+like+it%21%0DGr%C3%BC%C3%9Fe%2C%0D%0Aline+two");
         if (!email.isEmpty())
             expected += QStringLiteral("&email=me%40example.com");
         QCOMPARE(request[QStringLiteral("body")].toString(), expected);
@@ -203,7 +231,7 @@ private slots:
         QTest::newRow("both schemes fail") << "refuse"
                                            << "" << 4000;
         QTest::newRow("server never answers") << "silent"
-                                              << "" << 16000;
+                                              << "" << 2 * kFeedbackTimeoutMs + 1500;
     }
     void failureKeepsEverything()
     {
@@ -234,6 +262,75 @@ private slots:
         QVERIFY(TFeedbackForm::isChosen(form.Panel5));
         QVERIFY(!QApplication::overrideCursor());
         qputenv("AMBRELL_SITE", m_service.host().toUtf8());
+    }
+
+    // Right and middle clicks choose nothing; a left press released outside
+    // the panel neither.
+    void onlyALeftClickChooses()
+    {
+        TFeedbackForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::mouseClick(form.Panel4, Qt::RightButton);
+        QTest::mouseClick(form.Image2, Qt::MiddleButton);
+        QVERIFY(!TFeedbackForm::isChosen(form.Panel4));
+        QVERIFY(!TFeedbackForm::isChosen(form.Panel5));
+        QTest::mousePress(form.Panel4, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(form.Panel4, Qt::LeftButton, {}, QPoint(-20, 5));
+        QVERIFY(!TFeedbackForm::isChosen(form.Panel4));
+        QTest::mouseClick(form.Panel4, Qt::LeftButton);
+        QVERIFY(TFeedbackForm::isChosen(form.Panel4));
+    }
+
+    // While a server that never answers is asked, the window goes on
+    // painting and its timers fire; Send is off and the cursor busy.
+    void keepsAnsweringWhileSending()
+    {
+        m_service.configure({{QStringLiteral("mode"), QStringLiteral("silent")}});
+        TFeedbackForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.Memo1->setPlainText(QStringLiteral("Hello"));
+        int ticks = 0, paints = 0, paintsWhileSending = 0;
+        bool sawBusy = false;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, &form, [&] {
+            ++ticks;
+            if (!form.BitBtn1->isEnabled()) {
+                sawBusy = QApplication::overrideCursor() &&
+                          QApplication::overrideCursor()->shape() == Qt::BusyCursor;
+                paintsWhileSending = paints;
+            }
+            form.Memo1->viewport()->update();
+        });
+        PaintCounter counter(form.Memo1->viewport(), paints);
+        timer.start(50);
+        const auto box = send(form);
+        QCOMPARE(box.first, QStringLiteral("Failure"));
+        QVERIFY2(ticks >= 40, qPrintable(QString::number(ticks))); // 3 s of waiting
+        QVERIFY2(paintsWhileSending >= 20, qPrintable(QString::number(paintsWhileSending)));
+        QVERIFY(sawBusy);
+        QVERIFY(form.BitBtn1->isEnabled());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // Closed while its post is under way: no crash, no box afterwards.
+    void closedWhileSending()
+    {
+        m_service.configure({{QStringLiteral("delay"), 1}, {QStringLiteral("reply"), "OK"}});
+        QPointer<TFeedbackForm> form = new TFeedbackForm;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        form->Memo1->setPlainText(QStringLiteral("Bye"));
+        form->BitBtn1->click();
+        QVERIFY(TFeedbackForm::postsRunning());
+        QTest::keyClick(form->Memo1, Qt::Key_Escape);
+        QTRY_VERIFY(!form);
+        QVERIFY(!QApplication::overrideCursor());
+        QTRY_VERIFY_WITH_TIMEOUT(!TFeedbackForm::postsRunning(), 10000);
+        QTest::qWait(100);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(m_service.requests().size(), 1);
     }
 
     void escapeCloses()

@@ -44,9 +44,9 @@ private slots:
         QVERIFY(notice.windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(notice.windowFlags() & Qt::WindowDoesNotAcceptFocus);
         QVERIFY(!notice.isVisible()); // shown by its start timer
-        const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         QTRY_VERIFY(notice.isVisible());
-        QTRY_COMPARE(notice.geometry(), QRect(screenWidth - 320 - 5, 5, 320, 68));
+        QTRY_COMPARE(notice.geometry(), QRect(area.right() + 1 - 320 - 5, area.top() + 5, 320, 68));
     }
 
     void countdownClosesOnTheEleventhTick()
@@ -129,6 +129,15 @@ private slots:
         QApplication::sendEvent(notice.Label1, &move);
         QTest::mouseRelease(notice.Label1, Qt::MiddleButton, {}, QPoint(25, 15));
         QCOMPARE(notice.pos(), start + QPoint(20, 10));
+        // The link is no drag area.
+        QTest::mousePress(notice.Label2, Qt::LeftButton, {}, QPoint(5, 5));
+        QMouseEvent linkMove(QEvent::MouseMove, QPointF(40, 10),
+                             notice.Label2->mapToGlobal(QPointF(40, 10)), Qt::NoButton,
+                             Qt::LeftButton, {});
+        QApplication::sendEvent(notice.Label2, &linkMove);
+        QTest::mouseRelease(notice.Label2, Qt::LeftButton, {}, QPoint(-300, 10));
+        QCOMPARE(notice.pos(), start + QPoint(20, 10));
+        QVERIFY(notice.isVisible());
     }
 
     // The whole path in the program: timer, check against a local service
@@ -204,15 +213,14 @@ private slots:
             const QString ini =
                 config.path() + QStringLiteral("/SOFTWARE/Microsoft/VS/ServiceModules/") +
                 MD5Hex(QStringLiteral("NORVELT - Ambrell")) + QStringLiteral(".ini");
-            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ini), 10000);
-            QSettings settings(ini, QSettings::IniFormat);
-            // The program writes value by value: read the file afresh each time.
-            QTRY_COMPARE(
-                (settings.sync(),
-                 settings.value(QStringLiteral("Settings/LastUpdateCheckCount")).toString()),
-                QStringLiteral("1"));
-            QCOMPARE(settings.value(QStringLiteral("Settings/LastUpdateCheck")).toString(),
-                     Platform::todayShortDateText());
+            // Read afresh each time: the program writes the day, then the count.
+            const auto stored = [&ini](const char *name) {
+                return QSettings(ini, QSettings::IniFormat)
+                    .value(QStringLiteral("Settings/") + QLatin1String(name))
+                    .toString();
+            };
+            QTRY_COMPARE_WITH_TIMEOUT(stored("LastUpdateCheckCount"), QStringLiteral("1"), 20000);
+            QCOMPARE(stored("LastUpdateCheck"), Platform::todayShortDateText());
         }
         QElapsedTimer timer;
         timer.start();
