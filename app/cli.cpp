@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 #include <QTimer>
 
 #include <cstdio>
@@ -39,7 +40,8 @@ void print(FILE *stream, const QString &text, bool flush = true)
 
 int usageError(const QString &message)
 {
-    print(stderr, QStringLiteral("ambrell-cli: ") + escapeControls(message) + u'\n' + cliUsage());
+    print(stderr,
+          QStringLiteral("ambrell-cli: ") + escapeControls(message) + u'\n' + cliUsageShort());
     return 2;
 }
 
@@ -58,6 +60,14 @@ int main(int argc, char **argv)
     const auto options = parseCliArguments(arguments, QString(), error);
     if (!options)
         return usageError(error);
+    if (options->help) {
+        print(stdout, cliUsage());
+        return 0;
+    }
+    if (options->version) {
+        print(stdout, QStringLiteral("ambrell-cli (Ambrell) " AMBRELL_VERSION "\n"));
+        return 0;
+    }
 
     // Relative names are taken from the current folder, once; if it cannot be
     // resolved, nothing is guessed.
@@ -192,10 +202,12 @@ int main(int argc, char **argv)
         if (options->dryRun)
             print(stdout, command + u'\n', false);
     });
+    QSet<quint64> reported;
     QObject::connect(
         &run, &BatchRun::entryFinished, &app,
         [&](quint64 id, const QString &status, const QString &input, const QString &output) {
             progress.entryFinished(id, status, now());
+            reported.insert(id);
             names.remove(id);
             if (showProgress)
                 print(stderr, QStringLiteral("\r\033[K"));
@@ -214,6 +226,14 @@ int main(int argc, char **argv)
                       u'\n');
         if (stopped)
             allOk = false;
+        // A stopped run names the files it never started, so the report
+        // covers every argument.
+        for (auto entry = jobs.index.nextAfter(0); stopped && !options->dryRun && entry;
+             entry = jobs.index.nextAfter(entry->id)) {
+            if (!reported.contains(entry->id))
+                print(stdout, QStringLiteral("Skipped\t") + escapeControls(entry->path) +
+                                  QStringLiteral("\t\n"));
+        }
         app.exit(allOk ? 0 : 1);
     });
     Platform::onInterrupt([&run] { run.stop(); });

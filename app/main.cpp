@@ -1,4 +1,5 @@
 #include "core/identity.h"
+#include "core/installpaths.h"
 #include "online/helpers.h"
 #include "online/settingsstore.h"
 #include "online/updatecheck.h"
@@ -16,6 +17,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ambrell"));
+    // Docks and task switchers group the window with its launcher by this.
+    QGuiApplication::setDesktopFileName(InstallPaths::appId());
     QApplication::setFont(baseFont(11));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/ambrell.svg")));
     TAppForm form;
@@ -28,6 +31,7 @@ int main(int argc, char **argv)
         form.move(frame.topLeft());
     }
     form.show();
+    form.DropCommandLineFiles(QApplication::arguments().mid(1));
     Platform::onInterrupt([&form] { form.QuitWithoutAsking(); });
     const int rc = QApplication::exec();
     // The update check, and a feedback post whose window was closed, are

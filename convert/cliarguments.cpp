@@ -78,19 +78,113 @@ TFilterOptions panelDefaults()
     return o;
 }
 
+namespace {
+
+// Fills the text into the usage's description column, breaking at blanks.
+QString usageColumn(const QString &text)
+{
+    const QString indent(26, u' ');
+    QString out, line;
+    for (const QString &word : text.split(u' ')) {
+        if (!line.isEmpty() && indent.size() + line.size() + 1 + word.size() > 80) {
+            out += indent + line + u'\n';
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    return out + indent + line;
+}
+
+} // namespace
+
+QString cliUsageShort()
+{
+    return QStringLiteral("usage: ambrell-cli [OPTION]... FILE|FOLDER...\n"
+                          "Try 'ambrell-cli --help' for more information.\n");
+}
+
 QString cliUsage()
 {
+    const RunSettings run;
+    const TFilterOptions f = panelDefaults();
+    const TFilterOptions zero;
     return QStringLiteral(
-        "usage: ambrell-cli [--profile NAME] [--dest DIR] [--encoder openh264|mpeg4] [--dry-run]\n"
-        "                   [--jobs N | -j N] (N at once; 0: one per processor; default 1)\n"
-        "                   [--show-errors] [--resize W:H] [--crop W:H:L:T] [--pad W:H:AW:AH]\n"
-        "                   [--overlay IMAGE[:L:T]] [--text TEXT] [--text-pos L:T] [--font-size "
-        "N]\n"
-        "                   [--text-color C] [--fade-in F:L[:COLOR]] [--fade-out F:L[:COLOR]]\n"
-        "                   [--color-balance R:G:B] [--rotate cw90|ccw90|180|hflip|vflip] "
-        "FILE|FOLDER...\n"
-        "Outputs go to DIR, by default the current folder, which is created when missing.\n");
+               "usage: ambrell-cli [OPTION]... FILE|FOLDER...\n"
+               "Converts each FILE, and the video files under each FOLDER, with ffmpeg in the\n"
+               "order given, and prints a line per file:\n"
+               "the status (OK, Error, Stopped or Skipped), a tab, the input, a tab, the output.\n"
+               "\n"
+               "Options (a value may also follow '=', as in --profile=mkv):\n"
+               "  --profile NAME          the output format, in any letter case (default %2):\n"
+               "%1\n"
+               "  --dest DIR              destination folder, created when missing (default:\n"
+               "                          the current folder)\n"
+               "  --encoder openh264|mpeg4\n"
+               "                          openh264 gives H.264 where the container takes it,\n"
+               "                          mpeg4 the profile's own encoder (default %3)\n"
+               "  -j, --jobs N            convert N files at once; 0: one per processor\n"
+               "                          (default %12)\n"
+               "  --dry-run               print each encoder command instead of running it\n"
+               "  --show-errors           print the encoder's output for each file that fails\n"
+               "  -h, --help              print this help and exit\n"
+               "  --version               print the version and exit\n"
+               "  --                      every later argument is a file\n"
+               "\n"
+               "Filters (each off unless given):\n"
+               "  --resize W:H            scale to W by H\n"
+               "  --crop W:H:L:T          keep W by H from left L, top T\n"
+               "  --pad W:H:AW:AH         pad to W by H, picture at AW, AH\n"
+               "  --overlay IMAGE[:L:T]   lay IMAGE over the video at L:T (default %4:%5)\n"
+               "  --text TEXT             draw TEXT\n"
+               "  --text-pos L:T          where the text goes (default %6:%7)\n"
+               "  --font-size N           the text's size (default %8)\n"
+               "  --text-color COLOR      the text's colour (default %9)\n"
+               "  --fade-in F:L[:COLOR]   fade in over frames F to L (default colour %10)\n"
+               "  --fade-out F:L[:COLOR]  fade out over frames F to L (default colour %11)\n"
+               "  --color-balance R:G:B   balance red, green and blue\n"
+               "  --rotate cw90|ccw90|180|hflip|vflip\n"
+               "                          turn a quarter clockwise or counter-clockwise, a "
+               "half,\n"
+               "                          or flip horizontally or vertically\n"
+               "\n"
+               "Exit status: 0 when every file is OK; 1 when one is not or the run was\n"
+               "interrupted (Ctrl-C); 2 on a usage error.\n")
+        .arg(usageColumn(Profiles::names().join(QStringLiteral(", "))), run.profile,
+             run.openH264 ? QStringLiteral("openh264") : QStringLiteral("mpeg4"))
+        .arg(zero.OverlayLeft)
+        .arg(zero.OverlayTop)
+        .arg(zero.TextLeft)
+        .arg(zero.TextTop)
+        .arg(f.TextFontSize)
+        .arg(f.TextColor, f.FadeInColor, f.FadeOutColor)
+        .arg(run.jobs);
 }
+
+namespace {
+
+const QStringList &valueOptions()
+{
+    static const QStringList names = {QStringLiteral("--profile"),
+                                      QStringLiteral("--dest"),
+                                      QStringLiteral("--encoder"),
+                                      QStringLiteral("--resize"),
+                                      QStringLiteral("--crop"),
+                                      QStringLiteral("--pad"),
+                                      QStringLiteral("--overlay"),
+                                      QStringLiteral("--text"),
+                                      QStringLiteral("--text-pos"),
+                                      QStringLiteral("--font-size"),
+                                      QStringLiteral("--text-color"),
+                                      QStringLiteral("--fade-in"),
+                                      QStringLiteral("--fade-out"),
+                                      QStringLiteral("--color-balance"),
+                                      QStringLiteral("--rotate"),
+                                      QStringLiteral("--jobs"),
+                                      QStringLiteral("-j")};
+    return names;
+}
+
+} // namespace
 
 std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
                                             const QString &defaultDestination, QString &error)
@@ -103,28 +197,48 @@ std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
     bool onlyFiles = false;
 
     for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &arg = arguments[i];
-        if (onlyFiles || (!arg.startsWith(QLatin1String("--")) && arg != QLatin1String("-j"))) {
-            options.files << arg;
+        const QString &argument = arguments[i];
+        // A lone "-" is an ordinary name, as with most tools.
+        if (onlyFiles || !argument.startsWith(u'-') || argument == QLatin1String("-")) {
+            options.files << argument;
             continue;
         }
-        if (arg == QLatin1String("--")) {
+        if (argument == QLatin1String("--")) {
             onlyFiles = true;
             continue;
         }
-        if (arg == QLatin1String("--dry-run")) {
-            options.dryRun = true;
+        if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
+            options.help = true;
+            return options;
+        }
+        if (argument == QLatin1String("--version")) {
+            options.version = true;
+            return options;
+        }
+        QString arg = argument;
+        std::optional<QString> attached;
+        if (const qsizetype eq = argument.indexOf(u'=');
+            argument.startsWith(QLatin1String("--")) && eq > 2) {
+            arg = argument.left(eq);
+            attached = argument.mid(eq + 1);
+        }
+        if (arg == QLatin1String("--dry-run") || arg == QLatin1String("--show-errors")) {
+            if (attached) {
+                error = QStringLiteral("%1 takes no value").arg(arg);
+                return std::nullopt;
+            }
+            (arg == QLatin1String("--dry-run") ? options.dryRun : options.showErrors) = true;
             continue;
         }
-        if (arg == QLatin1String("--show-errors")) {
-            options.showErrors = true;
-            continue;
+        if (!valueOptions().contains(arg)) {
+            error = QStringLiteral("unknown option %1").arg(arg);
+            return std::nullopt;
         }
-        if (i + 1 >= arguments.size()) {
+        if (!attached && i + 1 >= arguments.size()) {
             error = QStringLiteral("%1 needs a value").arg(arg);
             return std::nullopt;
         }
-        const QString value = arguments[++i];
+        const QString value = attached ? *attached : arguments[++i];
         bool ok = true;
         if (arg == QLatin1String("--profile")) {
             const qsizetype at = Profiles::names().indexOf(value.toUpper());
@@ -138,8 +252,9 @@ std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
         } else if (arg == QLatin1String("--dest")) {
             options.settings.destination = value;
         } else if (arg == QLatin1String("--encoder")) {
-            ok = value == QLatin1String("openh264") || value == QLatin1String("mpeg4");
-            options.settings.openH264 = value == QLatin1String("openh264");
+            const QString item = value.toLower();
+            ok = item == QLatin1String("openh264") || item == QLatin1String("mpeg4");
+            options.settings.openH264 = item == QLatin1String("openh264");
         } else if (arg == QLatin1String("--resize")) {
             f.ResizeEnabled = ok =
                 toInts(value, {{1, kMaxValue}, {1, kMaxValue}}, {&f.ResizeWidth, &f.ResizeHeight});
@@ -193,14 +308,11 @@ std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
             static const QStringList modes = {QStringLiteral("cw90"), QStringLiteral("ccw90"),
                                               QStringLiteral("180"), QStringLiteral("hflip"),
                                               QStringLiteral("vflip")};
-            const qsizetype at = modes.indexOf(value);
+            const qsizetype at = modes.indexOf(value.toLower());
             ok = at >= 0;
             f.RotateEnabled = ok;
             if (ok)
                 f.RotateMode = TRotateMode(at);
-        } else {
-            error = QStringLiteral("unknown option %1").arg(arg);
-            return std::nullopt;
         }
         if (!ok) {
             error = QStringLiteral("bad value for %1: %2").arg(arg, value);

@@ -13,6 +13,9 @@ struct CliOptions
     TFilterOptions filters;
     bool dryRun = false;
     bool showErrors = false;
+    // -h/--help or --version: print and exit, nothing else is looked at.
+    bool help = false;
+    bool version = false;
     QStringList files;
 };
 
@@ -24,4 +27,7 @@ TFilterOptions panelDefaults();
 std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
                                             const QString &defaultDestination, QString &error);
 
+// The full help for -h/--help: every option with its default.
 QString cliUsage();
+// The synopsis line, and where to find more, for a usage error.
+QString cliUsageShort();

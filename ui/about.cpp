@@ -1,11 +1,12 @@
 #include "ui/about.h"
 
 #include "core/identity.h"
+#include "core/installpaths.h"
 #include "core/site.h"
-#include "platform/desktop.h"
 #include "platform/programpaths.h"
 #include "ui/dropdownmemory.h"
 #include "ui/fonts.h"
+#include "ui/openaddress.h"
 #include "ui/placement.h"
 #include "ui/windowdrag.h"
 
@@ -265,28 +266,30 @@ void TAboutBox::BitBtn2Click()
 
 void TAboutBox::Credits1Click()
 {
-    Platform::openWebAddress(QUrl(QStringLiteral("https://") + Site::host() +
-                                  QStringLiteral("/blog/credits-and-acknowledgements/")));
+    openWebAddressOrShow(this, QUrl(QStringLiteral("https://") + Site::host() +
+                                    QStringLiteral("/blog/credits-and-acknowledgements/")));
 }
 
 void TAboutBox::Howtouninstall1Click()
 {
-    Platform::openWebAddress(QUrl(QStringLiteral("http://") + Site::host() +
-                                  QStringLiteral("/blog/how-to-uninstall-norvelt-software/")));
+    openWebAddressOrShow(this, QUrl(QStringLiteral("http://") + Site::host() +
+                                    QStringLiteral("/blog/how-to-uninstall-norvelt-software/")));
 }
 
 void TAboutBox::Label5Click()
 {
-    Platform::openWebAddress(QUrl(QStringLiteral("http://") + Site::host() + u'/'));
+    openWebAddressOrShow(this, QUrl(QStringLiteral("http://") + Site::host() + u'/'));
 }
 
 void TAboutBox::LicensePrivacyPolicy1Click()
 {
-    const QString path = Platform::programFolder() + QStringLiteral("/license.txt");
-    if (Platform::fileExists(path))
-        Platform::openLocalFile(path);
-    else
-        QMessageBox::critical(this, QStringLiteral("License"), QStringLiteral("File not found!"));
+    for (const QString &path : InstallPaths::licenseFiles(Platform::programFolder())) {
+        if (Platform::fileExists(path)) {
+            openLocalFileOrShow(this, path);
+            return;
+        }
+    }
+    QMessageBox::critical(this, QStringLiteral("License"), QStringLiteral("File not found!"));
 }
 
 bool TAboutBox::eventFilter(QObject *watched, QEvent *event)

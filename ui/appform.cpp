@@ -20,6 +20,7 @@
 #include "ui/fonts.h"
 #include "ui/messagedialog.h"
 #include "ui/newversion.h"
+#include "ui/openaddress.h"
 #include "ui/optionspanel.h"
 #include "ui/runmonitor.h"
 
@@ -206,7 +207,7 @@ void TAppForm::Exit1Click()
 
 void TAppForm::Help2Click()
 {
-    Platform::openWebAddress(QUrl(Site::helpAddress(Site::host(), AppIdentity.Product)));
+    openWebAddressOrShow(this, QUrl(Site::helpAddress(Site::host(), AppIdentity.Product)));
 }
 
 void TAppForm::ToolButton2Click()
@@ -274,6 +275,19 @@ void TAppForm::DropFiles(const QList<QUrl> &urls)
             QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
     }
     AddPaths(paths);
+}
+
+void TAppForm::DropCommandLineFiles(const QStringList &arguments)
+{
+    QList<QUrl> urls;
+    for (const QString &argument : arguments) {
+        // A launcher's %U hands over file: URLs; shells and %F give paths.
+        if (argument.startsWith(QLatin1String("file:")))
+            urls << QUrl(argument);
+        else
+            urls << QUrl::fromLocalFile(QDir::current().absoluteFilePath(argument));
+    }
+    DropFiles(urls);
 }
 
 void TAppForm::dragEnterEvent(QDragEnterEvent *event)

@@ -175,6 +175,9 @@ public:
     // every video file under it (scanned off the UI thread), a file is taken
     // when it is of a video type.
     void DropFiles(const QList<QUrl> &urls);
+    // The window program's arguments (what a launcher's %F gives), added as
+    // a drop of the same files would add them.
+    void DropCommandLineFiles(const QStringList &arguments);
     // Adds folders and files as a drop does.
     void AddPaths(const QStringList &paths);
 

@@ -1,8 +1,8 @@
 #include "ui/newversion.h"
 
 #include "online/downloadaddress.h"
-#include "platform/desktop.h"
 #include "ui/fonts.h"
+#include "ui/openaddress.h"
 #include "ui/placement.h"
 #include "ui/windowdrag.h"
 
@@ -183,8 +183,9 @@ QUrl TNewVer::linkAddress() const
 
 void TNewVer::Label2Click()
 {
-    Platform::openWebAddress(linkAddress());
+    const QUrl address = linkAddress();
     close();
+    openWebAddressOrShow(nullptr, address);
 }
 
 void TNewVer::Button1Click()

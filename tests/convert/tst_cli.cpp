@@ -177,6 +177,116 @@ private slots:
         QCOMPARE(r.err.section(u'\n', 1, 1).left(6), QStringLiteral("usage:"));
     }
 
+    // @DEST@ and @CLIP@ stand for a scratch folder and the test clip.
+    void argumentConventions_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("out"); // a pattern the whole of stdout matches
+        QTest::addColumn<QString>("err"); // the start of stderr
+        const QString usage = QStringLiteral(
+            "usage: ambrell-cli \\[OPTION\\]\\.\\.\\. FILE\\|FOLDER\\.\\.\\.\n(.|\n)*");
+        const auto l = [](const char *text) { return QString::fromUtf8(text).split(u' '); };
+        QTest::newRow("-h") << l("-h") << 0 << usage << QString();
+        QTest::newRow("--help after a file") << l("@CLIP@ --help") << 0 << usage << QString();
+        QTest::newRow("--version")
+            << l("--version") << 0 << QStringLiteral("ambrell-cli \\(Ambrell\\) 2\\.5\\.0\\.0\n")
+            << QString();
+        QTest::newRow("= form, profile in any case")
+            << l("--dry-run --profile=MkV --dest=@DEST@ @CLIP@") << 0
+            << QStringLiteral(".* file:@DEST@/clip\\.mkv\n") << QString();
+        QTest::newRow("short option with a value, = on --jobs")
+            << l("-j 2 --jobs=2 --dry-run --dest @DEST@ @CLIP@") << 0
+            << QStringLiteral(".* file:@DEST@/clip\\.mp4\n") << QString();
+        QTest::newRow("encoder in any case")
+            << l("--dry-run --encoder=MPEG4 --dest @DEST@ @CLIP@") << 0
+            << QStringLiteral("(?!.*-vcodec).* -i file:@CLIP@ .*file:@DEST@/clip\\.mp4\n")
+            << QString();
+        QTest::newRow("-- ends options")
+            << l("--dry-run --dest @DEST@ -- -h --version") << 0
+            << QStringLiteral(
+                   ".*/-h .*file:@DEST@/-h\\.mp4\n.*/--version .*file:@DEST@/--version\\.mp4\n")
+            << QString();
+        QTest::newRow("unknown option")
+            << l("--frobnicate @CLIP@") << 2 << QString()
+            << QStringLiteral("ambrell-cli: unknown option --frobnicate\nusage: ");
+        QTest::newRow("unknown option last")
+            << l("@CLIP@ --frobnicate") << 2 << QString()
+            << QStringLiteral("ambrell-cli: unknown option --frobnicate\n");
+        QTest::newRow("unknown short option") << l("-x @CLIP@") << 2 << QString()
+                                              << QStringLiteral("ambrell-cli: unknown option -x\n");
+        QTest::newRow("unknown = option") << l("--frob=1 @CLIP@") << 2 << QString()
+                                          << QStringLiteral("ambrell-cli: unknown option --frob\n");
+        QTest::newRow("value on a switch")
+            << l("--dry-run=yes @CLIP@") << 2 << QString()
+            << QStringLiteral("ambrell-cli: --dry-run takes no value\n");
+        QTest::newRow("missing value") << l("@CLIP@ --profile") << 2 << QString()
+                                       << QStringLiteral("ambrell-cli: --profile needs a value\n");
+        QTest::newRow("empty = value")
+            << l("--profile= @CLIP@") << 2 << QString()
+            << QStringLiteral("ambrell-cli: bad value for --profile: \n");
+    }
+    void argumentConventions()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QTemporaryDir dest;
+        const auto fill = [&](QString text, bool asPattern = false) {
+            const auto put = [asPattern](const QString &value) {
+                return asPattern ? QRegularExpression::escape(value) : value;
+            };
+            return text.replace(QStringLiteral("@DEST@"), put(dest.path()))
+                .replace(QStringLiteral("@CLIP@"), put(m_clip));
+        };
+        for (QString &arg : args)
+            arg = fill(arg);
+        QProcess p;
+        p.setWorkingDirectory(dest.path());
+        p.start(QStringLiteral(AMBRELL_CLI), args);
+        QVERIFY(p.waitForFinished(30000));
+        const QString stdOut = QString::fromUtf8(p.readAllStandardOutput());
+        const QString stdErr = QString::fromUtf8(p.readAllStandardError());
+        QCOMPARE(p.exitCode(), code);
+        const QRegularExpression pattern(QRegularExpression::anchoredPattern(fill(out, true)));
+        QVERIFY2(pattern.match(stdOut).hasMatch(), qPrintable(stdOut));
+        QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.startsWith(err), qPrintable(stdErr));
+    }
+
+    void helpListsProfilesEncodersAndDefaults()
+    {
+        const Result r = runCli({QStringLiteral("--help")});
+        QCOMPARE(r.code, 0);
+        for (const char *text : {" MP4,",
+                                 " WEBM,",
+                                 " MKV,",
+                                 " FLV,",
+                                 " MOV,",
+                                 " AVI,",
+                                 " MPEG,",
+                                 " WMV,",
+                                 " GIF,",
+                                 " TS,",
+                                 " M3U8,",
+                                 " WAV,",
+                                 " MP3\n",
+                                 "default MP4",
+                                 "openh264|mpeg4",
+                                 "default openh264",
+                                 "the current folder)",
+                                 "(default 24)",
+                                 "(default white)",
+                                 "colour yellow",
+                                 "colour red",
+                                 "default 0:0",
+                                 "--",
+                                 "--version"})
+            QVERIFY2(r.out.contains(QLatin1String(text)), text);
+        for (const QString &line : r.out.split(u'\n'))
+            QVERIFY2(line.size() <= 80, qPrintable(line));
+    }
+
     void interruptStopsLikeStop_data()
     {
         QTest::addColumn<int>("signal");
@@ -199,8 +309,9 @@ private slots:
         ::kill(pid_t(p.processId()), signal);
         QVERIFY(p.waitForFinished(10000));
         QCOMPARE(p.exitCode(), 1);
-        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()),
-                 QStringLiteral("Stopped\t%1\t%2/clip.mp4\n").arg(m_clip, work.path()));
+        QCOMPARE(
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QStringLiteral("Stopped\t%1\t%2/clip.mp4\nSkipped\t%1x\t\n").arg(m_clip, work.path()));
         QVERIFY(!QFile::exists(work.filePath(QStringLiteral("clip.mp4"))));
     }
 

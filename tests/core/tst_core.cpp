@@ -1,5 +1,6 @@
 #include "core/filenametext.h"
 #include "core/identity.h"
+#include "core/installpaths.h"
 #include "core/site.h"
 #include "core/versioninfo.h"
 
@@ -224,6 +225,14 @@ private slots:
     {
         QVERIFY(decodeFileName("\xff.mp4") != decodeFileName("\xfe.mp4"));
         QVERIFY(decodeFileName("\xff.mp4") != decodeFileName("\xef\xbf\xbd.mp4"));
+    }
+
+    void installedNames()
+    {
+        QCOMPARE(InstallPaths::appId(), QStringLiteral("example.norvelt.Ambrell"));
+        QCOMPARE(InstallPaths::licenseFiles(QStringLiteral("/usr/bin")),
+                 (QStringList{QStringLiteral("/usr/bin/license.txt"),
+                              QStringLiteral("/usr/share/doc/ambrell/license.txt")}));
     }
 };
 

@@ -3,15 +3,19 @@
 #include "ui/about.h"
 #include "ui/dropdownmemory.h"
 #include "ui/matrix.h"
+#include "ui/openaddress.h"
 #include "urlcatcher.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -247,6 +251,50 @@ private slots:
         box.LicensePrivacyPolicy1->trigger();
         QCOMPARE(caption, QStringLiteral("License"));
         QCOMPARE(text, QStringLiteral("File not found!"));
+    }
+
+    void licenceFromTheInstalledDocFolder()
+    {
+        // Installed, the programs are in bin/ and the licence in share/doc/ambrell/.
+        const QString docFolder =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/../share/doc/ambrell");
+        QVERIFY(QDir().mkpath(docFolder));
+        const auto cleanup = qScopeGuard([&] {
+            QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../share"))
+                .removeRecursively();
+        });
+        QVERIFY(QFile::copy(QStringLiteral(TEST_SOURCE_DIR "/../license.txt"),
+                            docFolder + QStringLiteral("/license.txt")));
+        UrlCatcher catcher;
+        TAboutBox box;
+        box.LicensePrivacyPolicy1->trigger();
+        QCOMPARE(catcher.opened, (QList<QUrl>{QUrl::fromLocalFile(QDir::cleanPath(
+                                     docFolder + QStringLiteral("/license.txt")))}));
+    }
+
+    void linksThatCannotOpenShowTheAddress()
+    {
+        // No handler: no URL catcher, and no opener or browser on PATH.
+        const QByteArray path = qgetenv("PATH");
+        QTemporaryDir empty;
+        qputenv("PATH", empty.path().toLocal8Bit());
+        qunsetenv("BROWSER");
+        qunsetenv("DEFAULT_BROWSER");
+        TAboutBox box;
+        QString text;
+        bool selectable = false;
+        onNextModal([&](QWidget *w) {
+            auto *message = qobject_cast<QMessageBox *>(w);
+            text = message->text();
+            const auto *label = message->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            selectable = label && (label->textInteractionFlags() & Qt::TextSelectableByMouse);
+            message->accept();
+        });
+        box.Credits1->trigger();
+        qputenv("PATH", path);
+        QCOMPARE(text, unopenedAddressText(QStringLiteral(
+                           "https://www.site.test/blog/credits-and-acknowledgements/")));
+        QVERIFY(selectable);
     }
 
     void dragByTheBody()

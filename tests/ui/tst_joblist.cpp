@@ -100,6 +100,24 @@ private slots:
         QCOMPARE(listed(form), expected);
     }
 
+    void commandLineFilesAddedAsADrop()
+    {
+        QTemporaryDir dir;
+        const QString relative = touch(dir, QStringLiteral("a.mp4"));
+        const QString absolute = touch(dir, QStringLiteral("sub/b.MKV"));
+        const QString asUrl = touch(dir, QStringLiteral("c d.webm"));
+        touch(dir, QStringLiteral("notes.txt"));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        TAppForm form;
+        form.DropCommandLineFiles({QStringLiteral("a.mp4"), absolute, QStringLiteral("notes.txt"),
+                                   QUrl::fromLocalFile(asUrl).toString(), QStringLiteral("sub"),
+                                   QStringLiteral("a.mp4")});
+        QDir::setCurrent(before);
+        // The folder is scanned as a dropped one is; its file is listed already.
+        QTRY_COMPARE(listed(form), (QStringList{relative, absolute, asUrl}));
+    }
+
     void selectAllThenRemoveEmptiesTheList()
     {
         TAppForm form;

@@ -1,0 +1,20 @@
+#include "core/installpaths.h"
+
+#include <QDir>
+
+namespace InstallPaths {
+
+QString appId()
+{
+    return QStringLiteral(AMBRELL_APP_ID);
+}
+
+QStringList licenseFiles(const QString &programFolder)
+{
+    const QString name = QStringLiteral("license.txt");
+    return {QDir(programFolder).filePath(name),
+            QDir::cleanPath(programFolder + u'/' + QStringLiteral(AMBRELL_DOCDIR_FROM_BINDIR) +
+                            u'/' + name)};
+}
+
+} // namespace InstallPaths

@@ -1,0 +1,169 @@
+// The install tree as a desktop and a packager see it: every file in its
+// GNU place, checked by the freedesktop validators and man.
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString appId = QStringLiteral("example.norvelt.Ambrell");
+
+struct Run
+{
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+Run run(const QString &program, const QStringList &args,
+        const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    if (!p.waitForFinished(120000))
+        return {};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+} // namespace
+
+class TestInstall : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_destDir;
+    QString m_root; // the prefix inside DESTDIR
+
+    QString installed(const QString &relative) const { return m_root + u'/' + relative; }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_destDir.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DESTDIR"), m_destDir.path());
+        const Run r = run(QStringLiteral(CMAKE_COMMAND_PATH),
+                          {QStringLiteral("--install"), QStringLiteral(BUILD_DIR),
+                           QStringLiteral("--prefix"), QStringLiteral("/usr")},
+                          env);
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        m_root = m_destDir.path() + QStringLiteral("/usr");
+    }
+
+    void everyFileInItsPlace_data()
+    {
+        QTest::addColumn<QString>("path");
+        QStringList paths = {
+            QStringLiteral("bin/ambrell"),
+            QStringLiteral("bin/ambrell-cli"),
+            QStringLiteral("share/applications/%1.desktop").arg(appId),
+            QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId),
+            QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(appId),
+            QStringLiteral("share/man/man1/ambrell.1"),
+            QStringLiteral("share/man/man1/ambrell-cli.1"),
+            QStringLiteral("share/doc/ambrell/license.txt"),
+        };
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+            paths << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(appId);
+        for (const QString &path : paths)
+            QTest::newRow(qPrintable(path)) << path;
+    }
+    void everyFileInItsPlace()
+    {
+        QFETCH(QString, path);
+        const QFileInfo file(installed(path));
+        QVERIFY2(file.isFile() && file.size() > 0, qPrintable(file.filePath()));
+        if (path.startsWith(QLatin1String("bin/")))
+            QVERIFY(file.isExecutable());
+        if (path.endsWith(QLatin1String(".png"))) {
+            const QImage icon(file.filePath());
+            const int size = path.section(u'/', 3, 3).section(u'x', 0, 0).toInt();
+            QCOMPARE(icon.size(), QSize(size, size));
+        }
+    }
+
+    void nothingButProgramsInBin()
+    {
+        QCOMPARE(QDir(installed(QStringLiteral("bin"))).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("ambrell"), QStringLiteral("ambrell-cli")}));
+    }
+
+    void desktopEntry()
+    {
+        const QString path = installed(QStringLiteral("share/applications/%1.desktop").arg(appId));
+        const Run r = run(QStringLiteral("desktop-file-validate"), {path});
+        QVERIFY2(r.code == 0 && r.out.isEmpty(), qPrintable(r.out + r.err));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QHash<QString, QString> entry;
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            const QString text = QString::fromUtf8(line);
+            if (text.contains(u'='))
+                entry.insert(text.section(u'=', 0, 0), text.section(u'=', 1));
+        }
+        QCOMPARE(entry.value(QStringLiteral("Exec")), QStringLiteral("ambrell %F"));
+        QCOMPARE(entry.value(QStringLiteral("Icon")), appId);
+        QCOMPARE(entry.value(QStringLiteral("GenericName")), QStringLiteral("Video Converter"));
+        QCOMPARE(entry.value(QStringLiteral("Categories")),
+                 QStringLiteral("AudioVideo;Video;AudioVideoEditing;"));
+        const QString types = entry.value(QStringLiteral("MimeType"));
+        for (const char *type : {"video/mp4", "video/webm", "video/x-matroska", "video/x-msvideo",
+                                 "video/mpeg", "video/quicktime", "video/x-ms-wmv", "image/gif",
+                                 "video/mp2t", "application/vnd.apple.mpegurl", "video/x-flv"})
+            QVERIFY2(types.split(u';').contains(QLatin1String(type)), type);
+    }
+
+    void appStreamData()
+    {
+        const QString path = installed(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId));
+        const Run r = run(QStringLiteral("appstreamcli"),
+                          {QStringLiteral("validate"), QStringLiteral("--no-net"), path});
+        QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString xml = QString::fromUtf8(file.readAll());
+        for (const QString &part :
+             {QStringLiteral("<id>%1</id>").arg(appId),
+              QStringLiteral("<launchable type=\"desktop-id\">%1.desktop</launchable>").arg(appId),
+              QStringLiteral("<release version=\"2.5.0\""),
+              QStringLiteral("<binary>ambrell</binary>"),
+              QStringLiteral("<binary>ambrell-cli</binary>"), QStringLiteral("<content_rating"),
+              QStringLiteral("<caption>")})
+            QVERIFY2(xml.contains(part), qPrintable(part));
+    }
+
+    void manPagesRender_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ambrell") << QStringLiteral("ambrell.1") << QStringLiteral("ambrell - ");
+        QTest::newRow("ambrell-cli")
+            << QStringLiteral("ambrell-cli.1") << QStringLiteral("ambrell-cli - ");
+    }
+    void manPagesRender()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, name);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("MANPAGER"), QStringLiteral("cat"));
+        env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+        const Run r = run(QStringLiteral("man"),
+                          {QStringLiteral("--warnings"), QStringLiteral("-l"),
+                           installed(QStringLiteral("share/man/man1/") + page)},
+                          env);
+        QVERIFY2(r.code == 0 && r.err.isEmpty(), qPrintable(r.err));
+        for (const QString &part : {QStringLiteral("NAME"), name, QStringLiteral("SYNOPSIS"),
+                                    QStringLiteral("DESCRIPTION"), QStringLiteral("SEE ALSO")})
+            QVERIFY2(r.out.contains(part), qPrintable(part));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestInstall)
+#include "tst_install.moc"
