@@ -19,6 +19,23 @@
 #include <QTreeWidget>
 
 namespace {
+constexpr bool underAddressSanitizer()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#else
+    return false;
+#endif
+#else
+    return false;
+#endif
+}
+} // namespace
+
+namespace {
 
 // Fake encoder: the output path is its last argument, after "file:".
 const QString kLastArg = QStringLiteral("[ \"$1\" = -hide_banner ] && exit 0\n"
@@ -200,7 +217,10 @@ private slots:
                      "Error while decoding stream #0:0: Invalid data found when processing input"));
         // Unbounded, the text alone would be 40 MB (two bytes a character).
         const qint64 growthKiB = after - before;
-        QVERIFY2(growthKiB < 12 * 1024, qPrintable(QString::number(growthKiB)));
+        // AddressSanitizer's quarantine keeps freed blocks resident, so the
+        // process's size says nothing about the log's bound there.
+        if (!underAddressSanitizer())
+            QVERIFY2(growthKiB < 12 * 1024, qPrintable(QString::number(growthKiB)));
     }
 };
 
