@@ -1,5 +1,6 @@
 #include "convert/batchrun.h"
 #include "convert/profiles.h"
+#include "listjobs.h"
 #include "mediafixtures.h"
 
 #include <QDir>
@@ -9,20 +10,6 @@
 #include <QTest>
 
 namespace {
-
-class ListJobs : public JobSource
-{
-public:
-    JobIndex index;
-    QHash<quint64, QString> statuses;
-    const JobIndex &jobs() const override { return index; }
-    void setStatus(quint64 id, const QString &s) override
-    {
-        if (index.contains(id))
-            statuses.insert(id, s);
-    }
-    void clearStatuses() override { statuses.clear(); }
-};
 
 struct Harness
 {

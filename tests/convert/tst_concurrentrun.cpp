@@ -1,5 +1,6 @@
 // Several encoders at once: names, statuses, error boxes and Stop.
 #include "convert/batchrun.h"
+#include "listjobs.h"
 #include "mediafixtures.h"
 
 #include <QDir>
@@ -10,20 +11,6 @@
 #include <QTimer>
 
 namespace {
-
-class ListJobs : public JobSource
-{
-public:
-    JobIndex index;
-    QHash<quint64, QString> statuses;
-    const JobIndex &jobs() const override { return index; }
-    void setStatus(quint64 id, const QString &s) override
-    {
-        if (index.contains(id))
-            statuses.insert(id, s);
-    }
-    void clearStatuses() override { statuses.clear(); }
-};
 
 struct Harness
 {
