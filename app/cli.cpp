@@ -181,6 +181,8 @@ int main(int argc, char **argv)
             stallWatch.start();
     });
     QObject::connect(&run, &BatchRun::entryStarting, &app, [&](quint64 id, const QString &name) {
+        if (options->dryRun)
+            return; // nothing runs, so nothing to show or estimate
         names.insert(id, name);
         shownId = id;
         progress.entryStarted(id, now());

@@ -13,11 +13,7 @@ constexpr double kMinSpeedSpan = 1.0;
 
 void BatchProgress::start(double now)
 {
-    m_entries.clear();
-    m_total = 0;
-    m_finished = 0;
-    m_counts.clear();
-    m_samples.clear();
+    *this = BatchProgress{};
     m_samples.emplace_back(now, 0.0);
 }
 
@@ -26,32 +22,68 @@ void BatchProgress::setTotal(int entries)
     m_total = entries;
 }
 
+void BatchProgress::count(const Entry &e, int sign)
+{
+    m_positionSum += sign * e.position;
+    if (e.duration > 0) {
+        m_durationSum += sign * e.duration;
+        m_durationCount += sign;
+    }
+    if (!e.finished)
+        return;
+    m_finished += sign;
+    if (e.duration > 0)
+        m_finishedDurations += sign * e.duration;
+    else if (e.position <= 0)
+        m_finishedBlank += sign;
+    else if (sign > 0)
+        m_finishedPositions.append(e.position);
+    else
+        m_finishedPositions.removeOne(e.position);
+}
+
+void BatchProgress::setEntry(quint64 id, const Entry &e)
+{
+    auto it = m_entries.find(id);
+    if (it != m_entries.end()) {
+        count(*it, -1);
+        *it = e;
+    } else {
+        m_entries.insert(id, e);
+    }
+    count(e, +1);
+    if (e.finished)
+        m_running.remove(id);
+    else
+        m_running.insert(id);
+}
+
 void BatchProgress::entryStarted(quint64 id, double now)
 {
-    m_entries.insert(id, Entry{});
+    setEntry(id, Entry{});
     sample(now);
 }
 
 void BatchProgress::entryProgress(quint64 id, double position, double duration, double now)
 {
-    const auto it = m_entries.find(id);
-    if (it == m_entries.end() || it->finished)
+    const auto it = m_entries.constFind(id);
+    if (it == m_entries.constEnd() || it->finished)
         return;
-    it->position = std::max(0.0, position);
+    Entry e = *it;
+    e.position = std::max(0.0, position);
     if (duration > 0)
-        it->duration = duration;
+        e.duration = duration;
+    setEntry(id, e);
     sample(now);
 }
 
 void BatchProgress::entryFinished(quint64 id, const QString &status, double now)
 {
-    auto it = m_entries.find(id);
-    if (it == m_entries.end())
-        it = m_entries.insert(id, Entry{});
-    if (it->finished)
+    Entry e = m_entries.value(id);
+    if (e.finished)
         return;
-    it->finished = true;
-    ++m_finished;
+    e.finished = true;
+    setEntry(id, e);
     const auto count = std::find_if(m_counts.begin(), m_counts.end(),
                                     [&](const auto &c) { return c.first == status; });
     if (count == m_counts.end())
@@ -64,8 +96,11 @@ void BatchProgress::entryFinished(quint64 id, const QString &status, double now)
 void BatchProgress::entryRemoved(quint64 id)
 {
     const auto it = m_entries.constFind(id);
-    if (it != m_entries.constEnd() && !it->finished)
-        m_entries.erase(it);
+    if (it == m_entries.constEnd() || it->finished)
+        return;
+    count(*it, -1);
+    m_entries.erase(it);
+    m_running.remove(id);
 }
 
 double BatchProgress::entryFraction(quint64 id) const
@@ -83,38 +118,26 @@ double BatchProgress::entryPosition(quint64 id) const
 
 QList<quint64> BatchProgress::runningEntries() const
 {
-    QList<quint64> ids;
-    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
-        if (!it->finished)
-            ids.append(it.key());
+    QList<quint64> ids(m_running.cbegin(), m_running.cend());
     std::sort(ids.begin(), ids.end());
     return ids;
 }
 
 double BatchProgress::meanDuration() const
 {
-    double sum = 0;
-    int known = 0;
-    for (const Entry &e : m_entries) {
-        if (e.duration > 0) {
-            sum += e.duration;
-            ++known;
-        }
-    }
-    return known ? sum / known : -1;
+    return m_durationCount > 0 ? m_durationSum / m_durationCount : -1;
 }
 
 double BatchProgress::doneSeconds() const
 {
     const double mean = meanDuration();
-    double done = 0;
-    for (const Entry &e : m_entries) {
-        if (!e.finished)
-            done += e.duration > 0 ? std::min(e.position, e.duration) : e.position;
-        else if (e.duration > 0)
-            done += e.duration;
-        else
-            done += std::max({e.position, mean, 0.0});
+    // A finished entry of unknown length counts at least as an average one.
+    double done = m_finishedDurations + m_finishedBlank * std::max(mean, 0.0);
+    for (const double position : m_finishedPositions)
+        done += std::max(position, mean);
+    for (const quint64 id : m_running) {
+        const Entry &e = m_entries[id];
+        done += e.duration > 0 ? std::min(e.position, e.duration) : e.position;
     }
     return done;
 }
@@ -123,15 +146,12 @@ double BatchProgress::remainingSeconds() const
 {
     const double mean = meanDuration();
     double remaining = 0;
-    int running = 0;
-    for (const Entry &e : m_entries) {
-        if (e.finished)
-            continue;
-        ++running;
+    for (const quint64 id : m_running) {
+        const Entry &e = m_entries[id];
         const double length = e.duration > 0 ? e.duration : mean;
         remaining += std::max(0.0, length - e.position);
     }
-    const int waiting = std::max(0, m_total - m_finished - running);
+    const int waiting = std::max(0, m_total - m_finished - int(m_running.size()));
     return remaining + waiting * mean;
 }
 
@@ -150,13 +170,7 @@ double BatchProgress::fraction() const
 
 void BatchProgress::sample(double now)
 {
-    const double done = [&] {
-        double sum = 0;
-        for (const Entry &e : m_entries)
-            sum += e.position;
-        return sum;
-    }();
-    m_samples.emplace_back(now, done);
+    m_samples.emplace_back(now, m_positionSum);
     // Keep one sample from before the window, as the window's base.
     while (m_samples.size() > 2 && m_samples[1].first <= now - kSpeedWindow)
         m_samples.pop_front();

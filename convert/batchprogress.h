@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QString>
 
 #include <deque>
@@ -48,15 +49,26 @@ private:
         double duration = 0; // <= 0: unknown
         bool finished = false;
     };
+    // An entry's share of the sums below, added or taken back; every change
+    // to an entry goes through these, so no question walks the whole batch.
+    void count(const Entry &e, int sign);
+    void setEntry(quint64 id, const Entry &e);
     double meanDuration() const;
     double doneSeconds() const;
     double remainingSeconds() const;
     void sample(double now);
 
     QHash<quint64, Entry> m_entries;
+    QSet<quint64> m_running; // unfinished entries: as many as encoders
     int m_total = 0;
     int m_finished = 0;
     QList<QPair<QString, int>> m_counts;
+    double m_positionSum = 0; // every entry's time done
+    double m_durationSum = 0; // known lengths, and how many
+    int m_durationCount = 0;
+    double m_finishedDurations = 0; // finished entries of known length
+    int m_finishedBlank = 0;        // finished, length unknown, nothing done
+    QList<double> m_finishedPositions; // finished, length unknown, some time done
     // (wall time, seconds of input done in the whole batch)
     std::deque<QPair<double, double>> m_samples;
 };

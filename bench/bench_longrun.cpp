@@ -1,0 +1,93 @@
+// A real run of the main window over long lists, with an encoder that does
+// nothing (a shell script that writes one byte), so what is measured is the
+// window's own cost per entry: status, counts, estimate, logs. Goal: the
+// time per entry stays flat from a short list to a long one.
+// Usage: bench_longrun [JOBS [COUNT ...]]   (default: 2 encoders, 500 and 5000 entries)
+#include "ui/appform.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool installFakeEncoder(const QString &folder)
+{
+    QFile script(folder + QStringLiteral("/ffmpeg"));
+    if (!script.open(QIODevice::WriteOnly))
+        return false;
+    script.write("#!/bin/sh\nfor last; do :; done\ncase $last in file:*) printf x > \"${last#file:}\";; esac\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFile::ExeOwner);
+    const QByteArray path = folder.toLocal8Bit() + ':' + qgetenv("PATH");
+    return setenv("PATH", path.constData(), 1) == 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const int jobs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2;
+    QList<int> counts;
+    for (int i = 2; i < argc; ++i)
+        counts << std::atoi(argv[i]);
+    if (counts.isEmpty())
+        counts = {500, 5000};
+    QTemporaryDir work;
+    if (!installFakeEncoder(work.path())) {
+        std::fprintf(stderr, "cannot install the fake encoder\n");
+        return 2;
+    }
+    for (const int count : std::as_const(counts)) {
+        TAppForm form;
+        form.show();
+        form.Edit1->setText(work.filePath(QStringLiteral("out%1").arg(count)));
+        QStringList paths;
+        for (int i = 0; i < count; ++i)
+            paths << work.filePath(QStringLiteral("clip %1.mp4").arg(i));
+        for (const QString &path : std::as_const(paths))
+            form.Ekle(path, QStringLiteral("File"));
+        if (QAction *item = form.SimultaneousGroup->actions().value(jobs - 1))
+            item->setChecked(true);
+
+        QElapsedTimer clock;
+        qint64 last = 0, worst = 0, worstAt = 0;
+        QTimer probe;
+        probe.setTimerType(Qt::PreciseTimer);
+        probe.setInterval(1);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            if (now - last > worst) {
+                worst = now - last;
+                worstAt = now;
+            }
+            last = now;
+        });
+        QEventLoop loop;
+        QObject::connect(&form.batchRun(), &BatchRun::runFinished, &loop, &QEventLoop::quit);
+        clock.start();
+        probe.start();
+        form.Button1->click();
+        loop.exec();
+        probe.stop();
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        int ok = 0;
+        for (int i = 0; i < form.ListView1->topLevelItemCount(); ++i)
+            ok += form.ListView1->topLevelItem(i)->text(1) == QLatin1String("OK");
+        std::printf("%d entries, %d at once: %.2f s, %.2f ms per entry, longest stall %.1f ms "
+                    "(at %.2f s), %d OK\n",
+                    count, jobs, seconds, seconds * 1000 / count, worst / 1e6, worstAt / 1e9, ok);
+    }
+    return 0;
+}
