@@ -128,6 +128,9 @@ int main(int argc, char **argv)
     run.setDryRun(options->dryRun);
 
     const bool showProgress = Platform::stderrIsTerminal() && !options->dryRun;
+    // Several encoders: one form of counts throughout, not one that flips
+    // whenever an encoder ends before the next begins.
+    const bool manyAtOnce = settings.jobs > 1;
     bool allOk = true;
     QHash<quint64, QString> names; // of the entries converting now
     quint64 shownId = 0;           // the entry the line shows
@@ -146,7 +149,7 @@ int main(int argc, char **argv)
         const double position = progress.entryPosition(shownId);
         const QString shown = escapeControls(names.value(shownId));
         const QString counts =
-            running > 1
+            manyAtOnce
                 ? QStringLiteral("%1 done of %2, %3 running").arg(done).arg(total).arg(running)
                 : QStringLiteral("%1/%2").arg(done + 1).arg(total);
         QString line = u'[' + counts + QStringLiteral("] ") + shown + QStringLiteral("  ") +

@@ -182,8 +182,8 @@ bool BatchRun::startNext(const RunSettings &current)
     const QString name = fileNameOf(entry->output);
     m_entries.push_back(std::move(entry));
     const int started = m_done + int(m_entries.size());
+    emitCounts(); // first, so a listener of the entry's start reads today's counts
     emit entryStarting(job->id, name, started, started + int(jobs.countAfterRunMark()));
-    emitCounts();
     if (m_dryRun)
         launch(job->id); // nothing runs, so nothing to wait for
     else
