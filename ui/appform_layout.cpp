@@ -2,6 +2,7 @@
 #include "ui/appform.h"
 
 #include "convert/profiles.h"
+#include "ui/elidedlabel.h"
 #include "ui/optionspanel.h"
 
 #include <QAction>
@@ -268,7 +269,7 @@ void TAppForm::buildStatusBar()
     StatusBar1 = statusBar();
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(true);
-    StatusPanel0 = new QLabel(StatusBar1);
+    StatusPanel0 = new ElidedLabel(StatusBar1);
     StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
     StatusBar1->addWidget(StatusPanel0, 1);
     RunCountLabel = new QLabel(StatusBar1);
