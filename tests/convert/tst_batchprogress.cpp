@@ -115,6 +115,17 @@ private slots:
                            {2.2, 2, stats("00:00:04.00")}}
             << 2.2 << 2 << QStringLiteral("40%") << 70 << QStringLiteral("1.8×")
             << QStringLiteral("0:03");
+        QTest::newRow("a finished file of unknown length counts as long as the others")
+            << 2
+            << QList<Step>{{0, 1, start},
+                           {0.1, 1, kDurationNA},
+                           {2, 1, stats("00:00:03.00")},
+                           {2, 1, QStringLiteral("end:OK")},
+                           {2, 2, start},
+                           {2.1, 2, kDuration10},
+                           {4, 2, stats("00:00:05.00")}}
+            << 4.0 << 2 << QStringLiteral("50%") << 75 << QStringLiteral("2.0×")
+            << QStringLiteral("0:03");
     }
     void estimatesFromEncoderLines()
     {
