@@ -2,9 +2,9 @@
 
 #include "convert/droppedfiles.h"
 #include "convert/naturalorder.h"
+#include "core/filenametext.h"
+#include "platform/files.h"
 
-#include <QDirIterator>
-#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -12,63 +12,82 @@
 
 namespace {
 
-QString childPath(const QString &folder, const QString &name)
+QByteArray childPath(const QByteArray &folder, const QByteArray &name)
 {
-    if (folder.endsWith(u'/'))
+    if (folder.endsWith('/'))
         return folder + name;
-    return folder + u'/' + name;
+    return folder + '/' + name;
 }
 
-QString withoutTrailingSlashes(QString path)
+QByteArray withoutTrailingSlashes(QByteArray path)
 {
-    while (path.size() > 1 && path.endsWith(u'/'))
+    while (path.size() > 1 && path.endsWith('/'))
         path.chop(1);
     return path;
 }
 
+struct Named
+{
+    QString text; // decoded, for the order and the list
+    QByteArray bytes;
+};
+
+bool namedLess(const Named &a, const Named &b)
+{
+    return naturalLess(a.text, b.text);
+}
+
 } // namespace
 
+// The walk is done in bytes, as names are on disk: a name that is not UTF-8
+// still leads to its file, and two such names stay two entries.
 bool scanFolder(const QString &folder, const FolderScanSink &sink, const std::atomic<bool> *cancel)
 {
     const auto cancelled = [cancel] { return cancel && cancel->load(std::memory_order_relaxed); };
-    QSet<QString> walked; // real paths
-    std::vector<QString> pending{withoutTrailingSlashes(folder)};
-    QStringList files, subfolders;
+    QSet<QByteArray> walked; // real paths
+    std::vector<QByteArray> pending{withoutTrailingSlashes(encodeFileName(folder))};
+    std::vector<Named> files, subfolders;
     while (!pending.empty()) {
-        const QString current = std::move(pending.back());
+        const QByteArray current = std::move(pending.back());
         pending.pop_back();
-        const QString real = QFileInfo(current).canonicalFilePath();
+        const QByteArray real = Platform::realPath(current);
         if (real.isEmpty() || walked.contains(real))
             continue;
         walked.insert(real);
+        const QString currentText = decodeFileName(current);
         if (sink.enteringFolder)
-            sink.enteringFolder(current);
+            sink.enteringFolder(currentText);
 
         files.clear();
         subfolders.clear();
-        // Without QDir::System, broken links, sockets and devices stay out.
-        QDirIterator it(current, QDir::AllEntries | QDir::NoDotAndDotDot);
-        while (it.hasNext()) {
+        if (cancelled())
+            return false;
+        for (Platform::FolderEntry &entry : Platform::readFolder(current)) {
+            if (entry.name.startsWith('.'))
+                continue; // hidden, as file managers keep them
+            QString text = decodeFileName(entry.name);
+            if (entry.isFolder)
+                subfolders.push_back({std::move(text), std::move(entry.name)});
+            else if (isAcceptedVideoName(text))
+                files.push_back({std::move(text), std::move(entry.name)});
+        }
+        std::sort(files.begin(), files.end(), namedLess);
+        std::sort(subfolders.begin(), subfolders.end(), namedLess);
+        const QString prefix = currentText.endsWith(u'/') ? currentText : currentText + u'/';
+        for (const Named &file : std::as_const(files)) {
             if (cancelled())
                 return false;
-            it.next();
-            const QFileInfo info = it.fileInfo();
-            if (info.isDir())
-                subfolders << info.fileName();
-            else if (info.isFile() && isAcceptedVideoName(info.fileName()))
-                files << info.fileName();
+            sink.foundFile(prefix + file.text);
         }
-        std::sort(files.begin(), files.end(), naturalLess);
-        std::sort(subfolders.begin(), subfolders.end(), naturalLess);
-        for (const QString &name : std::as_const(files)) {
-            if (cancelled())
-                return false;
-            sink.foundFile(childPath(current, name));
-        }
-        for (auto name = subfolders.crbegin(); name != subfolders.crend(); ++name)
-            pending.push_back(childPath(current, *name));
+        for (auto sub = subfolders.crbegin(); sub != subfolders.crend(); ++sub)
+            pending.push_back(childPath(current, sub->bytes));
     }
     return !cancelled();
+}
+
+bool isFolderPath(const QString &path)
+{
+    return Platform::isFolder(encodeFileName(path));
 }
 
 QStringList expandPaths(const QStringList &paths, bool keepOtherPaths)
@@ -76,7 +95,7 @@ QStringList expandPaths(const QStringList &paths, bool keepOtherPaths)
     QStringList out;
     const FolderScanSink sink{{}, [&out](const QString &file) { out << file; }};
     for (const QString &path : paths) {
-        if (QFileInfo(path).isDir())
+        if (isFolderPath(path))
             scanFolder(path, sink);
         else if (keepOtherPaths || isAcceptedVideoName(path))
             out << path;

@@ -22,6 +22,10 @@ struct FolderScanSink
 bool scanFolder(const QString &folder, const FolderScanSink &sink,
                 const std::atomic<bool> *cancel = nullptr);
 
+// A folder (after links) is at `path`, whose name may hold bytes that are not
+// UTF-8 (see decodeFileName).
+bool isFolderPath(const QString &path);
+
 // Expands dropped or named paths in their order: a folder gives its scan; any
 // other path is kept when it has a video extension, or always with
 // `keepOtherPaths` (files named on the command line, whose errors the run

@@ -3,7 +3,6 @@
 #include "convert/droppedfiles.h"
 #include "convert/folderscan.h"
 
-#include <QFileInfo>
 #include <QThread>
 
 namespace {
@@ -150,7 +149,7 @@ void FolderScanner::runRequest(const QStringList &paths, quint64 generation)
     for (const QString &path : paths) {
         if (stopped || m_stopScan)
             return;
-        if (QFileInfo(path).isDir()) {
+        if (isFolderPath(path)) {
             scanFolder(path, sink, &m_stopScan);
         } else if (isAcceptedVideoName(path)) {
             batch << path;

@@ -7,6 +7,9 @@
 // becomes the lone code unit U+DC80 + byte, so no two names decode alike and a
 // name that does not survive the round trip can be recognised.
 QString decodeFileName(const QByteArray &bytes);
+// The bytes decodeFileName() took them from: U+DC80 + byte gives the byte
+// back, the rest is UTF-8.
+QByteArray encodeFileName(QStringView text);
 // False when the text holds a lone surrogate or U+FFFD: its bytes would not
 // name the file the user meant.
 bool isFaithfulFileName(QStringView text);

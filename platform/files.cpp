@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -61,6 +63,43 @@ QString currentFolder(QString *reason)
         return {};
     }
     return QFile::decodeName(folder);
+}
+
+std::vector<FolderEntry> readFolder(const QByteArray &path)
+{
+    std::vector<FolderEntry> entries;
+    DIR *folder = ::opendir(path.constData());
+    if (!folder)
+        return entries;
+    const int fd = ::dirfd(folder);
+    while (const dirent *entry = ::readdir(folder)) {
+        const char *name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        struct stat info;
+        if (::fstatat(fd, name, &info, 0) != 0)
+            continue; // gone meanwhile, or a link to nowhere
+        if (S_ISDIR(info.st_mode) || S_ISREG(info.st_mode))
+            entries.push_back({QByteArray(name), S_ISDIR(info.st_mode)});
+    }
+    ::closedir(folder);
+    return entries;
+}
+
+QByteArray realPath(const QByteArray &path)
+{
+    char *resolved = ::realpath(path.constData(), nullptr);
+    if (!resolved)
+        return {};
+    QByteArray result(resolved);
+    std::free(resolved);
+    return result;
+}
+
+bool isFolder(const QByteArray &path)
+{
+    struct stat info;
+    return ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 QString errorText(int error)

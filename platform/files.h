@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <vector>
 
 namespace Platform {
 
@@ -16,6 +19,22 @@ QString makeFolders(const QString &path);
 // The current folder; empty, with `reason` set, when it cannot be resolved
 // (deleted, or longer than PATH_MAX).
 QString currentFolder(QString *reason = nullptr);
+// One entry of a folder: its name as the bytes on disk.
+struct FolderEntry
+{
+    QByteArray name;
+    bool isFolder = false; // otherwise a regular file
+};
+// The regular files and folders in the folder at `path`, links followed.
+// "." and "..", broken links, sockets, devices and pipes are left out. Empty
+// when the folder cannot be read. Names are bytes, so none is lost to a
+// decoding that would make two names one.
+std::vector<FolderEntry> readFolder(const QByteArray &path);
+// `path` with every link resolved; empty when it does not lead anywhere.
+QByteArray realPath(const QByteArray &path);
+// A folder (after links) is at `path`.
+bool isFolder(const QByteArray &path);
+
 // The system's text for an errno value.
 QString errorText(int error);
 

@@ -2,6 +2,7 @@
 #include "ui/appform.h"
 
 #include "convert/droppedfiles.h"
+#include "convert/folderscan.h"
 #include "core/textutil.h"
 #include "platform/desktop.h"
 #include "platform/programpaths.h"
@@ -42,7 +43,7 @@ void TAppForm::AddPaths(const QStringList &paths)
 {
     bool anyFolder = false;
     for (const QString &path : paths)
-        anyFolder = anyFolder || QFileInfo(path).isDir();
+        anyFolder = anyFolder || isFolderPath(path);
     // Behind a scan that is still going, so entries keep the order given.
     if (anyFolder || m_folderFeed->isScanning()) {
         m_folderFeed->add(paths);

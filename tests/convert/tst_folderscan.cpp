@@ -1,17 +1,21 @@
 #include "convert/folderscan.h"
 #include "convert/folderscanner.h"
 #include "convert/naturalorder.h"
+#include "core/filenametext.h"
 #include "foldertree.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using Fixtures::makeVideoTree;
@@ -85,6 +89,34 @@ private slots:
                               sub + QStringLiteral("/sub/y.mkv")}));
         // Named on a command line, a file is kept whatever its type.
         QCOMPARE(expandPaths({text}, true), QStringList{text});
+    }
+
+    // Names from old media or archives may not be UTF-8. Each must stay an
+    // entry of its own (two such names once decoded alike and one was
+    // dropped as a duplicate) and lead back to its file, also inside a
+    // folder whose own name is not UTF-8.
+    void namesThatAreNotUtf8StayApart()
+    {
+        QTemporaryDir dir;
+        const QByteArray root = QFile::encodeName(dir.path());
+        const QList<QByteArray> made = {root + "/caf\xe9.mp4", root + "/caf\xe8.mp4",
+                                        root + "/Vid\xe9os/clip.mp4"};
+        QCOMPARE(::mkdir(QByteArray(root + "/Vid\xe9os").constData(), 0755), 0);
+        for (const QByteArray &path : made) {
+            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT, 0644);
+            QVERIFY(fd >= 0);
+            ::close(fd);
+        }
+        const QString top = dir.path() + QStringLiteral("/Vid") + QChar(0xDCE9) + QStringLiteral("os");
+        QVERIFY(isFolderPath(top));
+        QStringList found;
+        QVERIFY(scanFolder(dir.path(), {{}, [&](const QString &f) { found << f; }}));
+        QCOMPARE(found.size(), 3);
+        QCOMPARE(QSet<QString>(found.cbegin(), found.cend()).size(), 3);
+        for (const QString &path : std::as_const(found))
+            QVERIFY2(made.contains(encodeFileName(path)), qPrintable(escapeControls(path)));
+        // The folder named by itself, as a drop or the command line gives it.
+        QCOMPARE(expandPaths({top}, false), QStringList{top + QStringLiteral("/clip.mp4")});
     }
 
     // An unreadable folder is skipped and the rest still comes. Permissions

@@ -217,6 +217,7 @@ private slots:
         const QString name = decodeFileName(bytes);
         QCOMPARE(isFaithfulFileName(name), faithful);
         QCOMPARE(escapeControls(name), shown);
+        QCOMPARE(encodeFileName(name), bytes); // back to the very file
         if (faithful)
             QCOMPARE(name.toUtf8(), bytes);
     }
