@@ -99,7 +99,9 @@ void TAppForm::buildMenus()
     SimultaneousGroup = new QActionGroup(this);
     SimultaneousGroup->setExclusive(true);
     for (int n = 1; n <= std::max(1, QThread::idealThreadCount()); ++n) {
-        QAction *item = SimultaneousConversions1->addAction(QString::number(n));
+        // Digits one to nine are their own keys.
+        QAction *item = SimultaneousConversions1->addAction(
+            n < 10 ? u'&' + QString::number(n) : QString::number(n));
         item->setCheckable(true);
         item->setData(n);
         SimultaneousGroup->addAction(item);

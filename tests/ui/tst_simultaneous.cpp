@@ -41,7 +41,7 @@ private slots:
         QCOMPARE(form.SimultaneousConversions1->title().remove(u'&'),
                  QStringLiteral("Simultaneous Conversions"));
         QCOMPARE(items.size(), std::max(1, QThread::idealThreadCount()));
-        QCOMPARE(items.first()->text(), QStringLiteral("1"));
+        QCOMPARE(items.first()->text(), QStringLiteral("&1"));
         QVERIFY(items.first()->isChecked());
         QCOMPARE(form.SimultaneousConversions(), 1);
         if (items.size() < 2)
