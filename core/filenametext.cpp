@@ -1,5 +1,7 @@
 #include "core/filenametext.h"
 
+#include <algorithm>
+
 namespace {
 
 // Length of the valid UTF-8 sequence at `at`, or 0.
@@ -42,12 +44,20 @@ void appendHex(QString &out, uint value)
 
 QString decodeFileName(const QByteArray &bytes)
 {
+    // Most names are plain ASCII: a folder scan decodes every one of them.
+    if (std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; }))
+        return QString::fromLatin1(bytes);
     QString text;
     text.reserve(bytes.size());
     for (qsizetype at = 0; at < bytes.size();) {
         char32_t codePoint = 0;
         if (const int length = validSequence(bytes, at, codePoint)) {
-            text += QString::fromUcs4(&codePoint, 1);
+            if (QChar::requiresSurrogates(codePoint)) {
+                text += QChar(QChar::highSurrogate(codePoint));
+                text += QChar(QChar::lowSurrogate(codePoint));
+            } else {
+                text += QChar(char16_t(codePoint));
+            }
             at += length;
         } else {
             text += QChar(char16_t(0xDC00 + uchar(bytes.at(at))));

@@ -76,11 +76,20 @@ std::vector<FolderEntry> readFolder(const QByteArray &path)
         const char *name = entry->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
             continue;
-        struct stat info;
-        if (::fstatat(fd, name, &info, 0) != 0)
-            continue; // gone meanwhile, or a link to nowhere
-        if (S_ISDIR(info.st_mode) || S_ISREG(info.st_mode))
-            entries.push_back({QByteArray(name), S_ISDIR(info.st_mode)});
+        // The folder's own record says what most entries are; links and
+        // file systems that do not say are asked.
+        bool folderEntry = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat info;
+            if (::fstatat(fd, name, &info, 0) != 0)
+                continue; // gone meanwhile, or a link to nowhere
+            if (!S_ISDIR(info.st_mode) && !S_ISREG(info.st_mode))
+                continue;
+            folderEntry = S_ISDIR(info.st_mode);
+        } else if (entry->d_type != DT_DIR && entry->d_type != DT_REG) {
+            continue; // sockets, devices, pipes
+        }
+        entries.push_back({QByteArray(name), folderEntry});
     }
     ::closedir(folder);
     return entries;
