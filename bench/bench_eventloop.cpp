@@ -1,15 +1,14 @@
 // The longest event-loop stall of the main window while the encoders stream
-// their output: a 1 ms timer records the largest gap between its ticks during
-// a real conversion of JOBS copies of the clip, JOBS encoders at once (default
+// their output, during a real conversion of JOBS copies of the clip, JOBS encoders at once (default
 // 1). Goal: at most 50 ms with one, 16 ms with two.
 // Usage: bench_eventloop CLIP [DEST] [JOBS]
+#include "stallprobe.h"
 #include "ui/appform.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,17 +39,7 @@ int main(int argc, char **argv)
     if (QAction *item = form.SimultaneousGroup->actions().value(jobs - 1))
         item->setChecked(true); // not trigger(): the user's remembered choice stays
 
-    QElapsedTimer clock;
-    qint64 last = 0, worst = 0, ticks = 0;
-    QTimer probe;
-    probe.setTimerType(Qt::PreciseTimer);
-    probe.setInterval(1);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        if (ticks++ > 0)
-            worst = std::max(worst, now - last);
-        last = now;
-    });
+    StallProbe probe;
     qint64 chunks = 0;
     QObject::connect(&form.batchRun(), &BatchRun::logAppended, [&] { ++chunks; });
     QObject::connect(&form.batchRun(), &BatchRun::runFinished, [&] {
@@ -60,13 +49,12 @@ int main(int argc, char **argv)
             statuses << form.ListView1->topLevelItem(i)->text(1);
         std::printf(
             "%d at once, status %s, %lld output chunks, %lld ticks, longest stall %.1f ms\n", jobs,
-            qPrintable(statuses.join(u',')), chunks, ticks, worst / 1e6);
+            qPrintable(statuses.join(u',')), chunks, probe.ticks(), probe.worstMs());
         QApplication::quit();
     });
     QTimer::singleShot(200, [&] {
-        clock.start();
+        form.Button1->click(); // its own start is not an encoder's stall
         probe.start();
-        form.Button1->click();
     });
     return QApplication::exec();
 }

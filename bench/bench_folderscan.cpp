@@ -1,23 +1,19 @@
 // Adding a folder of 100,000 small files to the main window: the time until
-// the last entry is listed, and the longest event-loop stall meanwhile (a
-// 1 ms timer records the largest gap between its ticks, as wall time and as
-// the UI thread's own CPU time, which a busy shared machine does not
-// inflate). Five rounds, each on a new window; medians. Goals: stall at most
-// 16 ms, total at most 3 s.
+// the last entry is listed, and the longest event-loop stall meanwhile, as
+// wall time and as the UI thread's own CPU time. Five rounds, each on a new
+// window; medians. Goals: stall at most 16 ms, total at most 3 s.
 // Usage: bench_folderscan [FOLDER [COUNT]]; the folder is filled on first use.
+#include "stallprobe.h"
 #include "ui/appform.h"
 #include "ui/folderscanfeed.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 
 namespace {
 
@@ -42,13 +38,6 @@ bool fill(const QString &root, int count)
     }
     QFile marker(done);
     return marker.open(QIODevice::WriteOnly);
-}
-
-qint64 threadCpuNs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
 double median(QList<double> values)
@@ -76,25 +65,13 @@ int main(int argc, char **argv)
         form.show();
         QApplication::processEvents();
 
-        QElapsedTimer clock;
-        qint64 last = 0, worst = 0, lastEntry = -1, lastCpu = threadCpuNs(), worstCpu = 0;
-        QTimer probe;
-        probe.setTimerType(Qt::PreciseTimer);
-        probe.setInterval(1);
-        QObject::connect(&probe, &QTimer::timeout, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            worst = std::max(worst, now - last);
-            last = now;
-            const qint64 cpu = threadCpuNs();
-            worstCpu = std::max(worstCpu, cpu - lastCpu);
-            lastCpu = cpu;
-        });
+        StallProbe probe;
+        double lastEntry = -1;
         QEventLoop loop;
         QObject::connect(&form.folderScan(), &FolderScanFeed::finished, [&] {
-            lastEntry = clock.nsecsElapsed();
+            lastEntry = probe.elapsedMs();
             loop.quit();
         });
-        clock.start();
         probe.start();
         form.AddPaths({root});
         loop.exec();
@@ -103,9 +80,9 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "listed %d of %d\n", form.ListView1->topLevelItemCount(), count);
             return 1;
         }
-        totals << lastEntry / 1e6;
-        stalls << worst / 1e6;
-        cpuStalls << worstCpu / 1e6;
+        totals << lastEntry;
+        stalls << probe.worstMs();
+        cpuStalls << probe.worstCpuMs();
         std::printf("round %d: last entry after %.0f ms, longest stall %.1f ms (UI thread CPU "
                     "%.1f ms)\n",
                     round + 1, totals.constLast(), stalls.constLast(), cpuStalls.constLast());

@@ -3,17 +3,16 @@
 // window's own cost per entry: status, counts, estimate, logs. Goal: the
 // time per entry stays flat from a short list to a long one.
 // Usage: bench_longrun [JOBS [COUNT ...]]   (default: 2 encoders, 500 and 5000 entries)
+#include "stallprobe.h"
 #include "ui/appform.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <cstdio>
@@ -26,7 +25,8 @@ bool installFakeEncoder(const QString &folder)
     QFile script(folder + QStringLiteral("/ffmpeg"));
     if (!script.open(QIODevice::WriteOnly))
         return false;
-    script.write("#!/bin/sh\nfor last; do :; done\ncase $last in file:*) printf x > \"${last#file:}\";; esac\n");
+    script.write("#!/bin/sh\nfor last; do :; done\ncase $last in file:*) printf x > "
+                 "\"${last#file:}\";; esac\n");
     script.close();
     script.setPermissions(script.permissions() | QFile::ExeOwner);
     const QByteArray path = folder.toLocal8Bit() + ':' + qgetenv("PATH");
@@ -61,33 +61,21 @@ int main(int argc, char **argv)
         if (QAction *item = form.SimultaneousGroup->actions().value(jobs - 1))
             item->setChecked(true);
 
-        QElapsedTimer clock;
-        qint64 last = 0, worst = 0, worstAt = 0;
-        QTimer probe;
-        probe.setTimerType(Qt::PreciseTimer);
-        probe.setInterval(1);
-        QObject::connect(&probe, &QTimer::timeout, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            if (now - last > worst) {
-                worst = now - last;
-                worstAt = now;
-            }
-            last = now;
-        });
+        StallProbe probe;
         QEventLoop loop;
         QObject::connect(&form.batchRun(), &BatchRun::runFinished, &loop, &QEventLoop::quit);
-        clock.start();
         probe.start();
         form.Button1->click();
         loop.exec();
         probe.stop();
-        const double seconds = clock.nsecsElapsed() / 1e9;
+        const double seconds = probe.elapsedMs() / 1e3;
         int ok = 0;
         for (int i = 0; i < form.ListView1->topLevelItemCount(); ++i)
             ok += form.ListView1->topLevelItem(i)->text(1) == QLatin1String("OK");
         std::printf("%d entries, %d at once: %.2f s, %.2f ms per entry, longest stall %.1f ms "
                     "(at %.2f s), %d OK\n",
-                    count, jobs, seconds, seconds * 1000 / count, worst / 1e6, worstAt / 1e9, ok);
+                    count, jobs, seconds, seconds * 1000 / count, probe.worstMs(),
+                    probe.worstAtMs() / 1e3, ok);
     }
     return 0;
 }

@@ -66,8 +66,8 @@ private:
     double m_positionSum = 0; // every entry's time done
     double m_durationSum = 0; // known lengths, and how many
     int m_durationCount = 0;
-    double m_finishedDurations = 0; // finished entries of known length
-    int m_finishedBlank = 0;        // finished, length unknown, nothing done
+    double m_finishedDurations = 0;    // finished entries of known length
+    int m_finishedBlank = 0;           // finished, length unknown, nothing done
     QList<double> m_finishedPositions; // finished, length unknown, some time done
     // (wall time, seconds of input done in the whole batch)
     std::deque<QPair<double, double>> m_samples;

@@ -72,9 +72,7 @@ QByteArray encodeFileName(QStringView text)
     QByteArray bytes;
     bytes.reserve(text.size());
     qsizetype plain = 0; // start of the run of text not yet written
-    const auto flush = [&](qsizetype end) {
-        bytes += text.mid(plain, end - plain).toUtf8();
-    };
+    const auto flush = [&](qsizetype end) { bytes += text.mid(plain, end - plain).toUtf8(); };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
         if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {

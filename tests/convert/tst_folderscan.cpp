@@ -107,7 +107,8 @@ private slots:
             QVERIFY(fd >= 0);
             ::close(fd);
         }
-        const QString top = dir.path() + QStringLiteral("/Vid") + QChar(0xDCE9) + QStringLiteral("os");
+        const QString top =
+            dir.path() + QStringLiteral("/Vid") + QChar(0xDCE9) + QStringLiteral("os");
         QVERIFY(isFolderPath(top));
         QStringList found;
         QVERIFY(scanFolder(dir.path(), {{}, [&](const QString &f) { found << f; }}));
