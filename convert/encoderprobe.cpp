@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QThreadPool>
 #include <QTimer>
 
 namespace {
@@ -23,6 +24,7 @@ constexpr int kMostCachedPrograms = 32;
 
 QMutex cacheLock;
 QHash<QString, QStringList> memory; // keyed by cacheKey()
+QMutex fileLock; // one read-merge-write of the file at a time
 
 QString absolute(const QString &program)
 {
@@ -160,7 +162,11 @@ void EncoderProbe::start(const QString &program)
                 QMutexLocker locker(&cacheLock);
                 memory.insert(memoryKey(path, stamp), names);
             }
-            writeCache(path, stamp, names);
+            // The file is synced to disk on its way: not on the window's thread.
+            QThreadPool::globalInstance()->start([path, stamp, names] {
+                QMutexLocker locker(&fileLock);
+                writeCache(path, stamp, names);
+            });
         }
         m_process->deleteLater();
         m_process = nullptr;
