@@ -31,19 +31,8 @@ struct Harness
             });
     }
     quint64 add(const QString &path) { return jobs.index.add(path); }
-    bool runToEnd(int timeoutMs = 120000)
-    {
-        QSignalSpy done(&run, &BatchRun::runFinished);
-        if (!run.start())
-            return false;
-        return done.wait(timeoutMs) || done.count() == 1;
-    }
+    bool runToEnd(int timeoutMs = 120000) { return runBatchToEnd(run, timeoutMs); }
 };
-
-// Fake encoder: the output path is its last argument, after "file:".
-// The capability query ("-hide_banner -encoders") gets an empty answer.
-const QString kLastArg = QStringLiteral("[ \"$1\" = -hide_banner ] && exit 0\n"
-                                        "for a; do last=$a; done; out=${last#file:}\n");
 
 } // namespace
 
@@ -53,13 +42,7 @@ class TestBatchRun : public QObject
     QString m_clip;
 
 private slots:
-    void initTestCase()
-    {
-        if (Fixtures::ffmpeg().isEmpty())
-            QSKIP("ffmpeg is not installed");
-        m_clip = Fixtures::sharedClip();
-        QVERIFY(!m_clip.isEmpty());
-    }
+    void initTestCase() { FIXTURES_NEED_SHARED_CLIP(m_clip); }
 
     void emptyListDoesNothing()
     {

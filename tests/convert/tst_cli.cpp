@@ -103,13 +103,7 @@ class TestCli : public QObject
     QString m_clip;
 
 private slots:
-    void initTestCase()
-    {
-        if (Fixtures::ffmpeg().isEmpty())
-            QSKIP("ffmpeg is not installed");
-        m_clip = Fixtures::sharedClip();
-        QVERIFY(!m_clip.isEmpty());
-    }
+    void initTestCase() { FIXTURES_NEED_SHARED_CLIP(m_clip); }
 
     void convertsAndReportsEachFile()
     {

@@ -30,3 +30,13 @@ QString sleepingEncoder(const QString &path, const QString &pidFile);
 QString writeScript(const QString &path, const QString &body);
 
 } // namespace Fixtures
+
+// For a test program's initTestCase: without ffmpeg every test is skipped,
+// otherwise `clip` is the shared clip.
+#define FIXTURES_NEED_SHARED_CLIP(clip)                                                            \
+    do {                                                                                           \
+        if (Fixtures::ffmpeg().isEmpty())                                                          \
+            QSKIP("ffmpeg is not installed");                                                      \
+        clip = Fixtures::sharedClip();                                                             \
+        QVERIFY(!clip.isEmpty());                                                                  \
+    } while (false)

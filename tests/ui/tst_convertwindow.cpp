@@ -2,6 +2,7 @@
 #include "modalwatcher.h"
 #include "ui/appform.h"
 #include "ui/optionspanel.h"
+#include "windowrows.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,21 +20,16 @@
 #include <QTest>
 #include <QTreeWidget>
 
+using WindowRows::runToEnd;
+using WindowRows::status;
+
 class TestConvertWindow : public QObject
 {
     Q_OBJECT
     QString m_clip;
 
-    QString status(TAppForm &form, int row) { return form.ListView1->topLevelItem(row)->text(1); }
-
 private slots:
-    void initTestCase()
-    {
-        if (Fixtures::ffmpeg().isEmpty())
-            QSKIP("ffmpeg is not installed");
-        m_clip = Fixtures::sharedClip();
-        QVERIFY(!m_clip.isEmpty());
-    }
+    void initTestCase() { FIXTURES_NEED_SHARED_CLIP(m_clip); }
 
     void emptyListDoesNothing()
     {
@@ -62,9 +58,7 @@ private slots:
             disabledDuringRun = !form.Button1->isEnabled() && QApplication::overrideCursor();
             converting = form.StatusPanel0->text();
         });
-        QSignalSpy done(&form.batchRun(), &BatchRun::runFinished);
-        form.Button1->click();
-        QVERIFY(done.wait(60000));
+        QVERIFY(runToEnd(form));
         QVERIFY(disabledDuringRun);
         QCOMPARE(converting, QStringLiteral("Converting clip.mkv..."));
         QCOMPARE(status(form, 0), QStringLiteral("OK"));
@@ -102,9 +96,7 @@ private slots:
             log = w->findChild<QPlainTextEdit *>(QStringLiteral("LogText"))->toPlainText();
             QMetaObject::invokeMethod(w, "accept");
         });
-        QSignalSpy done(&form.batchRun(), &BatchRun::runFinished);
-        form.Button1->click();
-        QVERIFY(done.wait(60000));
+        QVERIFY(runToEnd(form));
         QCOMPARE(status(form, 0), QStringLiteral("Error"));
         QCOMPARE(title, QStringLiteral("ERROR"));
         QVERIFY2(log.contains(QStringLiteral("Invalid data found")), qPrintable(log));
@@ -115,8 +107,7 @@ private slots:
         QVERIFY(!log.contains(QStringLiteral(" -y -i ")));
         // Switched off: no box, the log still starts with the command.
         form.ShowErrors1->trigger();
-        form.Button1->click();
-        QVERIFY(done.wait(60000));
+        QVERIFY(runToEnd(form));
         QVERIFY(form.Memo1->toPlainText().section(u'\n', 0, 0).contains(QStringLiteral(" -y -i ")));
     }
 
@@ -190,9 +181,7 @@ private slots:
         form.Edit1->setText(QStringLiteral("converted/today"));
         form.ComboBox1->setCurrentText(QStringLiteral("WEBM"));
         form.Ekle(m_clip, QStringLiteral("File"));
-        QSignalSpy done(&form.batchRun(), &BatchRun::runFinished);
-        form.Button1->click();
-        const bool finished = done.wait(60000);
+        const bool finished = runToEnd(form);
         qputenv("HOME", oldHome);
         QVERIFY(finished);
         QCOMPARE(status(form, 0), QStringLiteral("OK"));
@@ -243,9 +232,7 @@ private slots:
         form.DropFiles(
             {QUrl(folder + QStringLiteral("/%FF.mp4")), QUrl(folder + QStringLiteral("/%FE.mp4"))});
         QCOMPARE(form.ListView1->topLevelItemCount(), 2);
-        QSignalSpy done(&form.batchRun(), &BatchRun::runFinished);
-        form.Button1->click();
-        QVERIFY(done.wait(60000));
+        QVERIFY(runToEnd(form));
         QCOMPARE(status(form, 0), QStringLiteral("Error"));
         QCOMPARE(status(form, 1), QStringLiteral("Error"));
         QVERIFY2(form.Memo1->toPlainText().contains(

@@ -11,6 +11,7 @@
 #include "ui/folderscanfeed.h"
 #include "ui/optionspanel.h"
 #include "urlcatcher.h"
+#include "windowrows.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -39,15 +40,9 @@
 #include <csignal>
 #include <unistd.h>
 
-namespace {
+using WindowRows::listed;
 
-QStringList listed(const TAppForm &form)
-{
-    QStringList out;
-    for (int i = 0; i < form.ListView1->topLevelItemCount(); ++i)
-        out << form.ListView1->topLevelItem(i)->text(0);
-    return out;
-}
+namespace {
 
 void fill(TAppForm &form, int count)
 {

@@ -2,6 +2,7 @@
 #include "ui/appform.h"
 #include "ui/folderscanfeed.h"
 #include "urlcatcher.h"
+#include "windowrows.h"
 
 #include <QAction>
 #include <QDir>
@@ -13,15 +14,9 @@
 #include <QTest>
 #include <QTreeWidget>
 
-namespace {
-QStringList listed(const TAppForm &form)
-{
-    QStringList out;
-    for (int i = 0; i < form.ListView1->topLevelItemCount(); ++i)
-        out << form.ListView1->topLevelItem(i)->text(0);
-    return out;
-}
+using WindowRows::listed;
 
+namespace {
 QString touch(const QTemporaryDir &dir, const QString &name)
 {
     const QString path = dir.filePath(name);

@@ -2,6 +2,7 @@
 // notification service, so nothing reaches the desktop of whoever runs it.
 #include "mediafixtures.h"
 #include "ui/appform.h"
+#include "windowrows.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -42,9 +43,7 @@ class TestNotifications : public QObject
         form.Edit1->setText(m_dest.path());
         if (form.jobList().count() == 0)
             form.Ekle(m_clip, QStringLiteral("File"));
-        QSignalSpy done(&form.batchRun(), &BatchRun::runFinished);
-        form.Button1->click();
-        return done.wait(60000);
+        return WindowRows::runToEnd(form);
     }
 
 private slots:

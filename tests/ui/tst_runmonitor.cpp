@@ -2,6 +2,7 @@
 #include "ui/appform.h"
 #include "ui/errorlogdialog.h"
 #include "ui/runmonitor.h"
+#include "windowrows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +18,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+
+using WindowRows::runToEnd;
+using WindowRows::status;
 
 namespace {
 constexpr bool underAddressSanitizer()
@@ -67,25 +71,8 @@ class TestRunMonitor : public QObject
     Q_OBJECT
     QString m_clip;
 
-    static QString status(TAppForm &form, int row)
-    {
-        return form.ListView1->topLevelItem(row)->text(1);
-    }
-    static bool runToEnd(TAppForm &form)
-    {
-        QSignalSpy done(&form.batchRun(), &BatchRun::runFinished);
-        form.Button1->click();
-        return done.wait(60000);
-    }
-
 private slots:
-    void initTestCase()
-    {
-        if (Fixtures::ffmpeg().isEmpty())
-            QSKIP("ffmpeg is not installed");
-        m_clip = Fixtures::sharedClip();
-        QVERIFY(!m_clip.isEmpty());
-    }
+    void initTestCase() { FIXTURES_NEED_SHARED_CLIP(m_clip); }
 
     void percentagesSpeedAndEtaWhileConverting()
     {
