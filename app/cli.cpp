@@ -79,7 +79,7 @@ int main(int argc, char **argv)
             currentFolder = Platform::currentFolder(&currentFolderError);
         if (currentFolder.isEmpty())
             return std::nullopt;
-        return ResolveFolder(path, currentFolder);
+        return resolveFolder(path, currentFolder);
     };
     const auto noCurrentFolder = [&] {
         return usageError(QStringLiteral("cannot resolve the current folder: ") +
@@ -108,21 +108,21 @@ int main(int argc, char **argv)
     if (!destination)
         return noCurrentFolder();
     settings.destination = *destination;
-    TFilterOptions filters = options->filters;
-    if (filters.OverlayEnabled) {
-        const auto overlay = absolute(filters.OverlayImageFile);
+    FilterOptions filters = options->filters;
+    if (filters.overlayEnabled) {
+        const auto overlay = absolute(filters.overlayImageFile);
         if (!overlay)
             return noCurrentFolder();
         // Silently dropping the overlay would report "OK" for a file without it.
         if (!isFaithfulFileName(*overlay) || !Platform::fileExists(*overlay))
             return usageError(QStringLiteral("--overlay: no such file: ") +
-                              filters.OverlayImageFile);
-        filters.OverlayImageFile = *overlay;
+                              filters.overlayImageFile);
+        filters.overlayImageFile = *overlay;
     }
 
     BatchRun::Hooks hooks;
     hooks.settings = [settings] { return settings; };
-    hooks.filterSource = [filters] { return BuildFilterChain(filters, &Platform::fileExists); };
+    hooks.filterSource = [filters] { return buildFilterChain(filters, &Platform::fileExists); };
     hooks.showError = [](const QString &log) { print(stderr, log); };
     BatchRun run(jobs, hooks);
     run.setDryRun(options->dryRun);

@@ -21,22 +21,21 @@ int main(int argc, char **argv)
     QGuiApplication::setDesktopFileName(InstallPaths::appId());
     QApplication::setFont(baseFont(11));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/ambrell.svg")));
-    TAppForm form;
+    MainWindow form;
     // The update check's store: the same per-user file, a group of our own.
-    const bool placed =
-        form.RememberIn(std::make_shared<TSettingsStore>(MD5Hex(AppIdentity.Title)));
+    const bool placed = form.rememberIn(std::make_shared<SettingsStore>(md5Hex(appIdentity.title)));
     if (const QScreen *screen = QGuiApplication::primaryScreen(); screen && !placed) {
         QRect frame = form.frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         form.move(frame.topLeft());
     }
     form.show();
-    form.DropCommandLineFiles(QApplication::arguments().mid(1));
-    Platform::onInterrupt([&form] { form.QuitWithoutAsking(); });
+    form.addCommandLineFiles(QApplication::arguments().mid(1));
+    Platform::onInterrupt([&form] { form.quitWithoutAsking(); });
     const int rc = QApplication::exec();
     // The update check, and a feedback post whose window was closed, are
     // never waited for: end the process around them.
-    if (TChecker::anyRunning() || TFeedbackForm::postsRunning()) {
+    if (UpdateCheck::anyRunning() || FeedbackDialog::postsRunning()) {
         std::fflush(nullptr);
         std::_Exit(rc);
     }

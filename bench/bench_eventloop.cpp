@@ -26,17 +26,17 @@ int main(int argc, char **argv)
         return 2;
     }
     const int jobs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 1;
-    TAppForm form;
+    MainWindow form;
     form.show();
-    form.Edit1->setText(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::tempPath());
-    form.Ekle(QString::fromLocal8Bit(argv[1]), QStringLiteral("File"));
+    form.destinationEdit->setText(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::tempPath());
+    form.addJob(QString::fromLocal8Bit(argv[1]));
     QTemporaryDir copies;
     for (int i = 2; i <= jobs; ++i) {
         const QString copy = copies.filePath(QStringLiteral("copy%1.mp4").arg(i));
         QFile::copy(QString::fromLocal8Bit(argv[1]), copy);
-        form.Ekle(copy, QStringLiteral("File"));
+        form.addJob(copy);
     }
-    if (QAction *item = form.SimultaneousGroup->actions().value(jobs - 1))
+    if (QAction *item = form.simultaneousGroup->actions().value(jobs - 1))
         item->setChecked(true); // not trigger(): the user's remembered choice stays
 
     StallProbe probe;
@@ -45,15 +45,15 @@ int main(int argc, char **argv)
     QObject::connect(&form.batchRun(), &BatchRun::runFinished, [&] {
         probe.stop();
         QStringList statuses;
-        for (int i = 0; i < form.ListView1->topLevelItemCount(); ++i)
-            statuses << form.ListView1->topLevelItem(i)->text(1);
+        for (int i = 0; i < form.jobView->topLevelItemCount(); ++i)
+            statuses << form.jobView->topLevelItem(i)->text(1);
         std::printf(
             "%d at once, status %s, %lld output chunks, %lld ticks, longest stall %.1f ms\n", jobs,
             qPrintable(statuses.join(u',')), chunks, probe.ticks(), probe.worstMs());
         QApplication::quit();
     });
     QTimer::singleShot(200, [&] {
-        form.Button1->click(); // its own start is not an encoder's stall
+        form.convertButton->click(); // its own start is not an encoder's stall
         probe.start();
     });
     return QApplication::exec();

@@ -61,7 +61,7 @@ int main(int argc, char **argv)
 
     QList<double> totals, stalls, cpuStalls;
     for (int round = 0; round < 5; ++round) {
-        TAppForm form;
+        MainWindow form;
         form.show();
         QApplication::processEvents();
 
@@ -73,11 +73,11 @@ int main(int argc, char **argv)
             loop.quit();
         });
         probe.start();
-        form.AddPaths({root});
+        form.addPaths({root});
         loop.exec();
         probe.stop();
-        if (form.ListView1->topLevelItemCount() != count) {
-            std::fprintf(stderr, "listed %d of %d\n", form.ListView1->topLevelItemCount(), count);
+        if (form.jobView->topLevelItemCount() != count) {
+            std::fprintf(stderr, "listed %d of %d\n", form.jobView->topLevelItemCount(), count);
             return 1;
         }
         totals << lastEntry;

@@ -19,17 +19,17 @@ int main(int argc, char **argv)
         paths << QStringLiteral("/home/user/Videos/holiday %1/clip-%2.mp4").arg(i / 100).arg(i);
     QList<double> ms;
     for (int round = 0; round < 5; ++round) {
-        TAppForm form;
+        MainWindow form;
         form.show();
         QApplication::processEvents();
         QElapsedTimer timer;
         timer.start();
         for (const QString &path : std::as_const(paths))
-            form.Ekle(path, QStringLiteral("File"));
-        form.Ekle(paths.first(), QStringLiteral("File")); // a duplicate at the end
+            form.addJob(path);
+        form.addJob(paths.first()); // a duplicate at the end
         QApplication::processEvents();
         ms << timer.nsecsElapsed() / 1e6;
-        if (form.ListView1->topLevelItemCount() != count)
+        if (form.jobView->topLevelItemCount() != count)
             return 1;
     }
     std::sort(ms.begin(), ms.end());

@@ -50,28 +50,28 @@ int main(int argc, char **argv)
         return 2;
     }
     for (const int count : std::as_const(counts)) {
-        TAppForm form;
+        MainWindow form;
         form.show();
-        form.Edit1->setText(work.filePath(QStringLiteral("out%1").arg(count)));
+        form.destinationEdit->setText(work.filePath(QStringLiteral("out%1").arg(count)));
         QStringList paths;
         for (int i = 0; i < count; ++i)
             paths << work.filePath(QStringLiteral("clip %1.mp4").arg(i));
         for (const QString &path : std::as_const(paths))
-            form.Ekle(path, QStringLiteral("File"));
-        if (QAction *item = form.SimultaneousGroup->actions().value(jobs - 1))
+            form.addJob(path);
+        if (QAction *item = form.simultaneousGroup->actions().value(jobs - 1))
             item->setChecked(true);
 
         StallProbe probe;
         QEventLoop loop;
         QObject::connect(&form.batchRun(), &BatchRun::runFinished, &loop, &QEventLoop::quit);
         probe.start();
-        form.Button1->click();
+        form.convertButton->click();
         loop.exec();
         probe.stop();
         const double seconds = probe.elapsedMs() / 1e3;
         int ok = 0;
-        for (int i = 0; i < form.ListView1->topLevelItemCount(); ++i)
-            ok += form.ListView1->topLevelItem(i)->text(1) == QLatin1String("OK");
+        for (int i = 0; i < form.jobView->topLevelItemCount(); ++i)
+            ok += form.jobView->topLevelItem(i)->text(1) == QLatin1String("OK");
         std::printf("%d entries, %d at once: %.2f s, %.2f ms per entry, longest stall %.1f ms "
                     "(at %.2f s), %d OK\n",
                     count, jobs, seconds, seconds * 1000 / count, probe.worstMs(),

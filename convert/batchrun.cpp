@@ -23,7 +23,7 @@ QString fileNameOf(const QString &path)
 
 QString destinationOf(const RunSettings &settings)
 {
-    return ResolveFolder(settings.destination, settings.relativeBase);
+    return resolveFolder(settings.destination, settings.relativeBase);
 }
 
 QString folderError(const QString &folder, const QString &reason)
@@ -159,12 +159,12 @@ bool BatchRun::startNext(const RunSettings &current)
     entry->input = job->path;
     entry->settings = current;
     const QString destination = destinationOf(current);
-    entry->output = OutputPathFor(destination, job->path, current.profile);
+    entry->output = outputPathFor(destination, job->path, current.profile);
     if (!isFaithfulFileName(job->path)) {
         entry->error =
             QStringLiteral("The file name is not valid UTF-8: ") + escapeControls(job->path);
     } else if (m_dryRun) {
-        entry->output = UniqueFileName(entry->output);
+        entry->output = uniqueFileName(entry->output);
     } else if (const QString reason = Platform::makeFolders(destination); !reason.isEmpty()) {
         entry->error = folderError(destination, reason);
     } else {
@@ -335,7 +335,7 @@ void BatchRun::onEncoderEnded(quint64 id, bool started)
         emit entryFinished(id, QStringLiteral("Stopped"), input, output);
         return;
     }
-    const bool ok = cleanExit && GetFileSize64(entry->output) > 0;
+    const bool ok = cleanExit && fileSizeOf(entry->output) > 0;
     endEntry(id, ok ? QStringLiteral("OK") : QStringLiteral("Error"));
 }
 

@@ -54,7 +54,7 @@ public:
     struct Hooks
     {
         std::function<RunSettings()> settings;
-        std::function<TFilterChain()> filterSource; // may be empty: no filters
+        std::function<FilterChain()> filterSource; // may be empty: no filters
         // Shows a failed entry's log (without the command line); may block.
         // Never called again while a call is still open.
         std::function<void(const QString &log)> showError;

@@ -49,32 +49,32 @@ bool parseFade(const QString &text, int &first, int &last, QString &color)
 
 } // namespace
 
-TFilterOptions panelDefaults()
+FilterOptions panelDefaults()
 {
-    TFilterOptions o;
-    o.ResizeWidth = 1280;
-    o.ResizeHeight = 720;
-    o.CropWidth = 1280;
-    o.CropHeight = 720;
-    o.CropLeft = 320;
-    o.CropTop = 180;
-    o.PadWidth = 1280;
-    o.PadHeight = 720;
-    o.PadAddWidth = 100;
-    o.PadAddHeight = 100;
-    o.TextContent = QStringLiteral("Norvelt");
-    o.TextFontSize = 24;
-    o.TextColor = QStringLiteral("white");
-    o.FadeInFirstFrame = 1;
-    o.FadeInLastFrame = 100;
-    o.FadeInColor = QStringLiteral("yellow");
-    o.FadeOutFirstFrame = 1;
-    o.FadeOutLastFrame = 100;
-    o.FadeOutColor = QStringLiteral("red");
-    o.ColorBalanceRed = QStringLiteral("0");
-    o.ColorBalanceGreen = QStringLiteral("0.5");
-    o.ColorBalanceBlue = QStringLiteral("1");
-    o.RotateMode = TRotateMode::rmClockwise90;
+    FilterOptions o;
+    o.resizeWidth = 1280;
+    o.resizeHeight = 720;
+    o.cropWidth = 1280;
+    o.cropHeight = 720;
+    o.cropLeft = 320;
+    o.cropTop = 180;
+    o.padWidth = 1280;
+    o.padHeight = 720;
+    o.padAddWidth = 100;
+    o.padAddHeight = 100;
+    o.textContent = QStringLiteral("Norvelt");
+    o.textFontSize = 24;
+    o.textColor = QStringLiteral("white");
+    o.fadeInFirstFrame = 1;
+    o.fadeInLastFrame = 100;
+    o.fadeInColor = QStringLiteral("yellow");
+    o.fadeOutFirstFrame = 1;
+    o.fadeOutLastFrame = 100;
+    o.fadeOutColor = QStringLiteral("red");
+    o.colorBalanceRed = QStringLiteral("0");
+    o.colorBalanceGreen = QStringLiteral("0.5");
+    o.colorBalanceBlue = QStringLiteral("1");
+    o.rotateMode = RotateMode::Clockwise90;
     return o;
 }
 
@@ -106,8 +106,8 @@ QString cliUsageShort()
 QString cliUsage()
 {
     const RunSettings run;
-    const TFilterOptions f = panelDefaults();
-    const TFilterOptions zero;
+    const FilterOptions f = panelDefaults();
+    const FilterOptions zero;
     return QStringLiteral(
                "usage: ambrell-cli [OPTION]... FILE|FOLDER...\n"
                "Converts each FILE, and the video files under each FOLDER, with ffmpeg in the\n"
@@ -151,12 +151,12 @@ QString cliUsage()
                "interrupted (Ctrl-C); 2 on a usage error.\n")
         .arg(usageColumn(Profiles::names().join(QStringLiteral(", "))), run.profile,
              run.openH264 ? QStringLiteral("openh264") : QStringLiteral("mpeg4"))
-        .arg(zero.OverlayLeft)
-        .arg(zero.OverlayTop)
-        .arg(zero.TextLeft)
-        .arg(zero.TextTop)
-        .arg(f.TextFontSize)
-        .arg(f.TextColor, f.FadeInColor, f.FadeOutColor)
+        .arg(zero.overlayLeft)
+        .arg(zero.overlayTop)
+        .arg(zero.textLeft)
+        .arg(zero.textTop)
+        .arg(f.textFontSize)
+        .arg(f.textColor, f.fadeInColor, f.fadeOutColor)
         .arg(run.jobs);
 }
 
@@ -193,7 +193,7 @@ std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
     options.settings.destination = defaultDestination;
     options.settings.showErrors = false;
     options.filters = panelDefaults();
-    TFilterOptions &f = options.filters;
+    FilterOptions &f = options.filters;
     bool onlyFiles = false;
 
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -256,16 +256,16 @@ std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
             ok = item == QLatin1String("openh264") || item == QLatin1String("mpeg4");
             options.settings.openH264 = item == QLatin1String("openh264");
         } else if (arg == QLatin1String("--resize")) {
-            f.ResizeEnabled = ok =
-                toInts(value, {{1, kMaxValue}, {1, kMaxValue}}, {&f.ResizeWidth, &f.ResizeHeight});
+            f.resizeEnabled = ok =
+                toInts(value, {{1, kMaxValue}, {1, kMaxValue}}, {&f.resizeWidth, &f.resizeHeight});
         } else if (arg == QLatin1String("--crop")) {
-            f.CropEnabled = ok =
+            f.cropEnabled = ok =
                 toInts(value, {{1, kMaxValue}, {1, kMaxValue}, {0, kMaxValue}, {0, kMaxValue}},
-                       {&f.CropWidth, &f.CropHeight, &f.CropLeft, &f.CropTop});
+                       {&f.cropWidth, &f.cropHeight, &f.cropLeft, &f.cropTop});
         } else if (arg == QLatin1String("--pad")) {
-            f.PadEnabled = ok =
+            f.padEnabled = ok =
                 toInts(value, {{1, kMaxValue}, {1, kMaxValue}, {0, kMaxValue}, {0, kMaxValue}},
-                       {&f.PadWidth, &f.PadHeight, &f.PadAddWidth, &f.PadAddHeight});
+                       {&f.padWidth, &f.padHeight, &f.padAddWidth, &f.padAddHeight});
         } else if (arg == QLatin1String("--overlay")) {
             // IMAGE or IMAGE:L:T; the image path itself may hold colons.
             QStringList parts = value.split(u':');
@@ -273,36 +273,36 @@ std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
             if (parts.size() >= 3 && toInt(parts[parts.size() - 2], 0, kMaxValue, left) &&
                 toInt(parts.last(), 0, kMaxValue, top)) {
                 parts.resize(parts.size() - 2);
-                f.OverlayLeft = left;
-                f.OverlayTop = top;
+                f.overlayLeft = left;
+                f.overlayTop = top;
             }
-            f.OverlayImageFile = parts.join(u':');
-            f.OverlayEnabled = ok = !f.OverlayImageFile.isEmpty();
+            f.overlayImageFile = parts.join(u':');
+            f.overlayEnabled = ok = !f.overlayImageFile.isEmpty();
         } else if (arg == QLatin1String("--text")) {
-            f.TextContent = value;
-            f.TextEnabled = ok = !value.isEmpty();
+            f.textContent = value;
+            f.textEnabled = ok = !value.isEmpty();
         } else if (arg == QLatin1String("--text-pos")) {
-            ok = toInts(value, {{0, kMaxValue}, {0, kMaxValue}}, {&f.TextLeft, &f.TextTop});
+            ok = toInts(value, {{0, kMaxValue}, {0, kMaxValue}}, {&f.textLeft, &f.textTop});
         } else if (arg == QLatin1String("--font-size")) {
-            ok = toInt(value, 1, kMaxFontSize, f.TextFontSize);
+            ok = toInt(value, 1, kMaxFontSize, f.textFontSize);
         } else if (arg == QLatin1String("--text-color")) {
-            f.TextColor = value;
+            f.textColor = value;
             ok = !value.isEmpty();
         } else if (arg == QLatin1String("--fade-in")) {
-            f.FadeInEnabled = ok =
-                parseFade(value, f.FadeInFirstFrame, f.FadeInLastFrame, f.FadeInColor);
+            f.fadeInEnabled = ok =
+                parseFade(value, f.fadeInFirstFrame, f.fadeInLastFrame, f.fadeInColor);
         } else if (arg == QLatin1String("--fade-out")) {
-            f.FadeOutEnabled = ok =
-                parseFade(value, f.FadeOutFirstFrame, f.FadeOutLastFrame, f.FadeOutColor);
+            f.fadeOutEnabled = ok =
+                parseFade(value, f.fadeOutFirstFrame, f.fadeOutLastFrame, f.fadeOutColor);
         } else if (arg == QLatin1String("--color-balance")) {
             const QStringList parts = value.split(u':');
             ok = parts.size() == 3 && !parts[0].isEmpty() && !parts[1].isEmpty() &&
                  !parts[2].isEmpty();
             if (ok) {
-                f.ColorBalanceEnabled = true;
-                f.ColorBalanceRed = parts[0];
-                f.ColorBalanceGreen = parts[1];
-                f.ColorBalanceBlue = parts[2];
+                f.colorBalanceEnabled = true;
+                f.colorBalanceRed = parts[0];
+                f.colorBalanceGreen = parts[1];
+                f.colorBalanceBlue = parts[2];
             }
         } else if (arg == QLatin1String("--rotate")) {
             static const QStringList modes = {QStringLiteral("cw90"), QStringLiteral("ccw90"),
@@ -310,9 +310,9 @@ std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
                                               QStringLiteral("vflip")};
             const qsizetype at = modes.indexOf(value.toLower());
             ok = at >= 0;
-            f.RotateEnabled = ok;
+            f.rotateEnabled = ok;
             if (ok)
-                f.RotateMode = TRotateMode(at);
+                f.rotateMode = RotateMode(at);
         }
         if (!ok) {
             error = QStringLiteral("bad value for %1: %2").arg(arg, value);

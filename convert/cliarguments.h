@@ -10,7 +10,7 @@
 struct CliOptions
 {
     RunSettings settings;
-    TFilterOptions filters;
+    FilterOptions filters;
     bool dryRun = false;
     bool showErrors = false;
     // -h/--help or --version: print and exit, nothing else is looked at.
@@ -20,7 +20,7 @@ struct CliOptions
 };
 
 // The filter values the options panel starts with.
-TFilterOptions panelDefaults();
+FilterOptions panelDefaults();
 
 // Parses the arguments after the program name. On failure returns nothing
 // and sets `error` to a one-line message.

@@ -64,10 +64,10 @@ EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRe
     args << QStringLiteral("-y") << QStringLiteral("-i") << encoderPathArgument(request.inputPath);
     QString filterSwitch, filterGraph;
     if (!audioOnly) {
-        if (!request.filters.ExtraInput.isEmpty())
-            args << QStringLiteral("-i") << encoderPathArgument(request.filters.ExtraInput);
-        filterSwitch = request.filters.FilterSwitch;
-        filterGraph = request.filters.FilterGraph;
+        if (!request.filters.extraInput.isEmpty())
+            args << QStringLiteral("-i") << encoderPathArgument(request.filters.extraInput);
+        filterSwitch = request.filters.filterSwitch;
+        filterGraph = request.filters.filterGraph;
     }
     const QStringList video =
         videoEncoderArguments(request.profile, request.openH264, request.haveLibopenh264);

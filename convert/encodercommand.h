@@ -17,11 +17,11 @@ struct EncodeRequest
 {
     QString inputPath;
     QString outputPath;
-    QString segmentPattern; // M3U8: where the segments go (see SegmentPattern)
+    QString segmentPattern; // M3U8: where the segments go (see segmentPatternFor)
     QString profile;
     bool openH264 = true;         // the "OpenH264" encoder item
     bool haveLibopenh264 = false; // the installed encoder lists libopenh264
-    TFilterChain filters;
+    FilterChain filters;
 };
 
 // Quotes one argument for a POSIX shell; plain words stay as they are.

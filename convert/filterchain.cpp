@@ -74,76 +74,76 @@ QString escapeDrawText(const QString &text)
     return quoteForGraph(expansion);
 }
 
-QString TFilterChain::FilterArg() const
+QString FilterChain::filterArg() const
 {
-    if (FilterSwitch.isEmpty())
+    if (filterSwitch.isEmpty())
         return {};
-    return FilterSwitch + QStringLiteral(" \"") + FilterGraph + u'"';
+    return filterSwitch + QStringLiteral(" \"") + filterGraph + u'"';
 }
 
-QString TFilterChain::ExtraInputArg() const
+QString FilterChain::extraInputArg() const
 {
-    if (ExtraInput.isEmpty())
+    if (extraInput.isEmpty())
         return {};
-    return QStringLiteral(" -i \"") + ExtraInput + u'"';
+    return QStringLiteral(" -i \"") + extraInput + u'"';
 }
 
-TFilterChain BuildFilterChain(const TFilterOptions &o, const FileExistsQuery &fileExists)
+FilterChain buildFilterChain(const FilterOptions &o, const FileExistsQuery &fileExists)
 {
-    TFilterChain result;
+    FilterChain result;
     QStringList entries;
     bool overlay = false;
 
-    if (o.ResizeEnabled)
-        entries << QStringLiteral("scale=") + num(o.ResizeWidth) + u':' + num(o.ResizeHeight);
-    if (o.CropEnabled)
-        entries << QStringLiteral("crop=") + num(o.CropWidth) + u':' + num(o.CropHeight) + u':' +
-                       num(o.CropLeft) + u':' + num(o.CropTop);
-    if (o.PadEnabled)
-        entries << QStringLiteral("pad=") + num(o.PadWidth) + u':' + num(o.PadHeight) + u':' +
-                       num(o.PadAddWidth) + u':' + num(o.PadAddHeight);
-    if (o.OverlayEnabled && !o.OverlayImageFile.isEmpty() && fileExists &&
-        fileExists(o.OverlayImageFile)) {
-        entries << QStringLiteral("overlay=") + num(o.OverlayLeft) + u':' + num(o.OverlayTop);
-        result.ExtraInput = o.OverlayImageFile;
+    if (o.resizeEnabled)
+        entries << QStringLiteral("scale=") + num(o.resizeWidth) + u':' + num(o.resizeHeight);
+    if (o.cropEnabled)
+        entries << QStringLiteral("crop=") + num(o.cropWidth) + u':' + num(o.cropHeight) + u':' +
+                       num(o.cropLeft) + u':' + num(o.cropTop);
+    if (o.padEnabled)
+        entries << QStringLiteral("pad=") + num(o.padWidth) + u':' + num(o.padHeight) + u':' +
+                       num(o.padAddWidth) + u':' + num(o.padAddHeight);
+    if (o.overlayEnabled && !o.overlayImageFile.isEmpty() && fileExists &&
+        fileExists(o.overlayImageFile)) {
+        entries << QStringLiteral("overlay=") + num(o.overlayLeft) + u':' + num(o.overlayTop);
+        result.extraInput = o.overlayImageFile;
         overlay = true;
     }
-    if (o.TextEnabled && !o.TextContent.isEmpty() && !o.TextColor.isEmpty())
-        entries << QStringLiteral("drawtext=text=") + escapeDrawText(o.TextContent) +
-                       QStringLiteral(":x=") + num(o.TextLeft) + QStringLiteral(":y=") +
-                       num(o.TextTop) + QStringLiteral(":fontsize=") + num(o.TextFontSize) +
-                       QStringLiteral(":fontcolor=") + escapeOptionValue(o.TextColor);
-    if (o.FadeInEnabled)
-        entries << QStringLiteral("fade=in:") + num(o.FadeInFirstFrame) + u':' +
-                       num(o.FadeInLastFrame) + QStringLiteral(":color=") +
-                       escapeOptionValue(o.FadeInColor);
-    if (o.FadeOutEnabled)
-        entries << QStringLiteral("fade=out:") + num(o.FadeOutFirstFrame) + u':' +
-                       num(o.FadeOutLastFrame) + QStringLiteral(":color=") +
-                       escapeOptionValue(o.FadeOutColor);
-    if (o.ColorBalanceEnabled && !o.ColorBalanceRed.isEmpty() && !o.ColorBalanceGreen.isEmpty() &&
-        !o.ColorBalanceBlue.isEmpty())
-        entries << QStringLiteral("colorbalance=rs=") + escapeOptionValue(o.ColorBalanceRed) +
-                       QStringLiteral(":gs=") + escapeOptionValue(o.ColorBalanceGreen) +
-                       QStringLiteral(":bs=") + escapeOptionValue(o.ColorBalanceBlue);
-    if (o.RotateEnabled) {
-        switch (o.RotateMode) {
-        case TRotateMode::rmClockwise90:
+    if (o.textEnabled && !o.textContent.isEmpty() && !o.textColor.isEmpty())
+        entries << QStringLiteral("drawtext=text=") + escapeDrawText(o.textContent) +
+                       QStringLiteral(":x=") + num(o.textLeft) + QStringLiteral(":y=") +
+                       num(o.textTop) + QStringLiteral(":fontsize=") + num(o.textFontSize) +
+                       QStringLiteral(":fontcolor=") + escapeOptionValue(o.textColor);
+    if (o.fadeInEnabled)
+        entries << QStringLiteral("fade=in:") + num(o.fadeInFirstFrame) + u':' +
+                       num(o.fadeInLastFrame) + QStringLiteral(":color=") +
+                       escapeOptionValue(o.fadeInColor);
+    if (o.fadeOutEnabled)
+        entries << QStringLiteral("fade=out:") + num(o.fadeOutFirstFrame) + u':' +
+                       num(o.fadeOutLastFrame) + QStringLiteral(":color=") +
+                       escapeOptionValue(o.fadeOutColor);
+    if (o.colorBalanceEnabled && !o.colorBalanceRed.isEmpty() && !o.colorBalanceGreen.isEmpty() &&
+        !o.colorBalanceBlue.isEmpty())
+        entries << QStringLiteral("colorbalance=rs=") + escapeOptionValue(o.colorBalanceRed) +
+                       QStringLiteral(":gs=") + escapeOptionValue(o.colorBalanceGreen) +
+                       QStringLiteral(":bs=") + escapeOptionValue(o.colorBalanceBlue);
+    if (o.rotateEnabled) {
+        switch (o.rotateMode) {
+        case RotateMode::Clockwise90:
             entries << QStringLiteral("transpose=1");
             break;
-        case TRotateMode::rmCounterClockwise90:
+        case RotateMode::CounterClockwise90:
             entries << QStringLiteral("transpose=2");
             break;
-        case TRotateMode::rm180:
+        case RotateMode::UpsideDown:
             entries << QStringLiteral("transpose=2") << QStringLiteral("transpose=2");
             break;
-        case TRotateMode::rmFlipHorizontal:
+        case RotateMode::FlipHorizontal:
             entries << QStringLiteral("hflip");
             break;
-        case TRotateMode::rmFlipVertical:
+        case RotateMode::FlipVertical:
             entries << QStringLiteral("vflip");
             break;
-        case TRotateMode::rmNone:
+        case RotateMode::NoRotation:
             break;
         }
     }
@@ -152,9 +152,9 @@ TFilterChain BuildFilterChain(const TFilterOptions &o, const FileExistsQuery &fi
         entry = trimControls(entry);
     if (entries.isEmpty())
         return result;
-    result.FilterGraph = entries.join(u',');
+    result.filterGraph = entries.join(u',');
     // A second input needs a complex graph, even for the overlay alone.
-    result.FilterSwitch =
+    result.filterSwitch =
         entries.size() == 1 && !overlay ? QStringLiteral("-vf") : QStringLiteral("-filter_complex");
     return result;
 }

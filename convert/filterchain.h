@@ -4,74 +4,74 @@
 
 #include <functional>
 
-enum class TRotateMode {
-    rmClockwise90,
-    rmCounterClockwise90,
-    rm180,
-    rmFlipHorizontal,
-    rmFlipVertical,
-    rmNone
+enum class RotateMode {
+    Clockwise90,
+    CounterClockwise90,
+    UpsideDown,
+    FlipHorizontal,
+    FlipVertical,
+    NoRotation
 };
 
-struct TFilterOptions
+struct FilterOptions
 {
-    bool ResizeEnabled = false;
-    int ResizeWidth = 0;
-    int ResizeHeight = 0;
-    bool CropEnabled = false;
-    int CropWidth = 0;
-    int CropHeight = 0;
-    int CropLeft = 0;
-    int CropTop = 0;
-    bool PadEnabled = false;
-    int PadWidth = 0;
-    int PadHeight = 0;
-    int PadAddWidth = 0;
-    int PadAddHeight = 0;
-    bool OverlayEnabled = false;
-    int OverlayLeft = 0;
-    int OverlayTop = 0;
-    QString OverlayImageFile;
-    bool TextEnabled = false;
-    int TextLeft = 0;
-    int TextTop = 0;
-    QString TextContent;
-    int TextFontSize = 0;
-    QString TextColor;
-    bool FadeInEnabled = false;
-    int FadeInFirstFrame = 0;
-    int FadeInLastFrame = 0;
-    QString FadeInColor;
-    bool FadeOutEnabled = false;
-    int FadeOutFirstFrame = 0;
-    int FadeOutLastFrame = 0;
-    QString FadeOutColor;
-    bool ColorBalanceEnabled = false;
-    QString ColorBalanceRed;
-    QString ColorBalanceGreen;
-    QString ColorBalanceBlue;
-    bool RotateEnabled = false;
-    TRotateMode RotateMode = TRotateMode::rmNone;
+    bool resizeEnabled = false;
+    int resizeWidth = 0;
+    int resizeHeight = 0;
+    bool cropEnabled = false;
+    int cropWidth = 0;
+    int cropHeight = 0;
+    int cropLeft = 0;
+    int cropTop = 0;
+    bool padEnabled = false;
+    int padWidth = 0;
+    int padHeight = 0;
+    int padAddWidth = 0;
+    int padAddHeight = 0;
+    bool overlayEnabled = false;
+    int overlayLeft = 0;
+    int overlayTop = 0;
+    QString overlayImageFile;
+    bool textEnabled = false;
+    int textLeft = 0;
+    int textTop = 0;
+    QString textContent;
+    int textFontSize = 0;
+    QString textColor;
+    bool fadeInEnabled = false;
+    int fadeInFirstFrame = 0;
+    int fadeInLastFrame = 0;
+    QString fadeInColor;
+    bool fadeOutEnabled = false;
+    int fadeOutFirstFrame = 0;
+    int fadeOutLastFrame = 0;
+    QString fadeOutColor;
+    bool colorBalanceEnabled = false;
+    QString colorBalanceRed;
+    QString colorBalanceGreen;
+    QString colorBalanceBlue;
+    bool rotateEnabled = false;
+    RotateMode rotateMode = RotateMode::NoRotation;
 };
 
 // The encoder's filter arguments. The switch, the graph and the extra input
 // are kept apart so that they reach the encoder as separate arguments; the
 // two texts of the command line are derived for display.
-struct TFilterChain
+struct FilterChain
 {
-    QString FilterSwitch; // empty, "-vf" or "-filter_complex"
-    QString FilterGraph;  // the joined chain
-    QString ExtraInput;   // the overlay image path, or empty
+    QString filterSwitch; // empty, "-vf" or "-filter_complex"
+    QString filterGraph;  // the joined chain
+    QString extraInput;   // the overlay image path, or empty
 
     // Empty, or `-vf "…"` / `-filter_complex "…"`.
-    QString FilterArg() const;
+    QString filterArg() const;
     // Empty, or ` -i "…"` with its leading blank.
-    QString ExtraInputArg() const;
+    QString extraInputArg() const;
 };
 
 using FileExistsQuery = std::function<bool(const QString &)>;
 
-TFilterChain BuildFilterChain(const TFilterOptions &options, const FileExistsQuery &fileExists);
+FilterChain buildFilterChain(const FilterOptions &options, const FileExistsQuery &fileExists);
 
 // A colour or number as one option value in a filter graph: unchanged when
 // plain, otherwise quoted so that it can never end the option or the filter.

@@ -9,7 +9,7 @@
 #include <optional>
 #include <utility>
 
-// The output names of one run. Each name is reserved like ReserveOutputName
+// The output names of one run. Each name is reserved like reserveOutputName
 // does (`wanted`, or "base (n).ext" for the first free n, created
 // exclusively), but the search for a wanted name starts where the last one
 // for it ended, so a thousand same-named inputs cost about a thousand checks,
@@ -19,7 +19,7 @@ class OutputNames
 public:
     using Reserver = std::function<std::optional<OutputReservation>(
         const QString &wanted, QString &error, qint64 firstSuffix)>;
-    explicit OutputNames(Reserver reserver = &ReserveOutputName);
+    explicit OutputNames(Reserver reserver = &reserveOutputName);
 
     std::optional<OutputReservation> reserve(const QString &wanted, QString &error,
                                              qint64 firstSuffix = 1);

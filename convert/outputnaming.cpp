@@ -89,7 +89,7 @@ QString segmentStemOf(const QString &path)
 
 } // namespace
 
-QString OutputPathFor(const QString &destination, const QString &inputPath, const QString &profile)
+QString outputPathFor(const QString &destination, const QString &inputPath, const QString &profile)
 {
     const QString fileName = inputPath.mid(inputPath.lastIndexOf(u'/') + 1);
     QString base, extension;
@@ -97,7 +97,7 @@ QString OutputPathFor(const QString &destination, const QString &inputPath, cons
     return destination + u'/' + base + u'.' + profile.toLower();
 }
 
-QString ResolveFolder(const QString &text, const QString &base)
+QString resolveFolder(const QString &text, const QString &base)
 {
     if (text.startsWith(u'/'))
         return text;
@@ -108,33 +108,33 @@ QString ResolveFolder(const QString &text, const QString &base)
     return base + u'/' + text;
 }
 
-bool IsPlaylistPath(const QString &path)
+bool isPlaylistPath(const QString &path)
 {
     return path.endsWith(QLatin1String(".m3u8"), Qt::CaseInsensitive);
 }
 
-QString SegmentPattern(const QString &playlistPath)
+QString segmentPatternFor(const QString &playlistPath)
 {
     const NameParts parts = partsOf(playlistPath);
     return parts.folder + segmentStem(parts.base) + QStringLiteral("_%d.ts");
 }
 
-QString UniqueFileName(const QString &path)
+QString uniqueFileName(const QString &path)
 {
     const NameParts parts = partsOf(path);
     const QSet<QString> owners =
-        IsPlaylistPath(path) ? segmentOwners(parts.folder) : QSet<QString>();
+        isPlaylistPath(path) ? segmentOwners(parts.folder) : QSet<QString>();
     QString name = path;
     for (qint64 n = 2; Platform::entryExists(name) || owners.contains(segmentStemOf(name)); ++n)
         name = candidate(parts, n);
     return name;
 }
 
-std::optional<OutputReservation> ReserveOutputName(const QString &wanted, QString &error,
+std::optional<OutputReservation> reserveOutputName(const QString &wanted, QString &error,
                                                    qint64 firstSuffix)
 {
     const NameParts parts = partsOf(wanted);
-    const bool playlist = IsPlaylistPath(wanted);
+    const bool playlist = isPlaylistPath(wanted);
     const QSet<QString> owners = playlist ? segmentOwners(parts.folder) : QSet<QString>();
     for (qint64 n = qMax<qint64>(firstSuffix, 1);; ++n) {
         const QString name = candidate(parts, n);
@@ -151,7 +151,7 @@ std::optional<OutputReservation> ReserveOutputName(const QString &wanted, QStrin
         reservation.path = name;
         reservation.suffix = n;
         if (playlist)
-            reservation.segmentPattern = SegmentPattern(name);
+            reservation.segmentPattern = segmentPatternFor(name);
         return reservation;
     }
 }
@@ -180,7 +180,7 @@ void OutputReservation::removeFiles() const
         QFile::remove(file);
 }
 
-qint64 GetFileSize64(const QString &path)
+qint64 fileSizeOf(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists() || info.isDir())

@@ -7,21 +7,21 @@
 
 // destination + "/" + base name of the input + "." + profile in lower case.
 // The destination is used exactly as given.
-QString OutputPathFor(const QString &destination, const QString &inputPath, const QString &profile);
+QString outputPathFor(const QString &destination, const QString &inputPath, const QString &profile);
 
 // `text` as an absolute folder: unchanged when absolute, otherwise taken
 // relative to `base` (an absolute folder).
-QString ResolveFolder(const QString &text, const QString &base);
+QString resolveFolder(const QString &text, const QString &base);
 
 // The numbered files a playlist's encoder writes beside it, as the encoder's
 // pattern: "<base>_%d.ts", a "%" of the base written "%_".
-QString SegmentPattern(const QString &playlistPath);
-bool IsPlaylistPath(const QString &path);
+QString segmentPatternFor(const QString &playlistPath);
+bool isPlaylistPath(const QString &path);
 
 // `path`, or the first of "base (2).ext", "base (3).ext", … whose name is free:
 // nothing exists there (a folder or a dangling link counts), and for a
 // playlist none of its segment names exists either. Nothing is created.
-QString UniqueFileName(const QString &path);
+QString uniqueFileName(const QString &path);
 
 // An output name held for one entry: the file was created empty and
 // exclusively, so no other run or entry can be given it.
@@ -42,8 +42,8 @@ struct OutputReservation
 // remembers the last suffix of a folder can skip the names known taken).
 // Nothing on failure (the folder is missing or cannot be written), with
 // `error` set to the reason.
-std::optional<OutputReservation> ReserveOutputName(const QString &wanted, QString &error,
+std::optional<OutputReservation> reserveOutputName(const QString &wanted, QString &error,
                                                    qint64 firstSuffix = 1);
 
 // The size in bytes, or -1 when no file is found.
-qint64 GetFileSize64(const QString &path);
+qint64 fileSizeOf(const QString &path);

@@ -10,7 +10,7 @@ constexpr int kMax = 999999999;
 struct IntField
 {
     const char *name;
-    int TFilterOptions::*field;
+    int FilterOptions::*field;
     int min;
     int max;
 };
@@ -18,60 +18,60 @@ struct IntField
 // The spin edits' ranges: a stored value outside them is not one the panel
 // could have held.
 const IntField kIntFields[] = {
-    {"ResizeWidth", &TFilterOptions::ResizeWidth, 1, kMax},
-    {"ResizeHeight", &TFilterOptions::ResizeHeight, 1, kMax},
-    {"CropWidth", &TFilterOptions::CropWidth, 1, kMax},
-    {"CropHeight", &TFilterOptions::CropHeight, 1, kMax},
-    {"CropLeft", &TFilterOptions::CropLeft, 0, kMax},
-    {"CropTop", &TFilterOptions::CropTop, 0, kMax},
-    {"PadWidth", &TFilterOptions::PadWidth, 1, kMax},
-    {"PadHeight", &TFilterOptions::PadHeight, 1, kMax},
-    {"PadAddWidth", &TFilterOptions::PadAddWidth, 0, kMax},
-    {"PadAddHeight", &TFilterOptions::PadAddHeight, 0, kMax},
-    {"OverlayLeft", &TFilterOptions::OverlayLeft, 0, kMax},
-    {"OverlayTop", &TFilterOptions::OverlayTop, 0, kMax},
-    {"TextLeft", &TFilterOptions::TextLeft, 0, kMax},
-    {"TextTop", &TFilterOptions::TextTop, 0, kMax},
-    {"TextFontSize", &TFilterOptions::TextFontSize, 1, 99999999},
-    {"FadeInFirstFrame", &TFilterOptions::FadeInFirstFrame, 1, kMax},
-    {"FadeInLastFrame", &TFilterOptions::FadeInLastFrame, 1, kMax},
-    {"FadeOutFirstFrame", &TFilterOptions::FadeOutFirstFrame, 1, kMax},
-    {"FadeOutLastFrame", &TFilterOptions::FadeOutLastFrame, 1, kMax},
+    {"ResizeWidth", &FilterOptions::resizeWidth, 1, kMax},
+    {"ResizeHeight", &FilterOptions::resizeHeight, 1, kMax},
+    {"CropWidth", &FilterOptions::cropWidth, 1, kMax},
+    {"CropHeight", &FilterOptions::cropHeight, 1, kMax},
+    {"CropLeft", &FilterOptions::cropLeft, 0, kMax},
+    {"CropTop", &FilterOptions::cropTop, 0, kMax},
+    {"PadWidth", &FilterOptions::padWidth, 1, kMax},
+    {"PadHeight", &FilterOptions::padHeight, 1, kMax},
+    {"PadAddWidth", &FilterOptions::padAddWidth, 0, kMax},
+    {"PadAddHeight", &FilterOptions::padAddHeight, 0, kMax},
+    {"OverlayLeft", &FilterOptions::overlayLeft, 0, kMax},
+    {"OverlayTop", &FilterOptions::overlayTop, 0, kMax},
+    {"TextLeft", &FilterOptions::textLeft, 0, kMax},
+    {"TextTop", &FilterOptions::textTop, 0, kMax},
+    {"TextFontSize", &FilterOptions::textFontSize, 1, 99999999},
+    {"FadeInFirstFrame", &FilterOptions::fadeInFirstFrame, 1, kMax},
+    {"FadeInLastFrame", &FilterOptions::fadeInLastFrame, 1, kMax},
+    {"FadeOutFirstFrame", &FilterOptions::fadeOutFirstFrame, 1, kMax},
+    {"FadeOutLastFrame", &FilterOptions::fadeOutLastFrame, 1, kMax},
 };
 
 struct BoolField
 {
     const char *name;
-    bool TFilterOptions::*field;
+    bool FilterOptions::*field;
 };
 
 const BoolField kBoolFields[] = {
-    {"ResizeEnabled", &TFilterOptions::ResizeEnabled},
-    {"CropEnabled", &TFilterOptions::CropEnabled},
-    {"PadEnabled", &TFilterOptions::PadEnabled},
-    {"OverlayEnabled", &TFilterOptions::OverlayEnabled},
-    {"TextEnabled", &TFilterOptions::TextEnabled},
-    {"FadeInEnabled", &TFilterOptions::FadeInEnabled},
-    {"FadeOutEnabled", &TFilterOptions::FadeOutEnabled},
-    {"ColorBalanceEnabled", &TFilterOptions::ColorBalanceEnabled},
-    {"RotateEnabled", &TFilterOptions::RotateEnabled},
+    {"ResizeEnabled", &FilterOptions::resizeEnabled},
+    {"CropEnabled", &FilterOptions::cropEnabled},
+    {"PadEnabled", &FilterOptions::padEnabled},
+    {"OverlayEnabled", &FilterOptions::overlayEnabled},
+    {"TextEnabled", &FilterOptions::textEnabled},
+    {"FadeInEnabled", &FilterOptions::fadeInEnabled},
+    {"FadeOutEnabled", &FilterOptions::fadeOutEnabled},
+    {"ColorBalanceEnabled", &FilterOptions::colorBalanceEnabled},
+    {"RotateEnabled", &FilterOptions::rotateEnabled},
 };
 
 struct TextField
 {
     const char *name;
-    QString TFilterOptions::*field;
+    QString FilterOptions::*field;
 };
 
 const TextField kTextFields[] = {
-    {"OverlayImageFile", &TFilterOptions::OverlayImageFile},
-    {"TextContent", &TFilterOptions::TextContent},
-    {"TextColor", &TFilterOptions::TextColor},
-    {"FadeInColor", &TFilterOptions::FadeInColor},
-    {"FadeOutColor", &TFilterOptions::FadeOutColor},
-    {"ColorBalanceRed", &TFilterOptions::ColorBalanceRed},
-    {"ColorBalanceGreen", &TFilterOptions::ColorBalanceGreen},
-    {"ColorBalanceBlue", &TFilterOptions::ColorBalanceBlue},
+    {"OverlayImageFile", &FilterOptions::overlayImageFile},
+    {"TextContent", &FilterOptions::textContent},
+    {"TextColor", &FilterOptions::textColor},
+    {"FadeInColor", &FilterOptions::fadeInColor},
+    {"FadeOutColor", &FilterOptions::fadeOutColor},
+    {"ColorBalanceRed", &FilterOptions::colorBalanceRed},
+    {"ColorBalanceGreen", &FilterOptions::colorBalanceGreen},
+    {"ColorBalanceBlue", &FilterOptions::colorBalanceBlue},
 };
 
 QString key(const char *name)
@@ -127,7 +127,7 @@ RememberedOptions OptionsMemory::load(const ReadValue &read)
         o.openH264 = false;
     readBool(read(QStringLiteral("ShowErrors")), o.showErrors);
 
-    TFilterOptions &f = o.filters;
+    FilterOptions &f = o.filters;
     for (const IntField &field : kIntFields)
         readInt(read(key(field.name)), field.min, field.max, f.*field.field);
     for (const BoolField &field : kBoolFields)
@@ -137,10 +137,10 @@ RememberedOptions OptionsMemory::load(const ReadValue &read)
         if (!text.isNull())
             f.*field.field = text;
     }
-    int mode = int(f.RotateMode);
-    readInt(read(QStringLiteral("RotateMode")), int(TRotateMode::rmClockwise90),
-            int(TRotateMode::rmFlipVertical), mode);
-    f.RotateMode = TRotateMode(mode);
+    int mode = int(f.rotateMode);
+    readInt(read(QStringLiteral("RotateMode")), int(RotateMode::Clockwise90),
+            int(RotateMode::FlipVertical), mode);
+    f.rotateMode = RotateMode(mode);
 
     o.windowGeometry = QByteArray::fromBase64(read(QStringLiteral("WindowGeometry")).toLatin1());
     o.addFilesFolder = read(QStringLiteral("AddFilesFolder"));
@@ -161,15 +161,15 @@ void OptionsMemory::save(const RememberedOptions &o, const WriteValue &writeValu
     write(QStringLiteral("Encoder"),
           o.openH264 ? QStringLiteral("OpenH264") : QStringLiteral("Mpeg4"));
     write(QStringLiteral("ShowErrors"), boolText(o.showErrors));
-    const TFilterOptions &f = o.filters;
+    const FilterOptions &f = o.filters;
     for (const IntField &field : kIntFields)
         write(key(field.name), QString::number(f.*field.field));
     for (const BoolField &field : kBoolFields)
         write(key(field.name), boolText(f.*field.field));
     for (const TextField &field : kTextFields)
         write(key(field.name), f.*field.field);
-    if (f.RotateMode != TRotateMode::rmNone)
-        write(QStringLiteral("RotateMode"), QString::number(int(f.RotateMode)));
+    if (f.rotateMode != RotateMode::NoRotation)
+        write(QStringLiteral("RotateMode"), QString::number(int(f.rotateMode)));
     write(QStringLiteral("WindowGeometry"), QString::fromLatin1(o.windowGeometry.toBase64()));
     write(QStringLiteral("AddFilesFolder"), o.addFilesFolder);
     write(QStringLiteral("AddFolderFolder"), o.addFolderFolder);

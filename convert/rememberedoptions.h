@@ -14,11 +14,11 @@ struct RememberedOptions
     QString destination; // empty: the desktop folder
     bool openH264 = true;
     bool showErrors = true;
-    TFilterOptions filters;    // the options panel's values and switches
+    FilterOptions filters;     // the options panel's values and switches
     QByteArray windowGeometry; // opaque to us; empty: the design size, centred
     QString addFilesFolder;    // where Add Files opened last
     QString addFolderFolder;   // the folder Add Folder picked last
-    QString chosenFolder;      // the destination chooser's ChosenFolder
+    QString chosenFolder;      // the destination chooser's chosenFolder
 
     // Every value at its start-up default.
     static RememberedOptions defaults();

@@ -1,6 +1,6 @@
 #include "core/identity.h"
 
-TAppIdentity AppIdentity;
+AppIdentity appIdentity;
 
 QString versionTextFrom(std::optional<quint32> fileVersionMS)
 {
@@ -8,19 +8,19 @@ QString versionTextFrom(std::optional<quint32> fileVersionMS)
     return QStringLiteral("%1.%2").arg(ms >> 16).arg(ms & 0xFFFF);
 }
 
-TAppIdentity identityFrom(const TEXEVersionData &data, std::optional<quint32> fileVersionMS)
+AppIdentity identityFrom(const ExecutableVersionData &data, std::optional<quint32> fileVersionMS)
 {
-    TAppIdentity identity;
-    identity.Company = data.CompanyName;
-    identity.Product = data.ProductName;
-    identity.VersionText = versionTextFrom(fileVersionMS);
-    identity.Title = identity.Company + QStringLiteral(" - ") + identity.Product;
+    AppIdentity identity;
+    identity.company = data.companyName;
+    identity.product = data.productName;
+    identity.versionText = versionTextFrom(fileVersionMS);
+    identity.title = identity.company + QStringLiteral(" - ") + identity.product;
     return identity;
 }
 
-TAppIdentity readIdentity(const QString &programFile)
+AppIdentity readIdentity(const QString &programFile)
 {
-    TEXEVersionData data;
-    GetEXEVersionData(programFile, data);
-    return identityFrom(data, GetFileVersionMS(programFile));
+    ExecutableVersionData data;
+    readExecutableVersionData(programFile, data);
+    return identityFrom(data, readFileVersionMs(programFile));
 }

@@ -139,10 +139,10 @@ VersionBlock parseVersionBlock(const QByteArray &text)
     noData(); // no END: truncated
 }
 
-void GetEXEVersionData(const QString &FileName, TEXEVersionData &Data)
+void readExecutableVersionData(const QString &fileName, ExecutableVersionData &data)
 {
     const VersionBlock block =
-        parseVersionBlock(VersionInfo::readElfSection(FileName, kVersionSection));
+        parseVersionBlock(VersionInfo::readElfSection(fileName, kVersionSection));
     if (block.translations.isEmpty())
         noData();
     const auto [language, codePage] = block.translations.first();
@@ -164,25 +164,25 @@ void GetEXEVersionData(const QString &FileName, TEXEVersionData &Data)
                 return;
             }
     };
-    query("CompanyName", Data.CompanyName);
-    query("FileDescription", Data.FileDescription);
-    query("FileVersion", Data.FileVersion);
-    query("InternalName", Data.InternalName);
-    query("LegalCopyright", Data.LegalCopyright);
-    query("LegalTrademarks", Data.LegalTrademarks);
-    query("OriginalFileName", Data.OriginalFileName);
-    query("ProductName", Data.ProductName);
-    query("ProductVersion", Data.ProductVersion);
-    query("Comments", Data.Comments);
-    query("PrivateBuild", Data.PrivateBuild);
-    query("SpecialBuild", Data.SpecialBuild);
+    query("CompanyName", data.companyName);
+    query("FileDescription", data.fileDescription);
+    query("FileVersion", data.fileVersion);
+    query("InternalName", data.internalName);
+    query("LegalCopyright", data.legalCopyright);
+    query("LegalTrademarks", data.legalTrademarks);
+    query("OriginalFileName", data.originalFileName);
+    query("ProductName", data.productName);
+    query("ProductVersion", data.productVersion);
+    query("Comments", data.comments);
+    query("PrivateBuild", data.privateBuild);
+    query("SpecialBuild", data.specialBuild);
 }
 
-std::optional<quint32> GetFileVersionMS(const QString &FileName)
+std::optional<quint32> readFileVersionMs(const QString &fileName)
 {
     try {
         const VersionBlock block =
-            parseVersionBlock(VersionInfo::readElfSection(FileName, kVersionSection));
+            parseVersionBlock(VersionInfo::readElfSection(fileName, kVersionSection));
         if (block.fixed)
             return block.fixed->fileVersionMS;
     } catch (const std::system_error &) {

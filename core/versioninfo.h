@@ -13,20 +13,20 @@
 // serializeVersionBlock writes.
 inline constexpr const char *kVersionSection = ".ambrell_version";
 
-struct TEXEVersionData
+struct ExecutableVersionData
 {
-    QString CompanyName;
-    QString FileDescription;
-    QString FileVersion;
-    QString InternalName;
-    QString LegalCopyright;
-    QString LegalTrademarks;
-    QString OriginalFileName;
-    QString ProductName;
-    QString ProductVersion;
-    QString Comments;
-    QString PrivateBuild;
-    QString SpecialBuild;
+    QString companyName;
+    QString fileDescription;
+    QString fileVersion;
+    QString internalName;
+    QString legalCopyright;
+    QString legalTrademarks;
+    QString originalFileName;
+    QString productName;
+    QString productVersion;
+    QString comments;
+    QString privateBuild;
+    QString specialBuild;
 };
 
 struct VersionBlock
@@ -55,12 +55,12 @@ VersionBlock parseVersionBlock(const QByteArray &text);
 // "%.4x%.4x": the table key of a translation, lower case.
 QString translationKey(quint16 language, quint16 codePage);
 
-// Fills `Data` from the version block of `FileName`. Throws std::system_error
+// Fills `Data` from the version block of `fileName`. Throws std::system_error
 // with the operating system's error when the block or its translation list
 // cannot be read; a missing entry leaves its field unchanged. Keys match
 // without regard to case.
-void GetEXEVersionData(const QString &FileName, TEXEVersionData &Data);
+void readExecutableVersionData(const QString &fileName, ExecutableVersionData &data);
 
 // The high 32 bits of the fixed file version; nothing when the file has no
 // readable fixed part.
-std::optional<quint32> GetFileVersionMS(const QString &FileName);
+std::optional<quint32> readFileVersionMs(const QString &fileName);

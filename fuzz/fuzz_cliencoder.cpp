@@ -79,49 +79,49 @@ std::vector<Filter> readGraph(const QString &graph)
 
 // The filters the options switch on, in the chain's order, with their
 // options: what the command must carry and nothing else.
-std::vector<Filter> expectedFilters(const TFilterOptions &o)
+std::vector<Filter> expectedFilters(const FilterOptions &o)
 {
     const QString positional;
     std::vector<Filter> out;
-    if (o.ResizeEnabled)
+    if (o.resizeEnabled)
         out.push_back({QStringLiteral("scale"), {positional, positional}});
-    if (o.CropEnabled)
+    if (o.cropEnabled)
         out.push_back({QStringLiteral("crop"), {positional, positional, positional, positional}});
-    if (o.PadEnabled)
+    if (o.padEnabled)
         out.push_back({QStringLiteral("pad"), {positional, positional, positional, positional}});
-    if (o.OverlayEnabled && !o.OverlayImageFile.isEmpty())
+    if (o.overlayEnabled && !o.overlayImageFile.isEmpty())
         out.push_back({QStringLiteral("overlay"), {positional, positional}});
-    if (o.TextEnabled && !o.TextContent.isEmpty() && !o.TextColor.isEmpty())
+    if (o.textEnabled && !o.textContent.isEmpty() && !o.textColor.isEmpty())
         out.push_back({QStringLiteral("drawtext"),
                        {QStringLiteral("text"), QStringLiteral("x"), QStringLiteral("y"),
                         QStringLiteral("fontsize"), QStringLiteral("fontcolor")}});
     const QStringList fadeKeys = {positional, positional, positional, QStringLiteral("color")};
-    if (o.FadeInEnabled)
+    if (o.fadeInEnabled)
         out.push_back({QStringLiteral("fade"), fadeKeys});
-    if (o.FadeOutEnabled)
+    if (o.fadeOutEnabled)
         out.push_back({QStringLiteral("fade"), fadeKeys});
-    if (o.ColorBalanceEnabled && !o.ColorBalanceRed.isEmpty() && !o.ColorBalanceGreen.isEmpty() &&
-        !o.ColorBalanceBlue.isEmpty())
+    if (o.colorBalanceEnabled && !o.colorBalanceRed.isEmpty() && !o.colorBalanceGreen.isEmpty() &&
+        !o.colorBalanceBlue.isEmpty())
         out.push_back({QStringLiteral("colorbalance"),
                        {QStringLiteral("rs"), QStringLiteral("gs"), QStringLiteral("bs")}});
-    if (o.RotateEnabled) {
+    if (o.rotateEnabled) {
         const Filter transpose{QStringLiteral("transpose"), {positional}};
-        switch (o.RotateMode) {
-        case TRotateMode::rmClockwise90:
-        case TRotateMode::rmCounterClockwise90:
+        switch (o.rotateMode) {
+        case RotateMode::Clockwise90:
+        case RotateMode::CounterClockwise90:
             out.push_back(transpose);
             break;
-        case TRotateMode::rm180:
+        case RotateMode::UpsideDown:
             out.push_back(transpose);
             out.push_back(transpose);
             break;
-        case TRotateMode::rmFlipHorizontal:
+        case RotateMode::FlipHorizontal:
             out.push_back({QStringLiteral("hflip"), {}});
             break;
-        case TRotateMode::rmFlipVertical:
+        case RotateMode::FlipVertical:
             out.push_back({QStringLiteral("vflip"), {}});
             break;
-        case TRotateMode::rmNone:
+        case RotateMode::NoRotation:
             break;
         }
     }
@@ -142,13 +142,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!options)
         return 0;
 
-    const TFilterChain chain =
-        BuildFilterChain(options->filters, [](const QString &) { return true; });
+    const FilterChain chain =
+        buildFilterChain(options->filters, [](const QString &) { return true; });
     const std::vector<Filter> expected = expectedFilters(options->filters);
-    if (expected.empty() != chain.FilterGraph.isEmpty())
+    if (expected.empty() != chain.filterGraph.isEmpty())
         std::abort();
     if (!expected.empty()) {
-        const std::vector<Filter> got = readGraph(chain.FilterGraph);
+        const std::vector<Filter> got = readGraph(chain.filterGraph);
         if (got.size() != expected.size())
             std::abort();
         for (size_t i = 0; i < got.size(); ++i)
@@ -185,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
         const QString &value = args[++i];
         if (argument == QLatin1String("-vf") || argument == QLatin1String("-filter_complex")) {
-            if (!value.startsWith(chain.FilterGraph))
+            if (!value.startsWith(chain.filterGraph))
                 std::abort();
             readGraph(value);
         }

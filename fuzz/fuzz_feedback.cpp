@@ -44,7 +44,7 @@ bool matchesPattern(const QString &email)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    if (IsValidEmail(text) != matchesPattern(text))
+    if (isValidEmail(text) != matchesPattern(text))
         std::abort();
 
     QString letters;
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             letters += c;
     const bool onlyOkInside =
         letters == QLatin1String("OK") && trimControls(text) == QLatin1String("OK");
-    if (IsOkReply(text) != onlyOkInside)
+    if (isOkReply(text) != onlyOkInside)
         std::abort();
     return 0;
 }

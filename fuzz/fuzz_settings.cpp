@@ -28,10 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         file.write(bytes);
     }
     {
-        const auto store = TSettingsStore::atFile(path);
+        const auto store = SettingsStore::atFile(path);
         for (const char *name : {"ShowUpdate", "LastUpdateCheckCount", "LastUpdateCheck"}) {
-            const QString text = store->ReadString(kSection, QLatin1String(name), QString());
-            const int number = store->ReadInteger(kSection, QLatin1String(name), 12345);
+            const QString text = store->readString(kSection, QLatin1String(name), QString());
+            const int number = store->readInteger(kSection, QLatin1String(name), 12345);
             if (number != 12345 && strictInt(text) != number)
                 std::abort();
         }
@@ -43,14 +43,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     int number = 0;
     std::memcpy(&number, bytes.leftJustified(4, '\0').constData(), sizeof number);
     {
-        const auto store = TSettingsStore::atFile(path);
-        store->WriteString(kSection, QStringLiteral("LastUpdateCheck"), text);
-        store->WriteInteger(kSection, QStringLiteral("LastUpdateCheckCount"), number);
+        const auto store = SettingsStore::atFile(path);
+        store->writeString(kSection, QStringLiteral("LastUpdateCheck"), text);
+        store->writeInteger(kSection, QStringLiteral("LastUpdateCheckCount"), number);
     }
-    const auto store = TSettingsStore::atFile(path);
-    if (store->ReadString(kSection, QStringLiteral("LastUpdateCheck"), QStringLiteral("?")) != text)
+    const auto store = SettingsStore::atFile(path);
+    if (store->readString(kSection, QStringLiteral("LastUpdateCheck"), QStringLiteral("?")) != text)
         std::abort();
-    if (store->ReadInteger(kSection, QStringLiteral("LastUpdateCheckCount"), 0) != number)
+    if (store->readInteger(kSection, QStringLiteral("LastUpdateCheckCount"), 0) != number)
         std::abort();
     return 0;
 }

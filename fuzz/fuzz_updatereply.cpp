@@ -21,10 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString reply =
         QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
 
-    TCheckEnvironment env;
-    env.Title = QStringLiteral("NORVELT - Ambrell");
-    env.VersionText = QStringLiteral("2.5");
-    env.SiteHost = kSite;
+    UpdateCheckEnvironment env;
+    env.title = QStringLiteral("NORVELT - Ambrell");
+    env.versionText = QStringLiteral("2.5");
+    env.siteHost = kSite;
     env.formPost = [&](const QString &url, const QStringList &, int) -> QString {
         if (!overHttps && url.startsWith(QLatin1String("https://")))
             throw std::runtime_error("no TLS");
@@ -34,15 +34,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     env.machineGuid = [] { return QString(); };
     env.localeName = [] { return QStringLiteral("en-US"); };
     env.osDescription = [] { return QStringLiteral("Linux"); };
-    env.openStore = [](const QString &) { return std::shared_ptr<TSettingsStore>(); };
-    TUpdateCheckResults results;
-    RunUpdateCheck(results, env);
-    if (!results.CheckFinished.load())
+    env.openStore = [](const QString &) { return std::shared_ptr<SettingsStore>(); };
+    UpdateCheckResults results;
+    runUpdateCheck(results, env);
+    if (!results.finished.load())
         std::abort();
-    if (results.UpdateAvailable && results.ReplyOverHttps != overHttps)
+    if (results.updateAvailable && results.replyOverHttps != overHttps)
         std::abort();
 
-    const QUrl opened = chooseDownloadAddress(results.DownloadURL, overHttps, kSite);
+    const QUrl opened = chooseDownloadAddress(results.downloadUrl, overHttps, kSite);
     const QString scheme = opened.scheme();
     if (!opened.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         std::abort();

@@ -56,10 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } catch (const std::system_error &) {
     }
     try {
-        TEXEVersionData data;
-        GetEXEVersionData(file->fileName(), data);
+        ExecutableVersionData data;
+        readExecutableVersionData(file->fileName(), data);
     } catch (const std::system_error &) {
     }
-    GetFileVersionMS(file->fileName());
+    readFileVersionMs(file->fileName());
     return 0;
 }

@@ -8,7 +8,7 @@
 #include <exception>
 #include <memory>
 
-bool IsValidEmail(const QString &email)
+bool isValidEmail(const QString &email)
 {
     static const char16_t pattern[] =
         u"^[a-zA-Z0-9_.+-]+@[a-zA-Z0-9-]+\\.[a-zA-Z0-9-.]*[a-zA-Z0-9]+$";
@@ -28,7 +28,7 @@ bool IsValidEmail(const QString &email)
     return rc > 0;
 }
 
-QString FeedbackValue(bool like, bool dislike, const QString &message)
+QString feedbackValue(bool like, bool dislike, const QString &message)
 {
     QString value;
     if (like)
@@ -38,7 +38,7 @@ QString FeedbackValue(bool like, bool dislike, const QString &message)
     return value + message;
 }
 
-QStringList FeedbackFields(const QString &title, const QString &versionText,
+QStringList feedbackFields(const QString &title, const QString &versionText,
                            const QString &feedback, const QString &email)
 {
     QStringList fields = {QStringLiteral("cmd=feedback"), QStringLiteral("appname=") + title,
@@ -49,13 +49,13 @@ QStringList FeedbackFields(const QString &title, const QString &versionText,
     return fields;
 }
 
-bool IsOkReply(const QString &reply)
+bool isOkReply(const QString &reply)
 {
     const QStringList lines = reply.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     return trimControls(lines.join(QStringLiteral("\r\n"))) == QLatin1String("OK");
 }
 
-std::optional<QString> PostFeedback(const QString &address, const QStringList &fields,
+std::optional<QString> postFeedback(const QString &address, const QStringList &fields,
                                     const FormPoster &post)
 {
     try {

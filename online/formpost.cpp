@@ -118,7 +118,7 @@ QByteArray formBody(const QStringList &fields)
     return body;
 }
 
-QString FormPost(const QString &url, const QStringList &fields, int timeoutMs,
+QString postForm(const QString &url, const QStringList &fields, int timeoutMs,
                  const FormPostOptions &options)
 {
     static std::once_flag initialised;

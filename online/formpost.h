@@ -26,7 +26,7 @@ inline constexpr qint64 kMaxReplyBytes = 1 << 20;
 // Posts `fields` ("name=value" each, in order) to `url` as an HTML form and
 // returns the reply body, whatever the HTTP status. `timeoutMs` bounds the
 // connection and, separately, the wait for the reply. Throws FormPostError.
-QString FormPost(const QString &url, const QStringList &fields, int timeoutMs,
+QString postForm(const QString &url, const QStringList &fields, int timeoutMs,
                  const FormPostOptions &options = {});
 
 // The application/x-www-form-urlencoded body of `fields`, from UTF-8 bytes.

@@ -5,7 +5,7 @@
 
 #include <QCryptographicHash>
 
-QString TagValue(const QString &line, const QString &tag)
+QString tagValue(const QString &line, const QString &tag)
 {
     if (line.isEmpty() || tag.isEmpty())
         return {};
@@ -16,7 +16,7 @@ QString TagValue(const QString &line, const QString &tag)
     return line.mid(open.size(), line.size() - open.size() - close.size());
 }
 
-QString MD5Hex(const QString &text)
+QString md5Hex(const QString &text)
 {
     QByteArray ascii;
     ascii.reserve(text.size());
@@ -26,29 +26,29 @@ QString MD5Hex(const QString &text)
         .toUpper();
 }
 
-QString ReadMachineGuid()
+QString readMachineGuid()
 {
     return Platform::appSpecificMachineId(QByteArrayLiteral("NORVELT.Ambrell.update-check"));
 }
 
-QString UserLocaleName()
+QString checkLocaleName()
 {
     return Platform::userLocaleName();
 }
 
-void TCheckErrorReport::AddErrorNote(const QString &note)
+void CheckErrorReport::addNote(const QString &note)
 {
     if (isBlank(note))
         return;
-    CheckErrorFlag = true;
-    if (CheckErrorNotes.isEmpty())
-        CheckErrorNotes = note;
+    failed = true;
+    if (notes.isEmpty())
+        notes = note;
     else
-        CheckErrorNotes += QStringLiteral("\r\r") + note;
+        notes += QStringLiteral("\r\r") + note;
 }
 
-void TCheckErrorReport::ClearErrorNotes()
+void CheckErrorReport::clearNotes()
 {
-    CheckErrorFlag = false;
-    CheckErrorNotes.clear();
+    failed = false;
+    notes.clear();
 }

@@ -4,24 +4,24 @@
 
 // The text between "<tag>" and "</tag>" when the line is exactly that (tag
 // lowered, the line not); empty otherwise.
-QString TagValue(const QString &line, const QString &tag);
+QString tagValue(const QString &line, const QString &tag);
 
 // MD5 of the text as 7-bit ASCII (other characters as "?"), 32 upper-case
 // hexadecimal digits.
-QString MD5Hex(const QString &text);
+QString md5Hex(const QString &text);
 
 // This machine's id for the update service: app-specific, never the raw
 // machine id.
-QString ReadMachineGuid();
+QString readMachineGuid();
 // The user's locale as language-region, "xx" when unknown.
-QString UserLocaleName();
+QString checkLocaleName();
 
 // What went wrong in one update check; shown by no window.
-struct TCheckErrorReport
+struct CheckErrorReport
 {
-    bool CheckErrorFlag = false;
-    QString CheckErrorNotes;
+    bool failed = false;
+    QString notes;
 
-    void AddErrorNote(const QString &note);
-    void ClearErrorNotes();
+    void addNote(const QString &note);
+    void clearNotes();
 };

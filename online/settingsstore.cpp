@@ -5,33 +5,33 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-TSettingsStore::TSettingsStore(const QString &key) : TSettingsStore(pathFor(key), FileTag{}) {}
+SettingsStore::SettingsStore(const QString &key) : SettingsStore(pathFor(key), FileTag{}) {}
 
-TSettingsStore::TSettingsStore(const QString &file, FileTag)
+SettingsStore::SettingsStore(const QString &file, FileTag)
     : m_settings(std::make_unique<QSettings>(file, QSettings::IniFormat))
 {
 }
 
-TSettingsStore::~TSettingsStore() = default;
+SettingsStore::~SettingsStore() = default;
 
-std::unique_ptr<TSettingsStore> TSettingsStore::atFile(const QString &iniFile)
+std::unique_ptr<SettingsStore> SettingsStore::atFile(const QString &iniFile)
 {
-    return std::unique_ptr<TSettingsStore>(new TSettingsStore(iniFile, FileTag{}));
+    return std::unique_ptr<SettingsStore>(new SettingsStore(iniFile, FileTag{}));
 }
 
-QString TSettingsStore::pathFor(const QString &key)
+QString SettingsStore::pathFor(const QString &key)
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/SOFTWARE/Microsoft/VS/ServiceModules/") + key + QStringLiteral(".ini");
 }
 
-QString TSettingsStore::fileName() const
+QString SettingsStore::fileName() const
 {
     return m_settings->fileName();
 }
 
-QString TSettingsStore::ReadString(const QString &section, const QString &name,
-                                   const QString &def) const
+QString SettingsStore::readString(const QString &section, const QString &name,
+                                  const QString &def) const
 {
     const QVariant value = m_settings->value(section + u'/' + name);
     if (!value.isValid())
@@ -42,18 +42,18 @@ QString TSettingsStore::ReadString(const QString &section, const QString &name,
     return value.toString();
 }
 
-int TSettingsStore::ReadInteger(const QString &section, const QString &name, int def) const
+int SettingsStore::readInteger(const QString &section, const QString &name, int def) const
 {
-    return strictInt(ReadString(section, name, QString())).value_or(def);
+    return strictInt(readString(section, name, QString())).value_or(def);
 }
 
-void TSettingsStore::WriteString(const QString &section, const QString &name, const QString &text)
+void SettingsStore::writeString(const QString &section, const QString &name, const QString &text)
 {
     m_settings->setValue(section + u'/' + name, text);
     m_settings->sync(); // nothing is lost if the program ends mid-check
 }
 
-void TSettingsStore::WriteInteger(const QString &section, const QString &name, int number)
+void SettingsStore::writeInteger(const QString &section, const QString &name, int number)
 {
-    WriteString(section, name, QString::number(number));
+    writeString(section, name, QString::number(number));
 }

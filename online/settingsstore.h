@@ -10,19 +10,19 @@ class QSettings;
 // SOFTWARE/Microsoft/VS/ServiceModules/<key>.ini, sections as groups, values
 // as text. Unreadable, garbled or unwritable files give the defaults and
 // never stop the program.
-class TSettingsStore
+class SettingsStore
 {
 public:
-    // The store of `key` (MD5Hex of the title) in the user's config folder.
-    explicit TSettingsStore(const QString &key);
+    // The store of `key` (md5Hex of the title) in the user's config folder.
+    explicit SettingsStore(const QString &key);
     // A store in the given file (tests).
-    static std::unique_ptr<TSettingsStore> atFile(const QString &iniFile);
-    ~TSettingsStore();
+    static std::unique_ptr<SettingsStore> atFile(const QString &iniFile);
+    ~SettingsStore();
 
-    QString ReadString(const QString &section, const QString &name, const QString &def) const;
-    int ReadInteger(const QString &section, const QString &name, int def) const;
-    void WriteString(const QString &section, const QString &name, const QString &text);
-    void WriteInteger(const QString &section, const QString &name, int number);
+    QString readString(const QString &section, const QString &name, const QString &def) const;
+    int readInteger(const QString &section, const QString &name, int def) const;
+    void writeString(const QString &section, const QString &name, const QString &text);
+    void writeInteger(const QString &section, const QString &name, int number);
     QString fileName() const;
 
     static QString pathFor(const QString &key);
@@ -31,6 +31,6 @@ private:
     struct FileTag
     {
     };
-    TSettingsStore(const QString &file, FileTag);
+    SettingsStore(const QString &file, FileTag);
     std::unique_ptr<QSettings> m_settings;
 };

@@ -16,165 +16,164 @@ std::atomic<int> runningCheckers{0};
 const QString kSettings = QStringLiteral("Settings");
 } // namespace
 
-TUpdateCheckResults &UpdateCheckResults()
+UpdateCheckResults &sharedUpdateCheckResults()
 {
     // Never destroyed: a check still running at exit must not find it gone.
-    static auto *results = new TUpdateCheckResults;
+    static auto *results = new UpdateCheckResults;
     return *results;
 }
 
-TCheckEnvironment TCheckEnvironment::system()
+UpdateCheckEnvironment UpdateCheckEnvironment::system()
 {
-    TCheckEnvironment env;
-    env.Title = AppIdentity.Title;
-    env.VersionText = AppIdentity.VersionText;
-    env.SiteHost = Site::host();
+    UpdateCheckEnvironment env;
+    env.title = appIdentity.title;
+    env.versionText = appIdentity.versionText;
+    env.siteHost = Site::host();
     env.formPost = [](const QString &url, const QStringList &fields, int timeoutMs) {
-        return FormPost(url, fields, timeoutMs);
+        return postForm(url, fields, timeoutMs);
     };
     env.today = &Platform::todayShortDateText;
-    env.machineGuid = &ReadMachineGuid;
-    env.localeName = &UserLocaleName;
+    env.machineGuid = &readMachineGuid;
+    env.localeName = &checkLocaleName;
     env.osDescription = &Platform::osDescription;
-    env.openStore = [](const QString &key) { return std::make_shared<TSettingsStore>(key); };
+    env.openStore = [](const QString &key) { return std::make_shared<SettingsStore>(key); };
     return env;
 }
 
-void RunUpdateCheck(TUpdateCheckResults &r, const TCheckEnvironment &env)
+void runUpdateCheck(UpdateCheckResults &r, const UpdateCheckEnvironment &env)
 {
-    r.CheckFinished.store(false, std::memory_order_relaxed);
-    r.Errors.ClearErrorNotes();
-    TCheckErrorReport &errors = r.Errors;
+    r.finished.store(false, std::memory_order_relaxed);
+    r.errors.clearNotes();
+    CheckErrorReport &errors = r.errors;
 
     QString key;
     try {
-        key = MD5Hex(env.Title);
+        key = md5Hex(env.title);
     } catch (...) {
-        errors.AddErrorNote(QStringLiteral("Error: MD5 generate problem!"));
+        errors.addNote(QStringLiteral("Error: MD5 generate problem!"));
     }
     QString guid;
     try {
         guid = env.machineGuid();
     } catch (...) {
-        errors.AddErrorNote(QStringLiteral("Error: GUID generate problem!"));
+        errors.addNote(QStringLiteral("Error: GUID generate problem!"));
     }
     try {
-        r.Store = env.openStore(key);
+        r.store = env.openStore(key);
     } catch (...) {
-        errors.AddErrorNote(QStringLiteral("Error: Registry open problem!"));
+        errors.addNote(QStringLiteral("Error: Registry open problem!"));
     }
 
     QString storedDay;
     int count = 0;
-    r.ShowUpdateSetting = 1;
-    if (r.Store) {
-        storedDay = r.Store->ReadString(kSettings, QStringLiteral("LastUpdateCheck"), QString());
-        count = r.Store->ReadInteger(kSettings, QStringLiteral("LastUpdateCheckCount"), 0);
-        r.ShowUpdateSetting = r.Store->ReadInteger(kSettings, QStringLiteral("ShowUpdate"), 1);
+    r.showUpdateSetting = 1;
+    if (r.store) {
+        storedDay = r.store->readString(kSettings, QStringLiteral("LastUpdateCheck"), QString());
+        count = r.store->readInteger(kSettings, QStringLiteral("LastUpdateCheckCount"), 0);
+        r.showUpdateSetting = r.store->readInteger(kSettings, QStringLiteral("ShowUpdate"), 1);
     }
 
     try {
         const QString today = env.today();
-        const bool skip = r.ShowUpdateSetting == 0 || (storedDay == today && count >= kDailyLimit);
+        const bool skip = r.showUpdateSetting == 0 || (storedDay == today && count >= kDailyLimit);
         if (!skip) {
             QStringList fields = {QStringLiteral("cmd=check"),
-                                  QStringLiteral("appname=") + env.Title,
-                                  QStringLiteral("version=") + env.VersionText,
+                                  QStringLiteral("appname=") + env.title,
+                                  QStringLiteral("version=") + env.versionText,
                                   QStringLiteral("os=") + env.osDescription()};
             try {
                 fields << QStringLiteral("local=") + env.localeName();
             } catch (...) {
-                errors.AddErrorNote(QStringLiteral("Error: LocaleName2 problem!"));
+                errors.addNote(QStringLiteral("Error: LocaleName2 problem!"));
             }
             fields << QStringLiteral("guid=") + guid;
 
-            const QString address = env.SiteHost + QStringLiteral("/php/check2.php");
+            const QString address = env.siteHost + QStringLiteral("/php/check2.php");
             QString reply;
             bool overHttps = false;
             try {
                 reply = env.formPost(QStringLiteral("https://") + address, fields, kCheckTimeoutMs);
                 overHttps = true;
             } catch (const std::exception &e) {
-                errors.AddErrorNote(QStringLiteral("HTTPS Response:\r") +
-                                    QString::fromUtf8(e.what()));
+                errors.addNote(QStringLiteral("HTTPS Response:\r") + QString::fromUtf8(e.what()));
                 try {
                     reply =
                         env.formPost(QStringLiteral("http://") + address, fields, kCheckTimeoutMs);
-                    errors.ClearErrorNotes();
+                    errors.clearNotes();
                 } catch (const std::exception &e2) {
-                    errors.AddErrorNote(QStringLiteral("HTTP Response:\r") +
-                                        QString::fromUtf8(e2.what()));
+                    errors.addNote(QStringLiteral("HTTP Response:\r") +
+                                   QString::fromUtf8(e2.what()));
                 }
             }
 
             const QStringList lines = reply.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
             if (reply.startsWith(QLatin1String("ERROR")))
-                errors.AddErrorNote(QStringLiteral("INVALIDSERVERRESPONSE"));
-            if (!errors.CheckErrorFlag) {
+                errors.addNote(QStringLiteral("INVALIDSERVERRESPONSE"));
+            if (!errors.failed) {
                 const QString result =
-                    lines.size() >= 4 ? TagValue(lines[3], QStringLiteral("result")) : QString();
+                    lines.size() >= 4 ? tagValue(lines[3], QStringLiteral("result")) : QString();
                 if (result != QLatin1String("0") && result != QLatin1String("1"))
-                    errors.AddErrorNote(QStringLiteral("INVALIDSERVERRESPONSE"));
+                    errors.addNote(QStringLiteral("INVALIDSERVERRESPONSE"));
             }
-            if (!errors.CheckErrorFlag) {
-                r.ReplyOverHttps = overHttps;
+            if (!errors.failed) {
+                r.replyOverHttps = overHttps;
                 try {
                     count = storedDay == today ? count + 1 : 1;
-                    if (r.Store) {
-                        r.Store->WriteString(kSettings, QStringLiteral("LastUpdateCheck"), today);
-                        r.Store->WriteInteger(kSettings, QStringLiteral("LastUpdateCheckCount"),
+                    if (r.store) {
+                        r.store->writeString(kSettings, QStringLiteral("LastUpdateCheck"), today);
+                        r.store->writeInteger(kSettings, QStringLiteral("LastUpdateCheckCount"),
                                               count);
                     }
                 } catch (...) {
                 }
                 try {
-                    r.LatestVersion = TagValue(lines.value(0), QStringLiteral("version"));
-                    if (r.Store)
-                        r.Store->WriteString(kSettings, QStringLiteral("CurrentVersion"),
-                                             r.LatestVersion);
+                    r.latestVersion = tagValue(lines.value(0), QStringLiteral("version"));
+                    if (r.store)
+                        r.store->writeString(kSettings, QStringLiteral("CurrentVersion"),
+                                             r.latestVersion);
                 } catch (...) {
                 }
-                r.DownloadURL = TagValue(lines.value(1), QStringLiteral("url"));
-                if (r.LatestVersion != env.VersionText) {
+                r.downloadUrl = tagValue(lines.value(1), QStringLiteral("url"));
+                if (r.latestVersion != env.versionText) {
                     const bool numeric =
-                        strictInt(QString(r.LatestVersion).remove(u'.')).has_value();
-                    if (numeric && r.ShowUpdateSetting == 1 &&
+                        strictInt(QString(r.latestVersion).remove(u'.')).has_value();
+                    if (numeric && r.showUpdateSetting == 1 &&
                         (storedDay != today || count < kDailyLimit))
-                        r.UpdateAvailable = true;
+                        r.updateAvailable = true;
                 }
             }
         }
     } catch (const std::exception &e) {
-        errors.AddErrorNote(QString::fromLatin1(typeid(e).name()) + QStringLiteral(" Error:\r") +
-                            QString::fromUtf8(e.what()));
+        errors.addNote(QString::fromLatin1(typeid(e).name()) + QStringLiteral(" Error:\r") +
+                       QString::fromUtf8(e.what()));
     } catch (...) {
-        errors.AddErrorNote(QStringLiteral("Exception Error:\r"));
+        errors.addNote(QStringLiteral("Exception Error:\r"));
     }
-    r.CheckFinished.store(true, std::memory_order_release);
+    r.finished.store(true, std::memory_order_release);
 }
 
-void WriteShowUpdate(bool on)
+void writeShowUpdate(bool on)
 {
-    TUpdateCheckResults &r = UpdateCheckResults();
-    if (!r.Store)
+    UpdateCheckResults &r = sharedUpdateCheckResults();
+    if (!r.store)
         return;
-    r.Store->WriteInteger(kSettings, QStringLiteral("ShowUpdate"), on ? 1 : 0);
+    r.store->writeInteger(kSettings, QStringLiteral("ShowUpdate"), on ? 1 : 0);
 }
 
-TChecker::TChecker(TCheckEnvironment env, TUpdateCheckResults &results)
+UpdateCheck::UpdateCheck(UpdateCheckEnvironment env, UpdateCheckResults &results)
     : m_env(std::move(env)), m_results(results)
 {
     connect(this, &QThread::finished, this, &QObject::deleteLater);
 }
 
-bool TChecker::anyRunning()
+bool UpdateCheck::anyRunning()
 {
     return runningCheckers.load() > 0;
 }
 
-void TChecker::run()
+void UpdateCheck::run()
 {
     ++runningCheckers;
-    RunUpdateCheck(m_results, m_env);
+    runUpdateCheck(m_results, m_env);
     --runningCheckers;
 }

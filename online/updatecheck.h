@@ -11,58 +11,58 @@
 #include <memory>
 
 // What one update check found. Written by the check's thread; read on the
-// user-interface thread only once CheckFinished is seen set (acquire), which
+// user-interface thread only once finished is seen set (acquire), which
 // the check stores last (release).
-struct TUpdateCheckResults
+struct UpdateCheckResults
 {
-    std::atomic<bool> CheckFinished{false};
-    bool UpdateAvailable = false;
-    QString LatestVersion;
-    QString DownloadURL;
-    int ShowUpdateSetting = 0;
+    std::atomic<bool> finished{false};
+    bool updateAvailable = false;
+    QString latestVersion;
+    QString downloadUrl;
+    int showUpdateSetting = 0;
     // The valid reply came over https (an authenticated peer).
-    bool ReplyOverHttps = false;
-    TCheckErrorReport Errors;
-    // Opened by the check, kept for WriteShowUpdate afterwards.
-    std::shared_ptr<TSettingsStore> Store;
+    bool replyOverHttps = false;
+    CheckErrorReport errors;
+    // Opened by the check, kept for writeShowUpdate afterwards.
+    std::shared_ptr<SettingsStore> store;
 };
 
 // Everything the check takes from the world, so tests can give their own.
-struct TCheckEnvironment
+struct UpdateCheckEnvironment
 {
-    QString Title;
-    QString VersionText;
-    QString SiteHost;
+    QString title;
+    QString versionText;
+    QString siteHost;
     std::function<QString(const QString &url, const QStringList &fields, int timeoutMs)> formPost;
     std::function<QString()> today;
     std::function<QString()> machineGuid;
     std::function<QString()> localeName;
     std::function<QString()> osDescription;
-    std::function<std::shared_ptr<TSettingsStore>(const QString &key)> openStore;
+    std::function<std::shared_ptr<SettingsStore>(const QString &key)> openStore;
 
-    // The program's own: AppIdentity, the site host, the system's clock.
-    static TCheckEnvironment system();
+    // The program's own: appIdentity, the site host, the system's clock.
+    static UpdateCheckEnvironment system();
 };
 
 inline constexpr int kCheckTimeoutMs = 10000;
 inline constexpr int kDailyLimit = 5;
 
 // The check run, start to end; never throws.
-void RunUpdateCheck(TUpdateCheckResults &results, const TCheckEnvironment &env);
+void runUpdateCheck(UpdateCheckResults &results, const UpdateCheckEnvironment &env);
 
 // The program's one set of results.
-TUpdateCheckResults &UpdateCheckResults();
+UpdateCheckResults &sharedUpdateCheckResults();
 
 // Stores "ShowUpdate" as 1 or 0 through the store the check opened.
-void WriteShowUpdate(bool on);
+void writeShowUpdate(bool on);
 
 // The check's thread: runs once, deletes itself when done, and is never
 // waited for.
-class TChecker : public QThread
+class UpdateCheck : public QThread
 {
     Q_OBJECT
 public:
-    explicit TChecker(TCheckEnvironment env, TUpdateCheckResults &results);
+    explicit UpdateCheck(UpdateCheckEnvironment env, UpdateCheckResults &results);
     // True while a check's thread is still running.
     static bool anyRunning();
 
@@ -70,6 +70,6 @@ protected:
     void run() override;
 
 private:
-    TCheckEnvironment m_env;
-    TUpdateCheckResults &m_results;
+    UpdateCheckEnvironment m_env;
+    UpdateCheckResults &m_results;
 };

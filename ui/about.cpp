@@ -45,16 +45,16 @@ QPixmap renderPicture(const QString &picture, QSize size, qreal ratio)
 
 } // namespace
 
-void ShowDropDownMenu(QPushButton *button, QMenu *menu)
+void showDropDownMenu(QPushButton *button, QMenu *menu)
 {
-    TDropDownMemory &memory = TDropDownMemory::instance();
+    DropDownMemory &memory = DropDownMemory::instance();
     if (!memory.shouldShow(button, menu))
         return;
     menu->exec(button->mapToGlobal(QPoint(0, button->height())));
     memory.remember(button, menu);
 }
 
-TAboutBox::TAboutBox(QWidget *parent)
+AboutDialog::AboutDialog(QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -66,133 +66,133 @@ TAboutBox::TAboutBox(QWidget *parent)
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
 
-    PanelEgg = new QFrame(this);
-    PanelEgg->resize(324, 220);
-    PanelEgg->setAutoFillBackground(true);
-    PanelEgg->setPalette(black);
-    ImageEgg = new QLabel(PanelEgg);
-    ImageEgg->setGeometry(2, 3, 320, 214);
-    ImageEgg->setScaledContents(true);
-    PanelEgg->hide();
+    eggPanel = new QFrame(this);
+    eggPanel->resize(324, 220);
+    eggPanel->setAutoFillBackground(true);
+    eggPanel->setPalette(black);
+    eggImage = new QLabel(eggPanel);
+    eggImage->setGeometry(2, 3, 320, 214);
+    eggImage->setScaledContents(true);
+    eggPanel->hide();
 
-    Panel1 = new QFrame(this);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setGeometry(48, 42, 350, 291);
-    Panel1->setAutoFillBackground(true);
+    contentPanel = new QFrame(this);
+    contentPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    contentPanel->setGeometry(48, 42, 350, 291);
+    contentPanel->setAutoFillBackground(true);
     QPalette panelPalette = black;
     panelPalette.setColor(QPalette::WindowText, Qt::white);
-    Panel1->setPalette(panelPalette);
-    Panel1->setFont(baseFont(11));
+    contentPanel->setPalette(panelPalette);
+    contentPanel->setFont(baseFont(11));
 
-    Image2 = new QLabel(Panel1);
-    Image2->setGeometry(3, 3, 344, 105);
-    Image2->setScaledContents(true);
-    Bevel1 = new QFrame(Panel1);
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(9, 122, 34, 34);
-    Image1 = new QLabel(Panel1);
-    Image1->setGeometry(10, 123, 32, 32);
-    Image1->setAlignment(Qt::AlignCenter);
-    Label2 = new QLabel(Panel1);
-    Label2->setGeometry(49, 122, 290, 40);
-    Label2->setWordWrap(true);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label2->setFont(baseFont(16));
+    bannerImage = new QLabel(contentPanel);
+    bannerImage->setGeometry(3, 3, 344, 105);
+    bannerImage->setScaledContents(true);
+    iconBevel = new QFrame(contentPanel);
+    iconBevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    iconBevel->setGeometry(9, 122, 34, 34);
+    iconImage = new QLabel(contentPanel);
+    iconImage->setGeometry(10, 123, 32, 32);
+    iconImage->setAlignment(Qt::AlignCenter);
+    versionLabel = new QLabel(contentPanel);
+    versionLabel->setGeometry(49, 122, 290, 40);
+    versionLabel->setWordWrap(true);
+    versionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    versionLabel->setFont(baseFont(16));
 
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), Panel1);
-    BitBtn1->setGeometry(49, 224, 122, 33);
-    BitBtn1->setFont(baseFont(16));
-    BitBtn2 = new QPushButton(QStringLiteral("Info"), Panel1);
-    BitBtn2->setGeometry(177, 224, 122, 33);
-    BitBtn2->setFont(baseFont(16));
-    BitBtn2->setIcon(QIcon(QStringLiteral(":/icons/arrow.svg")));
-    BitBtn2->setIconSize(QSize(12, 12));
-    BitBtn2->setLayoutDirection(Qt::RightToLeft); // the triangle right of the caption
-    for (QPushButton *b : {BitBtn1, BitBtn2}) {
+    okButton = new QPushButton(QStringLiteral("OK"), contentPanel);
+    okButton->setGeometry(49, 224, 122, 33);
+    okButton->setFont(baseFont(16));
+    infoButton = new QPushButton(QStringLiteral("Info"), contentPanel);
+    infoButton->setGeometry(177, 224, 122, 33);
+    infoButton->setFont(baseFont(16));
+    infoButton->setIcon(QIcon(QStringLiteral(":/icons/arrow.svg")));
+    infoButton->setIconSize(QSize(12, 12));
+    infoButton->setLayoutDirection(Qt::RightToLeft); // the triangle right of the caption
+    for (QPushButton *b : {okButton, infoButton}) {
         b->setAutoDefault(false);
         b->setPalette(QApplication::palette());
     }
 
-    Label5 = new QLabel(Panel1);
-    Label5->setFont(baseFont(11, false, true));
+    siteLink = new QLabel(contentPanel);
+    siteLink->setFont(baseFont(11, false, true));
     QPalette lime = panelPalette;
     lime.setColor(QPalette::WindowText, QColor(0, 255, 0));
-    Label5->setPalette(lime);
-    Label5->setAlignment(Qt::AlignCenter);
-    Label5->setCursor(Qt::PointingHandCursor);
-    Label5->setGeometry(3, 291 - 3 - 16, 344, 16);
+    siteLink->setPalette(lime);
+    siteLink->setAlignment(Qt::AlignCenter);
+    siteLink->setCursor(Qt::PointingHandCursor);
+    siteLink->setGeometry(3, 291 - 3 - 16, 344, 16);
 
-    PopupMenu1 = new QMenu(this);
-    Credits1 = PopupMenu1->addAction(QStringLiteral("Acknowledgements..."));
-    Howtouninstall1 = PopupMenu1->addAction(QStringLiteral("How to uninstall..."));
-    LicensePrivacyPolicy1 = PopupMenu1->addAction(QStringLiteral("License..."));
-    connect(Credits1, &QAction::triggered, this, &TAboutBox::Credits1Click);
-    connect(Howtouninstall1, &QAction::triggered, this, &TAboutBox::Howtouninstall1Click);
-    connect(LicensePrivacyPolicy1, &QAction::triggered, this,
-            &TAboutBox::LicensePrivacyPolicy1Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::close);
-    connect(BitBtn2, &QPushButton::clicked, this, &TAboutBox::BitBtn2Click);
+    infoMenu = new QMenu(this);
+    acknowledgementsAction = infoMenu->addAction(QStringLiteral("Acknowledgements..."));
+    uninstallAction = infoMenu->addAction(QStringLiteral("How to uninstall..."));
+    licenseAction = infoMenu->addAction(QStringLiteral("License..."));
+    connect(acknowledgementsAction, &QAction::triggered, this, &AboutDialog::showAcknowledgements);
+    connect(uninstallAction, &QAction::triggered, this, &AboutDialog::showUninstallHelp);
+    connect(licenseAction, &QAction::triggered, this, &AboutDialog::showLicense);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(infoButton, &QPushButton::clicked, this, &AboutDialog::showInfoMenu);
 
-    tmTimer = new QTimer(this);
-    connect(tmTimer, &QTimer::timeout, this, &TAboutBox::tmTimerTimer);
-    TimerEgg = new QTimer(this);
-    TimerEgg->setInterval(5);
-    connect(TimerEgg, &QTimer::timeout, this, &TAboutBox::TimerEggTimer);
+    matrixTimer = new QTimer(this);
+    connect(matrixTimer, &QTimer::timeout, this, &AboutDialog::onMatrixTimer);
+    eggTimer = new QTimer(this);
+    eggTimer->setInterval(5);
+    connect(eggTimer, &QTimer::timeout, this, &AboutDialog::onEggTimer);
 
-    auto *drag = new TWindowDrag(this);
-    for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(Panel1),
-                       static_cast<QWidget *>(Image1), static_cast<QWidget *>(Label2),
-                       static_cast<QWidget *>(Image2), static_cast<QWidget *>(ImageEgg)})
+    auto *drag = new WindowDrag(this);
+    for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(contentPanel),
+                       static_cast<QWidget *>(iconImage), static_cast<QWidget *>(versionLabel),
+                       static_cast<QWidget *>(bannerImage), static_cast<QWidget *>(eggImage)})
         drag->watch(w);
-    Image1->installEventFilter(this);
-    ImageEgg->installEventFilter(this);
-    Label5->installEventFilter(this);
-    BitBtn1->installEventFilter(this);
-    BitBtn2->installEventFilter(this);
+    iconImage->installEventFilter(this);
+    eggImage->installEventFilter(this);
+    siteLink->installEventFilter(this);
+    okButton->installEventFilter(this);
+    infoButton->installEventFilter(this);
 
-    FormCreate();
-    BitBtn1->setFocus();
+    setUp();
+    okButton->setFocus();
 }
 
-void TAboutBox::FormCreate()
+void AboutDialog::setUp()
 {
     m_matrix.charSet = QStringLiteral("kyk");
     // The outer size at creation, before the window manager has framed the
     // window: the client area with a tool window's usual border and title.
-    m_matrix.StartMatrix(width() + 2 * kFrameBorder, height() + 2 * kFrameBorder + kToolTitle);
-    tmTimer->start(50);
-    setWindowTitle(QStringLiteral("About ") + AppIdentity.Product);
-    Image1->setPixmap(QApplication::windowIcon().pixmap(32, 32));
-    Label2->setText(AppIdentity.Product + u' ' + AppIdentity.VersionText);
+    m_matrix.start(width() + 2 * kFrameBorder, height() + 2 * kFrameBorder + kToolTitle);
+    matrixTimer->start(50);
+    setWindowTitle(QStringLiteral("About ") + appIdentity.product);
+    iconImage->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+    versionLabel->setText(appIdentity.product + u' ' + appIdentity.versionText);
     const QString host = Site::host();
-    Label5->setText(host);
-    Label5->setToolTip(QStringLiteral("http://") + host + u'/');
-    HighDPIImageYukle();
-    PanelEgg->move((width() - PanelEgg->width()) / 2, (height() - PanelEgg->height()) / 2);
-    PanelEgg->lower();
+    siteLink->setText(host);
+    siteLink->setToolTip(QStringLiteral("http://") + host + u'/');
+    loadHighDpiImages();
+    eggPanel->move((width() - eggPanel->width()) / 2, (height() - eggPanel->height()) / 2);
+    eggPanel->lower();
 }
 
-void TAboutBox::HighDPIImageYukle()
+void AboutDialog::loadHighDpiImages()
 {
     const qreal ratio = devicePixelRatioF();
-    Image2->setPixmap(renderPicture(QStringLiteral(":/icons/logo.svg"), QSize(344, 105), ratio));
-    ImageEgg->setPixmap(renderPicture(QStringLiteral(":/icons/cat.svg"), QSize(320, 214), ratio));
+    bannerImage->setPixmap(
+        renderPicture(QStringLiteral(":/icons/logo.svg"), QSize(344, 105), ratio));
+    eggImage->setPixmap(renderPicture(QStringLiteral(":/icons/cat.svg"), QSize(320, 214), ratio));
 }
 
-void TAboutBox::showEvent(QShowEvent *event)
+void AboutDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     // Re-render the pictures for the new monitor's pixel ratio.
     if (QWindow *window = windowHandle())
-        connect(window, &QWindow::screenChanged, this, &TAboutBox::HighDPIImageYukle,
+        connect(window, &QWindow::screenChanged, this, &AboutDialog::loadHighDpiImages,
                 Qt::UniqueConnection);
 }
 
-void TAboutBox::tmTimerTimer()
+void AboutDialog::onMatrixTimer()
 {
     QRegion cells;
     const QSize cell(m_matrix.charWidth, m_matrix.charHeight);
-    m_matrix.StepMatrix([&](const TMatrixCell &c) {
+    m_matrix.step([&](const MatrixCell &c) {
         m_pending.append(c);
         cells += QRect(QPoint(c.x, c.y), cell);
     });
@@ -201,14 +201,14 @@ void TAboutBox::tmTimerTimer()
     update(cells);
 }
 
-void TAboutBox::paintEvent(QPaintEvent *event)
+void AboutDialog::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const int w = m_matrix.charWidth, h = m_matrix.charHeight;
     // A repaint leaves black; characters come back only as drops pass.
     QRegion black = event->region();
     if (!m_blacken)
-        for (const TMatrixCell &cell : std::as_const(m_pending))
+        for (const MatrixCell &cell : std::as_const(m_pending))
             black -= QRect(cell.x, cell.y, w, h);
     m_blacken = false;
     for (const QRect &r : black)
@@ -216,10 +216,10 @@ void TAboutBox::paintEvent(QPaintEvent *event)
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPixelSize(m_matrix.charHeight);
     painter.setFont(font);
-    for (const TMatrixCell &cell : std::as_const(m_pending)) {
+    for (const MatrixCell &cell : std::as_const(m_pending)) {
         const QRect box(cell.x, cell.y, w, h);
         painter.fillRect(box, Qt::black);
-        if (cell.kind == TMatrixCell::Draw) {
+        if (cell.kind == MatrixCell::Draw) {
             painter.setPen(fromBgr(cell.colour));
             painter.drawText(box, Qt::AlignCenter, QString(cell.character));
         }
@@ -227,61 +227,61 @@ void TAboutBox::paintEvent(QPaintEvent *event)
     m_pending.clear();
 }
 
-void TAboutBox::resizeEvent(QResizeEvent *event)
+void AboutDialog::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    m_matrix.ResetMatrix();
+    m_matrix.reset();
     m_pending.clear();
     m_blacken = true;
     update();
 }
 
-void TAboutBox::TimerEggTimer()
+void AboutDialog::onEggTimer()
 {
-    Panel1->move(Panel1->x() + 5, Panel1->y());
-    if (width() < Panel1->x())
-        TimerEgg->stop();
+    contentPanel->move(contentPanel->x() + 5, contentPanel->y());
+    if (width() < contentPanel->x())
+        eggTimer->stop();
 }
 
-void TAboutBox::Image1DblClick()
+void AboutDialog::onIconDoubleClicked()
 {
-    if (TimerEgg->isActive())
+    if (eggTimer->isActive())
         return;
-    PanelEgg->show();
-    TimerEgg->start();
+    eggPanel->show();
+    eggTimer->start();
 }
 
-void TAboutBox::ImageEggDblClick()
+void AboutDialog::onEggDoubleClicked()
 {
-    if (TimerEgg->isActive())
+    if (eggTimer->isActive())
         return;
-    PanelEgg->hide();
-    Panel1->move((width() - Panel1->width()) / 2, Panel1->y());
+    eggPanel->hide();
+    contentPanel->move((width() - contentPanel->width()) / 2, contentPanel->y());
 }
 
-void TAboutBox::BitBtn2Click()
+void AboutDialog::showInfoMenu()
 {
-    ShowDropDownMenu(BitBtn2, PopupMenu1);
+    showDropDownMenu(infoButton, infoMenu);
 }
 
-void TAboutBox::Credits1Click()
+void AboutDialog::showAcknowledgements()
 {
     openWebAddressOrShow(this, QUrl(QStringLiteral("https://") + Site::host() +
                                     QStringLiteral("/blog/credits-and-acknowledgements/")));
 }
 
-void TAboutBox::Howtouninstall1Click()
+void AboutDialog::showUninstallHelp()
 {
     openWebAddressOrShow(this, QUrl(QStringLiteral("http://") + Site::host() +
                                     QStringLiteral("/blog/how-to-uninstall-norvelt-software/")));
 }
 
-void TAboutBox::Label5Click()
+void AboutDialog::openSiteLink()
 {
     openWebAddressOrShow(this, QUrl(QStringLiteral("http://") + Site::host() + u'/'));
 }
 
-void TAboutBox::LicensePrivacyPolicy1Click()
+void AboutDialog::showLicense()
 {
     for (const QString &path : InstallPaths::licenseFiles(Platform::programFolder())) {
         if (Platform::fileExists(path)) {
@@ -292,9 +292,9 @@ void TAboutBox::LicensePrivacyPolicy1Click()
     QMessageBox::critical(this, QStringLiteral("License"), QStringLiteral("File not found!"));
 }
 
-bool TAboutBox::eventFilter(QObject *watched, QEvent *event)
+bool AboutDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((watched == BitBtn1 || watched == BitBtn2) && event->type() == QEvent::KeyPress &&
+    if ((watched == okButton || watched == infoButton) && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
         close();
         return true;
@@ -303,19 +303,19 @@ bool TAboutBox::eventFilter(QObject *watched, QEvent *event)
     const bool left = (event->type() == QEvent::MouseButtonRelease ||
                        event->type() == QEvent::MouseButtonDblClick) &&
                       static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
-    if (watched == Label5) {
+    if (watched == siteLink) {
         if (left && event->type() == QEvent::MouseButtonRelease &&
-            Label5->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
-            Label5Click();
+            siteLink->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
+            openSiteLink();
         return false;
     }
-    if (watched == BitBtn1 || watched == BitBtn2)
+    if (watched == okButton || watched == infoButton)
         return false;
     if (left && event->type() == QEvent::MouseButtonDblClick) {
-        if (watched == Image1)
-            Image1DblClick();
-        else if (watched == ImageEgg)
-            ImageEggDblClick();
+        if (watched == iconImage)
+            onIconDoubleClicked();
+        else if (watched == eggImage)
+            onEggDoubleClicked();
     }
     return QDialog::eventFilter(watched, event);
 }

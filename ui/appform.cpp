@@ -65,14 +65,9 @@ QString expandHome(const QString &path)
 
 } // namespace
 
-QString GetSpecialFolderPath(int Csidl)
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
-    return Csidl == CSIDL_DESKTOP ? Platform::desktopFolder() : QString();
-}
-
-TAppForm::TAppForm(QWidget *parent) : QMainWindow(parent)
-{
-    setObjectName(QStringLiteral("AppForm"));
+    setObjectName(QStringLiteral("MainWindow"));
     setFont(baseFont(11));
     setWindowIcon(QIcon(QStringLiteral(":/icons/ambrell.svg")));
     buildToolBar();
@@ -80,82 +75,82 @@ TAppForm::TAppForm(QWidget *parent) : QMainWindow(parent)
     buildCentral();
     buildStatusBar();
 
-    m_jobs = std::make_unique<JobListControl>(ListView1);
-    m_folderFeed = new FolderScanFeed(*m_jobs, ScanLabel, this);
+    m_jobs = std::make_unique<JobListControl>(jobView);
+    m_folderFeed = new FolderScanFeed(*m_jobs, scanLabel, this);
     BatchRun::Hooks hooks;
     hooks.settings = [this] {
         RunSettings s;
-        s.destination = expandHome(Edit1->text());
+        s.destination = expandHome(destinationEdit->text());
         s.relativeBase = QDir::homePath();
-        s.profile = ComboBox1->currentText();
-        s.openH264 = OpenH2641->isChecked();
-        s.showErrors = ShowErrors1->isChecked();
-        s.jobs = SimultaneousConversions();
+        s.profile = profileCombo->currentText();
+        s.openH264 = openH264Action->isChecked();
+        s.showErrors = showErrorsAction->isChecked();
+        s.jobs = simultaneousConversions();
         return s;
     };
-    hooks.filterSource = [this] { return FilterSource ? FilterSource() : TFilterChain{}; };
+    hooks.filterSource = [this] { return filterSource ? filterSource() : FilterChain{}; };
     hooks.showError = [this](const QString &log) {
         ErrorLogDialog box(log, this);
         box.exec();
     };
     m_run = new BatchRun(*m_jobs, hooks, this);
-    m_monitor = new RunMonitor(*m_run, {this, m_jobs.get(), RunSpeedLabel, RunProgress}, this);
+    m_monitor = new RunMonitor(*m_run, {this, m_jobs.get(), runSpeedLabel, runProgress}, this);
     connectRun();
 
-    connect(ToolButton3, &QToolButton::clicked, this, &TAppForm::ToolButton3Click);
-    connect(ToolButton1, &QToolButton::clicked, this, &TAppForm::ToolButton1Click);
-    connect(ToolButton7, &QToolButton::clicked, this, &TAppForm::ToolButton7Click);
-    connect(ToolButton2, &QToolButton::clicked, this, &TAppForm::ToolButton2Click);
-    connect(AddFile1, &QAction::triggered, this, &TAppForm::AddFile1Click);
-    connect(Exit1, &QAction::triggered, this, &TAppForm::Exit1Click);
-    connect(Help2, &QAction::triggered, this, &TAppForm::Help2Click);
-    connect(SendFeedback1, &QAction::triggered, this, &TAppForm::SendFeedback1Click);
-    connect(About1, &QAction::triggered, this, &TAppForm::About1Click);
-    connect(Mpeg41, &QAction::triggered, this, &TAppForm::Mpeg41Click);
-    connect(OpenH2641, &QAction::triggered, this, &TAppForm::OpenH2641Click);
-    connect(ShowErrors1, &QAction::triggered, this, &TAppForm::ShowErrors1Click);
-    connect(SimultaneousGroup, &QActionGroup::triggered, this,
-            &TAppForm::SimultaneousConversions1Click);
-    connect(Open1, &QAction::triggered, this, &TAppForm::Open1Click);
-    connect(ShowinExplorer1, &QAction::triggered, this, &TAppForm::ShowinExplorer1Click);
-    connect(ShowLog1, &QAction::triggered, this, &TAppForm::ShowLog1Click);
-    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] {
+    connect(addFilesButton, &QToolButton::clicked, this, &MainWindow::addFiles);
+    connect(feedbackButton, &QToolButton::clicked, this, &MainWindow::onFeedbackButton);
+    connect(aboutButton, &QToolButton::clicked, this, &MainWindow::onAboutButton);
+    connect(helpButton, &QToolButton::clicked, this, &MainWindow::onHelpButton);
+    connect(addFilesAction, &QAction::triggered, this, &MainWindow::onAddFilesAction);
+    connect(exitAction, &QAction::triggered, this, &MainWindow::quit);
+    connect(onlineHelpAction, &QAction::triggered, this, &MainWindow::openOnlineHelp);
+    connect(sendFeedbackAction, &QAction::triggered, this, &MainWindow::showFeedback);
+    connect(aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(mpeg4Action, &QAction::triggered, this, &MainWindow::chooseMpeg4);
+    connect(openH264Action, &QAction::triggered, this, &MainWindow::chooseOpenH264);
+    connect(showErrorsAction, &QAction::triggered, this, &MainWindow::toggleShowErrors);
+    connect(simultaneousGroup, &QActionGroup::triggered, this, &MainWindow::rememberSimultaneous);
+    connect(openAction, &QAction::triggered, this, &MainWindow::openSelected);
+    connect(revealAction, &QAction::triggered, this, &MainWindow::revealSelected);
+    connect(showLogAction, &QAction::triggered, this, &MainWindow::showSelectedLogs);
+    connect(jobMenu, &QMenu::aboutToShow, this, [this] {
         const QList<quint64> ids = m_jobs->selectedIds();
-        ShowLog1->setEnabled(
+        showLogAction->setEnabled(
             std::any_of(ids.begin(), ids.end(), [this](quint64 id) { return m_monitor->log(id); }));
     });
-    connect(RemovefromList1, &QAction::triggered, this, &TAppForm::RemovefromList1Click);
-    connect(SelectAll1, &QAction::triggered, this, &TAppForm::SelectAll1Click);
+    connect(removeAction, &QAction::triggered, this, &MainWindow::removeSelected);
+    connect(selectAllAction, &QAction::triggered, this, &MainWindow::selectAll);
     connectKeys();
-    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &TAppForm::ListView1DblClick);
-    connect(ListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        PopupMenu1->popup(ListView1->viewport()->mapToGlobal(at));
-    });
-    connect(Button1, &QPushButton::clicked, this, &TAppForm::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TAppForm::Button2Click);
-    connect(Options->Button3, &QPushButton::clicked, this, &TAppForm::Button3Click);
-    connect(StopButton, &QPushButton::clicked, m_run, &BatchRun::stop);
-    FilterSource = [this] {
-        TFilterOptions options = ReadFilterOptions();
-        if (!options.OverlayImageFile.isEmpty())
-            options.OverlayImageFile =
-                ResolveFolder(expandHome(options.OverlayImageFile), QDir::homePath());
-        return BuildFilterChain(options, &Platform::fileExists);
+    connect(jobView, &QTreeWidget::itemDoubleClicked, this, &MainWindow::onJobDoubleClicked);
+    connect(jobView, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { jobMenu->popup(jobView->viewport()->mapToGlobal(at)); });
+    connect(convertButton, &QPushButton::clicked, this, &MainWindow::convert);
+    connect(browseDestinationButton, &QPushButton::clicked, this, &MainWindow::chooseDestination);
+    connect(optionsPanel->browseImageButton, &QPushButton::clicked, this,
+            &MainWindow::browseOverlayImage);
+    connect(stopButton, &QPushButton::clicked, m_run, &BatchRun::stop);
+    filterSource = [this] {
+        FilterOptions options = filterOptions();
+        if (!options.overlayImageFile.isEmpty())
+            options.overlayImageFile =
+                resolveFolder(expandHome(options.overlayImageFile), QDir::homePath());
+        return buildFilterChain(options, &Platform::fileExists);
     };
 
-    TimerChecker = new QTimer(this);
-    TimerChecker->setInterval(1000);
-    connect(TimerChecker, &QTimer::timeout, this, &TAppForm::TimerCheckerTimer);
-    TimerChecker->start();
-    connect(UpdateNotifications1, &QAction::triggered, this, &TAppForm::UpdateNotifications1Click);
+    updateCheckTimer = new QTimer(this);
+    updateCheckTimer->setInterval(1000);
+    connect(updateCheckTimer, &QTimer::timeout, this, &MainWindow::pollUpdateCheck);
+    updateCheckTimer->start();
+    connect(updateNotificationsAction, &QAction::triggered, this,
+            &MainWindow::UpdateNotifications1Click);
 
-    FormCreate();
+    setUp();
 
     // The client area of the layout: 597 by 500 below the menu bar.
     resize(597, 500 + menuBar()->sizeHint().height());
 }
 
-TAppForm::~TAppForm()
+MainWindow::~MainWindow()
 {
     // The run's process and the scan's thread must end before the list they
     // report to goes away.
@@ -165,28 +160,28 @@ TAppForm::~TAppForm()
     m_folderFeed = nullptr;
 }
 
-void TAppForm::FormCreate()
+void MainWindow::setUp()
 {
     setAcceptDrops(true);
     try {
-        AppIdentity = readIdentity(Platform::programFile());
+        appIdentity = readIdentity(Platform::programFile());
     } catch (const std::system_error &error) {
         // As the toolkit would: the rest of creation is skipped, the error is
         // shown, and the window still opens.
         m_creationError = QString::fromLocal8Bit(error.code().message().c_str());
         return;
     }
-    setWindowTitle(AppIdentity.Title);
-    Edit1->setText(GetSpecialFolderPath(CSIDL_DESKTOP));
-    const QList<QAction *> simultaneous = SimultaneousGroup->actions();
+    setWindowTitle(appIdentity.title);
+    destinationEdit->setText(Platform::desktopFolder());
+    const QList<QAction *> simultaneous = simultaneousGroup->actions();
     const int remembered =
-        TSettingsStore(MD5Hex(AppIdentity.Title))
-            .ReadInteger(QStringLiteral("Settings"), QStringLiteral("SimultaneousConversions"), 1);
+        SettingsStore(md5Hex(appIdentity.title))
+            .readInteger(QStringLiteral("Settings"), QStringLiteral("SimultaneousConversions"), 1);
     // A machine with fewer processors than when it was chosen gets them all.
     simultaneous.at(std::clamp(remembered, 1, int(simultaneous.size())) - 1)->setChecked(true);
 }
 
-void TAppForm::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     // The toolkit would put the program's name in an empty title bar.
@@ -200,49 +195,49 @@ void TAppForm::showEvent(QShowEvent *event)
     }
 }
 
-void TAppForm::Exit1Click()
+void MainWindow::quit()
 {
     close();
 }
 
-void TAppForm::Help2Click()
+void MainWindow::openOnlineHelp()
 {
-    openWebAddressOrShow(this, QUrl(Site::helpAddress(Site::host(), AppIdentity.Product)));
+    openWebAddressOrShow(this, QUrl(Site::helpAddress(Site::host(), appIdentity.product)));
 }
 
-void TAppForm::ToolButton2Click()
+void MainWindow::onHelpButton()
 {
-    Help2->trigger();
+    onlineHelpAction->trigger();
 }
 
-void TAppForm::About1Click()
+void MainWindow::showAbout()
 {
-    auto *about = new TAboutBox(this); // frees itself when closed
+    auto *about = new AboutDialog(this); // frees itself when closed
     about->exec();
 }
 
-void TAppForm::ToolButton7Click()
+void MainWindow::onAboutButton()
 {
-    About1Click();
+    showAbout();
 }
 
-void TAppForm::SendFeedback1Click()
+void MainWindow::showFeedback()
 {
-    auto *feedback = new TFeedbackForm(this); // frees itself when closed
+    auto *feedback = new FeedbackDialog(this); // frees itself when closed
     feedback->exec();
 }
 
-void TAppForm::ToolButton1Click()
+void MainWindow::onFeedbackButton()
 {
-    SendFeedback1Click();
+    showFeedback();
 }
 
-void TAppForm::AddFile1Click()
+void MainWindow::onAddFilesAction()
 {
-    ToolButton3->click();
+    addFilesButton->click();
 }
 
-void TAppForm::ToolButton3Click()
+void MainWindow::addFiles()
 {
     QFileDialog dialog(this);
     dialog.setFileMode(QFileDialog::ExistingFiles);
@@ -254,16 +249,15 @@ void TAppForm::ToolButton3Click()
         return;
     m_addFilesFolder = dialog.directory().absolutePath();
     for (const QString &path : dialog.selectedFiles())
-        Ekle(path, QStringLiteral("File"));
+        addJob(path);
 }
 
-void TAppForm::Ekle(const QString &isim, const QString &tip)
+void MainWindow::addJob(const QString &path)
 {
-    Q_UNUSED(tip)
-    m_jobs->add(isim);
+    m_jobs->add(path);
 }
 
-void TAppForm::DropFiles(const QList<QUrl> &urls)
+void MainWindow::dropFiles(const QList<QUrl> &urls)
 {
     QStringList paths;
     for (const QUrl &url : urls) {
@@ -274,10 +268,10 @@ void TAppForm::DropFiles(const QList<QUrl> &urls)
         paths << decodeFileName(
             QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
     }
-    AddPaths(paths);
+    addPaths(paths);
 }
 
-void TAppForm::DropCommandLineFiles(const QStringList &arguments)
+void MainWindow::addCommandLineFiles(const QStringList &arguments)
 {
     QList<QUrl> urls;
     for (const QString &argument : arguments) {
@@ -287,94 +281,95 @@ void TAppForm::DropCommandLineFiles(const QStringList &arguments)
         else
             urls << QUrl::fromLocalFile(QDir::current().absoluteFilePath(argument));
     }
-    DropFiles(urls);
+    dropFiles(urls);
 }
 
-void TAppForm::dragEnterEvent(QDragEnterEvent *event)
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     if (event->mimeData()->hasUrls())
         event->acceptProposedAction();
 }
 
-void TAppForm::dropEvent(QDropEvent *event)
+void MainWindow::dropEvent(QDropEvent *event)
 {
-    DropFiles(event->mimeData()->urls());
+    dropFiles(event->mimeData()->urls());
     event->acceptProposedAction();
 }
 
-void TAppForm::Open1Click()
+void MainWindow::openSelected()
 {
     for (const QString &path : m_jobs->selectedPaths()) {
         if (Platform::fileExists(path))
             Platform::openLocalFile(path);
         else
-            MessageDlgWithCaptions(QStringLiteral("File not found!\r\r") + path, mtWarning, {mbOK},
+            messageBoxWithCaptions(QStringLiteral("File not found!\r\r") + path,
+                                   MessageKind::Warning, {MessageButton::Ok},
                                    QStringLiteral("Warning"), {QStringLiteral("OK")}, this);
     }
 }
 
-void TAppForm::ListView1DblClick()
+void MainWindow::onJobDoubleClicked()
 {
-    Open1->trigger();
+    openAction->trigger();
 }
 
-void TAppForm::ShowinExplorer1Click()
+void MainWindow::revealSelected()
 {
     for (const QString &path : m_jobs->selectedPaths())
         Platform::revealInFileManager(path);
 }
 
-void TAppForm::ShowLog1Click()
+void MainWindow::showSelectedLogs()
 {
     for (const quint64 id : m_jobs->selectedIds())
         m_monitor->showLog(id, m_jobs->item(id)->text(0));
 }
 
-void TAppForm::RemovefromList1Click()
+void MainWindow::removeSelected()
 {
     m_jobs->removeSelected();
 }
 
-void TAppForm::SelectAll1Click()
+void MainWindow::selectAll()
 {
     m_jobs->selectAll();
 }
 
-void TAppForm::ClearList1Click()
+void MainWindow::clearList()
 {
     m_folderFeed->cancel();
     m_jobs->clear();
 }
 
-void TAppForm::Button1Click()
+void MainWindow::convert()
 {
     m_run->start();
 }
 
-void TAppForm::Button2Click()
+void MainWindow::chooseDestination()
 {
-    QFileDialog dialog(this, QStringLiteral("Select folder:"), ChosenFolder);
+    QFileDialog dialog(this, QStringLiteral("Select folder:"), chosenFolder);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Select"));
-    if (!ChosenFolder.isEmpty())
-        dialog.selectFile(ChosenFolder);
+    if (!chosenFolder.isEmpty())
+        dialog.selectFile(chosenFolder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString picked = dialog.selectedFiles().constFirst();
-    ChosenFolder = picked;
-    AddMyFolder(picked);
+    chosenFolder = picked;
+    setDestinationFolder(picked);
 }
 
-void TAppForm::AddMyFolder(const QString &foldername)
+void MainWindow::setDestinationFolder(const QString &foldername)
 {
     if (isBlank(foldername))
         return;
-    ChosenFolder = foldername;
-    Edit1->setText(ChosenFolder);
+    chosenFolder = foldername;
+    destinationEdit->setText(chosenFolder);
 }
 
-void TAppForm::Button3Click()
+void MainWindow::browseOverlayImage()
 {
     QFileDialog dialog(this);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -383,43 +378,43 @@ void TAppForm::Button3Click()
         QStringLiteral("Image Files (*.png *.jpg *.jpeg *.bmp *.gif);;All Files (*)"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    Options->Edit3->setText(dialog.selectedFiles().constFirst());
+    optionsPanel->overlayImageEdit->setText(dialog.selectedFiles().constFirst());
 }
 
-TFilterOptions TAppForm::ReadFilterOptions() const
+FilterOptions MainWindow::filterOptions() const
 {
-    return Options->ReadFilterOptions();
+    return optionsPanel->filterOptions();
 }
 
-void TAppForm::Mpeg41Click()
+void MainWindow::chooseMpeg4()
 {
-    Mpeg41->setChecked(true);
+    mpeg4Action->setChecked(true);
 }
 
-void TAppForm::OpenH2641Click()
+void MainWindow::chooseOpenH264()
 {
-    OpenH2641->setChecked(true);
+    openH264Action->setChecked(true);
 }
 
-void TAppForm::ShowErrors1Click()
+void MainWindow::toggleShowErrors()
 {
     // QAction toggles itself on trigger; nothing more to do.
 }
 
-void TAppForm::SimultaneousConversions1Click(QAction *item)
+void MainWindow::rememberSimultaneous(QAction *item)
 {
-    TSettingsStore(MD5Hex(AppIdentity.Title))
-        .WriteInteger(QStringLiteral("Settings"), QStringLiteral("SimultaneousConversions"),
+    SettingsStore(md5Hex(appIdentity.title))
+        .writeInteger(QStringLiteral("Settings"), QStringLiteral("SimultaneousConversions"),
                       item->data().toInt());
 }
 
-int TAppForm::SimultaneousConversions() const
+int MainWindow::simultaneousConversions() const
 {
-    const QAction *item = SimultaneousGroup->checkedAction();
+    const QAction *item = simultaneousGroup->checkedAction();
     return item ? item->data().toInt() : 1;
 }
 
-void TAppForm::connectRun()
+void MainWindow::connectRun()
 {
     connect(m_run, &BatchRun::cannotStart, this, [this](const QString &message) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("ERROR"), message, QMessageBox::Ok,
@@ -428,79 +423,79 @@ void TAppForm::connectRun()
     });
     connect(m_run, &BatchRun::runStarted, this, [this] {
         QApplication::setOverrideCursor(Qt::BusyCursor);
-        Button1->setEnabled(false);
-        RunCountLabel->setVisible(true);
-        RunProgress->setVisible(true);
-        StopButton->setVisible(true);
+        convertButton->setEnabled(false);
+        runCountLabel->setVisible(true);
+        runProgress->setVisible(true);
+        stopButton->setVisible(true);
     });
     connect(m_run, &BatchRun::entryStarting, this,
             [this](quint64, const QString &name, int number, int total) {
-                StatusPanel0->setText(QStringLiteral("Converting ") + name + QStringLiteral("..."));
-                if (SimultaneousConversions() == 1)
-                    RunCountLabel->setText(QStringLiteral("file %1 of %2").arg(number).arg(total));
+                statusText->setText(QStringLiteral("Converting ") + name + QStringLiteral("..."));
+                if (simultaneousConversions() == 1)
+                    runCountLabel->setText(QStringLiteral("file %1 of %2").arg(number).arg(total));
             });
     connect(m_run, &BatchRun::countsChanged, this, [this](int done, int total, int running) {
-        if (SimultaneousConversions() > 1)
-            RunCountLabel->setText(
+        if (simultaneousConversions() > 1)
+            runCountLabel->setText(
                 QStringLiteral("%1 done of %2, %3 running").arg(done).arg(total).arg(running));
     });
-    // Memo1 follows the entry started last. It takes the entry's bounded log
+    // logView follows the entry started last. It takes the entry's bounded log
     // when the entry ends, not every chunk: an encoder's error storm must not
     // pile up in a widget.
     connect(m_run, &BatchRun::logReset, this, [this](quint64 id, const QString &firstLine) {
         m_memoEntry = id;
-        Memo1->setPlainText(firstLine + u'\n');
+        logView->setPlainText(firstLine + u'\n');
     });
     connect(m_run, &BatchRun::entryFinished, this, [this](quint64 id) {
         if (const BoundedLog *log = m_monitor->log(id); log && id == m_memoEntry)
-            Memo1->setPlainText(log->text());
+            logView->setPlainText(log->text());
     });
     connect(m_run, &BatchRun::runFinished, this, [this](bool stopped) {
-        Button1->setEnabled(true);
+        convertButton->setEnabled(true);
         QApplication::restoreOverrideCursor();
-        StatusPanel0->setText(m_monitor->endText(stopped));
-        RunCountLabel->setVisible(false);
-        RunProgress->setVisible(false);
-        StopButton->setVisible(false);
+        statusText->setText(m_monitor->endText(stopped));
+        runCountLabel->setVisible(false);
+        runProgress->setVisible(false);
+        stopButton->setVisible(false);
         QApplication::beep();
     });
 }
 
-void TAppForm::TimerCheckerTimer()
+void MainWindow::pollUpdateCheck()
 {
-    TUpdateCheckResults &results = UpdateCheckResults();
+    UpdateCheckResults &results = sharedUpdateCheckResults();
     if (!m_checkStarted) {
         m_checkStarted = true;
-        (new TChecker(TCheckEnvironment::system(), results))->start();
+        (new UpdateCheck(UpdateCheckEnvironment::system(), results))->start();
         return;
     }
-    if (!results.CheckFinished.load(std::memory_order_acquire))
+    if (!results.finished.load(std::memory_order_acquire))
         return;
-    TimerChecker->stop();
-    UpdateNotifications1->setVisible(true);
-    UpdateNotifications1->setEnabled(true);
-    if (results.ShowUpdateSetting == 0)
-        UpdateNotifications1->setChecked(false);
-    if (results.UpdateAvailable && !NewVer) {
-        NewVer = new TNewVer({AppIdentity.Product, results.LatestVersion, results.DownloadURL,
-                              results.ReplyOverHttps, Site::host()},
-                             this);
+    updateCheckTimer->stop();
+    updateNotificationsAction->setVisible(true);
+    updateNotificationsAction->setEnabled(true);
+    if (results.showUpdateSetting == 0)
+        updateNotificationsAction->setChecked(false);
+    if (results.updateAvailable && !updateNotice) {
+        updateNotice = new UpdateNotice({appIdentity.product, results.latestVersion,
+                                         results.downloadUrl, results.replyOverHttps, Site::host()},
+                                        this);
     }
 }
 
-void TAppForm::UpdateNotifications1Click()
+void MainWindow::UpdateNotifications1Click()
 {
     // The action has toggled its own check mark already.
-    WriteShowUpdate(UpdateNotifications1->isChecked());
+    writeShowUpdate(updateNotificationsAction->isChecked());
 }
 
-void TAppForm::QuitWithoutAsking()
+void MainWindow::quitWithoutAsking()
 {
     m_quitting = true;
     close();
 }
 
-void TAppForm::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (m_run->isRunning() && m_quitting) {
         m_run->stopNow();

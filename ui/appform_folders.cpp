@@ -20,26 +20,25 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-void TAppForm::connectKeys()
+void MainWindow::connectKeys()
 {
-    connect(AddFolder1, &QAction::triggered, this, &TAppForm::AddFolder1Click);
-    connect(OpenDestinationFolder1, &QAction::triggered, this,
-            &TAppForm::OpenDestinationFolder1Click);
-    connect(ClearList1, &QAction::triggered, this, &TAppForm::ClearList1Click);
+    connect(addFolderAction, &QAction::triggered, this, &MainWindow::addFolder);
+    connect(openDestinationAction, &QAction::triggered, this, &MainWindow::openDestinationFolder);
+    connect(clearListAction, &QAction::triggered, this, &MainWindow::clearList);
     // A disabled Convert button (a run is on) ignores the click.
-    connect(ConvertAction, &QAction::triggered, Button1, &QPushButton::click);
-    connect(StopAction, &QAction::triggered, this, &TAppForm::StopActionTriggered);
+    connect(convertAction, &QAction::triggered, convertButton, &QPushButton::click);
+    connect(stopAction, &QAction::triggered, this, &MainWindow::askToStop);
 
     // Through the window in reading order: the list, the right-hand panel,
     // then the filter tabs.
-    setTabOrder(ListView1, ComboBox1);
-    setTabOrder(ComboBox1, Button2);
-    setTabOrder(Button2, Edit1);
-    setTabOrder(Edit1, Button1);
-    setTabOrder(Button1, PageControl1);
+    setTabOrder(jobView, profileCombo);
+    setTabOrder(profileCombo, browseDestinationButton);
+    setTabOrder(browseDestinationButton, destinationEdit);
+    setTabOrder(destinationEdit, convertButton);
+    setTabOrder(convertButton, filterTabs);
 }
 
-void TAppForm::AddPaths(const QStringList &paths)
+void MainWindow::addPaths(const QStringList &paths)
 {
     bool anyFolder = false;
     for (const QString &path : paths)
@@ -51,10 +50,10 @@ void TAppForm::AddPaths(const QStringList &paths)
     }
     for (const QString &path : paths)
         if (isAcceptedVideoName(path))
-            Ekle(path, QStringLiteral("File"));
+            addJob(path);
 }
 
-void TAppForm::AddFolder1Click()
+void MainWindow::addFolder()
 {
     QFileDialog dialog(this, QStringLiteral("Add Folder"), dialogStartFolder(m_addFolderFolder));
     dialog.setFileMode(QFileDialog::Directory);
@@ -66,17 +65,18 @@ void TAppForm::AddFolder1Click()
     m_folderFeed->add({m_addFolderFolder});
 }
 
-void TAppForm::OpenDestinationFolder1Click()
+void MainWindow::openDestinationFolder()
 {
-    const QString folder = Edit1->text();
+    const QString folder = destinationEdit->text();
     if (Platform::folderExists(folder))
         Platform::openLocalFile(folder);
     else
-        MessageDlgWithCaptions(QStringLiteral("Folder not found!\r\r") + folder, mtWarning, {mbOK},
-                               QStringLiteral("Warning"), {QStringLiteral("OK")}, this);
+        messageBoxWithCaptions(QStringLiteral("Folder not found!\r\r") + folder,
+                               MessageKind::Warning, {MessageButton::Ok}, QStringLiteral("Warning"),
+                               {QStringLiteral("OK")}, this);
 }
 
-void TAppForm::StopActionTriggered()
+void MainWindow::askToStop()
 {
     if (!m_run->isRunning())
         return;

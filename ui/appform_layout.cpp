@@ -45,254 +45,256 @@ QToolButton *toolButton(QToolBar *bar, const char *name, const QString &caption,
 
 } // namespace
 
-void TAppForm::buildToolBar()
+void MainWindow::buildToolBar()
 {
-    ToolBar1 = new QToolBar(this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setMovable(false);
-    ToolBar1->setFloatable(false);
-    ToolBar1->toggleViewAction()->setVisible(false);
+    toolBar = new QToolBar(this);
+    toolBar->setObjectName(QStringLiteral("toolBar"));
+    toolBar->setMovable(false);
+    toolBar->setFloatable(false);
+    toolBar->toggleViewAction()->setVisible(false);
     setContextMenuPolicy(Qt::NoContextMenu);
-    ToolBar1->setIconSize(QSize(40, 40));
-    addToolBar(Qt::TopToolBarArea, ToolBar1);
+    toolBar->setIconSize(QSize(40, 40));
+    addToolBar(Qt::TopToolBarArea, toolBar);
 
-    ToolButton3 = toolButton(ToolBar1, "ToolButton3", QStringLiteral("Add Files"),
-                             QStringLiteral("Add Files to the list"), QStringLiteral("addfiles"));
-    auto *gap = new QWidget(ToolBar1);
+    addFilesButton =
+        toolButton(toolBar, "addFilesButton", QStringLiteral("Add Files"),
+                   QStringLiteral("Add Files to the list"), QStringLiteral("addfiles"));
+    auto *gap = new QWidget(toolBar);
     gap->setFixedWidth(8);
-    ToolButton5 = ToolBar1->addWidget(gap);
-    ToolButton1 = toolButton(ToolBar1, "ToolButton1", QStringLiteral("Feedback"), QString(),
-                             QStringLiteral("feedback"));
-    ToolButton7 = toolButton(ToolBar1, "ToolButton7", QStringLiteral("About"),
+    toolBarGap = toolBar->addWidget(gap);
+    feedbackButton = toolButton(toolBar, "feedbackButton", QStringLiteral("Feedback"), QString(),
+                                QStringLiteral("feedback"));
+    aboutButton = toolButton(toolBar, "aboutButton", QStringLiteral("About"),
                              QStringLiteral("Show Aboutbox"), QStringLiteral("about"));
-    ToolButton2 = toolButton(ToolBar1, "ToolButton2", QStringLiteral("Help"), QString(),
-                             QStringLiteral("help"));
+    helpButton = toolButton(toolBar, "helpButton", QStringLiteral("Help"), QString(),
+                            QStringLiteral("help"));
 }
 
-void TAppForm::buildMenus()
+void MainWindow::buildMenus()
 {
     QMenuBar *bar = menuBar();
-    bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setObjectName(QStringLiteral("menuBar"));
 
-    File1 = bar->addMenu(QStringLiteral("&File"));
-    AddFile1 = File1->addAction(QStringLiteral("&Add Files..."));
-    AddFile1->setShortcut(QKeySequence::Open);
-    AddFolder1 = File1->addAction(QStringLiteral("Add Fo&lder..."));
-    AddFolder1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
-    OpenDestinationFolder1 = File1->addAction(QStringLiteral("Open &Destination Folder"));
-    N1 = File1->addSeparator();
-    Exit1 = File1->addAction(QIcon(QStringLiteral(":/icons/exit.svg")), QStringLiteral("E&xit"));
-    Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    fileMenu = bar->addMenu(QStringLiteral("&File"));
+    addFilesAction = fileMenu->addAction(QStringLiteral("&Add Files..."));
+    addFilesAction->setShortcut(QKeySequence::Open);
+    addFolderAction = fileMenu->addAction(QStringLiteral("Add Fo&lder..."));
+    addFolderAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    openDestinationAction = fileMenu->addAction(QStringLiteral("Open &Destination Folder"));
+    fileSeparator = fileMenu->addSeparator();
+    exitAction =
+        fileMenu->addAction(QIcon(QStringLiteral(":/icons/exit.svg")), QStringLiteral("E&xit"));
+    exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    Settings1 = bar->addMenu(QStringLiteral("&Settings"));
-    Encoder1 = Settings1->addMenu(QStringLiteral("&Encoder"));
-    EncoderGroup = new QActionGroup(this);
-    EncoderGroup->setExclusive(true);
-    Mpeg41 = Encoder1->addAction(QStringLiteral("&Mpeg4"));
-    OpenH2641 = Encoder1->addAction(QStringLiteral("&OpenH264"));
-    for (QAction *item : {Mpeg41, OpenH2641}) {
+    settingsMenu = bar->addMenu(QStringLiteral("&Settings"));
+    encoderMenu = settingsMenu->addMenu(QStringLiteral("&Encoder"));
+    encoderGroup = new QActionGroup(this);
+    encoderGroup->setExclusive(true);
+    mpeg4Action = encoderMenu->addAction(QStringLiteral("&Mpeg4"));
+    openH264Action = encoderMenu->addAction(QStringLiteral("&OpenH264"));
+    for (QAction *item : {mpeg4Action, openH264Action}) {
         item->setCheckable(true);
-        EncoderGroup->addAction(item);
+        encoderGroup->addAction(item);
     }
-    OpenH2641->setChecked(true);
-    SimultaneousConversions1 = Settings1->addMenu(QStringLiteral("Simultaneous &Conversions"));
-    SimultaneousGroup = new QActionGroup(this);
-    SimultaneousGroup->setExclusive(true);
+    openH264Action->setChecked(true);
+    simultaneousMenu = settingsMenu->addMenu(QStringLiteral("Simultaneous &Conversions"));
+    simultaneousGroup = new QActionGroup(this);
+    simultaneousGroup->setExclusive(true);
     for (int n = 1; n <= std::max(1, QThread::idealThreadCount()); ++n) {
         // Digits one to nine are their own keys.
-        QAction *item = SimultaneousConversions1->addAction(
-            n < 10 ? u'&' + QString::number(n) : QString::number(n));
+        QAction *item =
+            simultaneousMenu->addAction(n < 10 ? u'&' + QString::number(n) : QString::number(n));
         item->setCheckable(true);
         item->setData(n);
-        SimultaneousGroup->addAction(item);
+        simultaneousGroup->addAction(item);
     }
-    SimultaneousGroup->actions().constFirst()->setChecked(true);
-    ShowErrors1 = Settings1->addAction(QStringLiteral("Show E&rrors"));
-    ShowErrors1->setCheckable(true);
-    ShowErrors1->setChecked(true);
+    simultaneousGroup->actions().constFirst()->setChecked(true);
+    showErrorsAction = settingsMenu->addAction(QStringLiteral("Show E&rrors"));
+    showErrorsAction->setCheckable(true);
+    showErrorsAction->setChecked(true);
 
-    Help1 = bar->addMenu(QStringLiteral("&Help"));
-    Help2 =
-        Help1->addAction(QIcon(QStringLiteral(":/icons/help.svg")), QStringLiteral("Online &Help"));
-    Help2->setShortcut(QKeySequence(Qt::Key_F1));
-    Help2->setShortcutContext(Qt::WindowShortcut);
-    addAction(Help2); // F1 anywhere in the window, menu open or not
-    N2 = Help1->addSeparator();
-    UpdateNotifications1 = Help1->addAction(QStringLiteral("&Update Notifications"));
-    UpdateNotifications1->setCheckable(true);
-    UpdateNotifications1->setChecked(true);
-    UpdateNotifications1->setEnabled(false);
-    UpdateNotifications1->setVisible(false);
-    UpdateNotificationsBar = Help1->addSeparator();
-    UpdateNotificationsBar->setVisible(false);
-    SendFeedback1 = Help1->addAction(QIcon(QStringLiteral(":/icons/feedback.svg")),
-                                     QStringLiteral("Send &Feedback..."));
-    About1 =
-        Help1->addAction(QIcon(QStringLiteral(":/icons/about.svg")), QStringLiteral("&About..."));
+    helpMenu = bar->addMenu(QStringLiteral("&Help"));
+    onlineHelpAction = helpMenu->addAction(QIcon(QStringLiteral(":/icons/help.svg")),
+                                           QStringLiteral("Online &Help"));
+    onlineHelpAction->setShortcut(QKeySequence(Qt::Key_F1));
+    onlineHelpAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(onlineHelpAction); // F1 anywhere in the window, menu open or not
+    helpSeparator = helpMenu->addSeparator();
+    updateNotificationsAction = helpMenu->addAction(QStringLiteral("&Update Notifications"));
+    updateNotificationsAction->setCheckable(true);
+    updateNotificationsAction->setChecked(true);
+    updateNotificationsAction->setEnabled(false);
+    updateNotificationsAction->setVisible(false);
+    updateNotificationsSeparator = helpMenu->addSeparator();
+    updateNotificationsSeparator->setVisible(false);
+    sendFeedbackAction = helpMenu->addAction(QIcon(QStringLiteral(":/icons/feedback.svg")),
+                                             QStringLiteral("Send &Feedback..."));
+    aboutAction = helpMenu->addAction(QIcon(QStringLiteral(":/icons/about.svg")),
+                                      QStringLiteral("&About..."));
 
-    PopupMenu1 = new QMenu(this);
-    Open1 = PopupMenu1->addAction(QStringLiteral("&Open"));
-    QFont bold = Open1->font();
+    jobMenu = new QMenu(this);
+    openAction = jobMenu->addAction(QStringLiteral("&Open"));
+    QFont bold = openAction->font();
     bold.setBold(true);
-    Open1->setFont(bold);
-    PopupMenu1->setDefaultAction(Open1);
-    ShowinExplorer1 = PopupMenu1->addAction(QStringLiteral("Show in &File Manager"));
-    ShowLog1 = PopupMenu1->addAction(QStringLiteral("Show Lo&g…"));
-    N3 = PopupMenu1->addSeparator();
-    PopupMenu1->addAction(AddFolder1);
-    RemovefromList1 = PopupMenu1->addAction(QStringLiteral("&Remove from List"));
-    RemovefromList1->setShortcut(QKeySequence::Delete);
+    openAction->setFont(bold);
+    jobMenu->setDefaultAction(openAction);
+    revealAction = jobMenu->addAction(QStringLiteral("Show in &File Manager"));
+    showLogAction = jobMenu->addAction(QStringLiteral("Show Lo&g…"));
+    jobMenuSeparator = jobMenu->addSeparator();
+    jobMenu->addAction(addFolderAction);
+    removeAction = jobMenu->addAction(QStringLiteral("&Remove from List"));
+    removeAction->setShortcut(QKeySequence::Delete);
     // Delete belongs to the list: in a text box it deletes text.
-    RemovefromList1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    SelectAll1 = PopupMenu1->addAction(QStringLiteral("Select &All"));
-    SelectAll1->setShortcut(QKeySequence::SelectAll);
-    ClearList1 = PopupMenu1->addAction(QStringLiteral("&Clear List"));
+    removeAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    selectAllAction = jobMenu->addAction(QStringLiteral("Select &All"));
+    selectAllAction->setShortcut(QKeySequence::SelectAll);
+    clearListAction = jobMenu->addAction(QStringLiteral("&Clear List"));
 
     // Shortcuts that work wherever the focus is in the window; text boxes
     // keep their own Ctrl+A.
-    for (QAction *item : {AddFile1, AddFolder1, Exit1, SelectAll1})
+    for (QAction *item : {addFilesAction, addFolderAction, exitAction, selectAllAction})
         addAction(item);
 
-    ConvertAction = new QAction(QStringLiteral("Convert"), this);
-    ConvertAction->setShortcuts(
+    convertAction = new QAction(QStringLiteral("Convert"), this);
+    convertAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-    addAction(ConvertAction);
-    StopAction = new QAction(QStringLiteral("Stop"), this);
-    StopAction->setShortcut(QKeySequence(Qt::Key_Escape));
-    addAction(StopAction);
+    addAction(convertAction);
+    stopAction = new QAction(QStringLiteral("Stop"), this);
+    stopAction->setShortcut(QKeySequence(Qt::Key_Escape));
+    addAction(stopAction);
 }
 
-void TAppForm::buildCentral()
+void MainWindow::buildCentral()
 {
     auto *central = new QWidget(this);
     auto *column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    Panel2 = new QWidget(central);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    auto *row = new QHBoxLayout(Panel2);
+    mainRow = new QWidget(central);
+    mainRow->setObjectName(QStringLiteral("mainRow"));
+    auto *row = new QHBoxLayout(mainRow);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
-    Panel3 = new QWidget(Panel2);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    auto *listBox = new QVBoxLayout(Panel3);
+    jobListPanel = new QWidget(mainRow);
+    jobListPanel->setObjectName(QStringLiteral("jobListPanel"));
+    auto *listBox = new QVBoxLayout(jobListPanel);
     listBox->setContentsMargins(0, 0, 0, 0);
-    ListView1 = new QTreeWidget(Panel3);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setColumnCount(2);
-    ListView1->setHeaderLabels({QStringLiteral("Video File"), QStringLiteral("Status")});
-    ListView1->setRootIsDecorated(false);
-    ListView1->setUniformRowHeights(true);
-    ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->setAllColumnsShowFocus(true);
-    ListView1->setSortingEnabled(false);
-    ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
-    ListView1->setMinimumSize(160, 60);
+    jobView = new QTreeWidget(jobListPanel);
+    jobView->setObjectName(QStringLiteral("jobView"));
+    jobView->setColumnCount(2);
+    jobView->setHeaderLabels({QStringLiteral("Video File"), QStringLiteral("Status")});
+    jobView->setRootIsDecorated(false);
+    jobView->setUniformRowHeights(true);
+    jobView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    jobView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    jobView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    jobView->setAllColumnsShowFocus(true);
+    jobView->setSortingEnabled(false);
+    jobView->setContextMenuPolicy(Qt::CustomContextMenu);
+    jobView->setMinimumSize(160, 60);
     // In a narrow window the file's own name is the part worth keeping.
-    ListView1->setTextElideMode(Qt::ElideMiddle);
+    jobView->setTextElideMode(Qt::ElideMiddle);
     // The grid lines; a style sheet on items drops the style's selection
     // colours, so they are named again.
-    ListView1->setStyleSheet(
+    jobView->setStyleSheet(
         QStringLiteral("QTreeView::item { border-right: 1px solid palette(midlight); "
                        "border-bottom: 1px solid palette(midlight); }"
                        "QTreeView::item:selected { background: palette(highlight); "
                        "color: palette(highlighted-text); }"));
-    QHeaderView *header = ListView1->header();
+    QHeaderView *header = jobView->header();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     header->setSectionResizeMode(1, QHeaderView::Fixed);
     header->resizeSection(1, 80);
     header->setSectionsClickable(false);
-    listBox->addWidget(ListView1);
-    ListView1->addAction(RemovefromList1);
-    row->addWidget(Panel3, 1);
+    listBox->addWidget(jobView);
+    jobView->addAction(removeAction);
+    row->addWidget(jobListPanel, 1);
 
     buildRightPanel();
-    row->addWidget(Panel4);
-    column->addWidget(Panel2, 1);
+    row->addWidget(runPanel);
+    column->addWidget(mainRow, 1);
 
-    PageControl1 = new QTabWidget(central);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setFixedHeight(176);
+    filterTabs = new QTabWidget(central);
+    filterTabs->setObjectName(QStringLiteral("filterTabs"));
+    filterTabs->setFixedHeight(176);
     // Eight captions must fit the 597-pixel window as they do on Windows.
-    PageControl1->setStyleSheet(QStringLiteral(
+    filterTabs->setStyleSheet(QStringLiteral(
         "QTabBar::tab { padding: 4px 6px; border: 1px solid palette(mid); border-bottom: none;"
         " background: palette(button); margin-right: 1px; }"
         "QTabBar::tab:selected { background: palette(base); }"));
-    Options = new TOptionsPanel(PageControl1);
-    column->addWidget(PageControl1);
+    optionsPanel = new OptionsPanel(filterTabs);
+    column->addWidget(filterTabs);
 
-    Memo1 = new QPlainTextEdit(central);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setFixedHeight(90);
-    Memo1->setVisible(false);
-    column->addWidget(Memo1);
+    logView = new QPlainTextEdit(central);
+    logView->setObjectName(QStringLiteral("logView"));
+    logView->setLineWrapMode(QPlainTextEdit::NoWrap);
+    logView->setFixedHeight(90);
+    logView->setVisible(false);
+    column->addWidget(logView);
 
     setCentralWidget(central);
 }
 
-void TAppForm::buildRightPanel()
+void MainWindow::buildRightPanel()
 {
-    Panel4 = new QWidget(Panel2);
-    Panel4->setObjectName(QStringLiteral("Panel4"));
-    Panel4->setFixedWidth(238);
+    runPanel = new QWidget(mainRow);
+    runPanel->setObjectName(QStringLiteral("runPanel"));
+    runPanel->setFixedWidth(238);
 
-    Label1 = new QLabel(QStringLiteral("Profile:"), Panel4);
-    Label1->move(6, 6);
-    ComboBox1 = new QComboBox(Panel4);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems(Profiles::names());
-    ComboBox1->setGeometry(6, 25, 211, 21);
-    Label2 = new QLabel(QStringLiteral("Destination:"), Panel4);
-    Label2->move(6, 54);
-    Button2 = new QPushButton(Panel4);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setIcon(QIcon(QStringLiteral(":/icons/folder48.svg")));
-    Button2->setToolTip(QStringLiteral("Change Destination Folder"));
-    Button2->setGeometry(6, 73, 22, 21);
-    Edit1 = new QLineEdit(Panel4);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(32, 73, 185, 21);
-    Button1 = new QPushButton(QStringLiteral("Convert"), Panel4);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setFont(baseFont(19));
-    Button1->setGeometry(6, 100, 211, 37);
+    profileLabel = new QLabel(QStringLiteral("Profile:"), runPanel);
+    profileLabel->move(6, 6);
+    profileCombo = new QComboBox(runPanel);
+    profileCombo->setObjectName(QStringLiteral("profileCombo"));
+    profileCombo->addItems(Profiles::names());
+    profileCombo->setGeometry(6, 25, 211, 21);
+    destinationLabel = new QLabel(QStringLiteral("Destination:"), runPanel);
+    destinationLabel->move(6, 54);
+    browseDestinationButton = new QPushButton(runPanel);
+    browseDestinationButton->setObjectName(QStringLiteral("browseDestinationButton"));
+    browseDestinationButton->setIcon(QIcon(QStringLiteral(":/icons/folder48.svg")));
+    browseDestinationButton->setToolTip(QStringLiteral("Change Destination Folder"));
+    browseDestinationButton->setGeometry(6, 73, 22, 21);
+    destinationEdit = new QLineEdit(runPanel);
+    destinationEdit->setObjectName(QStringLiteral("destinationEdit"));
+    destinationEdit->setGeometry(32, 73, 185, 21);
+    convertButton = new QPushButton(QStringLiteral("Convert"), runPanel);
+    convertButton->setObjectName(QStringLiteral("convertButton"));
+    convertButton->setFont(baseFont(19));
+    convertButton->setGeometry(6, 100, 211, 37);
     // The panel has no layout: its height must cover the Convert button.
-    Panel4->setMinimumHeight(Button1->geometry().bottom() + 7);
+    runPanel->setMinimumHeight(convertButton->geometry().bottom() + 7);
 }
 
-void TAppForm::buildStatusBar()
+void MainWindow::buildStatusBar()
 {
-    StatusBar1 = statusBar();
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(true);
-    StatusPanel0 = new ElidedLabel(StatusBar1);
-    StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
-    StatusBar1->addWidget(StatusPanel0, 1);
-    RunCountLabel = new QLabel(StatusBar1);
-    RunSpeedLabel = new QLabel(StatusBar1);
-    RunSpeedLabel->setObjectName(QStringLiteral("RunSpeedLabel"));
-    RunProgress = new QProgressBar(StatusBar1);
-    RunProgress->setFixedWidth(140);
-    RunProgress->setMaximumHeight(15);
-    RunProgress->setTextVisible(false);
-    StopButton = new QPushButton(QStringLiteral("Stop"), StatusBar1);
-    StopButton->setObjectName(QStringLiteral("StopButton"));
-    StopButton->setMaximumHeight(17);
-    ScanLabel = new QLabel(StatusBar1);
-    ScanLabel->setObjectName(QStringLiteral("ScanLabel"));
-    ScanLabel->setVisible(false);
-    StatusBar1->addPermanentWidget(ScanLabel);
-    StatusBar1->addPermanentWidget(RunCountLabel);
-    StatusBar1->addPermanentWidget(RunSpeedLabel);
-    StatusBar1->addPermanentWidget(RunProgress);
-    StatusBar1->addPermanentWidget(StopButton);
-    for (QWidget *w : {static_cast<QWidget *>(RunCountLabel), static_cast<QWidget *>(RunSpeedLabel),
-                       static_cast<QWidget *>(RunProgress), static_cast<QWidget *>(StopButton)})
+    statusBarWidget = statusBar();
+    statusBarWidget->setObjectName(QStringLiteral("statusBarWidget"));
+    statusBarWidget->setSizeGripEnabled(true);
+    statusText = new ElidedLabel(statusBarWidget);
+    statusText->setObjectName(QStringLiteral("statusText"));
+    statusBarWidget->addWidget(statusText, 1);
+    runCountLabel = new QLabel(statusBarWidget);
+    runSpeedLabel = new QLabel(statusBarWidget);
+    runSpeedLabel->setObjectName(QStringLiteral("runSpeedLabel"));
+    runProgress = new QProgressBar(statusBarWidget);
+    runProgress->setFixedWidth(140);
+    runProgress->setMaximumHeight(15);
+    runProgress->setTextVisible(false);
+    stopButton = new QPushButton(QStringLiteral("Stop"), statusBarWidget);
+    stopButton->setObjectName(QStringLiteral("stopButton"));
+    stopButton->setMaximumHeight(17);
+    scanLabel = new QLabel(statusBarWidget);
+    scanLabel->setObjectName(QStringLiteral("scanLabel"));
+    scanLabel->setVisible(false);
+    statusBarWidget->addPermanentWidget(scanLabel);
+    statusBarWidget->addPermanentWidget(runCountLabel);
+    statusBarWidget->addPermanentWidget(runSpeedLabel);
+    statusBarWidget->addPermanentWidget(runProgress);
+    statusBarWidget->addPermanentWidget(stopButton);
+    for (QWidget *w : {static_cast<QWidget *>(runCountLabel), static_cast<QWidget *>(runSpeedLabel),
+                       static_cast<QWidget *>(runProgress), static_cast<QWidget *>(stopButton)})
         w->setVisible(false);
 }

@@ -9,54 +9,54 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-bool TAppForm::RememberIn(std::shared_ptr<TSettingsStore> store)
+bool MainWindow::rememberIn(std::shared_ptr<SettingsStore> store)
 {
     m_store = std::move(store);
     if (!m_store)
         return false;
     const QString group = OptionsMemory::group();
     const RememberedOptions options = OptionsMemory::load([this, &group](const QString &name) {
-        return m_store->ReadString(group, name, QString());
+        return m_store->readString(group, name, QString());
     });
-    ApplyOptions(options);
+    applyOptions(options);
     return !options.windowGeometry.isEmpty() && restoreGeometry(options.windowGeometry);
 }
 
-RememberedOptions TAppForm::CurrentOptions() const
+RememberedOptions MainWindow::currentOptions() const
 {
     RememberedOptions o;
-    o.profile = ComboBox1->currentText();
-    o.destination = Edit1->text();
-    o.openH264 = OpenH2641->isChecked();
-    o.showErrors = ShowErrors1->isChecked();
-    o.filters = ReadFilterOptions();
+    o.profile = profileCombo->currentText();
+    o.destination = destinationEdit->text();
+    o.openH264 = openH264Action->isChecked();
+    o.showErrors = showErrorsAction->isChecked();
+    o.filters = filterOptions();
     o.windowGeometry = saveGeometry();
     o.addFilesFolder = m_addFilesFolder;
     o.addFolderFolder = m_addFolderFolder;
-    o.chosenFolder = ChosenFolder;
+    o.chosenFolder = chosenFolder;
     return o;
 }
 
-void TAppForm::ApplyOptions(const RememberedOptions &o)
+void MainWindow::applyOptions(const RememberedOptions &o)
 {
-    ComboBox1->setCurrentText(o.profile);
+    profileCombo->setCurrentText(o.profile);
     if (!o.destination.isEmpty())
-        Edit1->setText(o.destination);
-    (o.openH264 ? OpenH2641 : Mpeg41)->setChecked(true);
-    ShowErrors1->setChecked(o.showErrors);
-    Options->WriteFilterOptions(o.filters);
+        destinationEdit->setText(o.destination);
+    (o.openH264 ? openH264Action : mpeg4Action)->setChecked(true);
+    showErrorsAction->setChecked(o.showErrors);
+    optionsPanel->setFilterOptions(o.filters);
     m_addFilesFolder = o.addFilesFolder;
     m_addFolderFolder = o.addFolderFolder;
-    ChosenFolder = o.chosenFolder;
+    chosenFolder = o.chosenFolder;
 }
 
-void TAppForm::saveRemembered()
+void MainWindow::saveRemembered()
 {
     if (!m_store)
         return;
     const QString group = OptionsMemory::group();
     // A store that cannot be written keeps the values for this run only.
-    OptionsMemory::save(CurrentOptions(), [this, &group](const QString &name, const QString &text) {
-        m_store->WriteString(group, name, text);
+    OptionsMemory::save(currentOptions(), [this, &group](const QString &name, const QString &text) {
+        m_store->writeString(group, name, text);
     });
 }

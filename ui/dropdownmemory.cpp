@@ -2,19 +2,19 @@
 
 #include <QDeadlineTimer>
 
-TDropDownMemory::TDropDownMemory(TickCount ticks) : m_ticks(std::move(ticks))
+DropDownMemory::DropDownMemory(TickCount ticks) : m_ticks(std::move(ticks))
 {
     if (!m_ticks)
         m_ticks = [] { return quint32(QDeadlineTimer::current().deadline()); };
 }
 
-TDropDownMemory &TDropDownMemory::instance()
+DropDownMemory &DropDownMemory::instance()
 {
-    static TDropDownMemory memory;
+    static DropDownMemory memory;
     return memory;
 }
 
-bool TDropDownMemory::shouldShow(const void *button, const void *menu)
+bool DropDownMemory::shouldShow(const void *button, const void *menu)
 {
     // Unsigned 32-bit difference: right across the tick counter's wrap.
     if (button == m_button && menu == m_menu && quint32(m_ticks() - m_closedAt) < 100) {
@@ -25,7 +25,7 @@ bool TDropDownMemory::shouldShow(const void *button, const void *menu)
     return true;
 }
 
-void TDropDownMemory::remember(const void *button, const void *menu)
+void DropDownMemory::remember(const void *button, const void *menu)
 {
     m_closedAt = m_ticks();
     m_button = button;

@@ -6,18 +6,18 @@
 
 // Remembers the last drop-down menu and when it closed, so that the click
 // that closes an open menu does not open it again at once.
-class TDropDownMemory
+class DropDownMemory
 {
 public:
     using TickCount = std::function<quint32()>;
-    explicit TDropDownMemory(TickCount ticks = {});
+    explicit DropDownMemory(TickCount ticks = {});
 
     // False (and forgets) when this button and menu closed under 100 ms ago.
     bool shouldShow(const void *button, const void *menu);
     void remember(const void *button, const void *menu);
 
     // The program's one memory.
-    static TDropDownMemory &instance();
+    static DropDownMemory &instance();
 
 private:
     TickCount m_ticks;

@@ -47,7 +47,7 @@ std::atomic<int> runningPosts{0};
 
 } // namespace
 
-TFeedbackForm::TFeedbackForm(QWidget *parent) : QDialog(parent)
+FeedbackDialog::FeedbackDialog(QWidget *parent) : QDialog(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -59,13 +59,13 @@ TFeedbackForm::TFeedbackForm(QWidget *parent) : QDialog(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    Panel3 = panel(this);
-    Panel3->setFixedHeight(46);
-    auto *choices = new QHBoxLayout(Panel3);
+    choicesPanel = panel(this);
+    choicesPanel->setFixedHeight(46);
+    auto *choices = new QHBoxLayout(choicesPanel);
     choices->setContentsMargins(0, 0, 0, 0);
     choices->setSpacing(0);
     auto choice = [this](const QString &caption, const QString &picture, QLabel *&image) {
-        auto *frame = new QFrame(Panel3);
+        auto *frame = new QFrame(choicesPanel);
         frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
         frame->setLineWidth(1);
         frame->setAutoFillBackground(true);
@@ -85,89 +85,91 @@ TFeedbackForm::TFeedbackForm(QWidget *parent) : QDialog(parent)
         text->installEventFilter(this);
         return frame;
     };
-    Panel4 = choice(QStringLiteral("I like it!"), QStringLiteral(":/icons/smile.svg"), Image1);
-    Panel5 = choice(QStringLiteral("I dislike it!"), QStringLiteral(":/icons/sad.svg"), Image2);
-    Panel5->setFixedWidth(256);
-    choices->addWidget(Panel4, 1);
+    likePanel =
+        choice(QStringLiteral("I like it!"), QStringLiteral(":/icons/smile.svg"), likeImage);
+    dislikePanel =
+        choice(QStringLiteral("I dislike it!"), QStringLiteral(":/icons/sad.svg"), dislikeImage);
+    dislikePanel->setFixedWidth(256);
+    choices->addWidget(likePanel, 1);
     choices->addSpacing(3);
-    choices->addWidget(Panel5);
+    choices->addWidget(dislikePanel);
     choices->setContentsMargins(3, 3, 3, 3);
-    setColours(Panel4, QPalette::Button, QPalette::WindowText, QFrame::Raised);
-    setColours(Panel5, QPalette::Button, QPalette::WindowText, QFrame::Raised);
-    layout->addWidget(Panel3);
+    setColours(likePanel, QPalette::Button, QPalette::WindowText, QFrame::Raised);
+    setColours(dislikePanel, QPalette::Button, QPalette::WindowText, QFrame::Raised);
+    layout->addWidget(choicesPanel);
 
-    Label1 = new QLabel(QStringLiteral("We would really appreciate your feedback."), this);
-    Label1->setFont(baseFont(16));
-    Label2 = new QLabel(QStringLiteral("What did you like or dislike?"), this);
-    Label2->setFont(baseFont(13, true));
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setFont(baseFont(13));
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setTabChangesFocus(true);
-    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
-        if (Memo1->document()->characterCount() - 1 > kMaxMessage) {
-            QTextCursor cursor(Memo1->document());
+    headingLabel = new QLabel(QStringLiteral("We would really appreciate your feedback."), this);
+    headingLabel->setFont(baseFont(16));
+    questionLabel = new QLabel(QStringLiteral("What did you like or dislike?"), this);
+    questionLabel->setFont(baseFont(13, true));
+    messageEdit = new QPlainTextEdit(this);
+    messageEdit->setFont(baseFont(13));
+    messageEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    messageEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    messageEdit->setTabChangesFocus(true);
+    connect(messageEdit, &QPlainTextEdit::textChanged, this, [this] {
+        if (messageEdit->document()->characterCount() - 1 > kMaxMessage) {
+            QTextCursor cursor(messageEdit->document());
             cursor.setPosition(kMaxMessage);
             cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
             cursor.removeSelectedText();
         }
     });
-    for (QWidget *w : {static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label2),
-                       static_cast<QWidget *>(Memo1)}) {
+    for (QWidget *w : {static_cast<QWidget *>(headingLabel), static_cast<QWidget *>(questionLabel),
+                       static_cast<QWidget *>(messageEdit)}) {
         auto *box = new QHBoxLayout;
         box->setContentsMargins(3, 3, 3, 3);
         box->addWidget(w);
-        layout->addLayout(box, w == Memo1 ? 1 : 0);
+        layout->addLayout(box, w == messageEdit ? 1 : 0);
     }
 
-    Panel1 = panel(this);
-    Panel1->setFixedHeight(30);
-    auto *emailRow = new QHBoxLayout(Panel1);
+    emailPanel = panel(this);
+    emailPanel->setFixedHeight(30);
+    auto *emailRow = new QHBoxLayout(emailPanel);
     emailRow->setContentsMargins(3, 3, 3, 3);
-    Label3 = new QLabel(QStringLiteral("Include my e-mail:"), Panel1);
-    Label3->setFont(baseFont(13));
-    Label3->setAlignment(Qt::AlignCenter);
-    Edit1 = new QLineEdit(Panel1);
-    Edit1->setFont(baseFont(13));
-    Edit1->setMaxLength(100);
-    emailRow->addWidget(Label3);
-    emailRow->addWidget(Edit1, 1);
-    layout->addWidget(Panel1);
+    emailLabel = new QLabel(QStringLiteral("Include my e-mail:"), emailPanel);
+    emailLabel->setFont(baseFont(13));
+    emailLabel->setAlignment(Qt::AlignCenter);
+    emailEdit = new QLineEdit(emailPanel);
+    emailEdit->setFont(baseFont(13));
+    emailEdit->setMaxLength(100);
+    emailRow->addWidget(emailLabel);
+    emailRow->addWidget(emailEdit, 1);
+    layout->addWidget(emailPanel);
 
-    Panel2 = panel(this);
-    Panel2->setFixedHeight(40);
-    auto *sendRow = new QHBoxLayout(Panel2);
+    sendPanel = panel(this);
+    sendPanel->setFixedHeight(40);
+    auto *sendRow = new QHBoxLayout(sendPanel);
     sendRow->setContentsMargins(3, 3, 3, 3);
-    BitBtn1 = new QPushButton(QIcon(QStringLiteral(":/icons/envelope.svg")), QStringLiteral("Send"),
-                              Panel2);
-    BitBtn1->setFont(baseFont(13, true));
-    BitBtn1->setFixedSize(180, 34);
-    BitBtn1->setAutoDefault(false);
-    BitBtn1->setDefault(false);
+    sendButton = new QPushButton(QIcon(QStringLiteral(":/icons/envelope.svg")),
+                                 QStringLiteral("Send"), sendPanel);
+    sendButton->setFont(baseFont(13, true));
+    sendButton->setFixedSize(180, 34);
+    sendButton->setAutoDefault(false);
+    sendButton->setDefault(false);
     sendRow->addStretch(1);
-    sendRow->addWidget(BitBtn1);
-    layout->addWidget(Panel2);
-    connect(BitBtn1, &QPushButton::clicked, this, &TFeedbackForm::BitBtn1Click);
+    sendRow->addWidget(sendButton);
+    layout->addWidget(sendPanel);
+    connect(sendButton, &QPushButton::clicked, this, &FeedbackDialog::send);
 
-    setTabOrder(Memo1, Edit1);
-    setTabOrder(Edit1, BitBtn1);
-    Memo1->setFocus();
-    FormCreate();
+    setTabOrder(messageEdit, emailEdit);
+    setTabOrder(emailEdit, sendButton);
+    messageEdit->setFocus();
+    setUp();
 }
 
-void TFeedbackForm::FormCreate()
+void FeedbackDialog::setUp()
 {
-    setWindowTitle(AppIdentity.Product + QStringLiteral(" feedback"));
+    setWindowTitle(appIdentity.product + QStringLiteral(" feedback"));
 }
 
-bool TFeedbackForm::isChosen(const QFrame *panel)
+bool FeedbackDialog::isChosen(const QFrame *panel)
 {
     return panel->palette().color(QPalette::Window) !=
            QApplication::palette().color(QPalette::Button);
 }
 
-void TFeedbackForm::choose(QFrame *chosen, QFrame *other)
+void FeedbackDialog::choose(QFrame *chosen, QFrame *other)
 {
     if (!isChosen(chosen))
         setColours(chosen, QPalette::Highlight, QPalette::HighlightedText, QFrame::Sunken);
@@ -176,55 +178,55 @@ void TFeedbackForm::choose(QFrame *chosen, QFrame *other)
         setColours(other, QPalette::Button, QPalette::WindowText, QFrame::Raised);
 }
 
-void TFeedbackForm::Image1Click()
+void FeedbackDialog::chooseLike()
 {
-    choose(Panel4, Panel5);
+    choose(likePanel, dislikePanel);
 }
 
-void TFeedbackForm::Image2Click()
+void FeedbackDialog::chooseDislike()
 {
-    choose(Panel5, Panel4);
+    choose(dislikePanel, likePanel);
 }
 
-bool TFeedbackForm::eventFilter(QObject *watched, QEvent *event)
+bool FeedbackDialog::eventFilter(QObject *watched, QEvent *event)
 {
     // A click: the left button released over the control it was pressed on.
     auto *w = qobject_cast<QWidget *>(watched);
     if (event->type() == QEvent::MouseButtonRelease && w) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton && w->rect().contains(mouse->position().toPoint())) {
-            if (w == Panel4 || w->parentWidget() == Panel4)
-                Image1Click();
-            else if (w == Panel5 || w->parentWidget() == Panel5)
-                Image2Click();
+            if (w == likePanel || w->parentWidget() == likePanel)
+                chooseLike();
+            else if (w == dislikePanel || w->parentWidget() == dislikePanel)
+                chooseDislike();
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void TFeedbackForm::BitBtn1Click()
+void FeedbackDialog::send()
 {
     if (m_sending)
         return;
     // The memo's lines joined with CR LF, as the service has always had them.
     const QString message =
-        trimControls(Memo1->toPlainText().replace(u'\n', QStringLiteral("\r\n")));
-    const QString feedback = FeedbackValue(isChosen(Panel4), isChosen(Panel5), message);
+        trimControls(messageEdit->toPlainText().replace(u'\n', QStringLiteral("\r\n")));
+    const QString feedback = feedbackValue(isChosen(likePanel), isChosen(dislikePanel), message);
     if (message.isEmpty()) {
-        Memo1->setFocus();
+        messageEdit->setFocus();
         QApplication::beep();
         return;
     }
-    const QString email = trimControls(Edit1->text());
-    if (!email.isEmpty() && !IsValidEmail(email)) {
-        Edit1->setFocus();
+    const QString email = trimControls(emailEdit->text());
+    if (!email.isEmpty() && !isValidEmail(email)) {
+        emailEdit->setFocus();
         QMessageBox::critical(this, QStringLiteral("Failure"),
                               QStringLiteral("Invalid e-mail address!"));
         return;
     }
     const QString address = Site::host() + QStringLiteral("/php/feedback.php");
     const QStringList fields =
-        FeedbackFields(AppIdentity.Title, AppIdentity.VersionText, feedback, email);
+        feedbackFields(appIdentity.title, appIdentity.versionText, feedback, email);
     const FormPostOptions options = m_postOptions;
     setSending(true);
     // The post runs on its own thread so that the window keeps painting; it
@@ -232,9 +234,9 @@ void TFeedbackForm::BitBtn1Click()
     auto reply = std::make_shared<std::optional<QString>>();
     ++runningPosts;
     QThread *post = QThread::create([reply, address, fields, options] {
-        *reply = PostFeedback(address, fields,
+        *reply = postFeedback(address, fields,
                               [&options](const QString &url, const QStringList &f, int timeoutMs) {
-                                  return FormPost(url, f, timeoutMs, options);
+                                  return postForm(url, f, timeoutMs, options);
                               });
         --runningPosts;
     });
@@ -243,27 +245,27 @@ void TFeedbackForm::BitBtn1Click()
     post->start();
 }
 
-void TFeedbackForm::setSending(bool sending)
+void FeedbackDialog::setSending(bool sending)
 {
     if (sending == m_sending)
         return;
     m_sending = sending;
-    BitBtn1->setEnabled(!sending);
+    sendButton->setEnabled(!sending);
     if (sending)
         QApplication::setOverrideCursor(Qt::BusyCursor);
     else
         QApplication::restoreOverrideCursor();
 }
 
-bool TFeedbackForm::postsRunning()
+bool FeedbackDialog::postsRunning()
 {
     return runningPosts.load() > 0;
 }
 
-void TFeedbackForm::postFinished(const std::optional<QString> &reply)
+void FeedbackDialog::postFinished(const std::optional<QString> &reply)
 {
     setSending(false);
-    if (reply && IsOkReply(*reply)) {
+    if (reply && isOkReply(*reply)) {
         QMessageBox::information(
             this, QStringLiteral("Success"),
             displayText(QStringLiteral("Your feedback is received.\r\rThank you!")));
@@ -276,7 +278,7 @@ void TFeedbackForm::postFinished(const std::optional<QString> &reply)
     }
 }
 
-TFeedbackForm::~TFeedbackForm()
+FeedbackDialog::~FeedbackDialog()
 {
     // Closed while a post was under way: its answer finds no window.
     setSending(false);

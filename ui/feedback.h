@@ -14,33 +14,33 @@ class QPushButton;
 
 // The feedback window: like or dislike, a message and an optional e-mail,
 // posted to the maker's feedback service. Modal, freed when closed.
-class TFeedbackForm : public QDialog
+class FeedbackDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TFeedbackForm(QWidget *parent = nullptr);
-    ~TFeedbackForm() override;
+    explicit FeedbackDialog(QWidget *parent = nullptr);
+    ~FeedbackDialog() override;
 
-    void FormCreate();
-    void Image1Click();
-    void Image2Click();
-    void BitBtn1Click();
+    void setUp();
+    void chooseLike();
+    void chooseDislike();
+    void send();
     // Tests trust their own certificate through this; verification stays on.
     void setPostOptions(const FormPostOptions &options) { m_postOptions = options; }
 
-    QFrame *Panel3 = nullptr;
-    QFrame *Panel4 = nullptr;
-    QLabel *Image1 = nullptr;
-    QFrame *Panel5 = nullptr;
-    QLabel *Image2 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QPlainTextEdit *Memo1 = nullptr;
-    QFrame *Panel1 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLineEdit *Edit1 = nullptr;
-    QFrame *Panel2 = nullptr;
-    QPushButton *BitBtn1 = nullptr;
+    QFrame *choicesPanel = nullptr;
+    QFrame *likePanel = nullptr;
+    QLabel *likeImage = nullptr;
+    QFrame *dislikePanel = nullptr;
+    QLabel *dislikeImage = nullptr;
+    QLabel *headingLabel = nullptr;
+    QLabel *questionLabel = nullptr;
+    QPlainTextEdit *messageEdit = nullptr;
+    QFrame *emailPanel = nullptr;
+    QLabel *emailLabel = nullptr;
+    QLineEdit *emailEdit = nullptr;
+    QFrame *sendPanel = nullptr;
+    QPushButton *sendButton = nullptr;
 
     // True while a post of any feedback window is still under way (a
     // window closed early does not wait for its post).

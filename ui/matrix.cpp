@@ -3,7 +3,7 @@
 #include <QRandomGenerator>
 
 namespace {
-TDrop drops[TMatrix::kCapacity];
+MatrixDrop drops[MatrixRain::kCapacity];
 int count = 0;
 
 quint32 colourOf(int b)
@@ -15,51 +15,51 @@ quint32 colourOf(int b)
 }
 } // namespace
 
-TMatrix::TMatrix(Random random) : m_random(std::move(random))
+MatrixRain::MatrixRain(Random random) : m_random(std::move(random))
 {
     if (!m_random)
         m_random = [](int n) { return n > 0 ? int(QRandomGenerator::global()->bounded(n)) : 0; };
 }
 
-int TMatrix::dropCount()
+int MatrixRain::dropCount()
 {
     return count;
 }
 
-TDrop &TMatrix::drop(int index)
+MatrixDrop &MatrixRain::drop(int index)
 {
     return drops[index];
 }
 
-void TMatrix::StartMatrix(int outerWidth, int outerHeight)
+void MatrixRain::start(int outerWidth, int outerHeight)
 {
     frame = 0;
     bitmapWidth = outerWidth;
     bitmapHeight = outerHeight;
-    ResetMatrix();
+    reset();
 }
 
-void TMatrix::ResetMatrix()
+void MatrixRain::reset()
 {
     charWidth = 8;
     charHeight = 12;
     matrixWidth = bitmapWidth / charWidth;
     matrixHeight = bitmapHeight / charHeight;
-    SeedDrops();
+    seedDrops();
 }
 
-void TMatrix::SeedDrops()
+void MatrixRain::seedDrops()
 {
     count = 0;
     for (int i = 0; i < 2 * matrixWidth; ++i)
-        AddDrop();
+        addDrop();
 }
 
-void TMatrix::AddDrop()
+void MatrixRain::addDrop()
 {
     if (count >= kCapacity || matrixWidth <= 0)
         return;
-    TDrop &d = drops[count];
+    MatrixDrop &d = drops[count];
     d.column = count % matrixWidth;
     d.row = m_random(matrixHeight);
     d.speed = 1 + m_random(3);
@@ -67,7 +67,7 @@ void TMatrix::AddDrop()
     ++count;
 }
 
-int TMatrix::eraseRow(int row, int matrixHeight)
+int MatrixRain::eraseRow(int row, int matrixHeight)
 {
     int e = row - 40;
     while (e < 0)
@@ -75,31 +75,31 @@ int TMatrix::eraseRow(int row, int matrixHeight)
     return e;
 }
 
-quint32 TMatrix::brightColour(int brightness)
+quint32 MatrixRain::brightColour(int brightness)
 {
     return colourOf(brightness * 255 / 100);
 }
 
-quint32 TMatrix::dimColour(int brightness)
+quint32 MatrixRain::dimColour(int brightness)
 {
     return colourOf(brightness * 255 / 100 / 3);
 }
 
-void TMatrix::DrawDropChar(const TDrop &d, QChar c, const CellSink &sink) const
+void MatrixRain::drawDropCharacter(const MatrixDrop &d, QChar c, const CellSink &sink) const
 {
     const int x = d.column * charWidth;
-    sink({TMatrixCell::Erase, x, eraseRow(d.row, matrixHeight) * charHeight, QChar(), 0});
+    sink({MatrixCell::Erase, x, eraseRow(d.row, matrixHeight) * charHeight, QChar(), 0});
     if (d.row > 0)
-        sink({TMatrixCell::Draw, x, (d.row - 1) * charHeight, c, dimColour(d.brightness)});
-    sink({TMatrixCell::Draw, x, d.row * charHeight, c, brightColour(d.brightness)});
+        sink({MatrixCell::Draw, x, (d.row - 1) * charHeight, c, dimColour(d.brightness)});
+    sink({MatrixCell::Draw, x, d.row * charHeight, c, brightColour(d.brightness)});
 }
 
-void TMatrix::StepMatrix(const CellSink &sink)
+void MatrixRain::step(const CellSink &sink)
 {
     for (int i = 0; i < count; ++i) {
-        TDrop &d = drops[i];
+        MatrixDrop &d = drops[i];
         const QChar c = charSet.isEmpty() ? QChar(u' ') : charSet.at(m_random(int(charSet.size())));
-        DrawDropChar(d, c, sink);
+        drawDropCharacter(d, c, sink);
         if (frame % d.speed == 0) {
             ++d.row;
             if (d.row > matrixHeight + 1) {

@@ -7,7 +7,7 @@
 // The falling-character matrix of the About window, without a painter: it
 // keeps the grid, the drops and the colours, and hands out the cells to
 // erase and draw. Colours are 0x00BBGGRR values.
-struct TDrop
+struct MatrixDrop
 {
     int column = 0;
     int row = 0;
@@ -15,7 +15,7 @@ struct TDrop
     int brightness = 0; // 0..99 per cent
 };
 
-struct TMatrixCell
+struct MatrixCell
 {
     enum Kind { Erase, Draw } kind;
     int x;
@@ -24,25 +24,25 @@ struct TMatrixCell
     quint32 colour;
 };
 
-class TMatrix
+class MatrixRain
 {
 public:
     static constexpr int kCapacity = 5000;
-    using CellSink = std::function<void(const TMatrixCell &)>;
+    using CellSink = std::function<void(const MatrixCell &)>;
     // random(n): an integer in 0..n-1.
     using Random = std::function<int(int)>;
 
-    explicit TMatrix(Random random = {});
+    explicit MatrixRain(Random random = {});
 
     // At creation: the window's outer size is kept as the grid's basis.
-    void StartMatrix(int outerWidth, int outerHeight);
+    void start(int outerWidth, int outerHeight);
     // At creation and on every resize; the frame counter runs on.
-    void ResetMatrix();
-    void SeedDrops();
-    void AddDrop();
+    void reset();
+    void seedDrops();
+    void addDrop();
     // One frame: per drop one erased cell and one or two characters.
-    void StepMatrix(const CellSink &sink);
-    void DrawDropChar(const TDrop &drop, QChar c, const CellSink &sink) const;
+    void step(const CellSink &sink);
+    void drawDropCharacter(const MatrixDrop &drop, QChar c, const CellSink &sink) const;
 
     static quint32 brightColour(int brightness);
     static quint32 dimColour(int brightness);
@@ -60,7 +60,7 @@ public:
 
     // The drop table is the program's one, shared by every About window.
     static int dropCount();
-    static TDrop &drop(int index);
+    static MatrixDrop &drop(int index);
 
 private:
     Random m_random;

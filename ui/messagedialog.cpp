@@ -9,52 +9,52 @@ namespace {
 struct ButtonKind
 {
     QMessageBox::StandardButton standard;
-    TModalResult result;
+    ModalResult result;
 };
 
-ButtonKind kindOf(TMsgDlgBtn button)
+ButtonKind kindOf(MessageButton button)
 {
     switch (button) {
-    case mbYes:
-        return {QMessageBox::Yes, mrYes};
-    case mbNo:
-        return {QMessageBox::No, mrNo};
-    case mbOK:
-        return {QMessageBox::Ok, mrOk};
-    case mbCancel:
-        return {QMessageBox::Cancel, mrCancel};
-    case mbAbort:
-        return {QMessageBox::Abort, mrAbort};
-    case mbRetry:
-        return {QMessageBox::Retry, mrRetry};
-    case mbIgnore:
-        return {QMessageBox::Ignore, mrIgnore};
-    case mbAll:
-        return {QMessageBox::YesToAll, mrAll};
-    case mbNoToAll:
-        return {QMessageBox::NoToAll, mrNoToAll};
-    case mbYesToAll:
-        return {QMessageBox::YesToAll, mrYesToAll};
-    case mbHelp:
-        return {QMessageBox::Help, mrHelp};
-    case mbClose:
-        return {QMessageBox::Close, mrClose};
+    case MessageButton::Yes:
+        return {QMessageBox::Yes, YesResult};
+    case MessageButton::No:
+        return {QMessageBox::No, NoResult};
+    case MessageButton::Ok:
+        return {QMessageBox::Ok, OkResult};
+    case MessageButton::Cancel:
+        return {QMessageBox::Cancel, CancelResult};
+    case MessageButton::Abort:
+        return {QMessageBox::Abort, AbortResult};
+    case MessageButton::Retry:
+        return {QMessageBox::Retry, RetryResult};
+    case MessageButton::Ignore:
+        return {QMessageBox::Ignore, IgnoreResult};
+    case MessageButton::All:
+        return {QMessageBox::YesToAll, AllResult};
+    case MessageButton::NoToAll:
+        return {QMessageBox::NoToAll, NoToAllResult};
+    case MessageButton::YesToAll:
+        return {QMessageBox::YesToAll, YesToAllResult};
+    case MessageButton::Help:
+        return {QMessageBox::Help, HelpResult};
+    case MessageButton::Close:
+        return {QMessageBox::Close, CloseResult};
     }
-    return {QMessageBox::Ok, mrOk};
+    return {QMessageBox::Ok, OkResult};
 }
 
-QMessageBox::Icon iconOf(TMsgDlgType type)
+QMessageBox::Icon iconOf(MessageKind type)
 {
     switch (type) {
-    case mtWarning:
+    case MessageKind::Warning:
         return QMessageBox::Warning;
-    case mtError:
+    case MessageKind::Error:
         return QMessageBox::Critical;
-    case mtInformation:
+    case MessageKind::Information:
         return QMessageBox::Information;
-    case mtConfirmation:
+    case MessageKind::Confirmation:
         return QMessageBox::Question;
-    case mtCustom:
+    case MessageKind::Custom:
         return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
@@ -70,37 +70,37 @@ QString displayText(const QString &text)
     return shown;
 }
 
-QMessageBox *CreateMessageDlgWithCaptions(const QString &Msg, TMsgDlgType DlgType,
-                                          const TMsgDlgButtons &Buttons, const QString &Caption,
-                                          const QStringList &Captions, QWidget *parent)
+QMessageBox *createMessageBoxWithCaptions(const QString &text, MessageKind kind,
+                                          const MessageButtons &buttons, const QString &caption,
+                                          const QStringList &captions, QWidget *parent)
 {
     auto *box =
-        new QMessageBox(iconOf(DlgType), Caption, displayText(Msg), QMessageBox::NoButton, parent);
+        new QMessageBox(iconOf(kind), caption, displayText(text), QMessageBox::NoButton, parent);
     // Buttons are made in the standard order, whatever order the caller gave.
     int k = 0;
-    for (int b = mbYes; b <= mbClose; ++b) {
-        if (!Buttons.contains(TMsgDlgBtn(b)))
+    for (int b = int(MessageButton::Yes); b <= int(MessageButton::Close); ++b) {
+        if (!buttons.contains(MessageButton(b)))
             continue;
         // "All" has no button of its own in Qt; it gets a custom one.
         QAbstractButton *button =
-            b == mbAll ? box->addButton(QStringLiteral("All"), QMessageBox::AcceptRole)
-                       : box->addButton(kindOf(TMsgDlgBtn(b)).standard);
-        button->setProperty("modalResult", int(kindOf(TMsgDlgBtn(b)).result));
-        if (k < Captions.size())
-            button->setText(Captions.at(k));
+            MessageButton(b) == MessageButton::All
+                ? box->addButton(QStringLiteral("All"), QMessageBox::AcceptRole)
+                : box->addButton(kindOf(MessageButton(b)).standard);
+        button->setProperty("modalResult", int(kindOf(MessageButton(b)).result));
+        if (k < captions.size())
+            button->setText(captions.at(k));
         ++k;
     }
     return box;
 }
 
-int MessageDlgWithCaptions(const QString &Msg, TMsgDlgType DlgType, const TMsgDlgButtons &Buttons,
-                           const QString &Caption, const QStringList &Captions, QWidget *parent)
+int messageBoxWithCaptions(const QString &text, MessageKind kind, const MessageButtons &buttons,
+                           const QString &caption, const QStringList &captions, QWidget *parent)
 {
-    QMessageBox *box =
-        CreateMessageDlgWithCaptions(Msg, DlgType, Buttons, Caption, Captions, parent);
+    QMessageBox *box = createMessageBoxWithCaptions(text, kind, buttons, caption, captions, parent);
     box->exec();
     const QAbstractButton *clicked = box->clickedButton();
-    const int result = clicked ? clicked->property("modalResult").toInt() : int(mrCancel);
+    const int result = clicked ? clicked->property("modalResult").toInt() : int(CancelResult);
     delete box;
     return result;
 }

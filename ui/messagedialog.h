@@ -7,51 +7,51 @@
 class QMessageBox;
 class QWidget;
 
-enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+enum class MessageKind { Warning, Error, Information, Confirmation, Custom };
 
 // In the order the dialog creates its buttons.
-enum TMsgDlgBtn {
-    mbYes,
-    mbNo,
-    mbOK,
-    mbCancel,
-    mbAbort,
-    mbRetry,
-    mbIgnore,
-    mbAll,
-    mbNoToAll,
-    mbYesToAll,
-    mbHelp,
-    mbClose
+enum class MessageButton {
+    Yes,
+    No,
+    Ok,
+    Cancel,
+    Abort,
+    Retry,
+    Ignore,
+    All,
+    NoToAll,
+    YesToAll,
+    Help,
+    Close
 };
-using TMsgDlgButtons = QList<TMsgDlgBtn>;
+using MessageButtons = QList<MessageButton>;
 
 // Modal results, as the buttons return them.
-enum TModalResult {
-    mrNone = 0,
-    mrOk = 1,
-    mrCancel = 2,
-    mrAbort = 3,
-    mrRetry = 4,
-    mrIgnore = 5,
-    mrYes = 6,
-    mrNo = 7,
-    mrClose = 8,
-    mrHelp = 9,
-    mrAll = 12,
-    mrNoToAll = 13,
-    mrYesToAll = 14
+enum ModalResult {
+    NoneResult = 0,
+    OkResult = 1,
+    CancelResult = 2,
+    AbortResult = 3,
+    RetryResult = 4,
+    IgnoreResult = 5,
+    YesResult = 6,
+    NoResult = 7,
+    CloseResult = 8,
+    HelpResult = 9,
+    AllResult = 12,
+    NoToAllResult = 13,
+    YesToAllResult = 14
 };
 
-// The dialog MessageDlgWithCaptions shows, not yet shown: captions go to the
+// The dialog messageBoxWithCaptions shows, not yet shown: captions go to the
 // buttons in creation order; extra captions are unused, buttons beyond them
 // keep their standard captions.
-QMessageBox *CreateMessageDlgWithCaptions(const QString &Msg, TMsgDlgType DlgType,
-                                          const TMsgDlgButtons &Buttons, const QString &Caption,
-                                          const QStringList &Captions, QWidget *parent = nullptr);
+QMessageBox *createMessageBoxWithCaptions(const QString &text, MessageKind kind,
+                                          const MessageButtons &buttons, const QString &caption,
+                                          const QStringList &captions, QWidget *parent = nullptr);
 
-int MessageDlgWithCaptions(const QString &Msg, TMsgDlgType DlgType, const TMsgDlgButtons &Buttons,
-                           const QString &Caption, const QStringList &Captions,
+int messageBoxWithCaptions(const QString &text, MessageKind kind, const MessageButtons &buttons,
+                           const QString &caption, const QStringList &captions,
                            QWidget *parent = nullptr);
 
 // Message-box texts join sentences with CR CR; Qt labels break lines on LF.

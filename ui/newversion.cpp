@@ -36,7 +36,7 @@ QIcon closeGlyph()
 
 } // namespace
 
-TNewVer::TNewVer(const Announcement &announcement, QWidget *parent)
+UpdateNotice::UpdateNotice(const Announcement &announcement, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                           Qt::WindowDoesNotAcceptFocus),
       m_announcement(announcement)
@@ -48,86 +48,87 @@ TNewVer::TNewVer(const Announcement &announcement, QWidget *parent)
     setFont(baseFont(11));
     setAutoFillBackground(true);
 
-    Panel1 = new QFrame(this);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setGeometry(0, 0, 320, 68);
-    auto *row = new QHBoxLayout(Panel1);
+    framePanel = new QFrame(this);
+    framePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    framePanel->setGeometry(0, 0, 320, 68);
+    auto *row = new QHBoxLayout(framePanel);
     row->setContentsMargins(1, 1, 1, 1);
     row->setSpacing(0);
 
-    Image1 = new QLabel(Panel1);
-    Image1->setFixedSize(60, 60);
-    Image1->setAlignment(Qt::AlignCenter);
+    iconImage = new QLabel(framePanel);
+    iconImage->setFixedSize(60, 60);
+    iconImage->setAlignment(Qt::AlignCenter);
     row->addSpacing(3);
-    row->addWidget(Image1);
+    row->addWidget(iconImage);
     row->addSpacing(3);
 
-    Panel2 = new QWidget(Panel1);
-    auto *column = new QVBoxLayout(Panel2);
+    textPanel = new QWidget(framePanel);
+    auto *column = new QVBoxLayout(textPanel);
     column->setContentsMargins(0, 3, 0, 0);
     column->setSpacing(0);
-    Label1 = new QLabel(Panel2);
-    Label1->setFont(baseFont(13, true));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFixedHeight(16);
-    Label2 = new QLabel(Panel2);
-    Label2->setFont(baseFont(13, false, true));
-    Label2->setAlignment(Qt::AlignCenter);
-    Label2->setWordWrap(true);
-    Label2->setCursor(Qt::PointingHandCursor);
-    column->addWidget(Label1);
-    column->addWidget(Label2, 1);
-    row->addWidget(Panel2, 1);
+    headingLabel = new QLabel(textPanel);
+    headingLabel->setFont(baseFont(13, true));
+    headingLabel->setAlignment(Qt::AlignCenter);
+    headingLabel->setFixedHeight(16);
+    linkLabel = new QLabel(textPanel);
+    linkLabel->setFont(baseFont(13, false, true));
+    linkLabel->setAlignment(Qt::AlignCenter);
+    linkLabel->setWordWrap(true);
+    linkLabel->setCursor(Qt::PointingHandCursor);
+    column->addWidget(headingLabel);
+    column->addWidget(linkLabel, 1);
+    row->addWidget(textPanel, 1);
 
-    Panel3 = new QWidget(Panel1);
-    Panel3->setFixedWidth(22);
-    auto *right = new QVBoxLayout(Panel3);
+    closePanel = new QWidget(framePanel);
+    closePanel->setFixedWidth(22);
+    auto *right = new QVBoxLayout(closePanel);
     right->setContentsMargins(0, 0, 0, 0);
-    Button1 = new QToolButton(Panel3);
-    Button1->setObjectName(QStringLiteral("close"));
-    Button1->setFixedSize(22, 22);
-    Button1->setIcon(closeGlyph());
-    Button1->setAutoRaise(true);
-    Button1->setFocusPolicy(Qt::NoFocus);
-    Button1->setCursor(Qt::PointingHandCursor);
-    right->addWidget(Button1);
+    closeButton = new QToolButton(closePanel);
+    closeButton->setObjectName(QStringLiteral("close"));
+    closeButton->setFixedSize(22, 22);
+    closeButton->setIcon(closeGlyph());
+    closeButton->setAutoRaise(true);
+    closeButton->setFocusPolicy(Qt::NoFocus);
+    closeButton->setCursor(Qt::PointingHandCursor);
+    right->addWidget(closeButton);
     right->addStretch(1);
-    row->addWidget(Panel3);
+    row->addWidget(closePanel);
 
-    auto *drag = new TWindowDrag(this);
-    for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(Panel1),
-                       static_cast<QWidget *>(Image1), static_cast<QWidget *>(Label1), Panel3})
+    auto *drag = new WindowDrag(this);
+    for (QWidget *w :
+         {static_cast<QWidget *>(this), static_cast<QWidget *>(framePanel),
+          static_cast<QWidget *>(iconImage), static_cast<QWidget *>(headingLabel), closePanel})
         drag->watch(w);
-    Label2->installEventFilter(this);
-    connect(Button1, &QToolButton::clicked, this, &TNewVer::Button1Click);
+    linkLabel->installEventFilter(this);
+    connect(closeButton, &QToolButton::clicked, this, &UpdateNotice::closeNotice);
 
-    TimerStart = new QTimer(this);
-    TimerStart->setInterval(1);
-    connect(TimerStart, &QTimer::timeout, this, &TNewVer::TimerStartTimer);
-    TimerClose = new QTimer(this);
-    TimerClose->setInterval(1000);
-    connect(TimerClose, &QTimer::timeout, this, &TNewVer::TimerCloseTimer);
-    TimerLink = new QTimer(this);
-    TimerLink->setInterval(100);
-    connect(TimerLink, &QTimer::timeout, this, &TNewVer::TimerLinkTimer);
+    slideInTimer = new QTimer(this);
+    slideInTimer->setInterval(1);
+    connect(slideInTimer, &QTimer::timeout, this, &UpdateNotice::onSlideInTimer);
+    closeTimer = new QTimer(this);
+    closeTimer->setInterval(1000);
+    connect(closeTimer, &QTimer::timeout, this, &UpdateNotice::onCloseTimer);
+    linkTimer = new QTimer(this);
+    linkTimer->setInterval(100);
+    connect(linkTimer, &QTimer::timeout, this, &UpdateNotice::onLinkTimer);
 
-    FormCreate();
-    TimerStart->start();
-    TimerClose->start();
-    TimerLink->start();
+    setUp();
+    slideInTimer->start();
+    closeTimer->start();
+    linkTimer->start();
 }
 
-void TNewVer::FormCreate()
+void UpdateNotice::setUp()
 {
-    Image1->setPixmap(QApplication::windowIcon().pixmap(48, 48));
+    iconImage->setPixmap(QApplication::windowIcon().pixmap(48, 48));
     m_home = QRect(topRightOfPrimaryScreen(size()), size());
     move(m_home.topLeft());
-    Label1->setText(QStringLiteral("UPDATE AVAILABLE"));
-    Label2->setText(QStringLiteral("Click to download ") + m_announcement.product + u' ' +
-                    m_announcement.latestVersion);
+    headingLabel->setText(QStringLiteral("UPDATE AVAILABLE"));
+    linkLabel->setText(QStringLiteral("Click to download ") + m_announcement.product + u' ' +
+                       m_announcement.latestVersion);
 }
 
-void TNewVer::animateTo(const QRect &from, const QRect &to, bool hideAtEnd)
+void UpdateNotice::animateTo(const QRect &from, const QRect &to, bool hideAtEnd)
 {
     delete m_animation;
     m_animation = new QPropertyAnimation(this, "geometry", this);
@@ -142,9 +143,9 @@ void TNewVer::animateTo(const QRect &from, const QRect &to, bool hideAtEnd)
     m_animation->start();
 }
 
-void TNewVer::TimerStartTimer()
+void UpdateNotice::onSlideInTimer()
 {
-    TimerStart->stop();
+    slideInTimer->stop();
     setMinimumSize(0, 0);
     const QRect centre(m_home.center(), QSize(1, m_home.height()));
     setGeometry(centre);
@@ -156,57 +157,57 @@ void TNewVer::TimerStartTimer()
         focused->activateWindow();
 }
 
-void TNewVer::TimerCloseTimer()
+void UpdateNotice::onCloseTimer()
 {
     if (--m_countdown > 0)
         return;
-    TimerClose->stop();
+    closeTimer->stop();
     animateTo(geometry(), QRect(geometry().center(), QSize(1, height())), true);
 }
 
-void TNewVer::TimerLinkTimer()
+void UpdateNotice::onLinkTimer()
 {
-    const QPoint at = Label2->mapFromGlobal(QCursor::pos());
-    QPalette palette = Label2->palette();
-    const QColor colour = Label2->rect().contains(at)
+    const QPoint at = linkLabel->mapFromGlobal(QCursor::pos());
+    QPalette palette = linkLabel->palette();
+    const QColor colour = linkLabel->rect().contains(at)
                               ? QApplication::palette().color(QPalette::Highlight)
                               : QApplication::palette().color(QPalette::WindowText);
     palette.setColor(QPalette::WindowText, colour);
-    Label2->setPalette(palette);
+    linkLabel->setPalette(palette);
 }
 
-QUrl TNewVer::linkAddress() const
+QUrl UpdateNotice::linkAddress() const
 {
     return chooseDownloadAddress(m_announcement.downloadUrl, m_announcement.overHttps,
                                  m_announcement.siteHost);
 }
 
-void TNewVer::Label2Click()
+void UpdateNotice::openLink()
 {
     const QUrl address = linkAddress();
     close();
     openWebAddressOrShow(nullptr, address);
 }
 
-void TNewVer::Button1Click()
+void UpdateNotice::closeNotice()
 {
     close();
 }
 
-void TNewVer::closeEvent(QCloseEvent *event)
+void UpdateNotice::closeEvent(QCloseEvent *event)
 {
     // Hidden, not destroyed: the notice lives until the program ends.
     event->ignore();
     hide();
 }
 
-bool TNewVer::eventFilter(QObject *watched, QEvent *event)
+bool UpdateNotice::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Label2) {
+    if (watched == linkLabel) {
         if (event->type() == QEvent::MouseButtonRelease &&
             static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
-            Label2->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
-            Label2Click();
+            linkLabel->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
+            openLink();
         return false;
     }
     return QWidget::eventFilter(watched, event);

@@ -13,7 +13,7 @@ class QTimer;
 // top-right corner that names the new version, opens its download address
 // on a click and closes itself after eleven seconds. It never takes the
 // focus, and closing only hides it.
-class TNewVer : public QWidget
+class UpdateNotice : public QWidget
 {
     Q_OBJECT
 public:
@@ -25,28 +25,28 @@ public:
         bool overHttps = false;
         QString siteHost;
     };
-    explicit TNewVer(const Announcement &announcement, QWidget *parent = nullptr);
+    explicit UpdateNotice(const Announcement &announcement, QWidget *parent = nullptr);
 
-    void FormCreate();
-    void TimerStartTimer();
-    void TimerCloseTimer();
-    void TimerLinkTimer();
-    void Label2Click();
-    void Button1Click();
+    void setUp();
+    void onSlideInTimer();
+    void onCloseTimer();
+    void onLinkTimer();
+    void openLink();
+    void closeNotice();
     // The address a click on the link opens.
     QUrl linkAddress() const;
     int closeCountdown() const { return m_countdown; }
 
-    QFrame *Panel1 = nullptr;
-    QLabel *Image1 = nullptr;
-    QWidget *Panel2 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QWidget *Panel3 = nullptr;
-    QToolButton *Button1 = nullptr;
-    QTimer *TimerStart = nullptr;
-    QTimer *TimerClose = nullptr;
-    QTimer *TimerLink = nullptr;
+    QFrame *framePanel = nullptr;
+    QLabel *iconImage = nullptr;
+    QWidget *textPanel = nullptr;
+    QLabel *headingLabel = nullptr;
+    QLabel *linkLabel = nullptr;
+    QWidget *closePanel = nullptr;
+    QToolButton *closeButton = nullptr;
+    QTimer *slideInTimer = nullptr;
+    QTimer *closeTimer = nullptr;
+    QTimer *linkTimer = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

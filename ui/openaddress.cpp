@@ -10,7 +10,7 @@ namespace {
 void showUnopened(QWidget *parent, const QString &address)
 {
     QMessageBox box(QMessageBox::Information,
-                    AppIdentity.Product.isEmpty() ? QStringLiteral("Ambrell") : AppIdentity.Product,
+                    appIdentity.product.isEmpty() ? QStringLiteral("Ambrell") : appIdentity.product,
                     unopenedAddressText(address), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -3,14 +3,14 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-TWindowDrag::TWindowDrag(QWidget *window) : QObject(window), m_window(window) {}
+WindowDrag::WindowDrag(QWidget *window) : QObject(window), m_window(window) {}
 
-void TWindowDrag::watch(QWidget *part)
+void WindowDrag::watch(QWidget *part)
 {
     part->installEventFilter(this);
 }
 
-bool TWindowDrag::eventFilter(QObject *watched, QEvent *event)
+bool WindowDrag::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress: {

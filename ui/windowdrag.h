@@ -8,11 +8,11 @@ class QWidget;
 // Moves a window by exactly the mouse's movement while any button but the
 // right one is held on one of the watched parts of it. A press that lands on
 // an unwatched child of a watched part does not drag.
-class TWindowDrag : public QObject
+class WindowDrag : public QObject
 {
     Q_OBJECT
 public:
-    explicit TWindowDrag(QWidget *window);
+    explicit WindowDrag(QWidget *window);
     void watch(QWidget *part);
 
 protected:

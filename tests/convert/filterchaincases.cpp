@@ -14,63 +14,63 @@ bool caseImageExists(const QString &path)
     return path == kImage;
 }
 
-static TFilterOptions with(std::function<void(TFilterOptions &)> change)
+static FilterOptions with(std::function<void(FilterOptions &)> change)
 {
-    TFilterOptions o = panelDefaults();
+    FilterOptions o = panelDefaults();
     change(o);
     return o;
 }
 
 void addBuilderRows()
 {
-    QTest::addColumn<TFilterOptions>("options");
+    QTest::addColumn<FilterOptions>("options");
     QTest::addColumn<QString>("filterArg");
     QTest::addColumn<QString>("extraInputArg");
-    using O = TFilterOptions &;
+    using O = FilterOptions &;
     QTest::newRow("nothing") << panelDefaults() << ""
                              << "";
-    QTest::newRow("Resize") << with([](O o) { o.ResizeEnabled = true; })
+    QTest::newRow("Resize") << with([](O o) { o.resizeEnabled = true; })
                             << R"(-vf "scale=1280:720")"
                             << "";
-    QTest::newRow("Crop") << with([](O o) { o.CropEnabled = true; })
+    QTest::newRow("Crop") << with([](O o) { o.cropEnabled = true; })
                           << R"(-vf "crop=1280:720:320:180")"
                           << "";
-    QTest::newRow("Add Padding") << with([](O o) { o.PadEnabled = true; })
+    QTest::newRow("Add Padding") << with([](O o) { o.padEnabled = true; })
                                  << R"(-vf "pad=1280:720:100:100")"
                                  << "";
-    QTest::newRow("Overlay, no image") << with([](O o) { o.OverlayEnabled = true; }) << ""
+    QTest::newRow("Overlay, no image") << with([](O o) { o.overlayEnabled = true; }) << ""
                                        << "";
     QTest::newRow("Add Text") << with([](O o) {
-        o.TextEnabled = true;
+        o.textEnabled = true;
     }) << R"(-vf "drawtext=text='Norvelt':x=0:y=0:fontsize=24:fontcolor=white")"
                               << "";
-    QTest::newRow("Fade-in") << with([](O o) { o.FadeInEnabled = true; })
+    QTest::newRow("Fade-in") << with([](O o) { o.fadeInEnabled = true; })
                              << R"(-vf "fade=in:1:100:color=yellow")"
                              << "";
-    QTest::newRow("Fade-out") << with([](O o) { o.FadeOutEnabled = true; })
+    QTest::newRow("Fade-out") << with([](O o) { o.fadeOutEnabled = true; })
                               << R"(-vf "fade=out:1:100:color=red")"
                               << "";
-    QTest::newRow("Color Balance") << with([](O o) { o.ColorBalanceEnabled = true; })
+    QTest::newRow("Color Balance") << with([](O o) { o.colorBalanceEnabled = true; })
                                    << R"(-vf "colorbalance=rs=0:gs=0.5:bs=1")"
                                    << "";
-    QTest::newRow("Rotate") << with([](O o) { o.RotateEnabled = true; }) << R"(-vf "transpose=1")"
+    QTest::newRow("Rotate") << with([](O o) { o.rotateEnabled = true; }) << R"(-vf "transpose=1")"
                             << "";
     QTest::newRow("Rotate 180") << with([](O o) {
-        o.RotateEnabled = true;
-        o.RotateMode = TRotateMode::rm180;
+        o.rotateEnabled = true;
+        o.rotateMode = RotateMode::UpsideDown;
     }) << R"(-filter_complex "transpose=2,transpose=2")"
                                 << "";
     QTest::newRow("Resize and Rotate")
-        << with([](O o) { o.ResizeEnabled = o.RotateEnabled = true; })
+        << with([](O o) { o.resizeEnabled = o.rotateEnabled = true; })
         << R"(-filter_complex "scale=1280:720,transpose=1")"
         << "";
     QTest::newRow("Fade-in and Fade-out")
-        << with([](O o) { o.FadeInEnabled = o.FadeOutEnabled = true; })
+        << with([](O o) { o.fadeInEnabled = o.fadeOutEnabled = true; })
         << R"(-filter_complex "fade=in:1:100:color=yellow,fade=out:1:100:color=red")"
         << "";
     const auto all = [](O o) {
-        o.ResizeEnabled = o.CropEnabled = o.PadEnabled = o.OverlayEnabled = o.TextEnabled = true;
-        o.FadeInEnabled = o.FadeOutEnabled = o.ColorBalanceEnabled = o.RotateEnabled = true;
+        o.resizeEnabled = o.cropEnabled = o.padEnabled = o.overlayEnabled = o.textEnabled = true;
+        o.fadeInEnabled = o.fadeOutEnabled = o.colorBalanceEnabled = o.rotateEnabled = true;
     };
     QTest::newRow("everything, no image")
         << with(all)
@@ -78,105 +78,105 @@ void addBuilderRows()
         << "";
     QTest::newRow("everything with image") << with([all](O o) {
         all(o);
-        o.OverlayImageFile = kImage;
+        o.overlayImageFile = kImage;
     }) << R"(-filter_complex "scale=1280:720,crop=1280:720:320:180,pad=1280:720:100:100,overlay=0:0,drawtext=text='Norvelt':x=0:y=0:fontsize=24:fontcolor=white,fade=in:1:100:color=yellow,fade=out:1:100:color=red,colorbalance=rs=0:gs=0.5:bs=1,transpose=1")"
                                            << R"( -i "/img/logo.png")";
     // The overlay needs a second input, so even alone it is a complex graph.
     QTest::newRow("overlay alone") << with([](O o) {
-        o.OverlayEnabled = true;
-        o.OverlayImageFile = kImage;
+        o.overlayEnabled = true;
+        o.overlayImageFile = kImage;
     }) << R"(-filter_complex "overlay=0:0")"
                                    << R"( -i "/img/logo.png")";
     QTest::newRow("overlay, missing file, with resize") << with([](O o) {
-        o.OverlayEnabled = o.ResizeEnabled = true;
-        o.OverlayImageFile = QStringLiteral("/nope.png");
+        o.overlayEnabled = o.resizeEnabled = true;
+        o.overlayImageFile = QStringLiteral("/nope.png");
     }) << R"(-vf "scale=1280:720")"
                                                         << "";
     QTest::newRow("text empty") << with([](O o) {
-        o.TextEnabled = true;
-        o.TextContent.clear();
+        o.textEnabled = true;
+        o.textContent.clear();
     }) << ""
                                 << "";
     QTest::newRow("text colour empty") << with([](O o) {
-        o.TextEnabled = true;
-        o.TextColor.clear();
+        o.textEnabled = true;
+        o.textColor.clear();
     }) << ""
                                        << "";
     QTest::newRow("text of blanks kept") << with([](O o) {
-        o.TextEnabled = true;
-        o.TextContent = QStringLiteral("   ");
+        o.textEnabled = true;
+        o.textContent = QStringLiteral("   ");
     }) << R"(-vf "drawtext=text=\'   \':x=0:y=0:fontsize=24:fontcolor=white")"
                                          << "";
     QTest::newRow("text with colon, quote, comma") << with([](O o) {
-        o.TextEnabled = true;
-        o.TextContent = QStringLiteral("Time: 10:00, it's");
+        o.textEnabled = true;
+        o.textContent = QStringLiteral("Time: 10:00, it's");
     }) << R"(-vf "drawtext=text=\'Time: 10:00\, it\'\\\'\'s\':x=0:y=0:fontsize=24:fontcolor=white")"
                                                    << "";
     QTest::newRow("text with percent and backslash") << with([](O o) {
-        o.TextEnabled = true;
-        o.TextContent = QStringLiteral("100% a\\b");
+        o.textEnabled = true;
+        o.textContent = QStringLiteral("100% a\\b");
     }) << R"(-vf "drawtext=text=\'100\\% a\\\\b\':x=0:y=0:fontsize=24:fontcolor=white")"
                                                      << "";
     QTest::newRow("colour as typed, trailing blank trimmed") << with([](O o) {
-        o.TextEnabled = true;
-        o.TextColor = QStringLiteral("red@0.5 ");
+        o.textEnabled = true;
+        o.textColor = QStringLiteral("red@0.5 ");
     }) << R"(-vf "drawtext=text='Norvelt':x=0:y=0:fontsize=24:fontcolor=red@0.5")"
                                                              << "";
     QTest::newRow("fade colour empty") << with([](O o) {
-        o.FadeInEnabled = true;
-        o.FadeInColor.clear();
+        o.fadeInEnabled = true;
+        o.fadeInColor.clear();
     }) << R"(-vf "fade=in:1:100:color=")"
                                        << "";
     QTest::newRow("fade colour trailing blank mid-chain") << with([](O o) {
-        o.FadeInEnabled = o.FadeOutEnabled = true;
-        o.FadeInColor = QStringLiteral("blue\t ");
+        o.fadeInEnabled = o.fadeOutEnabled = true;
+        o.fadeInColor = QStringLiteral("blue\t ");
     }) << R"(-filter_complex "fade=in:1:100:color=blue,fade=out:1:100:color=red")"
                                                           << "";
     QTest::newRow("colour balance one empty") << with([](O o) {
-        o.ColorBalanceEnabled = true;
-        o.ColorBalanceGreen.clear();
+        o.colorBalanceEnabled = true;
+        o.colorBalanceGreen.clear();
     }) << ""
                                               << "";
     QTest::newRow("colour balance blanks") << with([](O o) {
-        o.ColorBalanceEnabled = true;
-        o.ColorBalanceRed = QStringLiteral(" 0");
-        o.ColorBalanceBlue = QStringLiteral("1 ");
+        o.colorBalanceEnabled = true;
+        o.colorBalanceRed = QStringLiteral(" 0");
+        o.colorBalanceBlue = QStringLiteral("1 ");
     }) << R"(-vf "colorbalance=rs= 0:gs=0.5:bs=1")"
                                            << "";
     // A colour is one option value: it can never add options or filters.
     QTest::newRow("colour holding a filter") << with([](O o) {
-        o.TextEnabled = true;
-        o.TextColor = QStringLiteral("white,metadata=mode=print:file=/x");
+        o.textEnabled = true;
+        o.textColor = QStringLiteral("white,metadata=mode=print:file=/x");
     }) << R"(-vf "drawtext=text='Norvelt':x=0:y=0:fontsize=24:fontcolor=\'white\,metadata=mode=print:file=/x\'")"
                                              << "";
     QTest::newRow("fade colour holding quotes and brackets") << with([](O o) {
-        o.FadeOutEnabled = true;
-        o.FadeOutColor = QStringLiteral("red'[out];[in]");
+        o.fadeOutEnabled = true;
+        o.fadeOutColor = QStringLiteral("red'[out];[in]");
     }) << R"(-vf "fade=out:1:100:color=\'red\'\\\'\'\[out\]\;\[in\]\'")"
                                                              << "";
     QTest::newRow("colour balance option added") << with([](O o) {
-        o.ColorBalanceEnabled = true;
-        o.ColorBalanceBlue = QStringLiteral("1:pl=1");
+        o.colorBalanceEnabled = true;
+        o.colorBalanceBlue = QStringLiteral("1:pl=1");
     }) << R"(-vf "colorbalance=rs=0:gs=0.5:bs=\'1:pl=1\'")"
                                                  << "";
     QTest::newRow("rotate, none chosen") << with([](O o) {
-        o.RotateEnabled = true;
-        o.RotateMode = TRotateMode::rmNone;
+        o.rotateEnabled = true;
+        o.rotateMode = RotateMode::NoRotation;
     }) << ""
                                          << "";
     QTest::newRow("rotate 180 with resize") << with([](O o) {
-        o.RotateEnabled = o.ResizeEnabled = true;
-        o.RotateMode = TRotateMode::rm180;
+        o.rotateEnabled = o.resizeEnabled = true;
+        o.rotateMode = RotateMode::UpsideDown;
     }) << R"(-filter_complex "scale=1280:720,transpose=2,transpose=2")"
                                             << "";
     QTest::newRow("negative numbers") << with([](O o) {
-        o.ResizeEnabled = true;
-        o.ResizeWidth = -1;
+        o.resizeEnabled = true;
+        o.resizeWidth = -1;
     }) << R"(-vf "scale=-1:720")"
                                       << "";
     QTest::newRow("disabled ignores values") << with([](O o) {
-        o.OverlayImageFile = kImage;
-        o.TextContent.clear();
+        o.overlayImageFile = kImage;
+        o.textContent.clear();
     }) << ""
                                              << "";
 }

@@ -4,9 +4,9 @@
 
 #include <QMetaType>
 
-Q_DECLARE_METATYPE(TFilterOptions)
+Q_DECLARE_METATYPE(FilterOptions)
 
 // Only the overlay image of the table exists.
 bool caseImageExists(const QString &path);
-// Columns: options (TFilterOptions), filterArg, extraInputArg.
+// Columns: options (FilterOptions), filterArg, extraInputArg.
 void addBuilderRows();

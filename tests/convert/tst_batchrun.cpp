@@ -15,7 +15,7 @@ struct Harness
 {
     ListJobs jobs;
     RunSettings settings;
-    TFilterChain filters;
+    FilterChain filters;
     QStringList errorsShown;
     BatchRun run;
     QList<QPair<QString, QString>> finished; // status, output
@@ -491,23 +491,23 @@ private slots:
             f.write("keep me");
         }
         const QString evil = QStringLiteral("white,metadata=mode=print:file=") + target;
-        TFilterOptions o;
+        FilterOptions o;
         if (which == 0) {
-            o.TextEnabled = true;
-            o.TextContent = QStringLiteral("x");
-            o.TextFontSize = 10;
-            o.TextColor = evil;
+            o.textEnabled = true;
+            o.textContent = QStringLiteral("x");
+            o.textFontSize = 10;
+            o.textColor = evil;
         } else if (which == 1) {
-            o.FadeInEnabled = true;
-            o.FadeInLastFrame = 5;
-            o.FadeInColor = evil;
+            o.fadeInEnabled = true;
+            o.fadeInLastFrame = 5;
+            o.fadeInColor = evil;
         } else {
-            o.ColorBalanceEnabled = true;
-            o.ColorBalanceRed = o.ColorBalanceGreen = QStringLiteral("0");
-            o.ColorBalanceBlue = QStringLiteral("0,metadata=mode=print:file=") + target;
+            o.colorBalanceEnabled = true;
+            o.colorBalanceRed = o.colorBalanceGreen = QStringLiteral("0");
+            o.colorBalanceBlue = QStringLiteral("0,metadata=mode=print:file=") + target;
         }
         Harness h;
-        h.filters = BuildFilterChain(o, {});
+        h.filters = buildFilterChain(o, {});
         h.settings = {dest.path(), QStringLiteral("MKV"), true, false};
         h.add(m_clip);
         QVERIFY(h.runToEnd());

@@ -45,9 +45,9 @@ private slots:
         r.inputPath = QStringLiteral("/v/clip.avi");
         r.outputPath = QStringLiteral("/d/clip.mp4");
         r.profile = QStringLiteral("MP4");
-        r.filters.FilterSwitch = QStringLiteral("-filter_complex");
-        r.filters.FilterGraph = QStringLiteral("overlay=0:0");
-        r.filters.ExtraInput = QStringLiteral("/i/logo.png");
+        r.filters.filterSwitch = QStringLiteral("-filter_complex");
+        r.filters.filterGraph = QStringLiteral("overlay=0:0");
+        r.filters.extraInput = QStringLiteral("/i/logo.png");
         const EncoderCommand c = buildEncoderCommand(QStringLiteral("ffmpeg"), r);
         QCOMPARE(
             c.arguments,
@@ -110,9 +110,9 @@ private slots:
         r.outputPath = QStringLiteral("/d/a.x");
         r.profile = profile;
         r.openH264 = openH264;
-        r.filters.FilterSwitch = filterSwitch;
-        r.filters.FilterGraph = filterSwitch.isEmpty() ? QString() : QStringLiteral("scale=2:2");
-        r.filters.ExtraInput = extraInput;
+        r.filters.filterSwitch = filterSwitch;
+        r.filters.filterGraph = filterSwitch.isEmpty() ? QString() : QStringLiteral("scale=2:2");
+        r.filters.extraInput = extraInput;
         QStringList args = buildEncoderCommand(QStringLiteral("ffmpeg"), r).arguments;
         args = args.mid(3, args.size() - 4); // between the input and the output
         args.removeAll(QStringLiteral("-vcodec"));
@@ -128,13 +128,13 @@ private slots:
         r.inputPath = QStringLiteral("/v/a.avi");
         r.outputPath = QStringLiteral("/d/a (2).m3u8");
         r.profile = QStringLiteral("M3U8");
-        r.segmentPattern = SegmentPattern(r.outputPath);
+        r.segmentPattern = segmentPatternFor(r.outputPath);
         const QString text = buildEncoderCommand(QStringLiteral("ffmpeg"), r).text();
         QVERIFY2(text.endsWith(QStringLiteral(
                      " -hls_playlist_type vod -hls_segment_filename 'file:/d/a (2)_%d.ts' "
                      "'file:/d/a (2).m3u8'")),
                  qPrintable(text));
-        QCOMPARE(SegmentPattern(QStringLiteral("/d/100%d.m3u8")),
+        QCOMPARE(segmentPatternFor(QStringLiteral("/d/100%d.m3u8")),
                  QStringLiteral("/d/100%_d_%d.ts"));
     }
 
@@ -212,23 +212,23 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QString, profile);
         QFETCH(QString, output);
-        QCOMPARE(OutputPathFor(destination, input, profile), output);
+        QCOMPARE(outputPathFor(destination, input, profile), output);
     }
 
     void uniqueNames()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("clip.mp4"));
-        QCOMPARE(UniqueFileName(path), path);
-        QCOMPARE(GetFileSize64(path), qint64(-1));
+        QCOMPARE(uniqueFileName(path), path);
+        QCOMPARE(fileSizeOf(path), qint64(-1));
         QFile(path).open(QIODevice::WriteOnly);
-        QCOMPARE(GetFileSize64(path), qint64(0));
-        QCOMPARE(UniqueFileName(path), dir.filePath(QStringLiteral("clip (2).mp4")));
+        QCOMPARE(fileSizeOf(path), qint64(0));
+        QCOMPARE(uniqueFileName(path), dir.filePath(QStringLiteral("clip (2).mp4")));
         QFile(dir.filePath(QStringLiteral("clip (2).mp4"))).open(QIODevice::WriteOnly);
         // A folder of the name is taken too: the encoder could not write there.
         QDir(dir.path()).mkdir(QStringLiteral("clip (3).mp4"));
-        QCOMPARE(UniqueFileName(path), dir.filePath(QStringLiteral("clip (4).mp4")));
-        QCOMPARE(GetFileSize64(dir.filePath(QStringLiteral("clip (3).mp4"))), qint64(-1));
+        QCOMPARE(uniqueFileName(path), dir.filePath(QStringLiteral("clip (4).mp4")));
+        QCOMPARE(fileSizeOf(dir.filePath(QStringLiteral("clip (3).mp4"))), qint64(-1));
     }
 
     void reservations_data()
@@ -269,14 +269,14 @@ private slots:
                 QVERIFY(QFile(dir.filePath(name)).open(QIODevice::WriteOnly));
         }
         QString error;
-        const auto r = ReserveOutputName(dir.filePath(wanted), error, firstSuffix);
+        const auto r = reserveOutputName(dir.filePath(wanted), error, firstSuffix);
         QVERIFY2(r, qPrintable(error));
         QCOMPARE(r->path, dir.filePath(reserved));
-        QCOMPARE(GetFileSize64(r->path), qint64(0));
+        QCOMPARE(fileSizeOf(r->path), qint64(0));
         // The link was not written through.
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("nowhere"))));
         // A second reservation of the same name never gets the same file.
-        const auto again = ReserveOutputName(dir.filePath(wanted), error, firstSuffix);
+        const auto again = reserveOutputName(dir.filePath(wanted), error, firstSuffix);
         QVERIFY(again && again->path != r->path);
         QCOMPARE(r->files(), QStringList{r->path});
         r->removeFiles();
@@ -286,7 +286,7 @@ private slots:
     void reservationFailsWithReason()
     {
         QString error;
-        QVERIFY(!ReserveOutputName(QStringLiteral("/nonexistent/folder/clip.mp4"), error));
+        QVERIFY(!reserveOutputName(QStringLiteral("/nonexistent/folder/clip.mp4"), error));
         QCOMPARE(error, QStringLiteral("No such file or directory"));
     }
 
@@ -294,7 +294,7 @@ private slots:
     {
         QTemporaryDir dir;
         QString error;
-        const auto r = ReserveOutputName(dir.filePath(QStringLiteral("a.m3u8")), error);
+        const auto r = reserveOutputName(dir.filePath(QStringLiteral("a.m3u8")), error);
         QVERIFY(r);
         for (const char *name : {"a_0.ts", "a_1.ts", "a_12.ts", "a_x.ts", "a_1_2.ts", "b_0.ts"})
             QFile(dir.filePath(QLatin1String(name))).open(QIODevice::WriteOnly);
@@ -321,7 +321,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, resolved);
-        QCOMPARE(ResolveFolder(text, QStringLiteral("/home/u")), resolved);
+        QCOMPARE(resolveFolder(text, QStringLiteral("/home/u")), resolved);
     }
 
     void progressLines_data()
@@ -497,8 +497,8 @@ private slots:
         QCOMPARE(got, error);
         QCOMPARE(options.has_value(), error.isEmpty());
         if (options)
-            QCOMPARE(BuildFilterChain(options->filters, [](const QString &) { return true; })
-                         .FilterGraph,
+            QCOMPARE(buildFilterChain(options->filters, [](const QString &) { return true; })
+                         .filterGraph,
                      graph);
     }
 
@@ -509,14 +509,14 @@ private slots:
             {QStringLiteral("--overlay"), QStringLiteral("/p/a:b.png:10:20"), QStringLiteral("f")},
             QString(), error);
         QVERIFY(o);
-        QCOMPARE(o->filters.OverlayImageFile, QStringLiteral("/p/a:b.png"));
-        QCOMPARE(o->filters.OverlayLeft, 10);
-        QCOMPARE(o->filters.OverlayTop, 20);
+        QCOMPARE(o->filters.overlayImageFile, QStringLiteral("/p/a:b.png"));
+        QCOMPARE(o->filters.overlayLeft, 10);
+        QCOMPARE(o->filters.overlayTop, 20);
         o = parseCliArguments(
             {QStringLiteral("--overlay"), QStringLiteral("/p/logo.png"), QStringLiteral("f")},
             QString(), error);
-        QCOMPARE(o->filters.OverlayImageFile, QStringLiteral("/p/logo.png"));
-        QCOMPARE(o->filters.OverlayLeft, 0);
+        QCOMPARE(o->filters.overlayImageFile, QStringLiteral("/p/logo.png"));
+        QCOMPARE(o->filters.overlayLeft, 0);
     }
 };
 

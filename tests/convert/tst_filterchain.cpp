@@ -36,20 +36,20 @@ private slots:
     void builder_data() { addBuilderRows(); }
     void builder()
     {
-        QFETCH(TFilterOptions, options);
+        QFETCH(FilterOptions, options);
         QFETCH(QString, filterArg);
         QFETCH(QString, extraInputArg);
-        const TFilterChain chain = BuildFilterChain(options, caseImageExists);
-        QCOMPARE(chain.FilterArg(), filterArg);
-        QCOMPARE(chain.ExtraInputArg(), extraInputArg);
+        const FilterChain chain = buildFilterChain(options, caseImageExists);
+        QCOMPARE(chain.filterArg(), filterArg);
+        QCOMPARE(chain.extraInputArg(), extraInputArg);
     }
 
     void emptyPathIsNeverAsked()
     {
         bool asked = false;
-        TFilterOptions o;
-        o.OverlayEnabled = true;
-        BuildFilterChain(o, [&](const QString &) { return asked = true; });
+        FilterOptions o;
+        o.overlayEnabled = true;
+        buildFilterChain(o, [&](const QString &) { return asked = true; });
         QVERIFY(!asked);
     }
 
@@ -94,12 +94,12 @@ private slots:
         QTemporaryDir dest;
         OneJob job;
         job.index.add(m_clip);
-        const TFilterOptions filters = options->filters;
+        const FilterOptions filters = options->filters;
         BatchRun run(job, {[&] {
                                return RunSettings{dest.path(), QStringLiteral("MP4"), true, false};
                            },
                            [&] {
-                               return BuildFilterChain(
+                               return buildFilterChain(
                                    filters, [](const QString &p) { return QFile::exists(p); });
                            },
                            nullptr});
@@ -131,10 +131,10 @@ private slots:
         QVERIFY(textFile.open(QIODevice::WriteOnly));
         textFile.write(text.toUtf8());
         textFile.close();
-        TFilterOptions o = panelDefaults();
-        o.TextEnabled = true;
-        o.TextContent = text;
-        const QString ours = BuildFilterChain(o, nullptr).FilterGraph;
+        FilterOptions o = panelDefaults();
+        o.textEnabled = true;
+        o.textContent = text;
+        const QString ours = buildFilterChain(o, nullptr).filterGraph;
         const QString reference =
             QStringLiteral("drawtext=textfile=") + textFile.fileName() +
             QStringLiteral(":expansion=none:x=0:y=0:fontsize=24:fontcolor=white");

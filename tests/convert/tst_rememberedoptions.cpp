@@ -22,7 +22,7 @@ Values saved(const RememberedOptions &options)
     return values;
 }
 
-bool sameFilters(const TFilterOptions &a, const TFilterOptions &b)
+bool sameFilters(const FilterOptions &a, const FilterOptions &b)
 {
     // Every field goes through the names, so comparing the saved texts
     // compares every field.
@@ -59,16 +59,16 @@ private slots:
         o.windowGeometry = QByteArray("\x01\x02\xff geometry", 12);
         o.addFilesFolder = QStringLiteral("/home/u/Videos");
         o.chosenFolder = QStringLiteral("/media/ü");
-        TFilterOptions &f = o.filters;
-        f.CropEnabled = f.FadeOutEnabled = f.RotateEnabled = true;
-        f.CropLeft = 0;
-        f.TextFontSize = 99999999;
-        f.TextContent = QString(); // emptied on purpose: stays empty
-        f.ColorBalanceGreen = QStringLiteral("-0.25");
-        f.RotateMode = TRotateMode::rmFlipVertical;
+        FilterOptions &f = o.filters;
+        f.cropEnabled = f.fadeOutEnabled = f.rotateEnabled = true;
+        f.cropLeft = 0;
+        f.textFontSize = 99999999;
+        f.textContent = QString(); // emptied on purpose: stays empty
+        f.colorBalanceGreen = QStringLiteral("-0.25");
+        f.rotateMode = RotateMode::FlipVertical;
         const RememberedOptions back = loadFrom(saved(o));
         QCOMPARE(saved(back), saved(o));
-        QCOMPARE(back.filters.TextContent, QString());
+        QCOMPARE(back.filters.textContent, QString());
     }
 
     void badValuesFallBackOneByOne_data()

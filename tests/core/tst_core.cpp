@@ -33,21 +33,21 @@ class TestAppCore : public QObject
 private slots:
     void realBlockOfTheProgram()
     {
-        TEXEVersionData data;
-        GetEXEVersionData(QStringLiteral(AMBRELL_BIN), data);
-        QCOMPARE(data.CompanyName, QStringLiteral("NORVELT"));
-        QCOMPARE(data.ProductName, QStringLiteral("Ambrell"));
-        QCOMPARE(data.FileDescription, QStringLiteral("Ambrell"));
-        QCOMPARE(data.FileVersion, QStringLiteral("2.5.0.0"));
-        QCOMPARE(data.ProductVersion, QStringLiteral("2.5.0.0"));
+        ExecutableVersionData data;
+        readExecutableVersionData(QStringLiteral(AMBRELL_BIN), data);
+        QCOMPARE(data.companyName, QStringLiteral("NORVELT"));
+        QCOMPARE(data.productName, QStringLiteral("Ambrell"));
+        QCOMPARE(data.fileDescription, QStringLiteral("Ambrell"));
+        QCOMPARE(data.fileVersion, QStringLiteral("2.5.0.0"));
+        QCOMPARE(data.productVersion, QStringLiteral("2.5.0.0"));
         // Filed as "OriginalFilename": the lookup ignores case.
-        QCOMPARE(data.OriginalFileName, QStringLiteral("ambrell"));
-        QVERIFY(data.PrivateBuild.isEmpty());
-        QVERIFY(data.SpecialBuild.isEmpty());
+        QCOMPARE(data.originalFileName, QStringLiteral("ambrell"));
+        QVERIFY(data.privateBuild.isEmpty());
+        QVERIFY(data.specialBuild.isEmpty());
 
-        const TAppIdentity identity = readIdentity(QStringLiteral(AMBRELL_BIN));
-        QCOMPARE(identity.Title, QStringLiteral("NORVELT - Ambrell"));
-        QCOMPARE(identity.VersionText, QStringLiteral("2.5"));
+        const AppIdentity identity = readIdentity(QStringLiteral(AMBRELL_BIN));
+        QCOMPARE(identity.title, QStringLiteral("NORVELT - Ambrell"));
+        QCOMPARE(identity.versionText, QStringLiteral("2.5"));
     }
 
     void fileWithoutBlock_data()
@@ -63,18 +63,18 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(int, code);
-        TEXEVersionData data;
-        data.Comments = QStringLiteral("untouched");
+        ExecutableVersionData data;
+        data.comments = QStringLiteral("untouched");
         try {
-            GetEXEVersionData(path, data);
+            readExecutableVersionData(path, data);
             QFAIL("no error raised");
         } catch (const std::system_error &error) {
             QCOMPARE(error.code().value(), code);
             QCOMPARE(QString::fromStdString(error.code().message()),
                      QString::fromLocal8Bit(strerror(code)));
         }
-        QCOMPARE(data.Comments, QStringLiteral("untouched"));
-        QVERIFY(!GetFileVersionMS(path));
+        QCOMPARE(data.comments, QStringLiteral("untouched"));
+        QVERIFY(!readFileVersionMs(path));
     }
 
     void embeddedBlocks_data()
@@ -111,12 +111,12 @@ private slots:
         QTemporaryDir dir;
         const QString elf = elfWithBlock(dir, QStringLiteral("prog"), block);
         QVERIFY(!elf.isEmpty());
-        const TAppIdentity identity = readIdentity(elf);
-        QCOMPARE(identity.Title, title);
-        QCOMPARE(identity.VersionText, versionText);
-        TEXEVersionData data;
-        GetEXEVersionData(elf, data);
-        QCOMPARE(data.Comments, comments);
+        const AppIdentity identity = readIdentity(elf);
+        QCOMPARE(identity.title, title);
+        QCOMPARE(identity.versionText, versionText);
+        ExecutableVersionData data;
+        readExecutableVersionData(elf, data);
+        QCOMPARE(data.comments, comments);
     }
 
     void blockWithoutTranslationFails()
@@ -125,8 +125,8 @@ private slots:
         const QString elf = elfWithBlock(
             dir, QStringLiteral("prog"),
             "AMBRELL-VERSIONINFO 1\nFIXED 2.5.0.0 2.5.0.0\nSTRINGTABLE 040904E4\nEND\n");
-        TEXEVersionData data;
-        QVERIFY_THROWS_EXCEPTION(std::system_error, GetEXEVersionData(elf, data));
+        ExecutableVersionData data;
+        QVERIFY_THROWS_EXCEPTION(std::system_error, readExecutableVersionData(elf, data));
     }
 
     void serializeRoundTrip()

@@ -12,7 +12,7 @@ class TestFormPost : public QObject
 
     QString post(const QString &scheme, const QStringList &fields, int timeoutMs = 3000)
     {
-        return FormPost(scheme + m_service.host() + QStringLiteral("/php/x.php"), fields, timeoutMs,
+        return postForm(scheme + m_service.host() + QStringLiteral("/php/x.php"), fields, timeoutMs,
                         m_trust);
     }
 
@@ -61,10 +61,10 @@ private slots:
         // The same server without the test's trust: refused, never switched off.
         QVERIFY_THROWS_EXCEPTION(
             FormPostError,
-            FormPost(QStringLiteral("https://") + m_service.host() + u'/', {}, 3000));
+            postForm(QStringLiteral("https://") + m_service.host() + u'/', {}, 3000));
         // A name the certificate does not carry.
         QVERIFY_THROWS_EXCEPTION(
-            FormPostError, FormPost(QStringLiteral("https://127.0.0.2:%1/").arg(m_service.port()),
+            FormPostError, postForm(QStringLiteral("https://127.0.0.2:%1/").arg(m_service.port()),
                                     {}, 3000, m_trust));
     }
 
@@ -147,7 +147,7 @@ private slots:
             QElapsedTimer timer;
             timer.start();
             QVERIFY_THROWS_EXCEPTION(
-                FormPostError, FormPost(QLatin1String(scheme) + host + u'/', {}, 1000, m_trust));
+                FormPostError, postForm(QLatin1String(scheme) + host + u'/', {}, 1000, m_trust));
             QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
         }
     }

@@ -32,17 +32,17 @@ class TestUpdateCheck : public QObject
     LocalService m_service;
     QTemporaryDir m_dir;
     QString m_today = QStringLiteral("13.12.26");
-    std::shared_ptr<TSettingsStore> m_store;
+    std::shared_ptr<SettingsStore> m_store;
 
-    TCheckEnvironment env(const QString &host)
+    UpdateCheckEnvironment env(const QString &host)
     {
-        TCheckEnvironment e;
-        e.Title = QStringLiteral("NORVELT - Ambrell");
-        e.VersionText = QStringLiteral("2.5");
-        e.SiteHost = host;
+        UpdateCheckEnvironment e;
+        e.title = QStringLiteral("NORVELT - Ambrell");
+        e.versionText = QStringLiteral("2.5");
+        e.siteHost = host;
         const QString ca = m_service.caFile();
         e.formPost = [ca](const QString &url, const QStringList &fields, int timeoutMs) {
-            return FormPost(url, fields, timeoutMs, FormPostOptions{ca});
+            return postForm(url, fields, timeoutMs, FormPostOptions{ca});
         };
         e.today = [this] { return m_today; };
         e.machineGuid = [] { return QStringLiteral("0f0e0d0c-0b0a-4908-8706-050403020100"); };
@@ -55,16 +55,16 @@ class TestUpdateCheck : public QObject
         return e;
     }
 
-    std::unique_ptr<TUpdateCheckResults> check(const QString &host = {})
+    std::unique_ptr<UpdateCheckResults> check(const QString &host = {})
     {
-        auto results = std::make_unique<TUpdateCheckResults>();
-        RunUpdateCheck(*results, env(host.isEmpty() ? m_service.host() : host));
+        auto results = std::make_unique<UpdateCheckResults>();
+        runUpdateCheck(*results, env(host.isEmpty() ? m_service.host() : host));
         return results;
     }
 
     QString stored(const char *name)
     {
-        return m_store->ReadString(QStringLiteral("Settings"), QLatin1String(name),
+        return m_store->readString(QStringLiteral("Settings"), QLatin1String(name),
                                    QStringLiteral("<none>"));
     }
 
@@ -72,7 +72,7 @@ private slots:
     void initTestCase() { QVERIFY(m_service.start()); }
     void init()
     {
-        m_store = TSettingsStore::atFile(m_dir.filePath(
+        m_store = SettingsStore::atFile(m_dir.filePath(
             QStringLiteral("%1-%2.ini")
                 .arg(QLatin1String(QTest::currentTestFunction()),
                      QLatin1String(QTest::currentDataTag()).toString().replace(u' ', u'_'))));
@@ -85,12 +85,12 @@ private slots:
     {
         m_service.reply(kValid);
         const auto r = check();
-        QVERIFY(r->CheckFinished.load());
-        QVERIFY(!r->Errors.CheckErrorFlag);
-        QVERIFY(r->UpdateAvailable);
-        QVERIFY(r->ReplyOverHttps);
-        QCOMPARE(r->LatestVersion, QStringLiteral("9.9"));
-        QCOMPARE(r->DownloadURL, QStringLiteral("https://dl.test/ambrell.deb"));
+        QVERIFY(r->finished.load());
+        QVERIFY(!r->errors.failed);
+        QVERIFY(r->updateAvailable);
+        QVERIFY(r->replyOverHttps);
+        QCOMPARE(r->latestVersion, QStringLiteral("9.9"));
+        QCOMPARE(r->downloadUrl, QStringLiteral("https://dl.test/ambrell.deb"));
         QCOMPARE(stored("LastUpdateCheck"), m_today);
         QCOMPARE(stored("LastUpdateCheckCount"), QStringLiteral("1"));
         QCOMPARE(stored("CurrentVersion"), QStringLiteral("9.9"));
@@ -137,13 +137,13 @@ private slots:
         QFETCH(bool, announced);
         m_service.reply(reply);
         const auto r = check();
-        QCOMPARE(r->UpdateAvailable, announced);
-        QCOMPARE(!r->Errors.CheckErrorFlag, valid);
+        QCOMPARE(r->updateAvailable, announced);
+        QCOMPARE(!r->errors.failed, valid);
         QCOMPARE(stored("LastUpdateCheckCount"),
                  valid ? QStringLiteral("1") : QStringLiteral("<none>"));
         if (valid)
             QCOMPARE(stored("CurrentVersion"),
-                     TagValue(reply.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))).at(0),
+                     tagValue(reply.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))).at(0),
                               QStringLiteral("version")));
         else
             QCOMPARE(stored("CurrentVersion"), QStringLiteral("<none>"));
@@ -154,9 +154,9 @@ private slots:
         m_service.configure({{QStringLiteral("mode"), QStringLiteral("plain-only")},
                              {QStringLiteral("reply"), kValid}});
         const auto r = check();
-        QVERIFY(r->UpdateAvailable);
-        QVERIFY(!r->ReplyOverHttps);
-        QVERIFY(!r->Errors.CheckErrorFlag); // the fallback's success cleared the HTTPS note
+        QVERIFY(r->updateAvailable);
+        QVERIFY(!r->replyOverHttps);
+        QVERIFY(!r->errors.failed); // the fallback's success cleared the HTTPS note
         QCOMPARE(m_service.requests().last().toObject()[QStringLiteral("scheme")].toString(),
                  QStringLiteral("http"));
     }
@@ -174,18 +174,18 @@ private slots:
         const qint64 elapsed = timer.elapsed();
         QVERIFY2(elapsed >= kCheckTimeoutMs && elapsed < kCheckTimeoutMs + 1500,
                  qPrintable(QString::number(elapsed)));
-        QVERIFY(!r->UpdateAvailable);
-        QVERIFY(r->Errors.CheckErrorNotes.contains(QStringLiteral("HTTP Response:\r")));
+        QVERIFY(!r->updateAvailable);
+        QVERIFY(r->errors.notes.contains(QStringLiteral("HTTP Response:\r")));
         QCOMPARE(stored("LastUpdateCheckCount"), QStringLiteral("<none>"));
     }
 
     void bothDown()
     {
         const auto r = check(QStringLiteral("127.0.0.1:%1").arg(LocalService::closedPort()));
-        QVERIFY(r->CheckFinished.load());
-        QVERIFY(!r->UpdateAvailable);
-        QVERIFY(r->Errors.CheckErrorNotes.startsWith(QStringLiteral("HTTPS Response:\r")));
-        QVERIFY(r->Errors.CheckErrorNotes.contains(QStringLiteral("\r\rHTTP Response:\r")));
+        QVERIFY(r->finished.load());
+        QVERIFY(!r->updateAvailable);
+        QVERIFY(r->errors.notes.startsWith(QStringLiteral("HTTPS Response:\r")));
+        QVERIFY(r->errors.notes.contains(QStringLiteral("\r\rHTTP Response:\r")));
         QCOMPARE(stored("LastUpdateCheck"), QStringLiteral("<none>"));
     }
 
@@ -206,13 +206,13 @@ private slots:
         QFETCH(bool, announced);
         QFETCH(int, setting);
         m_service.reply(kValid);
-        m_store->WriteString(QStringLiteral("Settings"), QStringLiteral("ShowUpdate"), showUpdate);
-        m_store->WriteString(QStringLiteral("Settings"), QStringLiteral("LastUpdateCheckCount"),
+        m_store->writeString(QStringLiteral("Settings"), QStringLiteral("ShowUpdate"), showUpdate);
+        m_store->writeString(QStringLiteral("Settings"), QStringLiteral("LastUpdateCheckCount"),
                              QString());
         const auto r = check();
         QCOMPARE(m_service.requests().size(), requests);
-        QCOMPARE(r->UpdateAvailable, announced);
-        QCOMPARE(r->ShowUpdateSetting, setting);
+        QCOMPARE(r->updateAvailable, announced);
+        QCOMPARE(r->showUpdateSetting, setting);
         QCOMPARE(stored("LastUpdateCheckCount"), requests ? QStringLiteral("1") : QString());
     }
 
@@ -221,12 +221,12 @@ private slots:
         m_service.reply(kValid);
         QList<bool> shown;
         for (int start = 1; start <= 6; ++start)
-            shown << check()->UpdateAvailable;
+            shown << check()->updateAvailable;
         QCOMPARE(shown, (QList<bool>{true, true, true, true, false, false}));
         QCOMPARE(m_service.requests().size(), 5);
         QCOMPARE(stored("LastUpdateCheckCount"), QStringLiteral("5"));
         m_today = QStringLiteral("14.12.26");
-        QVERIFY(check()->UpdateAvailable);
+        QVERIFY(check()->updateAvailable);
         QCOMPARE(stored("LastUpdateCheckCount"), QStringLiteral("1"));
         QCOMPARE(stored("LastUpdateCheck"), m_today);
     }
@@ -239,40 +239,40 @@ private slots:
         f.open(QIODevice::WriteOnly);
         f.write("\xff\xfe[Settings\n=\n\x01\x02 ShowUpdate\n[[[");
         f.close();
-        auto store = TSettingsStore::atFile(garbled);
-        QCOMPARE(store->ReadInteger(QStringLiteral("Settings"), QStringLiteral("ShowUpdate"), 1),
+        auto store = SettingsStore::atFile(garbled);
+        QCOMPARE(store->readInteger(QStringLiteral("Settings"), QStringLiteral("ShowUpdate"), 1),
                  1);
-        QCOMPARE(store->ReadString(QStringLiteral("Settings"), QStringLiteral("LastUpdateCheck"),
+        QCOMPARE(store->readString(QStringLiteral("Settings"), QStringLiteral("LastUpdateCheck"),
                                    QString()),
                  QString());
         // A folder that cannot be made (its parent is a file), even for root.
         const QString unwritable = garbled + QStringLiteral("/sub/key.ini");
-        TSettingsStore::atFile(unwritable)
-            ->WriteInteger(QStringLiteral("Settings"), QStringLiteral("ShowUpdate"), 0);
-        store = TSettingsStore::atFile(unwritable);
-        QCOMPARE(store->ReadInteger(QStringLiteral("Settings"), QStringLiteral("ShowUpdate"), 1),
+        SettingsStore::atFile(unwritable)
+            ->writeInteger(QStringLiteral("Settings"), QStringLiteral("ShowUpdate"), 0);
+        store = SettingsStore::atFile(unwritable);
+        QCOMPARE(store->readInteger(QStringLiteral("Settings"), QStringLiteral("ShowUpdate"), 1),
                  1);
         m_store = std::move(store);
         m_service.reply(kValid);
-        QVERIFY(check()->UpdateAvailable);
+        QVERIFY(check()->updateAvailable);
     }
 
     void storeValues()
     {
-        m_store->WriteInteger(QStringLiteral("Settings"), QStringLiteral("N"), -42);
-        QCOMPARE(m_store->ReadInteger(QStringLiteral("Settings"), QStringLiteral("N"), 0), -42);
-        m_store->WriteString(QStringLiteral("Settings"), QStringLiteral("Day"),
+        m_store->writeInteger(QStringLiteral("Settings"), QStringLiteral("N"), -42);
+        QCOMPARE(m_store->readInteger(QStringLiteral("Settings"), QStringLiteral("N"), 0), -42);
+        m_store->writeString(QStringLiteral("Settings"), QStringLiteral("Day"),
                              QStringLiteral("Dec 13, 2026"));
-        QCOMPARE(m_store->ReadString(QStringLiteral("Settings"), QStringLiteral("Day"), QString()),
+        QCOMPARE(m_store->readString(QStringLiteral("Settings"), QStringLiteral("Day"), QString()),
                  QStringLiteral("Dec 13, 2026"));
-        QCOMPARE(m_store->ReadInteger(QStringLiteral("Other"), QStringLiteral("N"), 7), 7);
+        QCOMPARE(m_store->readInteger(QStringLiteral("Other"), QStringLiteral("N"), 7), 7);
         // Only whole numbers, nothing around them.
         for (const char *text : {"0 ", " 0", "1.0", "0x1", "", "99999999999"}) {
-            m_store->WriteString(QStringLiteral("Settings"), QStringLiteral("N"),
+            m_store->writeString(QStringLiteral("Settings"), QStringLiteral("N"),
                                  QLatin1String(text));
-            QCOMPARE(m_store->ReadInteger(QStringLiteral("Settings"), QStringLiteral("N"), 7), 7);
+            QCOMPARE(m_store->readInteger(QStringLiteral("Settings"), QStringLiteral("N"), 7), 7);
         }
-        QVERIFY(TSettingsStore::pathFor(QStringLiteral("ABC"))
+        QVERIFY(SettingsStore::pathFor(QStringLiteral("ABC"))
                     .endsWith(QStringLiteral("/SOFTWARE/Microsoft/VS/ServiceModules/ABC.ini")));
     }
 
@@ -308,24 +308,24 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, tag);
         QFETCH(QString, value);
-        QCOMPARE(TagValue(line, tag), value);
+        QCOMPARE(tagValue(line, tag), value);
     }
 
     void md5AndNotes()
     {
-        QCOMPARE(MD5Hex(QString()), QStringLiteral("D41D8CD98F00B204E9800998ECF8427E"));
-        QCOMPARE(MD5Hex(QStringLiteral("NORVELT - Ambrell")).size(), 32);
-        QCOMPARE(MD5Hex(QStringLiteral("Ambrell é")), MD5Hex(QStringLiteral("Ambrell ü")));
-        QCOMPARE(MD5Hex(QStringLiteral("Ambrell é")), MD5Hex(QStringLiteral("Ambrell ?")));
-        TCheckErrorReport report;
-        report.AddErrorNote(QStringLiteral("  \t"));
-        QVERIFY(!report.CheckErrorFlag);
-        report.AddErrorNote(QStringLiteral("A"));
-        report.AddErrorNote(QStringLiteral(" B"));
-        QCOMPARE(report.CheckErrorNotes, QStringLiteral("A\r\r B"));
-        report.ClearErrorNotes();
-        QVERIFY(!report.CheckErrorFlag);
-        QVERIFY(report.CheckErrorNotes.isEmpty());
+        QCOMPARE(md5Hex(QString()), QStringLiteral("D41D8CD98F00B204E9800998ECF8427E"));
+        QCOMPARE(md5Hex(QStringLiteral("NORVELT - Ambrell")).size(), 32);
+        QCOMPARE(md5Hex(QStringLiteral("Ambrell é")), md5Hex(QStringLiteral("Ambrell ü")));
+        QCOMPARE(md5Hex(QStringLiteral("Ambrell é")), md5Hex(QStringLiteral("Ambrell ?")));
+        CheckErrorReport report;
+        report.addNote(QStringLiteral("  \t"));
+        QVERIFY(!report.failed);
+        report.addNote(QStringLiteral("A"));
+        report.addNote(QStringLiteral(" B"));
+        QCOMPARE(report.notes, QStringLiteral("A\r\r B"));
+        report.clearNotes();
+        QVERIFY(!report.failed);
+        QVERIFY(report.notes.isEmpty());
     }
 
     void machineIdNeverRaw()

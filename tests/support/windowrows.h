@@ -11,24 +11,24 @@
 namespace WindowRows {
 
 // Every entry's path, top to bottom.
-inline QStringList listed(const TAppForm &form)
+inline QStringList listed(const MainWindow &form)
 {
     QStringList out;
-    for (int i = 0; i < form.ListView1->topLevelItemCount(); ++i)
-        out << form.ListView1->topLevelItem(i)->text(0);
+    for (int i = 0; i < form.jobView->topLevelItemCount(); ++i)
+        out << form.jobView->topLevelItem(i)->text(0);
     return out;
 }
 
-inline QString status(const TAppForm &form, int row)
+inline QString status(const MainWindow &form, int row)
 {
-    return form.ListView1->topLevelItem(row)->text(1);
+    return form.jobView->topLevelItem(row)->text(1);
 }
 
 // Presses Convert and waits up to a minute for the run's end.
-inline bool runToEnd(TAppForm &form)
+inline bool runToEnd(MainWindow &form)
 {
     QSignalSpy done(&form.batchRun(), &BatchRun::runFinished);
-    form.Button1->click();
+    form.convertButton->click();
     return done.wait(60000);
 }
 

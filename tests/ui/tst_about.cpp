@@ -33,29 +33,29 @@ class TestAbout : public QObject
 private slots:
     void initTestCase()
     {
-        AppIdentity = {QStringLiteral("NORVELT"), QStringLiteral("Ambrell"),
+        appIdentity = {QStringLiteral("NORVELT"), QStringLiteral("Ambrell"),
                        QStringLiteral("NORVELT - Ambrell"), QStringLiteral("2.5")};
         qputenv("AMBRELL_SITE", "www.site.test");
     }
 
     void captionAndIdentity()
     {
-        TAboutBox box;
+        AboutDialog box;
         QCOMPARE(box.windowTitle(), QStringLiteral("About Ambrell"));
-        QCOMPARE(box.Label2->text(), QStringLiteral("Ambrell 2.5"));
-        QVERIFY(box.Label2->wordWrap());
-        QCOMPARE(box.Label5->text(), QStringLiteral("www.site.test"));
-        QCOMPARE(box.Label5->toolTip(), QStringLiteral("http://www.site.test/"));
+        QCOMPARE(box.versionLabel->text(), QStringLiteral("Ambrell 2.5"));
+        QVERIFY(box.versionLabel->wordWrap());
+        QCOMPARE(box.siteLink->text(), QStringLiteral("www.site.test"));
+        QCOMPARE(box.siteLink->toolTip(), QStringLiteral("http://www.site.test/"));
         QCOMPARE(box.size(), QSize(446, 374));
-        QCOMPARE(box.Panel1->geometry(), QRect(48, 42, 350, 291));
-        QCOMPARE(box.PanelEgg->geometry(), QRect(61, 77, 324, 220));
-        QVERIFY(!box.PanelEgg->isVisibleTo(&box));
-        QCOMPARE(box.tmTimer->interval(), 50);
-        QVERIFY(box.tmTimer->isActive());
-        QVERIFY(!box.Image2->pixmap().isNull());
-        QVERIFY(!box.ImageEgg->pixmap().isNull());
+        QCOMPARE(box.contentPanel->geometry(), QRect(48, 42, 350, 291));
+        QCOMPARE(box.eggPanel->geometry(), QRect(61, 77, 324, 220));
+        QVERIFY(!box.eggPanel->isVisibleTo(&box));
+        QCOMPARE(box.matrixTimer->interval(), 50);
+        QVERIFY(box.matrixTimer->isActive());
+        QVERIFY(!box.bannerImage->pixmap().isNull());
+        QVERIFY(!box.eggImage->pixmap().isNull());
         QStringList items;
-        for (QAction *a : box.PopupMenu1->actions())
+        for (QAction *a : box.infoMenu->actions())
             items << a->text();
         QCOMPARE(items, (QStringList{QStringLiteral("Acknowledgements..."),
                                      QStringLiteral("How to uninstall..."),
@@ -75,8 +75,8 @@ private slots:
         QFETCH(int, brightness);
         QFETCH(uint, bright);
         QFETCH(uint, dim);
-        QCOMPARE(TMatrix::brightColour(brightness), bright);
-        QCOMPARE(TMatrix::dimColour(brightness), dim);
+        QCOMPARE(MatrixRain::brightColour(brightness), bright);
+        QCOMPARE(MatrixRain::dimColour(brightness), dim);
     }
 
     void eraseRowWraps_data()
@@ -94,24 +94,24 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, height);
         QFETCH(int, erased);
-        QCOMPARE(TMatrix::eraseRow(row, height), erased);
+        QCOMPARE(MatrixRain::eraseRow(row, height), erased);
     }
 
     void cellsOfOneDrop()
     {
-        TMatrix m(&highest);
-        m.StartMatrix(80, 120);
-        QList<TMatrixCell> cells;
-        const auto sink = [&](const TMatrixCell &c) { cells << c; };
-        m.DrawDropChar(TDrop{3, 0, 1, 99}, u'k', sink);
+        MatrixRain m(&highest);
+        m.start(80, 120);
+        QList<MatrixCell> cells;
+        const auto sink = [&](const MatrixCell &c) { cells << c; };
+        m.drawDropCharacter(MatrixDrop{3, 0, 1, 99}, u'k', sink);
         QCOMPARE(cells.size(), 2); // row 0: erase and the bright character only
-        QCOMPARE(cells[0].kind, TMatrixCell::Erase);
-        QCOMPARE(cells[0].y, TMatrix::eraseRow(0, 10) * 12);
-        QCOMPARE(cells[1].kind, TMatrixCell::Draw);
+        QCOMPARE(cells[0].kind, MatrixCell::Erase);
+        QCOMPARE(cells[0].y, MatrixRain::eraseRow(0, 10) * 12);
+        QCOMPARE(cells[1].kind, MatrixCell::Draw);
         QCOMPARE(QPoint(cells[1].x, cells[1].y), QPoint(24, 0));
         QCOMPARE(cells[1].colour, 0x0062FC94u);
         cells.clear();
-        m.DrawDropChar(TDrop{3, 5, 1, 0}, u'y', sink);
+        m.drawDropCharacter(MatrixDrop{3, 5, 1, 0}, u'y', sink);
         QCOMPARE(cells.size(), 3);
         QCOMPARE(cells[1].y, 4 * 12);
         QCOMPARE(cells[1].colour, 0u); // brightness 0 draws black
@@ -120,53 +120,52 @@ private slots:
 
     void framesCostAndDropsMove()
     {
-        TMatrix m(&highest);
-        m.StartMatrix(80, 120); // 10 columns, 10 rows
-        QCOMPARE(TMatrix::dropCount(), 20);
-        QCOMPARE(TMatrix::drop(13).column, 3);
+        MatrixRain m(&highest);
+        m.start(80, 120); // 10 columns, 10 rows
+        QCOMPARE(MatrixRain::dropCount(), 20);
+        QCOMPARE(MatrixRain::drop(13).column, 3);
         int erases = 0, draws = 0;
-        m.StepMatrix(
-            [&](const TMatrixCell &c) { (c.kind == TMatrixCell::Erase ? erases : draws)++; });
+        m.step([&](const MatrixCell &c) { (c.kind == MatrixCell::Erase ? erases : draws)++; });
         QCOMPARE(erases, 20); // one fill per drop
         QVERIFY(draws <= 40); // at most two characters per drop
         QCOMPARE(m.frame, 1);
         // speed 3 (highest): frame 0 moved every drop one row, wrapping past
         // matrixHeight + 1 back to 0.
-        QCOMPARE(TMatrix::drop(0).row, 10);
-        m.StepMatrix([](const TMatrixCell &) {});
-        QCOMPARE(TMatrix::drop(0).row, 10); // frame 1: 1 % 3 != 0
+        QCOMPARE(MatrixRain::drop(0).row, 10);
+        m.step([](const MatrixCell &) {});
+        QCOMPARE(MatrixRain::drop(0).row, 10); // frame 1: 1 % 3 != 0
     }
 
     void gridKeptAfterResizeWhileFramesRunOn()
     {
-        TAboutBox box;
+        AboutDialog box;
         const int columns = box.matrix().matrixWidth;
         const int rows = box.matrix().matrixHeight;
         QVERIFY(columns > 50 && rows > 30);
-        box.tmTimerTimer();
-        box.tmTimerTimer();
+        box.onMatrixTimer();
+        box.onMatrixTimer();
         const int frame = box.matrix().frame;
         box.setFixedSize(600, 500);
         QCOMPARE(box.matrix().matrixWidth, columns);
         QCOMPARE(box.matrix().matrixHeight, rows);
         QCOMPARE(box.matrix().frame, frame);
-        QCOMPARE(TMatrix::dropCount(), 2 * columns);
+        QCOMPARE(MatrixRain::dropCount(), 2 * columns);
     }
 
     void tableFullAtFiveThousand()
     {
-        TMatrix m(&highest);
-        m.StartMatrix(8 * 3000, 120); // would seed 6000 drops
-        QCOMPARE(TMatrix::dropCount(), TMatrix::kCapacity);
-        QCOMPARE(TMatrix::drop(4999).column, 4999 % 3000);
-        m.AddDrop();
-        QCOMPARE(TMatrix::dropCount(), TMatrix::kCapacity);
+        MatrixRain m(&highest);
+        m.start(8 * 3000, 120); // would seed 6000 drops
+        QCOMPARE(MatrixRain::dropCount(), MatrixRain::kCapacity);
+        QCOMPARE(MatrixRain::drop(4999).column, 4999 % 3000);
+        m.addDrop();
+        QCOMPARE(MatrixRain::dropCount(), MatrixRain::kCapacity);
     }
 
     void dropDownMemory()
     {
         quint32 now = 1000;
-        TDropDownMemory memory([&now] { return now; });
+        DropDownMemory memory([&now] { return now; });
         int a = 0, b = 0, menu = 0;
         QVERIFY(memory.shouldShow(&a, &menu));
         memory.remember(&a, &menu);
@@ -185,7 +184,7 @@ private slots:
 
     void infoMenuUnderTheButton()
     {
-        TAboutBox box;
+        AboutDialog box;
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QPoint shownAt;
@@ -195,44 +194,44 @@ private slots:
                 popup->close();
             }
         });
-        box.BitBtn2->click();
-        QCOMPARE(shownAt, box.BitBtn2->mapToGlobal(QPoint(0, box.BitBtn2->height())));
+        box.infoButton->click();
+        QCOMPARE(shownAt, box.infoButton->mapToGlobal(QPoint(0, box.infoButton->height())));
     }
 
     void slideOutAndBack()
     {
-        TAboutBox box;
-        box.TimerEgg->stop();
-        box.Image1DblClick();
-        QVERIFY(box.TimerEgg->isActive());
-        QVERIFY(box.PanelEgg->isVisibleTo(&box));
-        box.TimerEgg->stop(); // step by hand
-        box.TimerEgg->start(100000);
+        AboutDialog box;
+        box.eggTimer->stop();
+        box.onIconDoubleClicked();
+        QVERIFY(box.eggTimer->isActive());
+        QVERIFY(box.eggPanel->isVisibleTo(&box));
+        box.eggTimer->stop(); // step by hand
+        box.eggTimer->start(100000);
         int steps = 0;
-        while (box.TimerEgg->isActive() && steps < 1000) {
-            box.TimerEggTimer();
+        while (box.eggTimer->isActive() && steps < 1000) {
+            box.onEggTimer();
             ++steps;
             if (steps == 10) {
-                box.ImageEggDblClick(); // ignored during the slide
-                box.Image1DblClick();
-                QCOMPARE(box.Panel1->x(), 98);
+                box.onEggDoubleClicked(); // ignored during the slide
+                box.onIconDoubleClicked();
+                QCOMPARE(box.contentPanel->x(), 98);
             }
         }
         QCOMPARE(steps, 80);
-        QCOMPARE(box.Panel1->x(), 448);
-        box.ImageEggDblClick();
-        QCOMPARE(box.Panel1->x(), 48);
-        QCOMPARE(box.Panel1->y(), 42);
-        QVERIFY(!box.PanelEgg->isVisibleTo(&box));
+        QCOMPARE(box.contentPanel->x(), 448);
+        box.onEggDoubleClicked();
+        QCOMPARE(box.contentPanel->x(), 48);
+        QCOMPARE(box.contentPanel->y(), 42);
+        QVERIFY(!box.eggPanel->isVisibleTo(&box));
     }
 
     void linksAndLicence()
     {
         UrlCatcher catcher;
-        TAboutBox box;
-        box.Label5Click();
-        box.Credits1->trigger();
-        box.Howtouninstall1->trigger();
+        AboutDialog box;
+        box.openSiteLink();
+        box.acknowledgementsAction->trigger();
+        box.uninstallAction->trigger();
         QCOMPARE(
             catcher.opened,
             (QList<QUrl>{
@@ -248,7 +247,7 @@ private slots:
             text = message->text();
             message->accept();
         });
-        box.LicensePrivacyPolicy1->trigger();
+        box.licenseAction->trigger();
         QCOMPARE(caption, QStringLiteral("License"));
         QCOMPARE(text, QStringLiteral("File not found!"));
     }
@@ -266,8 +265,8 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(TEST_SOURCE_DIR "/../license.txt"),
                             docFolder + QStringLiteral("/license.txt")));
         UrlCatcher catcher;
-        TAboutBox box;
-        box.LicensePrivacyPolicy1->trigger();
+        AboutDialog box;
+        box.licenseAction->trigger();
         QCOMPARE(catcher.opened, (QList<QUrl>{QUrl::fromLocalFile(QDir::cleanPath(
                                      docFolder + QStringLiteral("/license.txt")))}));
     }
@@ -280,7 +279,7 @@ private slots:
         qputenv("PATH", empty.path().toLocal8Bit());
         qunsetenv("BROWSER");
         qunsetenv("DEFAULT_BROWSER");
-        TAboutBox box;
+        AboutDialog box;
         QString text;
         bool selectable = false;
         onNextModal([&](QWidget *w) {
@@ -290,7 +289,7 @@ private slots:
             selectable = label && (label->textInteractionFlags() & Qt::TextSelectableByMouse);
             message->accept();
         });
-        box.Credits1->trigger();
+        box.acknowledgementsAction->trigger();
         qputenv("PATH", path);
         QCOMPARE(text, unopenedAddressText(QStringLiteral(
                            "https://www.site.test/blog/credits-and-acknowledgements/")));
@@ -299,20 +298,20 @@ private slots:
 
     void dragByTheBody()
     {
-        TAboutBox box;
+        AboutDialog box;
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         const QPoint start = box.pos();
-        QTest::mousePress(box.Label2, Qt::RightButton, {}, QPoint(5, 5));
-        QTest::mouseMove(box.Label2, QPoint(30, 25));
-        QTest::mouseRelease(box.Label2, Qt::RightButton, {}, QPoint(30, 25));
+        QTest::mousePress(box.versionLabel, Qt::RightButton, {}, QPoint(5, 5));
+        QTest::mouseMove(box.versionLabel, QPoint(30, 25));
+        QTest::mouseRelease(box.versionLabel, Qt::RightButton, {}, QPoint(30, 25));
         QCOMPARE(box.pos(), start);
-        QTest::mousePress(box.Label2, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mousePress(box.versionLabel, Qt::LeftButton, {}, QPoint(5, 5));
         QMouseEvent move(QEvent::MouseMove, QPointF(30, 25),
-                         box.Label2->mapToGlobal(QPointF(30, 25)), Qt::NoButton, Qt::LeftButton,
-                         {});
-        QApplication::sendEvent(box.Label2, &move);
-        QTest::mouseRelease(box.Label2, Qt::LeftButton, {}, QPoint(30, 25));
+                         box.versionLabel->mapToGlobal(QPointF(30, 25)), Qt::NoButton,
+                         Qt::LeftButton, {});
+        QApplication::sendEvent(box.versionLabel, &move);
+        QTest::mouseRelease(box.versionLabel, Qt::LeftButton, {}, QPoint(30, 25));
         QCOMPARE(box.pos(), start + QPoint(25, 20));
     }
 
@@ -321,16 +320,16 @@ private slots:
     void dragFromTheLinkMovesNothing()
     {
         UrlCatcher catcher;
-        TAboutBox box;
+        AboutDialog box;
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         const QPoint start = box.pos();
-        QTest::mousePress(box.Label5, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mousePress(box.siteLink, Qt::LeftButton, {}, QPoint(5, 5));
         QMouseEvent move(QEvent::MouseMove, QPointF(40, 10),
-                         box.Label5->mapToGlobal(QPointF(40, 10)), Qt::NoButton, Qt::LeftButton,
+                         box.siteLink->mapToGlobal(QPointF(40, 10)), Qt::NoButton, Qt::LeftButton,
                          {});
-        QApplication::sendEvent(box.Label5, &move);
-        QTest::mouseRelease(box.Label5, Qt::LeftButton, {}, QPoint(40, 10));
+        QApplication::sendEvent(box.siteLink, &move);
+        QTest::mouseRelease(box.siteLink, Qt::LeftButton, {}, QPoint(40, 10));
         QCOMPARE(box.pos(), start);
         QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QStringLiteral("http://www.site.test/"))});
     }
@@ -340,20 +339,20 @@ private slots:
     void onlyTheLeftButtonActs()
     {
         UrlCatcher catcher;
-        TAboutBox box;
+        AboutDialog box;
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
-            QTest::mouseClick(box.Label5, button);
-            QTest::mouseDClick(box.Image1, button);
+            QTest::mouseClick(box.siteLink, button);
+            QTest::mouseDClick(box.iconImage, button);
         }
-        QTest::mousePress(box.Label5, Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseRelease(box.Label5, Qt::LeftButton, {}, QPoint(5, -30));
+        QTest::mousePress(box.siteLink, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(box.siteLink, Qt::LeftButton, {}, QPoint(5, -30));
         QVERIFY(catcher.opened.isEmpty());
-        QVERIFY(!box.TimerEgg->isActive());
-        QVERIFY(!box.PanelEgg->isVisibleTo(&box));
-        QTest::mouseDClick(box.Image1, Qt::LeftButton);
-        QVERIFY(box.TimerEgg->isActive());
+        QVERIFY(!box.eggTimer->isActive());
+        QVERIFY(!box.eggPanel->isVisibleTo(&box));
+        QTest::mouseDClick(box.iconImage, Qt::LeftButton);
+        QVERIFY(box.eggTimer->isActive());
     }
 
     // A matrix frame and a slide step in one repaint: the strip the panel
@@ -361,19 +360,19 @@ private slots:
     // shown, never the panel's old pixels.
     void slideLeavesBlack()
     {
-        TAboutBox box;
+        AboutDialog box;
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        box.tmTimer->stop();
-        box.Image1DblClick();
-        box.TimerEgg->stop(); // step by hand
+        box.matrixTimer->stop();
+        box.onIconDoubleClicked();
+        box.eggTimer->stop(); // step by hand
         QTest::qWait(20);
         for (int step = 0; step < 3; ++step) {
-            box.tmTimerTimer();
-            box.TimerEggTimer();
+            box.onMatrixTimer();
+            box.onEggTimer();
             QTest::qWait(20);
         }
-        QCOMPARE(box.Panel1->x(), 63);
+        QCOMPARE(box.contentPanel->x(), 63);
         const QImage shown = box.screen()->grabWindow(box.winId()).toImage();
         QVERIFY(!shown.isNull());
         const qreal ratio = shown.devicePixelRatio();
@@ -393,10 +392,10 @@ private slots:
     void escapeOnTheButtonsCloses()
     {
         for (const bool ok : {true, false}) {
-            QPointer<TAboutBox> box = new TAboutBox;
+            QPointer<AboutDialog> box = new AboutDialog;
             box->show();
             QVERIFY(QTest::qWaitForWindowExposed(box));
-            QPushButton *button = ok ? box->BitBtn1 : box->BitBtn2;
+            QPushButton *button = ok ? box->okButton : box->infoButton;
             button->setFocus();
             QTest::keyClick(button, Qt::Key_Escape);
             QTRY_VERIFY(!box);

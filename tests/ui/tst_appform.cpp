@@ -1,4 +1,5 @@
 #include "core/site.h"
+#include "platform/programpaths.h"
 #include "ui/appform.h"
 #include "ui/messagedialog.h"
 #include "urlcatcher.h"
@@ -37,19 +38,19 @@ private slots:
 
     void identityAndDestination()
     {
-        TAppForm form;
+        MainWindow form;
         QVERIFY(form.creationError().isEmpty());
         QCOMPARE(form.windowTitle(), QStringLiteral("NORVELT - Ambrell"));
-        QCOMPARE(form.Edit1->text(),
+        QCOMPARE(form.destinationEdit->text(),
                  QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
-        QCOMPARE(GetSpecialFolderPath(CSIDL_DESKTOP), form.Edit1->text());
+        QCOMPARE(Platform::desktopFolder(), form.destinationEdit->text());
     }
 
     void toolBar()
     {
-        TAppForm form;
-        const QList<QToolButton *> buttons = {form.ToolButton3, form.ToolButton1, form.ToolButton7,
-                                              form.ToolButton2};
+        MainWindow form;
+        const QList<QToolButton *> buttons = {form.addFilesButton, form.feedbackButton,
+                                              form.aboutButton, form.helpButton};
         const QStringList texts = {QStringLiteral("Add Files"), QStringLiteral("Feedback"),
                                    QStringLiteral("About"), QStringLiteral("Help")};
         const QStringList hints = {QStringLiteral("Add Files to the list"), QString(),
@@ -64,100 +65,102 @@ private slots:
         // Left to right: Add Files, the 8-pixel separator, then the rest.
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QVERIFY(form.ToolButton3->x() < form.ToolButton1->x());
-        QVERIFY(form.ToolButton1->x() - (form.ToolButton3->x() + 71) >= 8);
-        QVERIFY(form.ToolButton1->x() < form.ToolButton7->x());
-        QVERIFY(form.ToolButton7->x() < form.ToolButton2->x());
+        QVERIFY(form.addFilesButton->x() < form.feedbackButton->x());
+        QVERIFY(form.feedbackButton->x() - (form.addFilesButton->x() + 71) >= 8);
+        QVERIFY(form.feedbackButton->x() < form.aboutButton->x());
+        QVERIFY(form.aboutButton->x() < form.helpButton->x());
     }
 
     void menus()
     {
-        TAppForm form;
+        MainWindow form;
         const QList<QAction *> top = form.menuBar()->actions();
         QCOMPARE(top.size(), 3);
         QCOMPARE(top[0]->text(), QStringLiteral("&File"));
         QCOMPARE(top[1]->text(), QStringLiteral("&Settings"));
         QCOMPARE(top[2]->text(), QStringLiteral("&Help"));
-        QCOMPARE(captions(form.File1),
+        QCOMPARE(captions(form.fileMenu),
                  (QStringList{QStringLiteral("Add Files..."), QStringLiteral("Add Folder..."),
                               QStringLiteral("Open Destination Folder"), QStringLiteral("-"),
                               QStringLiteral("Exit")}));
-        QCOMPARE(captions(form.Settings1),
+        QCOMPARE(captions(form.settingsMenu),
                  (QStringList{QStringLiteral("Encoder"), QStringLiteral("Simultaneous Conversions"),
                               QStringLiteral("Show Errors")}));
-        QCOMPARE(captions(form.Encoder1),
+        QCOMPARE(captions(form.encoderMenu),
                  (QStringList{QStringLiteral("Mpeg4"), QStringLiteral("OpenH264")}));
-        QCOMPARE(captions(form.Help1),
+        QCOMPARE(captions(form.helpMenu),
                  (QStringList{QStringLiteral("Online Help"), QStringLiteral("-"),
                               QStringLiteral("Update Notifications"), QStringLiteral("-"),
                               QStringLiteral("Send Feedback..."), QStringLiteral("About...")}));
-        QVERIFY(form.OpenH2641->isChecked());
-        QVERIFY(!form.Mpeg41->isChecked());
-        QVERIFY(form.ShowErrors1->isChecked());
-        QVERIFY(form.UpdateNotifications1->isChecked());
-        QVERIFY(!form.UpdateNotifications1->isEnabled());
-        QVERIFY(!form.UpdateNotifications1->isVisible());
-        QVERIFY(!form.UpdateNotificationsBar->isVisible());
-        QCOMPARE(form.Help2->shortcut(), QKeySequence(Qt::Key_F1));
-        for (QAction *pictured : {form.Exit1, form.Help2, form.SendFeedback1, form.About1})
+        QVERIFY(form.openH264Action->isChecked());
+        QVERIFY(!form.mpeg4Action->isChecked());
+        QVERIFY(form.showErrorsAction->isChecked());
+        QVERIFY(form.updateNotificationsAction->isChecked());
+        QVERIFY(!form.updateNotificationsAction->isEnabled());
+        QVERIFY(!form.updateNotificationsAction->isVisible());
+        QVERIFY(!form.updateNotificationsSeparator->isVisible());
+        QCOMPARE(form.onlineHelpAction->shortcut(), QKeySequence(Qt::Key_F1));
+        for (QAction *pictured :
+             {form.exitAction, form.onlineHelpAction, form.sendFeedbackAction, form.aboutAction})
             QVERIFY(!pictured->icon().pixmap(16).isNull());
-        QCOMPARE(captions(form.PopupMenu1),
+        QCOMPARE(captions(form.jobMenu),
                  (QStringList{QStringLiteral("Open"), QStringLiteral("Show in File Manager"),
                               QStringLiteral("Show Log…"), QStringLiteral("-"),
                               QStringLiteral("Add Folder..."), QStringLiteral("Remove from List"),
                               QStringLiteral("Select All"), QStringLiteral("Clear List")}));
-        QCOMPARE(form.PopupMenu1->defaultAction(), form.Open1);
+        QCOMPARE(form.jobMenu->defaultAction(), form.openAction);
     }
 
     void encoderRadioItems()
     {
-        TAppForm form;
-        form.Mpeg41->trigger();
-        form.Mpeg41->trigger();
-        QVERIFY(form.Mpeg41->isChecked());
-        QVERIFY(!form.OpenH2641->isChecked());
-        form.OpenH2641->trigger();
-        QVERIFY(form.OpenH2641->isChecked());
-        QVERIFY(!form.Mpeg41->isChecked());
-        form.ShowErrors1->trigger();
-        QVERIFY(!form.ShowErrors1->isChecked());
-        form.ShowErrors1->trigger();
-        QVERIFY(form.ShowErrors1->isChecked());
+        MainWindow form;
+        form.mpeg4Action->trigger();
+        form.mpeg4Action->trigger();
+        QVERIFY(form.mpeg4Action->isChecked());
+        QVERIFY(!form.openH264Action->isChecked());
+        form.openH264Action->trigger();
+        QVERIFY(form.openH264Action->isChecked());
+        QVERIFY(!form.mpeg4Action->isChecked());
+        form.showErrorsAction->trigger();
+        QVERIFY(!form.showErrorsAction->isChecked());
+        form.showErrorsAction->trigger();
+        QVERIFY(form.showErrorsAction->isChecked());
     }
 
     void regions()
     {
-        TAppForm form;
-        QCOMPARE(form.ListView1->columnCount(), 2);
-        QCOMPARE(form.ListView1->headerItem()->text(0), QStringLiteral("Video File"));
-        QCOMPARE(form.ListView1->headerItem()->text(1), QStringLiteral("Status"));
-        QCOMPARE(form.ListView1->columnWidth(1), 80);
-        QCOMPARE(form.ListView1->selectionMode(), QAbstractItemView::ExtendedSelection);
-        QCOMPARE(form.Panel4->width(), 238);
+        MainWindow form;
+        QCOMPARE(form.jobView->columnCount(), 2);
+        QCOMPARE(form.jobView->headerItem()->text(0), QStringLiteral("Video File"));
+        QCOMPARE(form.jobView->headerItem()->text(1), QStringLiteral("Status"));
+        QCOMPARE(form.jobView->columnWidth(1), 80);
+        QCOMPARE(form.jobView->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QCOMPARE(form.runPanel->width(), 238);
         QStringList profiles;
-        for (int i = 0; i < form.ComboBox1->count(); ++i)
-            profiles << form.ComboBox1->itemText(i);
+        for (int i = 0; i < form.profileCombo->count(); ++i)
+            profiles << form.profileCombo->itemText(i);
         QCOMPARE(profiles.join(u' '),
                  QStringLiteral("MP4 WEBM MKV FLV MOV AVI MPEG WMV GIF TS M3U8 WAV MP3"));
-        QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("MP4"));
-        QCOMPARE(form.Button1->text(), QStringLiteral("Convert"));
-        QCOMPARE(form.Button1->font().pixelSize(), 19);
-        QCOMPARE(form.Button2->toolTip(), QStringLiteral("Change Destination Folder"));
+        QCOMPARE(form.profileCombo->currentText(), QStringLiteral("MP4"));
+        QCOMPARE(form.convertButton->text(), QStringLiteral("Convert"));
+        QCOMPARE(form.convertButton->font().pixelSize(), 19);
+        QCOMPARE(form.browseDestinationButton->toolTip(),
+                 QStringLiteral("Change Destination Folder"));
         QStringList tabs;
-        for (int i = 0; i < form.PageControl1->count(); ++i)
-            tabs << form.PageControl1->tabText(i);
+        for (int i = 0; i < form.filterTabs->count(); ++i)
+            tabs << form.filterTabs->tabText(i);
         QCOMPARE(tabs,
                  (QStringList{QStringLiteral("Resize"), QStringLiteral("Rotate"),
                               QStringLiteral("Crop"), QStringLiteral("Add Padding"),
                               QStringLiteral("Overlay Image"), QStringLiteral("Add Text"),
                               QStringLiteral("Fade Effect"), QStringLiteral("Color Balance")}));
-        QCOMPARE(form.PageControl1->currentIndex(), 0);
-        QCOMPARE(form.PageControl1->height(), 176);
+        QCOMPARE(form.filterTabs->currentIndex(), 0);
+        QCOMPARE(form.filterTabs->height(), 176);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QVERIFY(!form.Memo1->isVisible());
-        QVERIFY(form.StatusBar1->isVisible());
-        QVERIFY(form.StatusPanel0->text().isEmpty());
+        QVERIFY(!form.logView->isVisible());
+        QVERIFY(form.statusBarWidget->isVisible());
+        QVERIFY(form.statusText->text().isEmpty());
     }
 
     void statusBarLowestAfterResize_data()
@@ -170,26 +173,26 @@ private slots:
     void statusBarLowestAfterResize()
     {
         QFETCH(QSize, size);
-        TAppForm form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.resize(size);
         QTRY_COMPARE(form.size(), size);
-        QTRY_COMPARE(form.StatusBar1->geometry().bottom(), form.height() - 1);
+        QTRY_COMPARE(form.statusBarWidget->geometry().bottom(), form.height() - 1);
         const int tabsBottom =
-            form.PageControl1->mapTo(&form, QPoint(0, form.PageControl1->height())).y();
-        QVERIFY(tabsBottom <= form.StatusBar1->geometry().top());
+            form.filterTabs->mapTo(&form, QPoint(0, form.filterTabs->height())).y();
+        QVERIFY(tabsBottom <= form.statusBarWidget->geometry().top());
     }
 
     void onlineHelpEverywhereTheSame()
     {
         UrlCatcher catcher;
-        TAppForm form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.Help2->trigger();
-        form.ToolButton2->click();
-        QTest::keyClick(form.ListView1, Qt::Key_F1);
+        form.onlineHelpAction->trigger();
+        form.helpButton->click();
+        QTest::keyClick(form.jobView, Qt::Key_F1);
         QCOMPARE(catcher.opened.size(), 3);
         for (const QUrl &url : catcher.opened)
             QCOMPARE(url, QUrl(QStringLiteral("http://") + Site::host() +
@@ -214,15 +217,15 @@ private slots:
         QFETCH(QString, okText);
         QFETCH(QString, cancelText);
         // Given in reverse, made in the standard order: OK before Cancel.
-        std::unique_ptr<QMessageBox> box(
-            CreateMessageDlgWithCaptions(QStringLiteral("Text"), mtWarning, {mbCancel, mbOK},
-                                         QStringLiteral("Caption"), captions));
+        std::unique_ptr<QMessageBox> box(createMessageBoxWithCaptions(
+            QStringLiteral("Text"), MessageKind::Warning,
+            {MessageButton::Cancel, MessageButton::Ok}, QStringLiteral("Caption"), captions));
         QCOMPARE(box->windowTitle(), QStringLiteral("Caption"));
         QCOMPARE(box->icon(), QMessageBox::Warning);
         QCOMPARE(box->buttons().size(), 2);
         QCOMPARE(box->button(QMessageBox::Ok)->text(), okText);
         QCOMPARE(box->button(QMessageBox::Cancel)->text(), cancelText);
-        QCOMPARE(box->button(QMessageBox::Ok)->property("modalResult").toInt(), int(mrOk));
+        QCOMPARE(box->button(QMessageBox::Ok)->property("modalResult").toInt(), int(OkResult));
     }
 };
 

@@ -33,39 +33,39 @@ private slots:
 
     void emptyListDoesNothing()
     {
-        TAppForm form;
+        MainWindow form;
         QSignalSpy started(&form.batchRun(), &BatchRun::runStarted);
-        form.Button1->click();
+        form.convertButton->click();
         QCOMPARE(started.count(), 0);
-        QVERIFY(form.StatusPanel0->text().isEmpty());
+        QVERIFY(form.statusText->text().isEmpty());
         QVERIFY(!QApplication::overrideCursor());
-        QVERIFY(form.Button1->isEnabled());
+        QVERIFY(form.convertButton->isEnabled());
     }
 
     void convertCarriesTheFiltersOfTheWindow()
     {
         QTemporaryDir dest;
-        TAppForm form;
-        form.Edit1->setText(dest.path());
-        form.ComboBox1->setCurrentText(QStringLiteral("MKV"));
-        form.Options->CheckBox3->click();
-        form.Options->SpinEdit1->setValue(320);
-        form.Options->SpinEdit2->setValue(240);
-        form.Ekle(m_clip, QStringLiteral("File"));
+        MainWindow form;
+        form.destinationEdit->setText(dest.path());
+        form.profileCombo->setCurrentText(QStringLiteral("MKV"));
+        form.optionsPanel->resizeCheck->click();
+        form.optionsPanel->resizeWidthSpin->setValue(320);
+        form.optionsPanel->resizeHeightSpin->setValue(240);
+        form.addJob(m_clip);
         bool disabledDuringRun = false;
         QString converting;
         connect(&form.batchRun(), &BatchRun::logReset, this, [&] {
-            disabledDuringRun = !form.Button1->isEnabled() && QApplication::overrideCursor();
-            converting = form.StatusPanel0->text();
+            disabledDuringRun = !form.convertButton->isEnabled() && QApplication::overrideCursor();
+            converting = form.statusText->text();
         });
         QVERIFY(runToEnd(form));
         QVERIFY(disabledDuringRun);
         QCOMPARE(converting, QStringLiteral("Converting clip.mkv..."));
         QCOMPARE(status(form, 0), QStringLiteral("OK"));
-        QCOMPARE(form.StatusPanel0->text(), QStringLiteral("Finished — 1 OK"));
-        QVERIFY(form.Button1->isEnabled());
+        QCOMPARE(form.statusText->text(), QStringLiteral("Finished — 1 OK"));
+        QVERIFY(form.convertButton->isEnabled());
         QVERIFY(!QApplication::overrideCursor());
-        const QString firstLine = form.Memo1->toPlainText().section(u'\n', 0, 0);
+        const QString firstLine = form.logView->toPlainText().section(u'\n', 0, 0);
         QVERIFY2(firstLine.contains(QStringLiteral(" -vf 'scale=320:240,crop=")),
                  qPrintable(firstLine));
         QProcess probe;
@@ -87,9 +87,9 @@ private slots:
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("not a video\n");
         text.close();
-        TAppForm form;
-        form.Edit1->setText(work.path());
-        form.Ekle(notVideo, QStringLiteral("File"));
+        MainWindow form;
+        form.destinationEdit->setText(work.path());
+        form.addJob(notVideo);
         QString title, log;
         onNextModal([&](QWidget *w) {
             title = w->windowTitle();
@@ -106,46 +106,47 @@ private slots:
                  QStringList{QStringLiteral("notes.mp4")});
         QVERIFY(!log.contains(QStringLiteral(" -y -i ")));
         // Switched off: no box, the log still starts with the command.
-        form.ShowErrors1->trigger();
+        form.showErrorsAction->trigger();
         QVERIFY(runToEnd(form));
-        QVERIFY(form.Memo1->toPlainText().section(u'\n', 0, 0).contains(QStringLiteral(" -y -i ")));
+        QVERIFY(
+            form.logView->toPlainText().section(u'\n', 0, 0).contains(QStringLiteral(" -y -i ")));
     }
 
     void stopButton()
     {
         QTemporaryDir work;
         const QString pid = work.filePath(QStringLiteral("pid"));
-        TAppForm form;
+        MainWindow form;
         form.batchRun().setEncoderProgram(
             Fixtures::sleepingEncoder(work.filePath(QStringLiteral("enc")), pid));
-        form.Edit1->setText(work.path());
-        form.Ekle(m_clip, QStringLiteral("File"));
+        form.destinationEdit->setText(work.path());
+        form.addJob(m_clip);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QSignalSpy done(&form.batchRun(), &BatchRun::runFinished);
-        form.Button1->click();
+        form.convertButton->click();
         QTRY_VERIFY_WITH_TIMEOUT(QFile(pid).size() > 0, 10000);
-        form.StopButton->click();
+        form.stopButton->click();
         QVERIFY(done.wait(10000));
         QCOMPARE(status(form, 0), QStringLiteral("Stopped"));
-        QCOMPARE(form.StatusPanel0->text(), QStringLiteral("Stopped — 1 Stopped"));
-        QVERIFY(!form.StopButton->isVisible());
-        QVERIFY(form.Button1->isEnabled());
+        QCOMPARE(form.statusText->text(), QStringLiteral("Stopped — 1 Stopped"));
+        QVERIFY(!form.stopButton->isVisible());
+        QVERIFY(form.convertButton->isEnabled());
     }
 
     void closingDuringARunAsks()
     {
         QTemporaryDir work;
         const QString pid = work.filePath(QStringLiteral("pid"));
-        TAppForm form;
+        MainWindow form;
         form.batchRun().setEncoderProgram(
             Fixtures::sleepingEncoder(work.filePath(QStringLiteral("enc")), pid));
-        form.Edit1->setText(work.path());
-        form.Ekle(m_clip, QStringLiteral("File"));
-        form.Ekle(work.filePath(QStringLiteral("other.mp4")), QStringLiteral("File"));
+        form.destinationEdit->setText(work.path());
+        form.addJob(m_clip);
+        form.addJob(work.filePath(QStringLiteral("other.mp4")));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.Button1->click();
+        form.convertButton->click();
         QTRY_VERIFY_WITH_TIMEOUT(QFile(pid).size() > 0, 10000);
 
         onNextModal([](QWidget *w) {
@@ -154,8 +155,8 @@ private slots:
         });
         QVERIFY(!form.close());
         QVERIFY(form.batchRun().isRunning());
-        QVERIFY(form.StopButton->isVisible());
-        QCOMPARE(form.RunCountLabel->text(), QStringLiteral("file 1 of 2"));
+        QVERIFY(form.stopButton->isVisible());
+        QCOMPARE(form.runCountLabel->text(), QStringLiteral("file 1 of 2"));
 
         QString question;
         onNextModal([&](QWidget *w) {
@@ -177,10 +178,10 @@ private slots:
         QTemporaryDir home;
         const QByteArray oldHome = qgetenv("HOME");
         qputenv("HOME", QFile::encodeName(home.path()));
-        TAppForm form;
-        form.Edit1->setText(QStringLiteral("converted/today"));
-        form.ComboBox1->setCurrentText(QStringLiteral("WEBM"));
-        form.Ekle(m_clip, QStringLiteral("File"));
+        MainWindow form;
+        form.destinationEdit->setText(QStringLiteral("converted/today"));
+        form.profileCombo->setCurrentText(QStringLiteral("WEBM"));
+        form.addJob(m_clip);
         const bool finished = runToEnd(form);
         qputenv("HOME", oldHome);
         QVERIFY(finished);
@@ -195,10 +196,10 @@ private slots:
         QTemporaryDir work;
         QFile blocker(work.filePath(QStringLiteral("taken")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
-        TAppForm form;
-        form.Edit1->setText(work.filePath(QStringLiteral("taken/out")));
-        form.Ekle(m_clip, QStringLiteral("File"));
-        form.Ekle(work.filePath(QStringLiteral("second.mp4")), QStringLiteral("File"));
+        MainWindow form;
+        form.destinationEdit->setText(work.filePath(QStringLiteral("taken/out")));
+        form.addJob(m_clip);
+        form.addJob(work.filePath(QStringLiteral("second.mp4")));
         QString title, text;
         int boxes = 0;
         onNextModal([&](QWidget *w) {
@@ -209,14 +210,14 @@ private slots:
             box->accept();
         });
         QSignalSpy started(&form.batchRun(), &BatchRun::runStarted);
-        form.Button1->click();
+        form.convertButton->click();
         QTRY_COMPARE(boxes, 1);
         QCOMPARE(title, QStringLiteral("ERROR"));
         QCOMPARE(text, QStringLiteral("The destination folder \"%1\" cannot be created: Not a "
                                       "directory.")
                            .arg(work.filePath(QStringLiteral("taken/out"))));
         QCOMPARE(started.count(), 0);
-        QVERIFY(form.Button1->isEnabled());
+        QVERIFY(form.convertButton->isEnabled());
         QCOMPARE(status(form, 0), QString());
     }
 
@@ -225,20 +226,20 @@ private slots:
         QTemporaryDir work;
         // The name a lossy decoding of both would give exists and must not be converted.
         QVERIFY(QFile::copy(m_clip, work.filePath(QStringLiteral("\uFFFD.mp4"))));
-        TAppForm form;
-        form.Edit1->setText(work.filePath(QStringLiteral("out")));
-        form.ShowErrors1->trigger();
+        MainWindow form;
+        form.destinationEdit->setText(work.filePath(QStringLiteral("out")));
+        form.showErrorsAction->trigger();
         const QString folder = QString::fromLatin1(QUrl::fromLocalFile(work.path()).toEncoded());
-        form.DropFiles(
+        form.dropFiles(
             {QUrl(folder + QStringLiteral("/%FF.mp4")), QUrl(folder + QStringLiteral("/%FE.mp4"))});
-        QCOMPARE(form.ListView1->topLevelItemCount(), 2);
+        QCOMPARE(form.jobView->topLevelItemCount(), 2);
         QVERIFY(runToEnd(form));
         QCOMPARE(status(form, 0), QStringLiteral("Error"));
         QCOMPARE(status(form, 1), QStringLiteral("Error"));
-        QVERIFY2(form.Memo1->toPlainText().contains(
+        QVERIFY2(form.logView->toPlainText().contains(
                      QStringLiteral("The file name is not valid UTF-8: ") + work.path() +
                      QStringLiteral("/\\xfe.mp4")),
-                 qPrintable(form.Memo1->toPlainText()));
+                 qPrintable(form.logView->toPlainText()));
         QCOMPARE(QDir(work.filePath(QStringLiteral("out"))).entryList(QDir::Files), QStringList());
     }
 };

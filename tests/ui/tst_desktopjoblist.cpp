@@ -44,10 +44,10 @@ using WindowRows::listed;
 
 namespace {
 
-void fill(TAppForm &form, int count)
+void fill(MainWindow &form, int count)
 {
     for (int i = 0; i < count; ++i)
-        form.Ekle(QStringLiteral("/v/clip%1.mp4").arg(i), QStringLiteral("File"));
+        form.addJob(QStringLiteral("/v/clip%1.mp4").arg(i));
 }
 
 void showActive(QWidget &w)
@@ -119,9 +119,9 @@ QString storeFile(const QTemporaryDir &dir)
     return dir.filePath(QStringLiteral("settings.ini"));
 }
 
-std::shared_ptr<TSettingsStore> storeAt(const QString &file)
+std::shared_ptr<SettingsStore> storeAt(const QString &file)
 {
-    return std::shared_ptr<TSettingsStore>(TSettingsStore::atFile(file));
+    return std::shared_ptr<SettingsStore>(SettingsStore::atFile(file));
 }
 
 } // namespace
@@ -139,16 +139,16 @@ private slots:
     void selectedRowIsReadable()
     {
         QFETCH(bool, listFocused);
-        TAppForm form;
+        MainWindow form;
         fill(form, 3);
         showActive(form);
-        form.ListView1->setCurrentItem(form.ListView1->topLevelItem(1));
-        (listFocused ? static_cast<QWidget *>(form.ListView1) : form.Edit1)->setFocus();
-        QTRY_VERIFY(form.ListView1->hasFocus() == listFocused);
-        const QImage image = form.ListView1->viewport()->grab().toImage();
+        form.jobView->setCurrentItem(form.jobView->topLevelItem(1));
+        (listFocused ? static_cast<QWidget *>(form.jobView) : form.destinationEdit)->setFocus();
+        QTRY_VERIFY(form.jobView->hasFocus() == listFocused);
+        const QImage image = form.jobView->viewport()->grab().toImage();
         const auto rowRect = [&](int row) {
-            return form.ListView1->visualItemRect(form.ListView1->topLevelItem(row))
-                .adjusted(0, 0, -form.ListView1->columnWidth(1) - 2, -2);
+            return form.jobView->visualItemRect(form.jobView->topLevelItem(row))
+                .adjusted(0, 0, -form.jobView->columnWidth(1) - 2, -2);
         };
         const QRgb plain = dominant(image, rowRect(0));
         const QRgb selected = dominant(image, rowRect(1));
@@ -165,17 +165,17 @@ private slots:
 
     void removeKeepsTheRestInOrder()
     {
-        TAppForm form;
+        MainWindow form;
         fill(form, 8);
         for (int row : {1, 3, 4, 7})
-            form.ListView1->topLevelItem(row)->setSelected(true);
-        form.RemovefromList1->trigger();
+            form.jobView->topLevelItem(row)->setSelected(true);
+        form.removeAction->trigger();
         QCOMPARE(listed(form),
                  (QStringList{QStringLiteral("/v/clip0.mp4"), QStringLiteral("/v/clip2.mp4"),
                               QStringLiteral("/v/clip5.mp4"), QStringLiteral("/v/clip6.mp4")}));
         // The entry that moved into the first gap is current, ready for the
         // next Delete.
-        QCOMPARE(form.ListView1->currentItem()->text(0), QStringLiteral("/v/clip2.mp4"));
+        QCOMPARE(form.jobView->currentItem()->text(0), QStringLiteral("/v/clip2.mp4"));
         QCOMPARE(form.jobList().jobs().size(), 4);
         QVERIFY(!form.jobList().add(QStringLiteral("/v/clip2.mp4")));
         QVERIFY(form.jobList().add(QStringLiteral("/v/clip3.mp4")));
@@ -186,16 +186,16 @@ private slots:
         QTemporaryDir dir;
         for (int i = 0; i < 3000; ++i)
             Fixtures::touchFile(dir.filePath(QStringLiteral("d%1/c%2.mp4").arg(i / 100).arg(i)));
-        TAppForm form;
+        MainWindow form;
         fill(form, 5);
         QSignalSpy finished(&form.folderScan(), &FolderScanFeed::finished);
-        form.AddPaths({dir.path()});
-        form.ClearList1->trigger();
+        form.addPaths({dir.path()});
+        form.clearListAction->trigger();
         QVERIFY(finished.wait(10000));
-        QCOMPARE(form.ListView1->topLevelItemCount(), 0);
+        QCOMPARE(form.jobView->topLevelItemCount(), 0);
         QCOMPARE(form.jobList().jobs().size(), 0);
         QTest::qWait(50);
-        QCOMPARE(form.ListView1->topLevelItemCount(), 0);
+        QCOMPARE(form.jobView->topLevelItemCount(), 0);
     }
 
     void addFolderScansTheTree()
@@ -209,8 +209,8 @@ private slots:
             expected.insert(7, dir.filePath(QStringLiteral("a/locked/secret.mp4")));
         const QString already = dir.filePath(QStringLiteral("clip10.mp4"));
 
-        TAppForm form;
-        form.Ekle(already, QStringLiteral("File")); // duplicates skipped as usual
+        MainWindow form;
+        form.addJob(already); // duplicates skipped as usual
         form.show();
         QSignalSpy finished(&form.folderScan(), &FolderScanFeed::finished);
         QString title;
@@ -220,17 +220,17 @@ private slots:
             d->setDirectory(dir.path());
             static_cast<QDialog *>(d)->accept();
         });
-        form.AddFolder1->trigger();
+        form.addFolderAction->trigger();
         QCOMPARE(title, QStringLiteral("Add Folder"));
-        QVERIFY(form.ScanLabel->isVisible());
+        QVERIFY(form.scanLabel->isVisible());
         QVERIFY(finished.wait(10000));
         expected.removeOne(already);
         QCOMPARE(listed(form), QStringList{already} + expected);
-        QCOMPARE(form.ScanLabel->text(), QStringLiteral("%1 files added").arg(expected.size()));
+        QCOMPARE(form.scanLabel->text(), QStringLiteral("%1 files added").arg(expected.size()));
         QFile::setPermissions(dir.filePath(QStringLiteral("a/locked")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         // The dialog opens where it was left.
-        QCOMPARE(form.CurrentOptions().addFolderFolder, dir.path());
+        QCOMPARE(form.currentOptions().addFolderFolder, dir.path());
     }
 
     void shortcutsTriggerTheirActions_data()
@@ -243,17 +243,18 @@ private slots:
                             bool fires) {
             QTest::newRow(name) << QString::fromLatin1(action) << keys << inText << fires;
         };
-        row("Ctrl+O", "AddFile1", QKeySequence(Qt::CTRL | Qt::Key_O), false, true);
-        row("Ctrl+Shift+O", "AddFolder1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), false,
-            true);
-        row("Ctrl+Q", "Exit1", QKeySequence(Qt::CTRL | Qt::Key_Q), false, true);
-        row("Delete", "RemovefromList1", QKeySequence(Qt::Key_Delete), false, true);
-        row("Delete in a text box", "RemovefromList1", QKeySequence(Qt::Key_Delete), true, false);
-        row("Ctrl+A", "SelectAll1", QKeySequence(Qt::CTRL | Qt::Key_A), false, true);
-        row("Ctrl+A in a text box", "SelectAll1", QKeySequence(Qt::CTRL | Qt::Key_A), true, false);
-        row("Ctrl+Return", "ConvertAction", QKeySequence(Qt::CTRL | Qt::Key_Return), true, true);
-        row("Escape", "StopAction", QKeySequence(Qt::Key_Escape), false, true);
-        row("F1", "Help2", QKeySequence(Qt::Key_F1), true, true);
+        row("Ctrl+O", "addFilesAction", QKeySequence(Qt::CTRL | Qt::Key_O), false, true);
+        row("Ctrl+Shift+O", "addFolderAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
+            false, true);
+        row("Ctrl+Q", "exitAction", QKeySequence(Qt::CTRL | Qt::Key_Q), false, true);
+        row("Delete", "removeAction", QKeySequence(Qt::Key_Delete), false, true);
+        row("Delete in a text box", "removeAction", QKeySequence(Qt::Key_Delete), true, false);
+        row("Ctrl+A", "selectAllAction", QKeySequence(Qt::CTRL | Qt::Key_A), false, true);
+        row("Ctrl+A in a text box", "selectAllAction", QKeySequence(Qt::CTRL | Qt::Key_A), true,
+            false);
+        row("Ctrl+Return", "convertAction", QKeySequence(Qt::CTRL | Qt::Key_Return), true, true);
+        row("Escape", "stopAction", QKeySequence(Qt::Key_Escape), false, true);
+        row("F1", "onlineHelpAction", QKeySequence(Qt::Key_F1), true, true);
     }
     void shortcutsTriggerTheirActions()
     {
@@ -262,46 +263,46 @@ private slots:
         QFETCH(bool, focusInText);
         QFETCH(bool, fires);
         UrlCatcher catcher;
-        TAppForm form;
+        MainWindow form;
         fill(form, 2);
         showActive(form);
-        QWidget *target = focusInText ? static_cast<QWidget *>(form.Edit1) : form.ListView1;
+        QWidget *target = focusInText ? static_cast<QWidget *>(form.destinationEdit) : form.jobView;
         target->setFocus();
         QTRY_VERIFY(target->hasFocus());
         const QHash<QString, QAction *> actions = {
-            {QStringLiteral("AddFile1"), form.AddFile1},
-            {QStringLiteral("AddFolder1"), form.AddFolder1},
-            {QStringLiteral("Exit1"), form.Exit1},
-            {QStringLiteral("RemovefromList1"), form.RemovefromList1},
-            {QStringLiteral("SelectAll1"), form.SelectAll1},
-            {QStringLiteral("ConvertAction"), form.ConvertAction},
-            {QStringLiteral("StopAction"), form.StopAction},
-            {QStringLiteral("Help2"), form.Help2}};
+            {QStringLiteral("addFilesAction"), form.addFilesAction},
+            {QStringLiteral("addFolderAction"), form.addFolderAction},
+            {QStringLiteral("exitAction"), form.exitAction},
+            {QStringLiteral("removeAction"), form.removeAction},
+            {QStringLiteral("selectAllAction"), form.selectAllAction},
+            {QStringLiteral("convertAction"), form.convertAction},
+            {QStringLiteral("stopAction"), form.stopAction},
+            {QStringLiteral("onlineHelpAction"), form.onlineHelpAction}};
         QSignalSpy triggered(actions.value(action), &QAction::triggered);
         bool dialogSeen = false;
-        if (action.startsWith(QLatin1String("Add")))
+        if (action.startsWith(QLatin1String("add")))
             onNextModal([&](QWidget *w) {
                 dialogSeen = true;
                 static_cast<QDialog *>(w)->reject();
             });
         QTest::keySequence(target, keys);
         QTRY_COMPARE(triggered.size(), fires ? 1 : 0);
-        if (action.startsWith(QLatin1String("Add")))
+        if (action.startsWith(QLatin1String("add")))
             QTRY_VERIFY(dialogSeen);
-        if (action == QLatin1String("Exit1"))
+        if (action == QLatin1String("exitAction"))
             QVERIFY(!form.isVisible());
     }
 
     void menusOpenWithAlt()
     {
-        TAppForm form;
+        MainWindow form;
         showActive(form);
         QTest::keyClick(&form, Qt::Key_F, Qt::AltModifier);
-        QTRY_VERIFY(form.File1->isVisible());
-        form.File1->close();
+        QTRY_VERIFY(form.fileMenu->isVisible());
+        form.fileMenu->close();
         // Each menu's items have keys of their own.
         for (QMenu *menu :
-             {form.File1, form.Settings1, form.Encoder1, form.Help1, form.PopupMenu1}) {
+             {form.fileMenu, form.settingsMenu, form.encoderMenu, form.helpMenu, form.jobMenu}) {
             QSet<QChar> keys;
             for (const QAction *a : menu->actions()) {
                 if (a->isSeparator())
@@ -321,19 +322,19 @@ private slots:
             QSKIP("ffmpeg is not installed");
         QTemporaryDir work;
         const QString pid = work.filePath(QStringLiteral("pid"));
-        TAppForm form;
+        MainWindow form;
         form.batchRun().setEncoderProgram(
             Fixtures::sleepingEncoder(work.filePath(QStringLiteral("enc")), pid));
-        form.Edit1->setText(work.path());
-        form.Ekle(work.filePath(QStringLiteral("in.mp4")), QStringLiteral("File"));
+        form.destinationEdit->setText(work.path());
+        form.addJob(work.filePath(QStringLiteral("in.mp4")));
         showActive(form);
         QSignalSpy done(&form.batchRun(), &BatchRun::runFinished);
-        QTest::keyClick(form.ListView1, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClick(form.jobView, Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY_WITH_TIMEOUT(QFile(pid).size() > 0, 10000);
 
         onNextModal(
             [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click(); });
-        QTest::keyClick(form.ListView1, Qt::Key_Escape);
+        QTest::keyClick(form.jobView, Qt::Key_Escape);
         QVERIFY(form.batchRun().isRunning());
         showActive(form); // the box took the activation with it
         QString question;
@@ -342,23 +343,20 @@ private slots:
             question = box->text();
             box->button(QMessageBox::Yes)->click();
         });
-        QTest::keyClick(form.ListView1, Qt::Key_Escape);
+        QTest::keyClick(form.jobView, Qt::Key_Escape);
         QVERIFY(done.wait(10000));
         QCOMPARE(question, QStringLiteral("Stop the conversion?"));
-        QCOMPARE(form.StatusPanel0->text(), QStringLiteral("Stopped — 1 Stopped"));
+        QCOMPARE(form.statusText->text(), QStringLiteral("Stopped — 1 Stopped"));
     }
 
     void tabOrderFollowsTheWindow()
     {
-        TAppForm form;
+        MainWindow form;
         showActive(form);
-        form.ListView1->setFocus();
-        const QList<QWidget *> chain = {form.ComboBox1,
-                                        form.Button2,
-                                        form.Edit1,
-                                        form.Button1,
-                                        form.PageControl1->tabBar(),
-                                        form.Options->CheckBox3};
+        form.jobView->setFocus();
+        const QList<QWidget *> chain = {form.profileCombo,         form.browseDestinationButton,
+                                        form.destinationEdit,      form.convertButton,
+                                        form.filterTabs->tabBar(), form.optionsPanel->resizeCheck};
         for (QWidget *next : chain) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QTRY_COMPARE(QApplication::focusWidget(), next);
@@ -367,55 +365,57 @@ private slots:
 
     void minimumSizeKeepsEveryControlReachable()
     {
-        TAppForm form;
+        MainWindow form;
         showActive(form);
         form.resize(200, 200);
         QTRY_COMPARE(form.size(), form.minimumSize());
         QVERIFY(form.minimumWidth() > 238 && form.minimumHeight() > 300);
-        QList<QWidget *> controls = {form.ListView1, form.ComboBox1,    form.Button2,   form.Edit1,
-                                     form.Button1,   form.PageControl1, form.StatusBar1};
-        for (QAction *a : form.ToolBar1->actions())
-            if (QWidget *w = form.ToolBar1->widgetForAction(a))
+        QList<QWidget *> controls = {
+            form.jobView,         form.profileCombo,  form.browseDestinationButton,
+            form.destinationEdit, form.convertButton, form.filterTabs,
+            form.statusBarWidget};
+        for (QAction *a : form.toolBar->actions())
+            if (QWidget *w = form.toolBar->widgetForAction(a))
                 controls << w;
         for (QWidget *w : controls)
             QVERIFY2(wholeInWindow(w), qPrintable(w->objectName()));
-        for (int i = 0; i < form.PageControl1->count(); ++i) {
-            form.PageControl1->setCurrentIndex(i);
-            for (QWidget *w : form.PageControl1->widget(i)->findChildren<QWidget *>())
+        for (int i = 0; i < form.filterTabs->count(); ++i) {
+            form.filterTabs->setCurrentIndex(i);
+            for (QWidget *w : form.filterTabs->widget(i)->findChildren<QWidget *>())
                 QVERIFY2(wholeInWindow(w),
-                         qPrintable(form.PageControl1->tabText(i) + QStringLiteral(": ") +
+                         qPrintable(form.filterTabs->tabText(i) + QStringLiteral(": ") +
                                     w->metaObject()->className()));
         }
         // Tabs that do not fit are reached through the tab bar's arrows.
-        QVERIFY(form.PageControl1->usesScrollButtons());
+        QVERIFY(form.filterTabs->usesScrollButtons());
     }
 
     void enabledFilterMarksItsTab()
     {
-        TAppForm form;
+        MainWindow form;
         const auto caption = [&](QWidget *sheet) {
-            return form.PageControl1->tabText(form.PageControl1->indexOf(sheet));
+            return form.filterTabs->tabText(form.filterTabs->indexOf(sheet));
         };
-        form.Options->CheckBox3->click();
-        QCOMPARE(caption(form.Options->TabSheet1),
-                 TOptionsPanel::tabCaption(QStringLiteral("Resize"), true));
-        QVERIFY(caption(form.Options->TabSheet1) != QStringLiteral("Resize"));
+        form.optionsPanel->resizeCheck->click();
+        QCOMPARE(caption(form.optionsPanel->resizePage),
+                 OptionsPanel::tabCaption(QStringLiteral("Resize"), true));
+        QVERIFY(caption(form.optionsPanel->resizePage) != QStringLiteral("Resize"));
         // Either half of the fade tab marks it.
-        form.Options->CheckBox2->click();
-        QCOMPARE(caption(form.Options->TabSheet6),
-                 TOptionsPanel::tabCaption(QStringLiteral("Fade Effect"), true));
-        form.Options->CheckBox3->click();
-        QCOMPARE(caption(form.Options->TabSheet1), QStringLiteral("Resize"));
-        QCOMPARE(caption(form.Options->TabSheet8), QStringLiteral("Rotate"));
+        form.optionsPanel->fadeOutCheck->click();
+        QCOMPARE(caption(form.optionsPanel->fadePage),
+                 OptionsPanel::tabCaption(QStringLiteral("Fade Effect"), true));
+        form.optionsPanel->resizeCheck->click();
+        QCOMPARE(caption(form.optionsPanel->resizePage), QStringLiteral("Resize"));
+        QCOMPARE(caption(form.optionsPanel->rotatePage), QStringLiteral("Rotate"));
     }
 
     void openDestinationFolder()
     {
         UrlCatcher catcher;
         QTemporaryDir dir;
-        TAppForm form;
-        form.Edit1->setText(dir.path());
-        form.OpenDestinationFolder1->trigger();
+        MainWindow form;
+        form.destinationEdit->setText(dir.path());
+        form.openDestinationAction->trigger();
         QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(dir.path())});
 
         QString text;
@@ -424,8 +424,8 @@ private slots:
             text = box->text();
             box->accept();
         });
-        form.Edit1->setText(dir.filePath(QStringLiteral("gone")));
-        form.OpenDestinationFolder1->trigger();
+        form.destinationEdit->setText(dir.filePath(QStringLiteral("gone")));
+        form.openDestinationAction->trigger();
         QCOMPARE(text,
                  QStringLiteral("Folder not found!\n\n") + dir.filePath(QStringLiteral("gone")));
         QCOMPARE(catcher.opened.size(), 1);
@@ -437,40 +437,40 @@ private slots:
         QTemporaryDir somewhere;
         RememberedOptions before;
         {
-            TAppForm form;
-            QVERIFY(!form.RememberIn(storeAt(storeFile(dir))));
-            form.ComboBox1->setCurrentText(QStringLiteral("WEBM"));
-            form.AddMyFolder(somewhere.path());
-            form.Mpeg41->trigger();
-            form.ShowErrors1->trigger();
-            form.Options->CheckBox7->click();
-            form.Options->Edit4->setText(QStringLiteral("Holiday, 2024 \"best\""));
-            form.Options->SpinEdit15->setValue(48);
-            form.Options->RadioButton3->setChecked(true);
-            form.Options->CheckBox1->click();
-            form.Options->Edit10->clear();
+            MainWindow form;
+            QVERIFY(!form.rememberIn(storeAt(storeFile(dir))));
+            form.profileCombo->setCurrentText(QStringLiteral("WEBM"));
+            form.setDestinationFolder(somewhere.path());
+            form.mpeg4Action->trigger();
+            form.showErrorsAction->trigger();
+            form.optionsPanel->textCheck->click();
+            form.optionsPanel->textEdit->setText(QStringLiteral("Holiday, 2024 \"best\""));
+            form.optionsPanel->fontSizeSpin->setValue(48);
+            form.optionsPanel->upsideDownRadio->setChecked(true);
+            form.optionsPanel->fadeInCheck->click();
+            form.optionsPanel->blueEdit->clear();
             form.show();
             form.resize(900, 650);
             QTRY_COMPARE(form.size(), QSize(900, 650));
-            before = form.CurrentOptions();
+            before = form.currentOptions();
             QVERIFY(form.close());
         }
-        TAppForm again;
-        QVERIFY(again.RememberIn(storeAt(storeFile(dir))));
+        MainWindow again;
+        QVERIFY(again.rememberIn(storeAt(storeFile(dir))));
         QCOMPARE(again.size(), QSize(900, 650));
-        const RememberedOptions after = again.CurrentOptions();
+        const RememberedOptions after = again.currentOptions();
         QCOMPARE(after.profile, QStringLiteral("WEBM"));
-        QCOMPARE(again.Edit1->text(), somewhere.path());
-        QCOMPARE(again.ChosenFolder, somewhere.path());
-        QVERIFY(again.Mpeg41->isChecked());
-        QVERIFY(!again.ShowErrors1->isChecked());
-        QVERIFY(again.Options->CheckBox7->isChecked());
-        QVERIFY(again.Options->Edit4->isEnabled());
-        QCOMPARE(again.Options->Edit4->text(), QStringLiteral("Holiday, 2024 \"best\""));
-        QCOMPARE(again.Options->SpinEdit15->value(), 48);
-        QVERIFY(again.Options->RadioButton3->isChecked());
-        QCOMPARE(again.Options->Edit10->text(), QString());
-        QVERIFY(again.PageControl1->tabText(5) != QStringLiteral("Add Text"));
+        QCOMPARE(again.destinationEdit->text(), somewhere.path());
+        QCOMPARE(again.chosenFolder, somewhere.path());
+        QVERIFY(again.mpeg4Action->isChecked());
+        QVERIFY(!again.showErrorsAction->isChecked());
+        QVERIFY(again.optionsPanel->textCheck->isChecked());
+        QVERIFY(again.optionsPanel->textEdit->isEnabled());
+        QCOMPARE(again.optionsPanel->textEdit->text(), QStringLiteral("Holiday, 2024 \"best\""));
+        QCOMPARE(again.optionsPanel->fontSizeSpin->value(), 48);
+        QVERIFY(again.optionsPanel->upsideDownRadio->isChecked());
+        QCOMPARE(again.optionsPanel->blueEdit->text(), QString());
+        QVERIFY(again.filterTabs->tabText(5) != QStringLiteral("Add Text"));
         // Beside the update check's values, not in their group.
         QSettings file(storeFile(dir), QSettings::IniFormat);
         QCOMPARE(file.childGroups(), QStringList{OptionsMemory::group()});
@@ -502,16 +502,16 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
         }
-        TAppForm plain;
-        TAppForm form;
-        QVERIFY(!form.RememberIn(storeAt(path)));
+        MainWindow plain;
+        MainWindow form;
+        QVERIFY(!form.rememberIn(storeAt(path)));
         QHash<QString, QString> expected, got;
-        RememberedOptions a = plain.CurrentOptions(), b = form.CurrentOptions();
+        RememberedOptions a = plain.currentOptions(), b = form.currentOptions();
         a.windowGeometry = b.windowGeometry = {};
         OptionsMemory::save(a, [&](const QString &n, const QString &t) { expected.insert(n, t); });
         OptionsMemory::save(b, [&](const QString &n, const QString &t) { got.insert(n, t); });
         QCOMPARE(got, expected);
-        form.ComboBox1->setCurrentText(QStringLiteral("MKV"));
+        form.profileCombo->setCurrentText(QStringLiteral("MKV"));
         QVERIFY(form.close()); // writing fails quietly, if it must
     }
 
@@ -535,7 +535,7 @@ private slots:
         QCOMPARE(program.exitCode(), 0);
         const QString file = config.path() +
                              QStringLiteral("/SOFTWARE/Microsoft/VS/ServiceModules/") +
-                             MD5Hex(QStringLiteral("NORVELT - Ambrell")) + QStringLiteral(".ini");
+                             md5Hex(QStringLiteral("NORVELT - Ambrell")) + QStringLiteral(".ini");
         QSettings settings(file, QSettings::IniFormat);
         QCOMPARE(settings.value(QStringLiteral("MainWindow/Profile")).toString(),
                  QStringLiteral("MP4"));

@@ -44,7 +44,7 @@ class TestFeedback : public QObject
 
     // Presses Send and waits for the message box; returns its caption and
     // text ("" when none appeared within 20 s).
-    QPair<QString, QString> send(TFeedbackForm &form)
+    QPair<QString, QString> send(FeedbackDialog &form)
     {
         auto box = std::make_shared<QPair<QString, QString>>();
         onNextModal([box](QWidget *w) {
@@ -52,7 +52,7 @@ class TestFeedback : public QObject
             *box = {message->windowTitle(), message->text()};
             message->accept();
         });
-        form.BitBtn1->click();
+        form.sendButton->click();
         QElapsedTimer waited;
         waited.start();
         while (box->first.isEmpty() && waited.elapsed() < 20000)
@@ -65,7 +65,7 @@ private slots:
     {
         QVERIFY(m_service.start());
         qputenv("AMBRELL_SITE", m_service.host().toUtf8());
-        AppIdentity = {QStringLiteral("NORVELT"), QStringLiteral("Ambrell"),
+        appIdentity = {QStringLiteral("NORVELT"), QStringLiteral("Ambrell"),
                        QStringLiteral("NORVELT - Ambrell"), QStringLiteral("2.5")};
     }
     void init()
@@ -98,7 +98,7 @@ private slots:
     {
         QFETCH(QString, email);
         QFETCH(bool, accepted);
-        QCOMPARE(IsValidEmail(email), accepted);
+        QCOMPARE(isValidEmail(email), accepted);
     }
 
     void replies_data()
@@ -118,52 +118,52 @@ private slots:
     {
         QFETCH(QString, reply);
         QFETCH(bool, ok);
-        QCOMPARE(IsOkReply(reply), ok);
+        QCOMPARE(isOkReply(reply), ok);
     }
 
     void choicesAreExclusiveAndFinal()
     {
-        TFeedbackForm form;
+        FeedbackDialog form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Ambrell feedback"));
         QCOMPARE(form.size(), QSize(525, 326));
-        QVERIFY(!TFeedbackForm::isChosen(form.Panel4));
-        QVERIFY(!TFeedbackForm::isChosen(form.Panel5));
-        form.Image1Click();
-        QVERIFY(TFeedbackForm::isChosen(form.Panel4));
-        QCOMPARE(form.Panel4->palette().color(QPalette::Window),
+        QVERIFY(!FeedbackDialog::isChosen(form.likePanel));
+        QVERIFY(!FeedbackDialog::isChosen(form.dislikePanel));
+        form.chooseLike();
+        QVERIFY(FeedbackDialog::isChosen(form.likePanel));
+        QCOMPARE(form.likePanel->palette().color(QPalette::Window),
                  QApplication::palette().color(QPalette::Highlight));
-        QCOMPARE(form.Panel4->palette().color(QPalette::WindowText),
+        QCOMPARE(form.likePanel->palette().color(QPalette::WindowText),
                  QApplication::palette().color(QPalette::HighlightedText));
-        QCOMPARE(form.Panel4->frameShadow(), QFrame::Sunken);
-        form.Image1Click(); // the chosen panel again: nothing changes
-        QVERIFY(TFeedbackForm::isChosen(form.Panel4));
-        QTest::mouseClick(form.Image2, Qt::LeftButton);
-        QVERIFY(TFeedbackForm::isChosen(form.Panel5));
-        QVERIFY(!TFeedbackForm::isChosen(form.Panel4));
-        QCOMPARE(form.Panel4->palette().color(QPalette::WindowText),
+        QCOMPARE(form.likePanel->frameShadow(), QFrame::Sunken);
+        form.chooseLike(); // the chosen panel again: nothing changes
+        QVERIFY(FeedbackDialog::isChosen(form.likePanel));
+        QTest::mouseClick(form.dislikeImage, Qt::LeftButton);
+        QVERIFY(FeedbackDialog::isChosen(form.dislikePanel));
+        QVERIFY(!FeedbackDialog::isChosen(form.likePanel));
+        QCOMPARE(form.likePanel->palette().color(QPalette::WindowText),
                  QApplication::palette().color(QPalette::WindowText));
-        QCOMPARE(form.Panel4->frameShadow(), QFrame::Raised);
+        QCOMPARE(form.likePanel->frameShadow(), QFrame::Raised);
     }
 
     void emptyMessageSendsNothing()
     {
-        TFeedbackForm form;
+        FeedbackDialog form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.Image1Click();
-        form.Memo1->setPlainText(QStringLiteral(" \r\n\t\n  "));
-        form.Edit1->setFocus();
-        form.BitBtn1->click(); // beeps; no box appears
+        form.chooseLike();
+        form.messageEdit->setPlainText(QStringLiteral(" \r\n\t\n  "));
+        form.emailEdit->setFocus();
+        form.sendButton->click(); // beeps; no box appears
         QVERIFY(!QApplication::activeModalWidget());
-        QTRY_VERIFY(form.Memo1->hasFocus());
+        QTRY_VERIFY(form.messageEdit->hasFocus());
         QVERIFY(m_service.requests().isEmpty());
     }
 
     void invalidEmailIsRefused()
     {
-        TFeedbackForm form;
-        form.Memo1->setPlainText(QStringLiteral("Nice"));
-        form.Edit1->setText(QStringLiteral("no-at-sign"));
+        FeedbackDialog form;
+        form.messageEdit->setPlainText(QStringLiteral("Nice"));
+        form.emailEdit->setText(QStringLiteral("no-at-sign"));
         QCOMPARE(send(form),
                  qMakePair(QStringLiteral("Failure"), QStringLiteral("Invalid e-mail address!")));
         QVERIFY(m_service.requests().isEmpty());
@@ -188,11 +188,11 @@ private slots:
         QFETCH(QString, scheme);
         m_service.configure({{QStringLiteral("mode"), mode},
                              {QStringLiteral("reply"), QStringLiteral(" OK\r\n\r\n")}});
-        QPointer<TFeedbackForm> form = new TFeedbackForm;
+        QPointer<FeedbackDialog> form = new FeedbackDialog;
         form->show();
-        form->Image1Click();
-        form->Memo1->setPlainText(QStringLiteral("\n Grüße,\nline two \n"));
-        form->Edit1->setText(email);
+        form->chooseLike();
+        form->messageEdit->setPlainText(QStringLiteral("\n Grüße,\nline two \n"));
+        form->emailEdit->setText(email);
         const auto box = send(*form);
         QCOMPARE(box.first, QStringLiteral("Success"));
         QCOMPARE(box.second, QStringLiteral("Your feedback is received.\n\nThank you!"));
@@ -211,9 +211,9 @@ private slots:
     void successOverHttps()
     {
         m_service.reply(QStringLiteral("OK"));
-        QPointer<TFeedbackForm> form = new TFeedbackForm;
+        QPointer<FeedbackDialog> form = new FeedbackDialog;
         form->setPostOptions(FormPostOptions{m_service.caFile()});
-        form->Memo1->setPlainText(QStringLiteral("Hi"));
+        form->messageEdit->setPlainText(QStringLiteral("Hi"));
         QCOMPARE(send(*form).first, QStringLiteral("Success"));
         QCOMPARE(m_service.requests().size(), 1);
         QCOMPARE(m_service.requests()[0].toObject()[QStringLiteral("scheme")].toString(),
@@ -243,11 +243,11 @@ private slots:
                                  : m_service.host();
         qputenv("AMBRELL_SITE", host.toUtf8());
         m_service.configure({{QStringLiteral("mode"), mode}, {QStringLiteral("reply"), reply}});
-        TFeedbackForm form;
+        FeedbackDialog form;
         form.show();
-        form.Image2Click();
-        form.Memo1->setPlainText(QStringLiteral("It crashed"));
-        form.Edit1->setText(QStringLiteral("me@example.com"));
+        form.chooseDislike();
+        form.messageEdit->setPlainText(QStringLiteral("It crashed"));
+        form.emailEdit->setText(QStringLiteral("me@example.com"));
         QElapsedTimer timer;
         timer.start();
         const auto box = send(form);
@@ -257,9 +257,9 @@ private slots:
                  QStringLiteral("Something went wrong. Your feedback could not be delivered.\n\n"
                                 "Please try again later."));
         QVERIFY(form.isVisible());
-        QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("It crashed"));
-        QCOMPARE(form.Edit1->text(), QStringLiteral("me@example.com"));
-        QVERIFY(TFeedbackForm::isChosen(form.Panel5));
+        QCOMPARE(form.messageEdit->toPlainText(), QStringLiteral("It crashed"));
+        QCOMPARE(form.emailEdit->text(), QStringLiteral("me@example.com"));
+        QVERIFY(FeedbackDialog::isChosen(form.dislikePanel));
         QVERIFY(!QApplication::overrideCursor());
         qputenv("AMBRELL_SITE", m_service.host().toUtf8());
     }
@@ -268,18 +268,18 @@ private slots:
     // the panel neither.
     void onlyALeftClickChooses()
     {
-        TFeedbackForm form;
+        FeedbackDialog form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTest::mouseClick(form.Panel4, Qt::RightButton);
-        QTest::mouseClick(form.Image2, Qt::MiddleButton);
-        QVERIFY(!TFeedbackForm::isChosen(form.Panel4));
-        QVERIFY(!TFeedbackForm::isChosen(form.Panel5));
-        QTest::mousePress(form.Panel4, Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseRelease(form.Panel4, Qt::LeftButton, {}, QPoint(-20, 5));
-        QVERIFY(!TFeedbackForm::isChosen(form.Panel4));
-        QTest::mouseClick(form.Panel4, Qt::LeftButton);
-        QVERIFY(TFeedbackForm::isChosen(form.Panel4));
+        QTest::mouseClick(form.likePanel, Qt::RightButton);
+        QTest::mouseClick(form.dislikeImage, Qt::MiddleButton);
+        QVERIFY(!FeedbackDialog::isChosen(form.likePanel));
+        QVERIFY(!FeedbackDialog::isChosen(form.dislikePanel));
+        QTest::mousePress(form.likePanel, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(form.likePanel, Qt::LeftButton, {}, QPoint(-20, 5));
+        QVERIFY(!FeedbackDialog::isChosen(form.likePanel));
+        QTest::mouseClick(form.likePanel, Qt::LeftButton);
+        QVERIFY(FeedbackDialog::isChosen(form.likePanel));
     }
 
     // While a server that never answers is asked, the window goes on
@@ -287,30 +287,30 @@ private slots:
     void keepsAnsweringWhileSending()
     {
         m_service.configure({{QStringLiteral("mode"), QStringLiteral("silent")}});
-        TFeedbackForm form;
+        FeedbackDialog form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.Memo1->setPlainText(QStringLiteral("Hello"));
+        form.messageEdit->setPlainText(QStringLiteral("Hello"));
         int ticks = 0, paints = 0, paintsWhileSending = 0;
         bool sawBusy = false;
         QTimer timer;
         connect(&timer, &QTimer::timeout, &form, [&] {
             ++ticks;
-            if (!form.BitBtn1->isEnabled()) {
+            if (!form.sendButton->isEnabled()) {
                 sawBusy = QApplication::overrideCursor() &&
                           QApplication::overrideCursor()->shape() == Qt::BusyCursor;
                 paintsWhileSending = paints;
             }
-            form.Memo1->viewport()->update();
+            form.messageEdit->viewport()->update();
         });
-        PaintCounter counter(form.Memo1->viewport(), paints);
+        PaintCounter counter(form.messageEdit->viewport(), paints);
         timer.start(50);
         const auto box = send(form);
         QCOMPARE(box.first, QStringLiteral("Failure"));
         QVERIFY2(ticks >= 40, qPrintable(QString::number(ticks))); // 3 s of waiting
         QVERIFY2(paintsWhileSending >= 20, qPrintable(QString::number(paintsWhileSending)));
         QVERIFY(sawBusy);
-        QVERIFY(form.BitBtn1->isEnabled());
+        QVERIFY(form.sendButton->isEnabled());
         QVERIFY(!QApplication::overrideCursor());
     }
 
@@ -318,16 +318,16 @@ private slots:
     void closedWhileSending()
     {
         m_service.configure({{QStringLiteral("delay"), 1}, {QStringLiteral("reply"), "OK"}});
-        QPointer<TFeedbackForm> form = new TFeedbackForm;
+        QPointer<FeedbackDialog> form = new FeedbackDialog;
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
-        form->Memo1->setPlainText(QStringLiteral("Bye"));
-        form->BitBtn1->click();
-        QVERIFY(TFeedbackForm::postsRunning());
-        QTest::keyClick(form->Memo1, Qt::Key_Escape);
+        form->messageEdit->setPlainText(QStringLiteral("Bye"));
+        form->sendButton->click();
+        QVERIFY(FeedbackDialog::postsRunning());
+        QTest::keyClick(form->messageEdit, Qt::Key_Escape);
         QTRY_VERIFY(!form);
         QVERIFY(!QApplication::overrideCursor());
-        QTRY_VERIFY_WITH_TIMEOUT(!TFeedbackForm::postsRunning(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!FeedbackDialog::postsRunning(), 10000);
         QTest::qWait(100);
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(m_service.requests().size(), 1);
@@ -336,12 +336,12 @@ private slots:
     void escapeCloses()
     {
         for (int i = 0; i < 3; ++i) {
-            QPointer<TFeedbackForm> form = new TFeedbackForm;
+            QPointer<FeedbackDialog> form = new FeedbackDialog;
             form->show();
             QVERIFY(QTest::qWaitForWindowExposed(form));
-            QWidget *target = i == 0   ? static_cast<QWidget *>(form->Memo1)
-                              : i == 1 ? static_cast<QWidget *>(form->Edit1)
-                                       : form->BitBtn1;
+            QWidget *target = i == 0   ? static_cast<QWidget *>(form->messageEdit)
+                              : i == 1 ? static_cast<QWidget *>(form->emailEdit)
+                                       : form->sendButton;
             target->setFocus();
             QTest::keyClick(target, Qt::Key_Escape);
             QTRY_VERIFY(!form);

@@ -34,17 +34,17 @@ class TestJobList : public QObject
 private slots:
     void duplicatesAreExactText()
     {
-        TAppForm form;
-        form.Ekle(QStringLiteral("/videos/Clip.mp4"), QStringLiteral("File"));
-        form.Ekle(QStringLiteral("/videos/Clip.mp4"), QStringLiteral("File"));
-        form.Ekle(QStringLiteral("/videos/clip.mp4"), QStringLiteral("File"));
+        MainWindow form;
+        form.addJob(QStringLiteral("/videos/Clip.mp4"));
+        form.addJob(QStringLiteral("/videos/Clip.mp4"));
+        form.addJob(QStringLiteral("/videos/clip.mp4"));
         QCOMPARE(listed(form), (QStringList{QStringLiteral("/videos/Clip.mp4"),
                                             QStringLiteral("/videos/clip.mp4")}));
-        QCOMPARE(form.ListView1->topLevelItem(0)->text(1), QString());
+        QCOMPARE(form.jobView->topLevelItem(0)->text(1), QString());
         // A removed path can come back.
-        form.ListView1->setCurrentItem(form.ListView1->topLevelItem(0));
-        form.RemovefromList1->trigger();
-        form.Ekle(QStringLiteral("/videos/Clip.mp4"), QStringLiteral("File"));
+        form.jobView->setCurrentItem(form.jobView->topLevelItem(0));
+        form.removeAction->trigger();
+        form.addJob(QStringLiteral("/videos/Clip.mp4"));
         QCOMPARE(listed(form).size(), 2);
     }
 
@@ -86,8 +86,8 @@ private slots:
             urls << QUrl::fromLocalFile(path);
         }
         urls << QUrl(QStringLiteral("https://example.com/remote.mp4"));
-        TAppForm form;
-        form.DropFiles(urls);
+        MainWindow form;
+        form.dropFiles(urls);
         QTRY_VERIFY(!form.folderScan().isScanning());
         QStringList expected;
         for (const QString &name : added)
@@ -104,10 +104,10 @@ private slots:
         touch(dir, QStringLiteral("notes.txt"));
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir.path()));
-        TAppForm form;
-        form.DropCommandLineFiles({QStringLiteral("a.mp4"), absolute, QStringLiteral("notes.txt"),
-                                   QUrl::fromLocalFile(asUrl).toString(), QStringLiteral("sub"),
-                                   QStringLiteral("a.mp4")});
+        MainWindow form;
+        form.addCommandLineFiles({QStringLiteral("a.mp4"), absolute, QStringLiteral("notes.txt"),
+                                  QUrl::fromLocalFile(asUrl).toString(), QStringLiteral("sub"),
+                                  QStringLiteral("a.mp4")});
         QDir::setCurrent(before);
         // The folder is scanned as a dropped one is; its file is listed already.
         QTRY_COMPARE(listed(form), (QStringList{relative, absolute, asUrl}));
@@ -115,28 +115,29 @@ private slots:
 
     void selectAllThenRemoveEmptiesTheList()
     {
-        TAppForm form;
+        MainWindow form;
         for (int i = 0; i < 1000; ++i)
-            form.Ekle(QStringLiteral("/v/clip%1.mp4").arg(i), QStringLiteral("File"));
-        form.SelectAll1->trigger();
+            form.addJob(QStringLiteral("/v/clip%1.mp4").arg(i));
+        form.selectAllAction->trigger();
         QCOMPARE(form.jobList().selectedPaths().size(), 1000);
-        form.RemovefromList1->trigger();
-        QCOMPARE(form.ListView1->topLevelItemCount(), 0);
+        form.removeAction->trigger();
+        QCOMPARE(form.jobView->topLevelItemCount(), 0);
         QCOMPARE(form.jobList().jobs().size(), 0);
         // The index forgot them too: every path can come back.
-        form.Ekle(QStringLiteral("/v/clip0.mp4"), QStringLiteral("File"));
+        form.addJob(QStringLiteral("/v/clip0.mp4"));
         QCOMPARE(listed(form), QStringList{QStringLiteral("/v/clip0.mp4")});
     }
 
     void commandsOnEmptyListDoNothing()
     {
         UrlCatcher catcher;
-        TAppForm form;
-        for (QAction *a : {form.Open1, form.ShowinExplorer1, form.RemovefromList1, form.SelectAll1})
+        MainWindow form;
+        for (QAction *a :
+             {form.openAction, form.revealAction, form.removeAction, form.selectAllAction})
             a->trigger();
-        form.ListView1DblClick();
+        form.onJobDoubleClicked();
         QVERIFY(catcher.opened.isEmpty());
-        QCOMPARE(form.ListView1->topLevelItemCount(), 0);
+        QCOMPARE(form.jobView->topLevelItemCount(), 0);
     }
 
     void addFilesDialog()
@@ -144,7 +145,7 @@ private slots:
         QTemporaryDir dir;
         const QString a = touch(dir, QStringLiteral("a.mp4"));
         const QString notes = touch(dir, QStringLiteral("notes.txt"));
-        TAppForm form;
+        MainWindow form;
         QStringList filters;
         QFileDialog::FileMode mode = QFileDialog::Directory;
         onNextModal([&](QWidget *w) {
@@ -157,7 +158,7 @@ private slots:
                 ->setText(QStringLiteral("\"%1\" \"%2\"").arg(a, notes));
             static_cast<QDialog *>(d)->done(QDialog::Accepted);
         });
-        form.AddFile1->trigger(); // the menu item clicks the tool button
+        form.addFilesAction->trigger(); // the menu item clicks the tool button
         QCOMPARE(mode, QFileDialog::ExistingFiles);
         QCOMPARE(filters,
                  (QStringList{QStringLiteral("Video Files (*.mp4 *.webm *.mkv *.avi *.mpg *.mpeg "
@@ -173,12 +174,12 @@ private slots:
         QTemporaryDir dir;
         const QString present = touch(dir, QStringLiteral("here.mp4"));
         const QString missing = dir.filePath(QStringLiteral("gone.mp4"));
-        TAppForm form;
-        form.Ekle(present, QStringLiteral("File"));
-        form.Ekle(missing, QStringLiteral("File"));
+        MainWindow form;
+        form.addJob(present);
+        form.addJob(missing);
 
-        form.ListView1->setCurrentItem(form.ListView1->topLevelItem(0));
-        form.ListView1DblClick();
+        form.jobView->setCurrentItem(form.jobView->topLevelItem(0));
+        form.onJobDoubleClicked();
         QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(present)});
 
         QString text, caption;
@@ -192,13 +193,13 @@ private slots:
                 buttons << b->text();
             box->accept();
         });
-        form.ListView1->setCurrentItem(form.ListView1->topLevelItem(1));
-        form.Open1->trigger();
+        form.jobView->setCurrentItem(form.jobView->topLevelItem(1));
+        form.openAction->trigger();
         QCOMPARE(caption, QStringLiteral("Warning"));
         QCOMPARE(text, QStringLiteral("File not found!\n\n") + missing);
         QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
         QCOMPARE(catcher.opened.size(), 1);
-        QCOMPARE(form.ListView1->topLevelItemCount(), 2);
+        QCOMPARE(form.jobView->topLevelItemCount(), 2);
     }
 };
 

@@ -19,11 +19,11 @@ class TestNoIdentity : public QObject
 private slots:
     void creationStopsAtTheReaderAndTheWindowStillOpens()
     {
-        TAppForm form;
+        MainWindow form;
         QCOMPARE(form.creationError(), QString::fromLocal8Bit(strerror(ENODATA)));
         QCOMPARE(form.windowTitle(), QString());
-        QCOMPARE(form.Edit1->text(), QString());
-        QVERIFY(AppIdentity.Title.isEmpty());
+        QCOMPARE(form.destinationEdit->text(), QString());
+        QVERIFY(appIdentity.title.isEmpty());
         QVERIFY(form.acceptDrops()); // registered before the reader ran
     }
 
@@ -84,7 +84,7 @@ private slots:
     {
         if (qEnvironmentVariableIsEmpty("AMBRELL_SHOW_WINDOW"))
             QSKIP("helper of captionEmptyOnX11");
-        TAppForm form;
+        MainWindow form;
         form.show(); // the creation error's box comes later and stays open
         std::printf("%llu\n", static_cast<unsigned long long>(form.winId()));
         std::fflush(stdout);

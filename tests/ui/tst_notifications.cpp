@@ -38,11 +38,11 @@ class TestNotifications : public QObject
     QProcess m_service;
     QTemporaryDir m_dest;
 
-    bool convertOnce(TAppForm &form)
+    bool convertOnce(MainWindow &form)
     {
-        form.Edit1->setText(m_dest.path());
+        form.destinationEdit->setText(m_dest.path());
         if (form.jobList().count() == 0)
-            form.Ekle(m_clip, QStringLiteral("File"));
+            form.addJob(m_clip);
         return WindowRows::runToEnd(form);
     }
 
@@ -67,7 +67,7 @@ private slots:
 
     void inactiveWindowIsNotifiedOnceWithCounts()
     {
-        TAppForm form;
+        MainWindow form;
         form.show();
         QWidget elsewhere; // the window the user is looking at instead
         elsewhere.show();
@@ -104,14 +104,14 @@ private slots:
 
     void activeWindowIsNotNotified()
     {
-        TAppForm form;
+        MainWindow form;
         form.show();
         form.activateWindow();
         QTRY_VERIFY(form.isActiveWindow());
         const int before = recorded(QStringLiteral("notifications")).size();
         QVERIFY(convertOnce(form));
         QCOMPARE(recorded(QStringLiteral("notifications")).size(), before);
-        QCOMPARE(form.StatusPanel0->text(), QStringLiteral("Finished — 1 OK"));
+        QCOMPARE(form.statusText->text(), QStringLiteral("Finished — 1 OK"));
     }
 
     void noServiceNoHarm()
@@ -120,10 +120,10 @@ private slots:
         m_service.waitForFinished();
         QTRY_VERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(
             QStringLiteral("org.freedesktop.Notifications")));
-        TAppForm form;
+        MainWindow form;
         QVERIFY(convertOnce(form)); // not shown, so never the active window
-        QCOMPARE(form.StatusPanel0->text(), QStringLiteral("Finished — 1 OK"));
-        QVERIFY(form.Button1->isEnabled());
+        QCOMPARE(form.statusText->text(), QStringLiteral("Finished — 1 OK"));
+        QVERIFY(form.convertButton->isEnabled());
     }
 };
 

@@ -39,12 +39,14 @@ private slots:
         QFETCH(int, min);
         QFETCH(int, max);
         QFETCH(int, value);
-        TAppForm form;
-        const TOptionsPanel &p = *form.Options;
-        QSpinBox *spins[] = {p.SpinEdit1,  p.SpinEdit2,  p.SpinEdit3,  p.SpinEdit4,  p.SpinEdit5,
-                             p.SpinEdit6,  p.SpinEdit7,  p.SpinEdit8,  p.SpinEdit9,  p.SpinEdit10,
-                             p.SpinEdit11, p.SpinEdit12, p.SpinEdit13, p.SpinEdit14, p.SpinEdit15,
-                             p.SpinEdit16, p.SpinEdit17, p.SpinEdit18, p.SpinEdit19};
+        MainWindow form;
+        const OptionsPanel &p = *form.optionsPanel;
+        QSpinBox *spins[] = {
+            p.resizeWidthSpin, p.resizeHeightSpin, p.cropWidthSpin,   p.cropHeightSpin,
+            p.cropLeftSpin,    p.cropTopSpin,      p.padWidthSpin,    p.padHeightSpin,
+            p.padAddWidthSpin, p.padAddHeightSpin, p.overlayLeftSpin, p.overlayTopSpin,
+            p.textLeftSpin,    p.textTopSpin,      p.fontSizeSpin,    p.fadeInFirstSpin,
+            p.fadeInLastSpin,  p.fadeOutFirstSpin, p.fadeOutLastSpin};
         QSpinBox *s = spins[index];
         QCOMPARE(s->minimum(), min);
         QCOMPARE(s->maximum(), max);
@@ -59,51 +61,63 @@ private slots:
 
     void defaultsMatchTheBuilderTable()
     {
-        TAppForm form;
-        TFilterOptions expected = panelDefaults();
-        const TFilterOptions got = form.ReadFilterOptions();
-        QCOMPARE(BuildFilterChain(got, nullptr).FilterArg(), QString());
+        MainWindow form;
+        FilterOptions expected = panelDefaults();
+        const FilterOptions got = form.filterOptions();
+        QCOMPARE(buildFilterChain(got, nullptr).filterArg(), QString());
         // Switch every tab on and compare the whole chain with the table's.
-        for (QCheckBox *box :
-             {form.Options->CheckBox1, form.Options->CheckBox2, form.Options->CheckBox3,
-              form.Options->CheckBox4, form.Options->CheckBox5, form.Options->CheckBox6,
-              form.Options->CheckBox7, form.Options->CheckBox8, form.Options->CheckBox9})
+        for (QCheckBox *box : {form.optionsPanel->fadeInCheck, form.optionsPanel->fadeOutCheck,
+                               form.optionsPanel->resizeCheck, form.optionsPanel->cropCheck,
+                               form.optionsPanel->padCheck, form.optionsPanel->overlayCheck,
+                               form.optionsPanel->textCheck, form.optionsPanel->colorBalanceCheck,
+                               form.optionsPanel->rotateCheck})
             box->click();
-        QCOMPARE(BuildFilterChain(form.ReadFilterOptions(), [](const QString &) { return false; })
-                     .FilterArg(),
+        QCOMPARE(buildFilterChain(form.filterOptions(), [](const QString &) { return false; })
+                     .filterArg(),
                  QStringLiteral(
                      "-filter_complex \"scale=1280:720,crop=1280:720:320:180,pad=1280:720:100:100,"
                      "drawtext=text='Norvelt':x=0:y=0:fontsize=24:fontcolor=white,"
                      "fade=in:1:100:color=yellow,fade=out:1:100:color=red,"
                      "colorbalance=rs=0:gs=0.5:bs=1,transpose=1\""));
-        QCOMPARE(form.Options->RadioButton1->isChecked(), true);
-        QCOMPARE(form.PageControl1->currentIndex(), 0);
+        QCOMPARE(form.optionsPanel->clockwiseRadio->isChecked(), true);
+        QCOMPARE(form.filterTabs->currentIndex(), 0);
         Q_UNUSED(expected)
     }
 
     void enablingFollowsEachBoxAndKeepsValues()
     {
-        TAppForm form;
-        TOptionsPanel &p = *form.Options;
+        MainWindow form;
+        OptionsPanel &p = *form.optionsPanel;
         const QList<QPair<QCheckBox *, QList<QWidget *>>> tabs = {
-            {p.CheckBox3, {p.Label11, p.Label3, p.Label4, p.SpinEdit1, p.SpinEdit2}},
-            {p.CheckBox9,
-             {p.RadioButton1, p.RadioButton2, p.RadioButton3, p.RadioButton4, p.RadioButton5}},
-            {p.CheckBox4,
-             {p.Label9, p.Label5, p.Label6, p.Label7, p.Label8, p.Label10, p.SpinEdit3, p.SpinEdit4,
-              p.SpinEdit5, p.SpinEdit6}},
-            {p.CheckBox5,
-             {p.Label12, p.Label13, p.Label14, p.Label15, p.Label16, p.Label17, p.SpinEdit7,
-              p.SpinEdit8, p.SpinEdit9, p.SpinEdit10}},
-            {p.CheckBox6,
-             {p.Label18, p.Label19, p.Label20, p.Label21, p.SpinEdit11, p.SpinEdit12, p.Edit3,
-              p.Button3}},
-            {p.CheckBox7,
-             {p.Label22, p.Label23, p.Label24, p.Label25, p.Label26, p.Label27, p.SpinEdit13,
-              p.SpinEdit14, p.SpinEdit15, p.Edit4, p.Edit5}},
-            {p.CheckBox1, {p.Label29, p.Label30, p.Label34, p.SpinEdit16, p.SpinEdit17, p.Edit6}},
-            {p.CheckBox2, {p.Label28, p.Label31, p.Label32, p.SpinEdit18, p.SpinEdit19, p.Edit7}},
-            {p.CheckBox8, {p.Label33, p.Label35, p.Label36, p.Edit8, p.Edit9, p.Edit10}}};
+            {p.resizeCheck,
+             {p.resizeSizeLabel, p.resizeWidthLabel, p.resizeHeightLabel, p.resizeWidthSpin,
+              p.resizeHeightSpin}},
+            {p.rotateCheck,
+             {p.clockwiseRadio, p.counterClockwiseRadio, p.upsideDownRadio, p.flipHorizontalRadio,
+              p.flipVerticalRadio}},
+            {p.cropCheck,
+             {p.cropSizeLabel, p.cropWidthLabel, p.cropHeightLabel, p.cropLeftLabel, p.cropTopLabel,
+              p.cropPositionLabel, p.cropWidthSpin, p.cropHeightSpin, p.cropLeftSpin,
+              p.cropTopSpin}},
+            {p.padCheck,
+             {p.padSizeLabel, p.padWidthLabel, p.padHeightLabel, p.padAddLabel, p.padAddWidthLabel,
+              p.padAddHeightLabel, p.padWidthSpin, p.padHeightSpin, p.padAddWidthSpin,
+              p.padAddHeightSpin}},
+            {p.overlayCheck,
+             {p.overlayPositionLabel, p.overlayImageLabel, p.overlayLeftLabel, p.overlayTopLabel,
+              p.overlayLeftSpin, p.overlayTopSpin, p.overlayImageEdit, p.browseImageButton}},
+            {p.textCheck,
+             {p.textPositionLabel, p.textLeftLabel, p.textTopLabel, p.textLabel, p.fontSizeLabel,
+              p.textColorLabel, p.textLeftSpin, p.textTopSpin, p.fontSizeSpin, p.textEdit,
+              p.textColorEdit}},
+            {p.fadeInCheck,
+             {p.fadeInFirstLabel, p.fadeInLastLabel, p.fadeInColorLabel, p.fadeInFirstSpin,
+              p.fadeInLastSpin, p.fadeInColorEdit}},
+            {p.fadeOutCheck,
+             {p.fadeOutFirstLabel, p.fadeOutLastLabel, p.fadeOutColorLabel, p.fadeOutFirstSpin,
+              p.fadeOutLastSpin, p.fadeOutColorEdit}},
+            {p.colorBalanceCheck,
+             {p.redLabel, p.greenLabel, p.blueLabel, p.redEdit, p.greenEdit, p.blueEdit}}};
         for (const auto &[box, controls] : tabs) {
             for (QWidget *w : controls)
                 QVERIFY(!w->isEnabled());
@@ -112,35 +126,35 @@ private slots:
                 QVERIFY2(w->isEnabled(), qPrintable(box->parentWidget()->objectName()));
         }
         // Fade-in and fade-out are independent halves.
-        p.CheckBox1->click();
-        QVERIFY(!p.Edit6->isEnabled());
-        QVERIFY(p.Edit7->isEnabled());
-        p.SpinEdit1->setValue(640);
-        p.Edit4->setText(QStringLiteral("changed"));
-        p.RadioButton4->setChecked(true);
-        p.CheckBox3->click();
-        p.CheckBox3->click();
-        p.CheckBox7->click();
-        p.CheckBox9->click();
-        const TFilterOptions o = form.ReadFilterOptions();
-        QCOMPARE(o.ResizeWidth, 640);
-        QVERIFY(o.ResizeEnabled);
-        QCOMPARE(o.TextContent, QStringLiteral("changed"));
-        QVERIFY(!o.TextEnabled);
-        QCOMPARE(o.RotateMode, TRotateMode::rmFlipHorizontal);
-        QVERIFY(!o.RotateEnabled);
+        p.fadeInCheck->click();
+        QVERIFY(!p.fadeInColorEdit->isEnabled());
+        QVERIFY(p.fadeOutColorEdit->isEnabled());
+        p.resizeWidthSpin->setValue(640);
+        p.textEdit->setText(QStringLiteral("changed"));
+        p.flipHorizontalRadio->setChecked(true);
+        p.resizeCheck->click();
+        p.resizeCheck->click();
+        p.textCheck->click();
+        p.rotateCheck->click();
+        const FilterOptions o = form.filterOptions();
+        QCOMPARE(o.resizeWidth, 640);
+        QVERIFY(o.resizeEnabled);
+        QCOMPARE(o.textContent, QStringLiteral("changed"));
+        QVERIFY(!o.textEnabled);
+        QCOMPARE(o.rotateMode, RotateMode::FlipHorizontal);
+        QVERIFY(!o.rotateEnabled);
     }
 
     void addMyFolder()
     {
-        TAppForm form;
-        form.Edit1->setText(QStringLiteral("/typed"));
-        form.AddMyFolder(QStringLiteral(" \t "));
-        QCOMPARE(form.Edit1->text(), QStringLiteral("/typed"));
-        QVERIFY(form.ChosenFolder.isEmpty());
-        form.AddMyFolder(QStringLiteral(" /lead"));
-        QCOMPARE(form.Edit1->text(), QStringLiteral(" /lead"));
-        QCOMPARE(form.ChosenFolder, QStringLiteral(" /lead"));
+        MainWindow form;
+        form.destinationEdit->setText(QStringLiteral("/typed"));
+        form.setDestinationFolder(QStringLiteral(" \t "));
+        QCOMPARE(form.destinationEdit->text(), QStringLiteral("/typed"));
+        QVERIFY(form.chosenFolder.isEmpty());
+        form.setDestinationFolder(QStringLiteral(" /lead"));
+        QCOMPARE(form.destinationEdit->text(), QStringLiteral(" /lead"));
+        QCOMPARE(form.chosenFolder, QStringLiteral(" /lead"));
     }
 
     void destinationChooser()
@@ -148,8 +162,8 @@ private slots:
         QTemporaryDir dir;
         QDir(dir.path()).mkdir(QStringLiteral("picked"));
         const QString picked = dir.filePath(QStringLiteral("picked"));
-        TAppForm form;
-        form.Edit1->setText(dir.path()); // typing does not move the chooser
+        MainWindow form;
+        form.destinationEdit->setText(dir.path()); // typing does not move the chooser
         QString title, accept, start;
         onNextModal([&](QWidget *w) {
             auto *d = qobject_cast<QFileDialog *>(w);
@@ -160,20 +174,20 @@ private slots:
             QCOMPARE(d->fileMode(), QFileDialog::Directory);
             d->reject();
         });
-        form.Button2Click();
+        form.chooseDestination();
         QCOMPARE(title, QStringLiteral("Select folder:"));
         QCOMPARE(accept, QStringLiteral("Select"));
         QVERIFY(start != dir.path());
-        QCOMPARE(form.Edit1->text(), dir.path()); // cancel changes nothing
+        QCOMPARE(form.destinationEdit->text(), dir.path()); // cancel changes nothing
 
         onNextModal([&](QWidget *w) {
             auto *d = qobject_cast<QFileDialog *>(w);
             d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(picked);
             static_cast<QDialog *>(d)->done(QDialog::Accepted);
         });
-        form.Button2Click();
-        QCOMPARE(form.Edit1->text(), picked);
-        QCOMPARE(form.ChosenFolder, picked);
+        form.chooseDestination();
+        QCOMPARE(form.destinationEdit->text(), picked);
+        QCOMPARE(form.chosenFolder, picked);
     }
 
     void overlayChooserTakesOneFile()
@@ -181,7 +195,7 @@ private slots:
         QTemporaryDir dir;
         const QString image = dir.filePath(QStringLiteral("logo.png"));
         QFile(image).open(QIODevice::WriteOnly);
-        TAppForm form;
+        MainWindow form;
         QFileDialog::FileMode mode = QFileDialog::Directory;
         QStringList filters;
         onNextModal([&](QWidget *w) {
@@ -191,11 +205,11 @@ private slots:
             d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(image);
             static_cast<QDialog *>(d)->done(QDialog::Accepted);
         });
-        form.Options->Button3->setEnabled(true);
-        form.Options->Button3->click();
+        form.optionsPanel->browseImageButton->setEnabled(true);
+        form.optionsPanel->browseImageButton->click();
         QCOMPARE(mode, QFileDialog::ExistingFile);
         QCOMPARE(filters.first(), QStringLiteral("Image Files (*.png *.jpg *.jpeg *.bmp *.gif)"));
-        QCOMPARE(form.Options->Edit3->text(), image);
+        QCOMPARE(form.optionsPanel->overlayImageEdit->text(), image);
     }
 };
 

@@ -25,7 +25,7 @@ class TestPlacement : public QObject
 private slots:
     void initTestCase()
     {
-        AppIdentity = {QStringLiteral("NORVELT"), QStringLiteral("Ambrell"),
+        appIdentity = {QStringLiteral("NORVELT"), QStringLiteral("Ambrell"),
                        QStringLiteral("NORVELT - Ambrell"), QStringLiteral("2.5")};
         QCOMPARE(QGuiApplication::screens().size(), 2);
         QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(1280, 0, 1920, 1080));
@@ -33,8 +33,8 @@ private slots:
 
     void noticeOnThePrimaryScreen()
     {
-        TNewVer notice({QStringLiteral("Ambrell"), QStringLiteral("2.6"), QString(), true,
-                        QStringLiteral("www.site.test")});
+        UpdateNotice notice({QStringLiteral("Ambrell"), QStringLiteral("2.6"), QString(), true,
+                             QStringLiteral("www.site.test")});
         QTRY_VERIFY(notice.isVisible());
         QTRY_COMPARE(notice.geometry(), QRect(1280 + 1920 - 320 - 5, 5, 320, 68));
     }
@@ -47,8 +47,8 @@ private slots:
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         QCOMPARE(main.screen(), screenAt(3200));
-        TAboutBox about(&main);
-        TFeedbackForm feedback(&main);
+        AboutDialog about(&main);
+        FeedbackDialog feedback(&main);
         about.show();
         feedback.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));

@@ -21,9 +21,9 @@ class TestSimultaneous : public QObject
     Q_OBJECT
     QTemporaryDir m_config;
 
-    static QAction *item(TAppForm &form, int n)
+    static QAction *item(MainWindow &form, int n)
     {
-        return form.SimultaneousGroup->actions().value(n - 1);
+        return form.simultaneousGroup->actions().value(n - 1);
     }
 
 private slots:
@@ -35,23 +35,23 @@ private slots:
 
     void oneByDefaultUpToTheProcessorsAndRemembered()
     {
-        TAppForm form;
-        const QList<QAction *> items = form.SimultaneousGroup->actions();
+        MainWindow form;
+        const QList<QAction *> items = form.simultaneousGroup->actions();
         // The menu's key letter aside.
-        QCOMPARE(form.SimultaneousConversions1->title().remove(u'&'),
+        QCOMPARE(form.simultaneousMenu->title().remove(u'&'),
                  QStringLiteral("Simultaneous Conversions"));
         QCOMPARE(items.size(), std::max(1, QThread::idealThreadCount()));
         QCOMPARE(items.first()->text(), QStringLiteral("&1"));
         QVERIFY(items.first()->isChecked());
-        QCOMPARE(form.SimultaneousConversions(), 1);
+        QCOMPARE(form.simultaneousConversions(), 1);
         if (items.size() < 2)
             QSKIP("one processor: nothing else to choose");
         items.last()->trigger();
-        TAppForm again;
-        QCOMPARE(again.SimultaneousConversions(), int(items.size()));
+        MainWindow again;
+        QCOMPARE(again.simultaneousConversions(), int(items.size()));
         item(again, 1)->trigger();
-        TAppForm third;
-        QCOMPARE(third.SimultaneousConversions(), 1);
+        MainWindow third;
+        QCOMPARE(third.simultaneousConversions(), 1);
     }
 
     void twoRunningThenClosingAsksOnceAndEndsBoth()
@@ -59,24 +59,24 @@ private slots:
         if (QThread::idealThreadCount() < 2)
             QSKIP("one processor: the menu offers only 1");
         QTemporaryDir work;
-        TAppForm form;
+        MainWindow form;
         item(form, 2)->trigger();
         form.batchRun().setEncoderProgram(Fixtures::writeScript(
             work.filePath(QStringLiteral("enc")),
             QStringLiteral("[ \"$1\" = -hide_banner ] && exit 0\n"
                            "for a; do last=$a; done; out=${last#file:}\n"
                            "printf partial > \"$out\"; echo $$ > \"$out.pid\"; exec sleep 30")));
-        form.Edit1->setText(work.path());
+        form.destinationEdit->setText(work.path());
         for (const char *name : {"/in/a.mp4", "/in/b.mp4", "/in/c.mp4"})
-            form.Ekle(work.path() + QLatin1String(name), QStringLiteral("File"));
+            form.addJob(work.path() + QLatin1String(name));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.Button1->click();
+        form.convertButton->click();
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(work.filePath(QStringLiteral("a.mp4.pid"))).size() > 0 &&
                                      QFileInfo(work.filePath(QStringLiteral("b.mp4.pid"))).size() >
                                          0,
                                  10000);
-        QCOMPARE(form.RunCountLabel->text(), QStringLiteral("0 done of 3, 2 running"));
+        QCOMPARE(form.runCountLabel->text(), QStringLiteral("0 done of 3, 2 running"));
 
         int questions = 0;
         onNextModal([&](QWidget *w) {
@@ -86,9 +86,9 @@ private slots:
         QVERIFY(form.close());
         QCOMPARE(questions, 1);
         QVERIFY(!form.batchRun().isRunning());
-        QCOMPARE(form.ListView1->topLevelItem(0)->text(1), QStringLiteral("Stopped"));
-        QCOMPARE(form.ListView1->topLevelItem(1)->text(1), QStringLiteral("Stopped"));
-        QCOMPARE(form.ListView1->topLevelItem(2)->text(1), QString());
+        QCOMPARE(form.jobView->topLevelItem(0)->text(1), QStringLiteral("Stopped"));
+        QCOMPARE(form.jobView->topLevelItem(1)->text(1), QStringLiteral("Stopped"));
+        QCOMPARE(form.jobView->topLevelItem(2)->text(1), QString());
         QVERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("a.mp4"))));
         QVERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("b.mp4"))));
         // No second question turns up afterwards.

@@ -19,8 +19,8 @@
 #include <csignal>
 
 namespace {
-TNewVer::Announcement announcement(const QString &url = QStringLiteral("https://dl.test/a.deb"),
-                                   bool overHttps = true)
+UpdateNotice::Announcement
+announcement(const QString &url = QStringLiteral("https://dl.test/a.deb"), bool overHttps = true)
 {
     return {QStringLiteral("Ambrell"), QStringLiteral("2.6"), url, overHttps,
             QStringLiteral("www.site.test")};
@@ -35,11 +35,11 @@ class TestUpdateNotice : public QObject
 private slots:
     void textAndPlace()
     {
-        TNewVer notice(announcement());
-        QCOMPARE(notice.Label1->text(), QStringLiteral("UPDATE AVAILABLE"));
-        QCOMPARE(notice.Label2->text(), QStringLiteral("Click to download Ambrell 2.6"));
-        QVERIFY(notice.Label2->font().underline());
-        QVERIFY(notice.Label1->font().bold());
+        UpdateNotice notice(announcement());
+        QCOMPARE(notice.headingLabel->text(), QStringLiteral("UPDATE AVAILABLE"));
+        QCOMPARE(notice.linkLabel->text(), QStringLiteral("Click to download Ambrell 2.6"));
+        QVERIFY(notice.linkLabel->font().underline());
+        QVERIFY(notice.headingLabel->font().bold());
         QVERIFY(notice.windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(notice.windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(notice.windowFlags() & Qt::WindowDoesNotAcceptFocus);
@@ -51,23 +51,23 @@ private slots:
 
     void countdownClosesOnTheEleventhTick()
     {
-        TNewVer notice(announcement());
+        UpdateNotice notice(announcement());
         QTRY_VERIFY(notice.isVisible());
-        notice.TimerClose->stop(); // ticks by hand
+        notice.closeTimer->stop(); // ticks by hand
         for (int tick = 1; tick <= 10; ++tick)
-            notice.TimerCloseTimer();
+            notice.onCloseTimer();
         QCOMPARE(notice.closeCountdown(), 1);
         QVERIFY(notice.isVisible());
-        notice.TimerCloseTimer();
+        notice.onCloseTimer();
         QTRY_VERIFY(!notice.isVisible());
-        QVERIFY(!notice.TimerClose->isActive());
+        QVERIFY(!notice.closeTimer->isActive());
     }
 
     void closeButtonHidesOnly()
     {
-        TNewVer notice(announcement());
+        UpdateNotice notice(announcement());
         QTRY_VERIFY(notice.isVisible());
-        notice.Button1->click();
+        notice.closeButton->click();
         QVERIFY(!notice.isVisible());
         QVERIFY(!notice.testAttribute(Qt::WA_DeleteOnClose));
     }
@@ -90,52 +90,52 @@ private slots:
         QFETCH(bool, overHttps);
         QFETCH(QString, opened);
         UrlCatcher catcher;
-        TNewVer notice(announcement(url, overHttps));
+        UpdateNotice notice(announcement(url, overHttps));
         QTRY_VERIFY(notice.isVisible());
-        QTest::mouseClick(notice.Label2, Qt::LeftButton);
+        QTest::mouseClick(notice.linkLabel, Qt::LeftButton);
         QCOMPARE(catcher.opened, QList<QUrl>{QUrl(opened)});
         QVERIFY(!notice.isVisible());
     }
 
     void hoverColour()
     {
-        TNewVer notice(announcement());
+        UpdateNotice notice(announcement());
         QTRY_VERIFY(notice.isVisible());
         QTRY_COMPARE(notice.geometry().width(), 320);
-        QCursor::setPos(notice.Label2->mapToGlobal(notice.Label2->rect().center()));
-        notice.TimerLinkTimer();
-        QCOMPARE(notice.Label2->palette().color(QPalette::WindowText),
+        QCursor::setPos(notice.linkLabel->mapToGlobal(notice.linkLabel->rect().center()));
+        notice.onLinkTimer();
+        QCOMPARE(notice.linkLabel->palette().color(QPalette::WindowText),
                  QApplication::palette().color(QPalette::Highlight));
         QCursor::setPos(notice.mapToGlobal(QPoint(-50, -50)));
-        notice.TimerLinkTimer();
-        QCOMPARE(notice.Label2->palette().color(QPalette::WindowText),
+        notice.onLinkTimer();
+        QCOMPARE(notice.linkLabel->palette().color(QPalette::WindowText),
                  QApplication::palette().color(QPalette::WindowText));
     }
 
     void dragMovesByTheMouse()
     {
-        TNewVer notice(announcement());
+        UpdateNotice notice(announcement());
         QTRY_VERIFY(notice.isVisible());
         QTRY_COMPARE(notice.geometry().width(), 320);
         const QPoint start = notice.pos();
-        QTest::mousePress(notice.Label1, Qt::RightButton, {}, QPoint(5, 5));
-        QTest::mouseMove(notice.Label1, QPoint(25, 15));
-        QTest::mouseRelease(notice.Label1, Qt::RightButton, {}, QPoint(25, 15));
+        QTest::mousePress(notice.headingLabel, Qt::RightButton, {}, QPoint(5, 5));
+        QTest::mouseMove(notice.headingLabel, QPoint(25, 15));
+        QTest::mouseRelease(notice.headingLabel, Qt::RightButton, {}, QPoint(25, 15));
         QCOMPARE(notice.pos(), start);
-        QTest::mousePress(notice.Label1, Qt::MiddleButton, {}, QPoint(5, 5));
+        QTest::mousePress(notice.headingLabel, Qt::MiddleButton, {}, QPoint(5, 5));
         QMouseEvent move(QEvent::MouseMove, QPointF(25, 15),
-                         notice.Label1->mapToGlobal(QPointF(25, 15)), Qt::NoButton,
+                         notice.headingLabel->mapToGlobal(QPointF(25, 15)), Qt::NoButton,
                          Qt::MiddleButton, {});
-        QApplication::sendEvent(notice.Label1, &move);
-        QTest::mouseRelease(notice.Label1, Qt::MiddleButton, {}, QPoint(25, 15));
+        QApplication::sendEvent(notice.headingLabel, &move);
+        QTest::mouseRelease(notice.headingLabel, Qt::MiddleButton, {}, QPoint(25, 15));
         QCOMPARE(notice.pos(), start + QPoint(20, 10));
         // The link is no drag area.
-        QTest::mousePress(notice.Label2, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mousePress(notice.linkLabel, Qt::LeftButton, {}, QPoint(5, 5));
         QMouseEvent linkMove(QEvent::MouseMove, QPointF(40, 10),
-                             notice.Label2->mapToGlobal(QPointF(40, 10)), Qt::NoButton,
+                             notice.linkLabel->mapToGlobal(QPointF(40, 10)), Qt::NoButton,
                              Qt::LeftButton, {});
-        QApplication::sendEvent(notice.Label2, &linkMove);
-        QTest::mouseRelease(notice.Label2, Qt::LeftButton, {}, QPoint(-300, 10));
+        QApplication::sendEvent(notice.linkLabel, &linkMove);
+        QTest::mouseRelease(notice.linkLabel, Qt::LeftButton, {}, QPoint(-300, 10));
         QCOMPARE(notice.pos(), start + QPoint(20, 10));
         QVERIFY(notice.isVisible());
     }
@@ -151,20 +151,21 @@ private slots:
                 .arg(service.host()));
         qputenv("AMBRELL_SITE", service.host().toUtf8());
         qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
-        TAppForm form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTRY_VERIFY_WITH_TIMEOUT(form.NewVer && form.NewVer->isVisible(), 30000);
-        QCOMPARE(form.NewVer->Label2->text(), QStringLiteral("Click to download Ambrell 9.9"));
-        QCOMPARE(form.NewVer->linkAddress(),
+        QTRY_VERIFY_WITH_TIMEOUT(form.updateNotice && form.updateNotice->isVisible(), 30000);
+        QCOMPARE(form.updateNotice->linkLabel->text(),
+                 QStringLiteral("Click to download Ambrell 9.9"));
+        QCOMPARE(form.updateNotice->linkAddress(),
                  QUrl(QStringLiteral("http://%1/dl").arg(service.host())));
-        QVERIFY(form.UpdateNotifications1->isVisible());
-        QVERIFY(form.UpdateNotifications1->isEnabled());
-        QVERIFY(form.UpdateNotifications1->isChecked());
-        QVERIFY(!form.TimerChecker->isActive());
-        QVERIFY(!form.UpdateNotificationsBar->isVisible());
+        QVERIFY(form.updateNotificationsAction->isVisible());
+        QVERIFY(form.updateNotificationsAction->isEnabled());
+        QVERIFY(form.updateNotificationsAction->isChecked());
+        QVERIFY(!form.updateCheckTimer->isActive());
+        QVERIFY(!form.updateNotificationsSeparator->isVisible());
 
-        QSettings ini(TSettingsStore::pathFor(MD5Hex(AppIdentity.Title)), QSettings::IniFormat);
+        QSettings ini(SettingsStore::pathFor(md5Hex(appIdentity.title)), QSettings::IniFormat);
         QCOMPARE(ini.value(QStringLiteral("Settings/LastUpdateCheck")).toString(),
                  Platform::todayShortDateText());
         QCOMPARE(ini.value(QStringLiteral("Settings/LastUpdateCheckCount")).toString(),
@@ -172,11 +173,11 @@ private slots:
         QCOMPARE(ini.value(QStringLiteral("Settings/CurrentVersion")).toString(),
                  QStringLiteral("9.9"));
 
-        form.UpdateNotifications1->trigger();
-        QVERIFY(!form.UpdateNotifications1->isChecked());
+        form.updateNotificationsAction->trigger();
+        QVERIFY(!form.updateNotificationsAction->isChecked());
         ini.sync();
         QCOMPARE(ini.value(QStringLiteral("Settings/ShowUpdate")).toString(), QStringLiteral("0"));
-        form.UpdateNotifications1->trigger();
+        form.updateNotificationsAction->trigger();
         ini.sync();
         QCOMPARE(ini.value(QStringLiteral("Settings/ShowUpdate")).toString(), QStringLiteral("1"));
     }
@@ -212,7 +213,7 @@ private slots:
         if (!silent) {
             const QString ini =
                 config.path() + QStringLiteral("/SOFTWARE/Microsoft/VS/ServiceModules/") +
-                MD5Hex(QStringLiteral("NORVELT - Ambrell")) + QStringLiteral(".ini");
+                md5Hex(QStringLiteral("NORVELT - Ambrell")) + QStringLiteral(".ini");
             // Read afresh each time: the program writes the day, then the count.
             const auto stored = [&ini](const char *name) {
                 return QSettings(ini, QSettings::IniFormat)
