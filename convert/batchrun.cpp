@@ -314,7 +314,9 @@ void BatchRun::onEncoderEnded(quint64 id, bool started)
     const bool normalExit = process->exitStatus() == Platform::LaunchedProcess::ExitStatus::Normal;
     const bool cleanExit = started && normalExit && process->exitCode() == 0;
     if (started && !m_stopRequested && !cleanExit) {
-        if (!tail.isEmpty() && !tail.endsWith(u'\n'))
+        // An encoder that dies mid-line must not have the verdict glued to it.
+        const QString before = tail.isEmpty() ? entry->log.output() : tail;
+        if (!before.isEmpty() && !before.endsWith(u'\n'))
             tail += u'\n';
         tail +=
             normalExit
