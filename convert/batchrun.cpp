@@ -5,11 +5,10 @@
 #include "convert/outputnaming.h"
 #include "convert/profiles.h"
 #include "core/filenametext.h"
-#include "platform/childprocess.h"
 #include "platform/files.h"
 #include "platform/programpaths.h"
+#include "platform/systemlauncher.h"
 
-#include <QProcess>
 #include <QTimer>
 
 #include <algorithm>
@@ -46,13 +45,19 @@ struct BatchRun::Entry
     std::optional<OutputReservation> reservation;
     QString error; // why the entry cannot be converted at all
     BoundedLog log;
-    QPointer<QProcess> process;
+    QPointer<Platform::LaunchedProcess> process;
     QStringDecoder decoder{QStringDecoder::Utf8};
     ProgressTracker progress;
 };
 
 BatchRun::BatchRun(JobSource &source, Hooks hooks, QObject *parent)
-    : QObject(parent), m_source(source), m_hooks(std::move(hooks))
+    : BatchRun(source, std::move(hooks), Platform::systemLauncher(), parent)
+{
+}
+
+BatchRun::BatchRun(JobSource &source, Hooks hooks, Platform::ProcessLauncher &launcher,
+                   QObject *parent)
+    : QObject(parent), m_source(source), m_hooks(std::move(hooks)), m_launcher(launcher)
 {
     m_encoder = Platform::findProgram(QStringLiteral("ffmpeg"));
     if (m_encoder.isEmpty())
@@ -62,7 +67,7 @@ BatchRun::BatchRun(JobSource &source, Hooks hooks, QObject *parent)
 BatchRun::~BatchRun()
 {
     for (const auto &entry : m_entries) {
-        if (QProcess *process = entry->process) {
+        if (Platform::LaunchedProcess *process = entry->process) {
             process->disconnect(this);
             process->kill();
             process->waitForFinished(3000);
@@ -237,22 +242,19 @@ void BatchRun::launch(quint64 id)
     }
 
     emit progressChanged(id, -1);
-    auto *process = new QProcess(this);
+    Platform::LaunchOptions options;
+    options.mergeChannels = true;
+    options.workingFolder = Platform::programFolder();
+    auto *process = m_launcher.launch(command.program, command.arguments, options, this);
     entry->process = process;
-    process->setProcessChannelMode(QProcess::MergedChannels);
-    process->setStandardInputFile(QProcess::nullDevice());
-    process->setWorkingDirectory(Platform::programFolder());
-    Platform::endChildWithParent(*process);
-    connect(process, &QProcess::readyReadStandardOutput, this, [this, id] {
+    connect(process, &Platform::LaunchedProcess::outputReady, this, [this, id] {
         if (Entry *e = find(id))
             onOutput(*e);
     });
-    connect(process, &QProcess::finished, this, [this, id] { onEncoderEnded(id, true); });
-    connect(process, &QProcess::errorOccurred, this, [this, id](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            onEncoderEnded(id, false);
-    });
-    process->start(command.program, command.arguments);
+    connect(process, &Platform::LaunchedProcess::finished, this,
+            [this, id] { onEncoderEnded(id, true); });
+    connect(process, &Platform::LaunchedProcess::failedToStart, this,
+            [this, id] { onEncoderEnded(id, false); });
 }
 
 void BatchRun::askEncoder(quint64 waitingId)
@@ -263,7 +265,7 @@ void BatchRun::askEncoder(quint64 waitingId)
     if (const auto known = EncoderProbe::cachedHasLibopenh264(m_encoder)) {
         m_haveLibopenh264 = *known;
     } else {
-        m_probe = new EncoderProbe(this);
+        m_probe = new EncoderProbe(m_launcher, this);
         connect(m_probe, &EncoderProbe::done, this, [this](bool has) {
             m_probe->deleteLater();
             m_haveLibopenh264 = has;
@@ -281,7 +283,7 @@ void BatchRun::onOutput(Entry &entry)
 {
     if (!entry.process)
         return;
-    const QString text = entry.decoder.decode(entry.process->readAllStandardOutput());
+    const QString text = entry.decoder.decode(entry.process->readOutput());
     if (text.isEmpty())
         return;
     entry.log.append(text);
@@ -300,7 +302,7 @@ void BatchRun::onEncoderEnded(quint64 id, bool started)
     Entry *entry = find(id);
     if (!entry || !entry->process)
         return;
-    QProcess *process = entry->process;
+    Platform::LaunchedProcess *process = entry->process;
     if (started)
         onOutput(*entry);
     entry->process = nullptr;
@@ -309,13 +311,15 @@ void BatchRun::onEncoderEnded(quint64 id, bool started)
         tail += QStringLiteral("The encoder could not be started: ") + process->errorString();
     // A killed encoder, a full disk or a file-size limit leave a truncated
     // file behind: only a clean exit counts.
-    const bool cleanExit =
-        started && process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    const bool normalExit = process->exitStatus() == Platform::LaunchedProcess::ExitStatus::Normal;
+    const bool cleanExit = started && normalExit && process->exitCode() == 0;
     if (started && !m_stopRequested && !cleanExit) {
-        if (!tail.isEmpty() && !tail.endsWith(u'\n'))
+        // An encoder that dies mid-line must not have the verdict glued to it.
+        const QString before = tail.isEmpty() ? entry->log.output() : tail;
+        if (!before.isEmpty() && !before.endsWith(u'\n'))
             tail += u'\n';
         tail +=
-            process->exitStatus() == QProcess::NormalExit
+            normalExit
                 ? QStringLiteral("The encoder ended with exit status %1.").arg(process->exitCode())
                 : QStringLiteral("The encoder was ended abnormally.");
     }
@@ -403,7 +407,7 @@ void BatchRun::stop()
         return;
     m_stopRequested = true;
     for (const auto &entry : m_entries) {
-        if (QPointer<QProcess> process = entry->process) {
+        if (QPointer<Platform::LaunchedProcess> process = entry->process) {
             process->terminate();
             QTimer::singleShot(3000, this, [process] {
                 if (process)
@@ -419,7 +423,7 @@ void BatchRun::stopNow()
     if (!m_running)
         return;
     m_stopRequested = true;
-    QList<QPointer<QProcess>> processes;
+    QList<QPointer<Platform::LaunchedProcess>> processes;
     for (const auto &entry : m_entries)
         if (entry->process)
             processes << entry->process;

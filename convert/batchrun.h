@@ -5,6 +5,7 @@
 #include "convert/jobindex.h"
 #include "convert/outputnames.h"
 #include "convert/progress.h"
+#include "platform/processlauncher.h"
 
 #include <QObject>
 #include <QPointer>
@@ -16,7 +17,6 @@
 #include <vector>
 
 class EncoderProbe;
-class QProcess;
 
 // The job list as the run sees it: entries in order, and their status cells.
 class JobSource
@@ -60,7 +60,10 @@ public:
         std::function<void(const QString &log)> showError;
     };
 
+    // Encoders run through the system's launcher.
     BatchRun(JobSource &source, Hooks hooks, QObject *parent = nullptr);
+    BatchRun(JobSource &source, Hooks hooks, Platform::ProcessLauncher &launcher,
+             QObject *parent = nullptr);
     ~BatchRun() override;
     Q_DISABLE_COPY_MOVE(BatchRun)
 
@@ -122,6 +125,7 @@ private:
 
     JobSource &m_source;
     Hooks m_hooks;
+    Platform::ProcessLauncher &m_launcher;
     QString m_encoder;
     bool m_dryRun = false;
     bool m_running = false;

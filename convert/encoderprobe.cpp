@@ -1,8 +1,8 @@
 #include "convert/encoderprobe.h"
 
-#include "platform/childprocess.h"
 #include "platform/files.h"
 #include "platform/programpaths.h"
+#include "platform/systemlauncher.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +11,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QThreadPool>
@@ -122,7 +121,12 @@ QStringList encoderNames(const QString &encodersListing)
     return names;
 }
 
-EncoderProbe::EncoderProbe(QObject *parent) : QObject(parent) {}
+EncoderProbe::EncoderProbe(QObject *parent) : EncoderProbe(Platform::systemLauncher(), parent) {}
+
+EncoderProbe::EncoderProbe(Platform::ProcessLauncher &launcher, QObject *parent)
+    : QObject(parent), m_launcher(launcher)
+{
+}
 
 QString EncoderProbe::cacheFile()
 {
@@ -144,19 +148,15 @@ std::optional<bool> EncoderProbe::cachedHasLibopenh264(const QString &program)
 
 void EncoderProbe::start(const QString &program)
 {
-    m_process = new QProcess(this);
-    m_process->setProcessChannelMode(QProcess::SeparateChannels);
-    m_process->setStandardInputFile(QProcess::nullDevice());
-    Platform::endChildWithParent(*m_process);
     const QString path = absolute(program);
     // Taken before the query, so an encoder replaced meanwhile is asked again next time.
     const Platform::FileStamp stamp = Platform::fileStamp(path);
     auto finish = [this, path, stamp](bool ran) {
         const bool answered =
-            ran && m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0;
+            ran && m_process->exitStatus() == Platform::LaunchedProcess::ExitStatus::Normal &&
+            m_process->exitCode() == 0;
         const QStringList names =
-            answered ? encoderNames(QString::fromUtf8(m_process->readAllStandardOutput()))
-                     : QStringList();
+            answered ? encoderNames(QString::fromUtf8(m_process->readOutput())) : QStringList();
         if (answered && stamp.valid) {
             {
                 QMutexLocker locker(&cacheLock);
@@ -172,12 +172,13 @@ void EncoderProbe::start(const QString &program)
         m_process = nullptr;
         emit done(names.contains(QStringLiteral("libopenh264")));
     };
-    connect(m_process, &QProcess::finished, this, [finish] { finish(true); });
-    connect(m_process, &QProcess::errorOccurred, this, [this, finish](QProcess::ProcessError e) {
-        if (e == QProcess::FailedToStart && m_process)
+    m_process = m_launcher.launch(
+        program, {QStringLiteral("-hide_banner"), QStringLiteral("-encoders")}, {}, this);
+    connect(m_process, &Platform::LaunchedProcess::finished, this, [finish] { finish(true); });
+    connect(m_process, &Platform::LaunchedProcess::failedToStart, this, [this, finish] {
+        if (m_process)
             finish(false);
     });
-    m_process->start(program, {QStringLiteral("-hide_banner"), QStringLiteral("-encoders")});
     // An encoder that hangs on this question must not hold up the run.
     QTimer::singleShot(10000, m_process, [process = m_process] { process->kill(); });
 }

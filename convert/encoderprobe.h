@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/processlauncher.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
-
-class QProcess;
 
 // True when `encodersListing` (the output of "ffmpeg -encoders") lists the
 // encoder `name`.
@@ -23,7 +23,9 @@ class EncoderProbe : public QObject
 {
     Q_OBJECT
 public:
+    // Asks through the system's launcher.
     explicit EncoderProbe(QObject *parent = nullptr);
+    explicit EncoderProbe(Platform::ProcessLauncher &launcher, QObject *parent = nullptr);
     Q_DISABLE_COPY_MOVE(EncoderProbe)
 
     // The kept answer for `program` as it is on disk now, if there is one.
@@ -37,5 +39,6 @@ signals:
     void done(bool hasLibopenh264);
 
 private:
-    QProcess *m_process = nullptr;
+    Platform::ProcessLauncher &m_launcher;
+    Platform::LaunchedProcess *m_process = nullptr;
 };

@@ -1,13 +1,17 @@
 #include "convert/batchrun.h"
 #include "convert/profiles.h"
+#include "fakelauncher.h"
 #include "listjobs.h"
 #include "mediafixtures.h"
+#include "platform/systemlauncher.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+Q_DECLARE_METATYPE(FakeChild)
 
 namespace {
 
@@ -20,9 +24,11 @@ struct Harness
     BatchRun run;
     QList<QPair<QString, QString>> finished; // status, output
 
-    Harness()
-        : run(jobs, BatchRun::Hooks{[this] { return settings; }, [this] { return filters; },
-                                    [this](const QString &log) { errorsShown << log; }})
+    explicit Harness(Platform::ProcessLauncher &launcher = Platform::systemLauncher())
+        : run(jobs,
+              BatchRun::Hooks{[this] { return settings; }, [this] { return filters; },
+                              [this](const QString &log) { errorsShown << log; }},
+              launcher)
     {
         QObject::connect(
             &run, &BatchRun::entryFinished, &run,
@@ -246,6 +252,42 @@ private slots:
         QCOMPARE(h.finished[0].first, QStringLiteral("Error"));
         QVERIFY2(h.run.log().contains(logHas), qPrintable(h.run.log()));
         QVERIFY(!QDir(QStringLiteral("/nonexistent")).exists());
+    }
+
+    // What only the launcher can report: the run must still call them errors,
+    // say why in the log and leave no partial output behind.
+    void faultsOnlyTheLauncherSees_data()
+    {
+        QTest::addColumn<FakeChild>("child");
+        QTest::addColumn<QString>("logHas");
+        FakeChild forkFails;
+        forkFails.startError = QStringLiteral("Resource temporarily unavailable");
+        QTest::newRow("present but cannot be started")
+            << forkFails
+            << QStringLiteral("The encoder could not be started: Resource temporarily unavailable");
+        FakeChild crash;
+        crash.output = "frame=   12 fps=0.0 q=28.0 size=     256kB time=00:00:00.48";
+        crash.fileBytes = "partial";
+        crash.exitStatus = Platform::LaunchedProcess::ExitStatus::Crashed;
+        crash.exitCode = 0;
+        QTest::newRow("crashed mid-output, exit code 0")
+            << crash << QStringLiteral("time=00:00:00.48\nThe encoder was ended abnormally.\n");
+    }
+    void faultsOnlyTheLauncherSees()
+    {
+        QFETCH(FakeChild, child);
+        QFETCH(QString, logHas);
+        QTemporaryDir dest;
+        FakeLauncher launcher(child);
+        Harness h(launcher);
+        h.settings = {dest.path(), QStringLiteral("MP4"), false, true};
+        h.add(m_clip);
+        QVERIFY(h.runToEnd());
+        QCOMPARE(h.finished.size(), 1);
+        QCOMPARE(h.finished[0].first, QStringLiteral("Error"));
+        QVERIFY2(h.run.log().contains(logHas), qPrintable(h.run.log()));
+        QCOMPARE(h.errorsShown.size(), 1);
+        QVERIFY(QDir(dest.path()).isEmpty());
     }
 
     void errorBoxesOnlyWhenSwitchedOn()

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace Platform {
+
+// A child process started by a ProcessLauncher. It reports nothing before
+// launch() returns, so the caller connects to it first.
+class LaunchedProcess : public QObject
+{
+    Q_OBJECT
+public:
+    enum class ExitStatus { Normal, Crashed };
+
+    using QObject::QObject;
+    Q_DISABLE_COPY_MOVE(LaunchedProcess)
+
+    // Standard output; with merged channels standard error as well.
+    virtual QByteArray readOutput() = 0;
+    // Standard error; always empty with merged channels.
+    virtual QByteArray readErrorOutput() = 0;
+    // Asks the child to end (SIGTERM); it may take its time or refuse.
+    virtual void terminate() = 0;
+    virtual void kill() = 0;
+    // Blocks until the child has ended, emitting finished() on the way, or
+    // until `msecs` have passed; false when it is still running (or never ran).
+    virtual bool waitForFinished(int msecs) = 0;
+    // Both valid once finished() came; a crashed child's code means nothing.
+    virtual int exitCode() const = 0;
+    virtual ExitStatus exitStatus() const = 0;
+    // Why the child could not be started, once failedToStart() came.
+    virtual QString errorString() const = 0;
+
+signals:
+    void outputReady();
+    // Exactly one of these two ends every child's story.
+    void finished();
+    void failedToStart();
+};
+
+struct LaunchOptions
+{
+    // Merged: standard error goes into the output as the child writes it.
+    bool mergeChannels = false;
+    // Empty: the caller's own working folder.
+    QString workingFolder = {};
+};
+
+// Starts child processes. The real one runs programs on this machine; tests
+// hand in a stand-in for faults a real program cannot be made to show.
+class ProcessLauncher
+{
+public:
+    ProcessLauncher() = default;
+    virtual ~ProcessLauncher() = default;
+    Q_DISABLE_COPY_MOVE(ProcessLauncher)
+
+    // Runs `program` with `arguments` as they are, never through a shell,
+    // with nothing on its standard input. The process belongs to `parent`.
+    virtual LaunchedProcess *launch(const QString &program, const QStringList &arguments,
+                                    const LaunchOptions &options, QObject *parent) = 0;
+};
+
+} // namespace Platform
