@@ -3,9 +3,11 @@
 #include "online/helpers.h"
 #include "online/settingsstore.h"
 #include "online/updatecheck.h"
+#include "platform/programpaths.h"
 #include "platform/terminal.h"
-#include "ui/appform.h"
 #include "ui/feedback.h"
+#include "ui/fonts.h"
+#include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -21,17 +23,20 @@ int main(int argc, char **argv)
     QGuiApplication::setDesktopFileName(InstallPaths::appId());
     QApplication::setFont(baseFont(11));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/ambrell.svg")));
-    MainWindow form;
-    // The update check's store: the same per-user file, a group of our own.
-    const bool placed = form.rememberIn(std::make_shared<SettingsStore>(md5Hex(appIdentity.title)));
+    const LoadedIdentity identity = loadIdentity(Platform::programFile());
+    MainWindow window(identity);
+    // The per-user store, keyed by the program's title; the update check
+    // keeps its values in the same file.
+    const bool placed =
+        window.rememberIn(std::make_shared<SettingsStore>(md5Hex(identity.identity.title)));
     if (const QScreen *screen = QGuiApplication::primaryScreen(); screen && !placed) {
-        QRect frame = form.frameGeometry();
+        QRect frame = window.frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
-        form.move(frame.topLeft());
+        window.move(frame.topLeft());
     }
-    form.show();
-    form.addCommandLineFiles(QApplication::arguments().mid(1));
-    Platform::onInterrupt([&form] { form.quitWithoutAsking(); });
+    window.show();
+    window.addCommandLineFiles(QApplication::arguments().mid(1));
+    Platform::onInterrupt([&window] { window.quitWithoutAsking(); });
     const int rc = QApplication::exec();
     // The update check, and a feedback post whose window was closed, are
     // never waited for: end the process around them.

@@ -2,8 +2,13 @@
 // their output, during a real conversion of JOBS copies of the clip, JOBS encoders at once (default
 // 1). Goal: at most 50 ms with one, 16 ms with two.
 // Usage: bench_eventloop CLIP [DEST] [JOBS]
+#include "convert/batchrun.h"
+#include "core/identity.h"
+#include "platform/programpaths.h"
 #include "stallprobe.h"
-#include "ui/appform.h"
+#include "ui/folderscanfeed.h"
+#include "ui/joblistcontrol.h"
+#include "ui/mainwindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -26,9 +31,10 @@ int main(int argc, char **argv)
         return 2;
     }
     const int jobs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 1;
-    MainWindow form;
+    MainWindow form(loadIdentity(Platform::programFile()));
     form.show();
-    form.destinationEdit->setText(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::tempPath());
+    form.findChild<QLineEdit *>(QStringLiteral("destinationEdit"))
+        ->setText(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::tempPath());
     form.addJob(QString::fromLocal8Bit(argv[1]));
     QTemporaryDir copies;
     for (int i = 2; i <= jobs; ++i) {
@@ -36,7 +42,9 @@ int main(int argc, char **argv)
         QFile::copy(QString::fromLocal8Bit(argv[1]), copy);
         form.addJob(copy);
     }
-    if (QAction *item = form.simultaneousGroup->actions().value(jobs - 1))
+    if (QAction *item = form.findChild<QActionGroup *>(QStringLiteral("simultaneousGroup"))
+                            ->actions()
+                            .value(jobs - 1))
         item->setChecked(true); // not trigger(): the user's remembered choice stays
 
     StallProbe probe;
@@ -45,15 +53,19 @@ int main(int argc, char **argv)
     QObject::connect(&form.batchRun(), &BatchRun::runFinished, [&] {
         probe.stop();
         QStringList statuses;
-        for (int i = 0; i < form.jobView->topLevelItemCount(); ++i)
-            statuses << form.jobView->topLevelItem(i)->text(1);
+        for (int i = 0;
+             i < form.findChild<QTreeWidget *>(QStringLiteral("jobView"))->topLevelItemCount(); ++i)
+            statuses << form.findChild<QTreeWidget *>(QStringLiteral("jobView"))
+                            ->topLevelItem(i)
+                            ->text(1);
         std::printf(
             "%d at once, status %s, %lld output chunks, %lld ticks, longest stall %.1f ms\n", jobs,
             qPrintable(statuses.join(u',')), chunks, probe.ticks(), probe.worstMs());
         QApplication::quit();
     });
     QTimer::singleShot(200, [&] {
-        form.convertButton->click(); // its own start is not an encoder's stall
+        form.findChild<QPushButton *>(QStringLiteral("convertButton"))
+            ->click(); // its own start is not an encoder's stall
         probe.start();
     });
     return QApplication::exec();

@@ -3,9 +3,13 @@
 // wall time and as the UI thread's own CPU time. Five rounds, each on a new
 // window; medians. Goals: stall at most 16 ms, total at most 3 s.
 // Usage: bench_folderscan [FOLDER [COUNT]]; the folder is filled on first use.
+#include "convert/batchrun.h"
+#include "core/identity.h"
+#include "platform/programpaths.h"
 #include "stallprobe.h"
-#include "ui/appform.h"
 #include "ui/folderscanfeed.h"
+#include "ui/joblistcontrol.h"
+#include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -61,7 +65,7 @@ int main(int argc, char **argv)
 
     QList<double> totals, stalls, cpuStalls;
     for (int round = 0; round < 5; ++round) {
-        MainWindow form;
+        MainWindow form(loadIdentity(Platform::programFile()));
         form.show();
         QApplication::processEvents();
 
@@ -76,8 +80,12 @@ int main(int argc, char **argv)
         form.addPaths({root});
         loop.exec();
         probe.stop();
-        if (form.jobView->topLevelItemCount() != count) {
-            std::fprintf(stderr, "listed %d of %d\n", form.jobView->topLevelItemCount(), count);
+        if (form.findChild<QTreeWidget *>(QStringLiteral("jobView"))->topLevelItemCount() !=
+            count) {
+            std::fprintf(
+                stderr, "listed %d of %d\n",
+                form.findChild<QTreeWidget *>(QStringLiteral("jobView"))->topLevelItemCount(),
+                count);
             return 1;
         }
         totals << lastEntry;

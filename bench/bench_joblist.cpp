@@ -1,6 +1,11 @@
 // Adding 100,000 paths to the job list, as a drop or the Add Files dialog
 // would: median of five rounds, each on a new window. Goal: at most 1 s.
-#include "ui/appform.h"
+#include "convert/batchrun.h"
+#include "core/identity.h"
+#include "platform/programpaths.h"
+#include "ui/folderscanfeed.h"
+#include "ui/joblistcontrol.h"
+#include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,7 +24,7 @@ int main(int argc, char **argv)
         paths << QStringLiteral("/home/user/Videos/holiday %1/clip-%2.mp4").arg(i / 100).arg(i);
     QList<double> ms;
     for (int round = 0; round < 5; ++round) {
-        MainWindow form;
+        MainWindow form(loadIdentity(Platform::programFile()));
         form.show();
         QApplication::processEvents();
         QElapsedTimer timer;
@@ -29,7 +34,7 @@ int main(int argc, char **argv)
         form.addJob(paths.first()); // a duplicate at the end
         QApplication::processEvents();
         ms << timer.nsecsElapsed() / 1e6;
-        if (form.jobView->topLevelItemCount() != count)
+        if (form.findChild<QTreeWidget *>(QStringLiteral("jobView"))->topLevelItemCount() != count)
             return 1;
     }
     std::sort(ms.begin(), ms.end());

@@ -1,5 +1,7 @@
 #include "core/identity.h"
 
+#include <system_error>
+
 AppIdentity appIdentity;
 
 QString versionTextFrom(std::optional<quint32> fileVersionMS)
@@ -23,4 +25,15 @@ AppIdentity readIdentity(const QString &programFile)
     ExecutableVersionData data;
     readExecutableVersionData(programFile, data);
     return identityFrom(data, readFileVersionMs(programFile));
+}
+
+LoadedIdentity loadIdentity(const QString &programFile)
+{
+    LoadedIdentity loaded;
+    try {
+        loaded.identity = readIdentity(programFile);
+    } catch (const std::system_error &error) {
+        loaded.error = QString::fromLocal8Bit(error.code().message().c_str());
+    }
+    return loaded;
 }

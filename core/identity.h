@@ -6,8 +6,8 @@
 
 #include <optional>
 
-// The program's identity strings; filled once when the main window is
-// created and only read afterwards (also from the update-check thread).
+// The program's identity strings, read once at start from the program
+// file's version block and handed to whoever needs them.
 struct AppIdentity
 {
     QString company;
@@ -15,8 +15,6 @@ struct AppIdentity
     QString title;
     QString versionText;
 };
-
-extern AppIdentity appIdentity;
 
 // "%d.%d" of the major and minor halves; all ones when the fixed part is
 // missing, giving "65535.65535".
@@ -27,3 +25,17 @@ AppIdentity identityFrom(const ExecutableVersionData &data, std::optional<quint3
 // Reads the identity from the program file's version block. Throws like
 // readExecutableVersionData.
 AppIdentity readIdentity(const QString &programFile);
+
+// Transitional: still read by the small windows.
+extern AppIdentity appIdentity;
+
+// The identity as the program starts with it: what could be read, and why
+// not, when the version block is missing or unreadable.
+struct LoadedIdentity
+{
+    AppIdentity identity;
+    QString error; // empty when read
+};
+
+// Never throws: a reading error is kept as its system message.
+LoadedIdentity loadIdentity(const QString &programFile);

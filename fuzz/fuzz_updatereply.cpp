@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     env.openStore = [](const QString &) { return std::shared_ptr<SettingsStore>(); };
     UpdateCheckResults results;
     runUpdateCheck(results, env);
-    if (!results.finished.load())
+    if (!results.finished)
         std::abort();
     if (results.updateAvailable && results.replyOverHttps != overHttps)
         std::abort();

@@ -1,6 +1,5 @@
 #include "online/updatecheck.h"
 
-#include "core/identity.h"
 #include "core/site.h"
 #include "core/textutil.h"
 #include "online/formpost.h"
@@ -16,18 +15,12 @@ std::atomic<int> runningCheckers{0};
 const QString kSettings = QStringLiteral("Settings");
 } // namespace
 
-UpdateCheckResults &sharedUpdateCheckResults()
-{
-    // Never destroyed: a check still running at exit must not find it gone.
-    static auto *results = new UpdateCheckResults;
-    return *results;
-}
-
-UpdateCheckEnvironment UpdateCheckEnvironment::system()
+UpdateCheckEnvironment UpdateCheckEnvironment::system(const QString &title,
+                                                      const QString &versionText)
 {
     UpdateCheckEnvironment env;
-    env.title = appIdentity.title;
-    env.versionText = appIdentity.versionText;
+    env.title = title;
+    env.versionText = versionText;
     env.siteHost = Site::host();
     env.formPost = [](const QString &url, const QStringList &fields, int timeoutMs) {
         return postForm(url, fields, timeoutMs);
@@ -42,7 +35,7 @@ UpdateCheckEnvironment UpdateCheckEnvironment::system()
 
 void runUpdateCheck(UpdateCheckResults &r, const UpdateCheckEnvironment &env)
 {
-    r.finished.store(false, std::memory_order_relaxed);
+    r.finished = false;
     r.errors.clearNotes();
     CheckErrorReport &errors = r.errors;
 
@@ -149,20 +142,20 @@ void runUpdateCheck(UpdateCheckResults &r, const UpdateCheckEnvironment &env)
     } catch (...) {
         errors.addNote(QStringLiteral("Exception Error:\r"));
     }
-    r.finished.store(true, std::memory_order_release);
+    r.finished = true;
 }
 
-void writeShowUpdate(bool on)
+void writeShowUpdate(const UpdateCheckResults &r, bool on)
 {
-    UpdateCheckResults &r = sharedUpdateCheckResults();
     if (!r.store)
         return;
     r.store->writeInteger(kSettings, QStringLiteral("ShowUpdate"), on ? 1 : 0);
 }
 
-UpdateCheck::UpdateCheck(UpdateCheckEnvironment env, UpdateCheckResults &results)
-    : m_env(std::move(env)), m_results(results)
+UpdateCheck::UpdateCheck(UpdateCheckEnvironment env) : m_env(std::move(env))
 {
+    // Delivered across threads, so the type must be known to the event queue.
+    qRegisterMetaType<UpdateCheckResults>();
     connect(this, &QThread::finished, this, &QObject::deleteLater);
 }
 
@@ -174,6 +167,8 @@ bool UpdateCheck::anyRunning()
 void UpdateCheck::run()
 {
     ++runningCheckers;
-    runUpdateCheck(m_results, m_env);
+    UpdateCheckResults results;
+    runUpdateCheck(results, m_env);
+    emit checked(results);
     --runningCheckers;
 }

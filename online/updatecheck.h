@@ -6,16 +6,13 @@
 #include <QStringList>
 #include <QThread>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
-// What one update check found. Written by the check's thread; read on the
-// user-interface thread only once finished is seen set (acquire), which
-// the check stores last (release).
+// What one update check found; handed over once the check has ended.
 struct UpdateCheckResults
 {
-    std::atomic<bool> finished{false};
+    bool finished = false;
     bool updateAvailable = false;
     QString latestVersion;
     QString downloadUrl;
@@ -40,8 +37,8 @@ struct UpdateCheckEnvironment
     std::function<QString()> osDescription;
     std::function<std::shared_ptr<SettingsStore>(const QString &key)> openStore;
 
-    // The program's own: appIdentity, the site host, the system's clock.
-    static UpdateCheckEnvironment system();
+    // The program's own: its identity, the site host, the system's clock.
+    static UpdateCheckEnvironment system(const QString &title, const QString &versionText);
 };
 
 inline constexpr int kCheckTimeoutMs = 10000;
@@ -50,26 +47,26 @@ inline constexpr int kDailyLimit = 5;
 // The check run, start to end; never throws.
 void runUpdateCheck(UpdateCheckResults &results, const UpdateCheckEnvironment &env);
 
-// The program's one set of results.
-UpdateCheckResults &sharedUpdateCheckResults();
-
 // Stores "ShowUpdate" as 1 or 0 through the store the check opened.
-void writeShowUpdate(bool on);
+void writeShowUpdate(const UpdateCheckResults &results, bool on);
 
-// The check's thread: runs once, deletes itself when done, and is never
-// waited for.
+// The check's thread: runs once, announces its results, deletes itself when
+// done, and is never waited for (a receiver that is gone misses nothing).
 class UpdateCheck : public QThread
 {
     Q_OBJECT
 public:
-    explicit UpdateCheck(UpdateCheckEnvironment env, UpdateCheckResults &results);
+    explicit UpdateCheck(UpdateCheckEnvironment env);
+    Q_DISABLE_COPY_MOVE(UpdateCheck)
     // True while a check's thread is still running.
     static bool anyRunning();
+
+signals:
+    void checked(const UpdateCheckResults &results);
 
 protected:
     void run() override;
 
 private:
     UpdateCheckEnvironment m_env;
-    UpdateCheckResults &m_results;
 };

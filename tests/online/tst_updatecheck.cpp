@@ -85,7 +85,7 @@ private slots:
     {
         m_service.reply(kValid);
         const auto r = check();
-        QVERIFY(r->finished.load());
+        QVERIFY(r->finished);
         QVERIFY(!r->errors.failed);
         QVERIFY(r->updateAvailable);
         QVERIFY(r->replyOverHttps);
@@ -182,7 +182,7 @@ private slots:
     void bothDown()
     {
         const auto r = check(QStringLiteral("127.0.0.1:%1").arg(LocalService::closedPort()));
-        QVERIFY(r->finished.load());
+        QVERIFY(r->finished);
         QVERIFY(!r->updateAvailable);
         QVERIFY(r->errors.notes.startsWith(QStringLiteral("HTTPS Response:\r")));
         QVERIFY(r->errors.notes.contains(QStringLiteral("\r\rHTTP Response:\r")));

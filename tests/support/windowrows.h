@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/appform.h"
+#include "testwindow.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -14,21 +14,21 @@ namespace WindowRows {
 inline QStringList listed(const MainWindow &form)
 {
     QStringList out;
-    for (int i = 0; i < form.jobView->topLevelItemCount(); ++i)
-        out << form.jobView->topLevelItem(i)->text(0);
+    for (int i = 0; i < part<QTreeWidget>(form, "jobView")->topLevelItemCount(); ++i)
+        out << part<QTreeWidget>(form, "jobView")->topLevelItem(i)->text(0);
     return out;
 }
 
 inline QString status(const MainWindow &form, int row)
 {
-    return form.jobView->topLevelItem(row)->text(1);
+    return part<QTreeWidget>(form, "jobView")->topLevelItem(row)->text(1);
 }
 
 // Presses Convert and waits up to a minute for the run's end.
 inline bool runToEnd(MainWindow &form)
 {
     QSignalSpy done(&form.batchRun(), &BatchRun::runFinished);
-    form.convertButton->click();
+    part<QPushButton>(form, "convertButton")->click();
     return done.wait(60000);
 }
 

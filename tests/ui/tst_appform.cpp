@@ -1,6 +1,6 @@
 #include "core/site.h"
 #include "platform/programpaths.h"
-#include "ui/appform.h"
+#include "testwindow.h"
 #include "ui/messagedialog.h"
 #include "urlcatcher.h"
 
@@ -38,19 +38,20 @@ private slots:
 
     void identityAndDestination()
     {
-        MainWindow form;
+        MainWindow form(programIdentity());
         QVERIFY(form.creationError().isEmpty());
         QCOMPARE(form.windowTitle(), QStringLiteral("NORVELT - Ambrell"));
-        QCOMPARE(form.destinationEdit->text(),
+        QCOMPARE(part<QLineEdit>(form, "destinationEdit")->text(),
                  QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
-        QCOMPARE(Platform::desktopFolder(), form.destinationEdit->text());
+        QCOMPARE(Platform::desktopFolder(), part<QLineEdit>(form, "destinationEdit")->text());
     }
 
     void toolBar()
     {
-        MainWindow form;
-        const QList<QToolButton *> buttons = {form.addFilesButton, form.feedbackButton,
-                                              form.aboutButton, form.helpButton};
+        MainWindow form(programIdentity());
+        const QList<QToolButton *> buttons = {
+            part<QToolButton>(form, "addFilesButton"), part<QToolButton>(form, "feedbackButton"),
+            part<QToolButton>(form, "aboutButton"), part<QToolButton>(form, "helpButton")};
         const QStringList texts = {QStringLiteral("Add Files"), QStringLiteral("Feedback"),
                                    QStringLiteral("About"), QStringLiteral("Help")};
         const QStringList hints = {QStringLiteral("Add Files to the list"), QString(),
@@ -65,102 +66,111 @@ private slots:
         // Left to right: Add Files, the 8-pixel separator, then the rest.
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QVERIFY(form.addFilesButton->x() < form.feedbackButton->x());
-        QVERIFY(form.feedbackButton->x() - (form.addFilesButton->x() + 71) >= 8);
-        QVERIFY(form.feedbackButton->x() < form.aboutButton->x());
-        QVERIFY(form.aboutButton->x() < form.helpButton->x());
+        QVERIFY(part<QToolButton>(form, "addFilesButton")->x() <
+                part<QToolButton>(form, "feedbackButton")->x());
+        QVERIFY(part<QToolButton>(form, "feedbackButton")->x() -
+                    (part<QToolButton>(form, "addFilesButton")->x() + 71) >=
+                8);
+        QVERIFY(part<QToolButton>(form, "feedbackButton")->x() <
+                part<QToolButton>(form, "aboutButton")->x());
+        QVERIFY(part<QToolButton>(form, "aboutButton")->x() <
+                part<QToolButton>(form, "helpButton")->x());
     }
 
     void menus()
     {
-        MainWindow form;
+        MainWindow form(programIdentity());
         const QList<QAction *> top = form.menuBar()->actions();
         QCOMPARE(top.size(), 3);
         QCOMPARE(top[0]->text(), QStringLiteral("&File"));
         QCOMPARE(top[1]->text(), QStringLiteral("&Settings"));
         QCOMPARE(top[2]->text(), QStringLiteral("&Help"));
-        QCOMPARE(captions(form.fileMenu),
+        QCOMPARE(captions(part<QMenu>(form, "fileMenu")),
                  (QStringList{QStringLiteral("Add Files..."), QStringLiteral("Add Folder..."),
                               QStringLiteral("Open Destination Folder"), QStringLiteral("-"),
                               QStringLiteral("Exit")}));
-        QCOMPARE(captions(form.settingsMenu),
+        QCOMPARE(captions(part<QMenu>(form, "settingsMenu")),
                  (QStringList{QStringLiteral("Encoder"), QStringLiteral("Simultaneous Conversions"),
                               QStringLiteral("Show Errors")}));
-        QCOMPARE(captions(form.encoderMenu),
+        QCOMPARE(captions(part<QMenu>(form, "encoderMenu")),
                  (QStringList{QStringLiteral("Mpeg4"), QStringLiteral("OpenH264")}));
-        QCOMPARE(captions(form.helpMenu),
+        QCOMPARE(captions(part<QMenu>(form, "helpMenu")),
                  (QStringList{QStringLiteral("Online Help"), QStringLiteral("-"),
                               QStringLiteral("Update Notifications"), QStringLiteral("-"),
                               QStringLiteral("Send Feedback..."), QStringLiteral("About...")}));
-        QVERIFY(form.openH264Action->isChecked());
-        QVERIFY(!form.mpeg4Action->isChecked());
-        QVERIFY(form.showErrorsAction->isChecked());
-        QVERIFY(form.updateNotificationsAction->isChecked());
-        QVERIFY(!form.updateNotificationsAction->isEnabled());
-        QVERIFY(!form.updateNotificationsAction->isVisible());
-        QVERIFY(!form.updateNotificationsSeparator->isVisible());
-        QCOMPARE(form.onlineHelpAction->shortcut(), QKeySequence(Qt::Key_F1));
+        QVERIFY(part<QAction>(form, "openH264Action")->isChecked());
+        QVERIFY(!part<QAction>(form, "mpeg4Action")->isChecked());
+        QVERIFY(part<QAction>(form, "showErrorsAction")->isChecked());
+        QVERIFY(part<QAction>(form, "updateNotificationsAction")->isChecked());
+        QVERIFY(!part<QAction>(form, "updateNotificationsAction")->isEnabled());
+        QVERIFY(!part<QAction>(form, "updateNotificationsAction")->isVisible());
+        QVERIFY(!part<QAction>(form, "updateNotificationsSeparator")->isVisible());
+        QCOMPARE(part<QAction>(form, "onlineHelpAction")->shortcut(), QKeySequence(Qt::Key_F1));
         for (QAction *pictured :
-             {form.exitAction, form.onlineHelpAction, form.sendFeedbackAction, form.aboutAction})
+             {part<QAction>(form, "exitAction"), part<QAction>(form, "onlineHelpAction"),
+              part<QAction>(form, "sendFeedbackAction"), part<QAction>(form, "aboutAction")})
             QVERIFY(!pictured->icon().pixmap(16).isNull());
-        QCOMPARE(captions(form.jobMenu),
+        QCOMPARE(captions(part<QMenu>(form, "jobMenu")),
                  (QStringList{QStringLiteral("Open"), QStringLiteral("Show in File Manager"),
                               QStringLiteral("Show Log…"), QStringLiteral("-"),
                               QStringLiteral("Add Folder..."), QStringLiteral("Remove from List"),
                               QStringLiteral("Select All"), QStringLiteral("Clear List")}));
-        QCOMPARE(form.jobMenu->defaultAction(), form.openAction);
+        QCOMPARE(part<QMenu>(form, "jobMenu")->defaultAction(), part<QAction>(form, "openAction"));
     }
 
     void encoderRadioItems()
     {
-        MainWindow form;
-        form.mpeg4Action->trigger();
-        form.mpeg4Action->trigger();
-        QVERIFY(form.mpeg4Action->isChecked());
-        QVERIFY(!form.openH264Action->isChecked());
-        form.openH264Action->trigger();
-        QVERIFY(form.openH264Action->isChecked());
-        QVERIFY(!form.mpeg4Action->isChecked());
-        form.showErrorsAction->trigger();
-        QVERIFY(!form.showErrorsAction->isChecked());
-        form.showErrorsAction->trigger();
-        QVERIFY(form.showErrorsAction->isChecked());
+        MainWindow form(programIdentity());
+        part<QAction>(form, "mpeg4Action")->trigger();
+        part<QAction>(form, "mpeg4Action")->trigger();
+        QVERIFY(part<QAction>(form, "mpeg4Action")->isChecked());
+        QVERIFY(!part<QAction>(form, "openH264Action")->isChecked());
+        part<QAction>(form, "openH264Action")->trigger();
+        QVERIFY(part<QAction>(form, "openH264Action")->isChecked());
+        QVERIFY(!part<QAction>(form, "mpeg4Action")->isChecked());
+        part<QAction>(form, "showErrorsAction")->trigger();
+        QVERIFY(!part<QAction>(form, "showErrorsAction")->isChecked());
+        part<QAction>(form, "showErrorsAction")->trigger();
+        QVERIFY(part<QAction>(form, "showErrorsAction")->isChecked());
     }
 
     void regions()
     {
-        MainWindow form;
-        QCOMPARE(form.jobView->columnCount(), 2);
-        QCOMPARE(form.jobView->headerItem()->text(0), QStringLiteral("Video File"));
-        QCOMPARE(form.jobView->headerItem()->text(1), QStringLiteral("Status"));
-        QCOMPARE(form.jobView->columnWidth(1), 80);
-        QCOMPARE(form.jobView->selectionMode(), QAbstractItemView::ExtendedSelection);
-        QCOMPARE(form.runPanel->width(), 238);
+        MainWindow form(programIdentity());
+        QCOMPARE(part<QTreeWidget>(form, "jobView")->columnCount(), 2);
+        QCOMPARE(part<QTreeWidget>(form, "jobView")->headerItem()->text(0),
+                 QStringLiteral("Video File"));
+        QCOMPARE(part<QTreeWidget>(form, "jobView")->headerItem()->text(1),
+                 QStringLiteral("Status"));
+        QCOMPARE(part<QTreeWidget>(form, "jobView")->columnWidth(1), 80);
+        QCOMPARE(part<QTreeWidget>(form, "jobView")->selectionMode(),
+                 QAbstractItemView::ExtendedSelection);
+        QCOMPARE(part<QWidget>(form, "runPanel")->width(), 238);
         QStringList profiles;
-        for (int i = 0; i < form.profileCombo->count(); ++i)
-            profiles << form.profileCombo->itemText(i);
+        for (int i = 0; i < part<QComboBox>(form, "profileCombo")->count(); ++i)
+            profiles << part<QComboBox>(form, "profileCombo")->itemText(i);
         QCOMPARE(profiles.join(u' '),
                  QStringLiteral("MP4 WEBM MKV FLV MOV AVI MPEG WMV GIF TS M3U8 WAV MP3"));
-        QCOMPARE(form.profileCombo->currentText(), QStringLiteral("MP4"));
-        QCOMPARE(form.convertButton->text(), QStringLiteral("Convert"));
-        QCOMPARE(form.convertButton->font().pixelSize(), 19);
-        QCOMPARE(form.browseDestinationButton->toolTip(),
+        QCOMPARE(part<QComboBox>(form, "profileCombo")->currentText(), QStringLiteral("MP4"));
+        QCOMPARE(part<QPushButton>(form, "convertButton")->text(), QStringLiteral("Convert"));
+        QCOMPARE(part<QPushButton>(form, "convertButton")->font().pixelSize(), 19);
+        QCOMPARE(part<QPushButton>(form, "browseDestinationButton")->toolTip(),
                  QStringLiteral("Change Destination Folder"));
         QStringList tabs;
-        for (int i = 0; i < form.filterTabs->count(); ++i)
-            tabs << form.filterTabs->tabText(i);
+        for (int i = 0; i < part<QTabWidget>(form, "filterTabs")->count(); ++i)
+            tabs << part<QTabWidget>(form, "filterTabs")->tabText(i);
         QCOMPARE(tabs,
                  (QStringList{QStringLiteral("Resize"), QStringLiteral("Rotate"),
                               QStringLiteral("Crop"), QStringLiteral("Add Padding"),
                               QStringLiteral("Overlay Image"), QStringLiteral("Add Text"),
                               QStringLiteral("Fade Effect"), QStringLiteral("Color Balance")}));
-        QCOMPARE(form.filterTabs->currentIndex(), 0);
-        QCOMPARE(form.filterTabs->height(), 176);
+        QCOMPARE(part<QTabWidget>(form, "filterTabs")->currentIndex(), 0);
+        QCOMPARE(part<QTabWidget>(form, "filterTabs")->height(), 176);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QVERIFY(!form.logView->isVisible());
-        QVERIFY(form.statusBarWidget->isVisible());
-        QVERIFY(form.statusText->text().isEmpty());
+        QVERIFY(!part<QPlainTextEdit>(form, "logView")->isVisible());
+        QVERIFY(form.statusBar()->isVisible());
+        QVERIFY(part<QLabel>(form, "statusText")->text().isEmpty());
     }
 
     void statusBarLowestAfterResize_data()
@@ -173,26 +183,28 @@ private slots:
     void statusBarLowestAfterResize()
     {
         QFETCH(QSize, size);
-        MainWindow form;
+        MainWindow form(programIdentity());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.resize(size);
         QTRY_COMPARE(form.size(), size);
-        QTRY_COMPARE(form.statusBarWidget->geometry().bottom(), form.height() - 1);
+        QTRY_COMPARE(form.statusBar()->geometry().bottom(), form.height() - 1);
         const int tabsBottom =
-            form.filterTabs->mapTo(&form, QPoint(0, form.filterTabs->height())).y();
-        QVERIFY(tabsBottom <= form.statusBarWidget->geometry().top());
+            part<QTabWidget>(form, "filterTabs")
+                ->mapTo(&form, QPoint(0, part<QTabWidget>(form, "filterTabs")->height()))
+                .y();
+        QVERIFY(tabsBottom <= form.statusBar()->geometry().top());
     }
 
     void onlineHelpEverywhereTheSame()
     {
         UrlCatcher catcher;
-        MainWindow form;
+        MainWindow form(programIdentity());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.onlineHelpAction->trigger();
-        form.helpButton->click();
-        QTest::keyClick(form.jobView, Qt::Key_F1);
+        part<QAction>(form, "onlineHelpAction")->trigger();
+        part<QToolButton>(form, "helpButton")->click();
+        QTest::keyClick(part<QTreeWidget>(form, "jobView"), Qt::Key_F1);
         QCOMPARE(catcher.opened.size(), 3);
         for (const QUrl &url : catcher.opened)
             QCOMPARE(url, QUrl(QStringLiteral("http://") + Site::host() +

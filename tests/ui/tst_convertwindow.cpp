@@ -1,6 +1,6 @@
 #include "mediafixtures.h"
 #include "modalwatcher.h"
-#include "ui/appform.h"
+#include "testwindow.h"
 #include "ui/optionspanel.h"
 #include "windowrows.h"
 
@@ -33,39 +33,41 @@ private slots:
 
     void emptyListDoesNothing()
     {
-        MainWindow form;
+        MainWindow form(programIdentity());
         QSignalSpy started(&form.batchRun(), &BatchRun::runStarted);
-        form.convertButton->click();
+        part<QPushButton>(form, "convertButton")->click();
         QCOMPARE(started.count(), 0);
-        QVERIFY(form.statusText->text().isEmpty());
+        QVERIFY(part<QLabel>(form, "statusText")->text().isEmpty());
         QVERIFY(!QApplication::overrideCursor());
-        QVERIFY(form.convertButton->isEnabled());
+        QVERIFY(part<QPushButton>(form, "convertButton")->isEnabled());
     }
 
     void convertCarriesTheFiltersOfTheWindow()
     {
         QTemporaryDir dest;
-        MainWindow form;
-        form.destinationEdit->setText(dest.path());
-        form.profileCombo->setCurrentText(QStringLiteral("MKV"));
-        form.optionsPanel->resizeCheck->click();
-        form.optionsPanel->resizeWidthSpin->setValue(320);
-        form.optionsPanel->resizeHeightSpin->setValue(240);
+        MainWindow form(programIdentity());
+        part<QLineEdit>(form, "destinationEdit")->setText(dest.path());
+        part<QComboBox>(form, "profileCombo")->setCurrentText(QStringLiteral("MKV"));
+        optionsOf(form)->resizeCheck->click();
+        optionsOf(form)->resizeWidthSpin->setValue(320);
+        optionsOf(form)->resizeHeightSpin->setValue(240);
         form.addJob(m_clip);
         bool disabledDuringRun = false;
         QString converting;
         connect(&form.batchRun(), &BatchRun::logReset, this, [&] {
-            disabledDuringRun = !form.convertButton->isEnabled() && QApplication::overrideCursor();
-            converting = form.statusText->text();
+            disabledDuringRun = !part<QPushButton>(form, "convertButton")->isEnabled() &&
+                                QApplication::overrideCursor();
+            converting = part<QLabel>(form, "statusText")->text();
         });
         QVERIFY(runToEnd(form));
         QVERIFY(disabledDuringRun);
         QCOMPARE(converting, QStringLiteral("Converting clip.mkv..."));
         QCOMPARE(status(form, 0), QStringLiteral("OK"));
-        QCOMPARE(form.statusText->text(), QStringLiteral("Finished — 1 OK"));
-        QVERIFY(form.convertButton->isEnabled());
+        QCOMPARE(part<QLabel>(form, "statusText")->text(), QStringLiteral("Finished — 1 OK"));
+        QVERIFY(part<QPushButton>(form, "convertButton")->isEnabled());
         QVERIFY(!QApplication::overrideCursor());
-        const QString firstLine = form.logView->toPlainText().section(u'\n', 0, 0);
+        const QString firstLine =
+            part<QPlainTextEdit>(form, "logView")->toPlainText().section(u'\n', 0, 0);
         QVERIFY2(firstLine.contains(QStringLiteral(" -vf 'scale=320:240,crop=")),
                  qPrintable(firstLine));
         QProcess probe;
@@ -87,8 +89,8 @@ private slots:
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("not a video\n");
         text.close();
-        MainWindow form;
-        form.destinationEdit->setText(work.path());
+        MainWindow form(programIdentity());
+        part<QLineEdit>(form, "destinationEdit")->setText(work.path());
         form.addJob(notVideo);
         QString title, log;
         onNextModal([&](QWidget *w) {
@@ -106,47 +108,49 @@ private slots:
                  QStringList{QStringLiteral("notes.mp4")});
         QVERIFY(!log.contains(QStringLiteral(" -y -i ")));
         // Switched off: no box, the log still starts with the command.
-        form.showErrorsAction->trigger();
+        part<QAction>(form, "showErrorsAction")->trigger();
         QVERIFY(runToEnd(form));
-        QVERIFY(
-            form.logView->toPlainText().section(u'\n', 0, 0).contains(QStringLiteral(" -y -i ")));
+        QVERIFY(part<QPlainTextEdit>(form, "logView")
+                    ->toPlainText()
+                    .section(u'\n', 0, 0)
+                    .contains(QStringLiteral(" -y -i ")));
     }
 
     void stopButton()
     {
         QTemporaryDir work;
         const QString pid = work.filePath(QStringLiteral("pid"));
-        MainWindow form;
+        MainWindow form(programIdentity());
         form.batchRun().setEncoderProgram(
             Fixtures::sleepingEncoder(work.filePath(QStringLiteral("enc")), pid));
-        form.destinationEdit->setText(work.path());
+        part<QLineEdit>(form, "destinationEdit")->setText(work.path());
         form.addJob(m_clip);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QSignalSpy done(&form.batchRun(), &BatchRun::runFinished);
-        form.convertButton->click();
+        part<QPushButton>(form, "convertButton")->click();
         QTRY_VERIFY_WITH_TIMEOUT(QFile(pid).size() > 0, 10000);
-        form.stopButton->click();
+        part<QPushButton>(form, "stopButton")->click();
         QVERIFY(done.wait(10000));
         QCOMPARE(status(form, 0), QStringLiteral("Stopped"));
-        QCOMPARE(form.statusText->text(), QStringLiteral("Stopped — 1 Stopped"));
-        QVERIFY(!form.stopButton->isVisible());
-        QVERIFY(form.convertButton->isEnabled());
+        QCOMPARE(part<QLabel>(form, "statusText")->text(), QStringLiteral("Stopped — 1 Stopped"));
+        QVERIFY(!part<QPushButton>(form, "stopButton")->isVisible());
+        QVERIFY(part<QPushButton>(form, "convertButton")->isEnabled());
     }
 
     void closingDuringARunAsks()
     {
         QTemporaryDir work;
         const QString pid = work.filePath(QStringLiteral("pid"));
-        MainWindow form;
+        MainWindow form(programIdentity());
         form.batchRun().setEncoderProgram(
             Fixtures::sleepingEncoder(work.filePath(QStringLiteral("enc")), pid));
-        form.destinationEdit->setText(work.path());
+        part<QLineEdit>(form, "destinationEdit")->setText(work.path());
         form.addJob(m_clip);
         form.addJob(work.filePath(QStringLiteral("other.mp4")));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.convertButton->click();
+        part<QPushButton>(form, "convertButton")->click();
         QTRY_VERIFY_WITH_TIMEOUT(QFile(pid).size() > 0, 10000);
 
         onNextModal([](QWidget *w) {
@@ -155,8 +159,8 @@ private slots:
         });
         QVERIFY(!form.close());
         QVERIFY(form.batchRun().isRunning());
-        QVERIFY(form.stopButton->isVisible());
-        QCOMPARE(form.runCountLabel->text(), QStringLiteral("file 1 of 2"));
+        QVERIFY(part<QPushButton>(form, "stopButton")->isVisible());
+        QCOMPARE(part<QLabel>(form, "runCountLabel")->text(), QStringLiteral("file 1 of 2"));
 
         QString question;
         onNextModal([&](QWidget *w) {
@@ -178,9 +182,9 @@ private slots:
         QTemporaryDir home;
         const QByteArray oldHome = qgetenv("HOME");
         qputenv("HOME", QFile::encodeName(home.path()));
-        MainWindow form;
-        form.destinationEdit->setText(QStringLiteral("converted/today"));
-        form.profileCombo->setCurrentText(QStringLiteral("WEBM"));
+        MainWindow form(programIdentity());
+        part<QLineEdit>(form, "destinationEdit")->setText(QStringLiteral("converted/today"));
+        part<QComboBox>(form, "profileCombo")->setCurrentText(QStringLiteral("WEBM"));
         form.addJob(m_clip);
         const bool finished = runToEnd(form);
         qputenv("HOME", oldHome);
@@ -196,8 +200,9 @@ private slots:
         QTemporaryDir work;
         QFile blocker(work.filePath(QStringLiteral("taken")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
-        MainWindow form;
-        form.destinationEdit->setText(work.filePath(QStringLiteral("taken/out")));
+        MainWindow form(programIdentity());
+        part<QLineEdit>(form, "destinationEdit")
+            ->setText(work.filePath(QStringLiteral("taken/out")));
         form.addJob(m_clip);
         form.addJob(work.filePath(QStringLiteral("second.mp4")));
         QString title, text;
@@ -210,14 +215,14 @@ private slots:
             box->accept();
         });
         QSignalSpy started(&form.batchRun(), &BatchRun::runStarted);
-        form.convertButton->click();
+        part<QPushButton>(form, "convertButton")->click();
         QTRY_COMPARE(boxes, 1);
         QCOMPARE(title, QStringLiteral("ERROR"));
         QCOMPARE(text, QStringLiteral("The destination folder \"%1\" cannot be created: Not a "
                                       "directory.")
                            .arg(work.filePath(QStringLiteral("taken/out"))));
         QCOMPARE(started.count(), 0);
-        QVERIFY(form.convertButton->isEnabled());
+        QVERIFY(part<QPushButton>(form, "convertButton")->isEnabled());
         QCOMPARE(status(form, 0), QString());
     }
 
@@ -226,20 +231,21 @@ private slots:
         QTemporaryDir work;
         // The name a lossy decoding of both would give exists and must not be converted.
         QVERIFY(QFile::copy(m_clip, work.filePath(QStringLiteral("\uFFFD.mp4"))));
-        MainWindow form;
-        form.destinationEdit->setText(work.filePath(QStringLiteral("out")));
-        form.showErrorsAction->trigger();
+        MainWindow form(programIdentity());
+        part<QLineEdit>(form, "destinationEdit")->setText(work.filePath(QStringLiteral("out")));
+        part<QAction>(form, "showErrorsAction")->trigger();
         const QString folder = QString::fromLatin1(QUrl::fromLocalFile(work.path()).toEncoded());
         form.dropFiles(
             {QUrl(folder + QStringLiteral("/%FF.mp4")), QUrl(folder + QStringLiteral("/%FE.mp4"))});
-        QCOMPARE(form.jobView->topLevelItemCount(), 2);
+        QCOMPARE(part<QTreeWidget>(form, "jobView")->topLevelItemCount(), 2);
         QVERIFY(runToEnd(form));
         QCOMPARE(status(form, 0), QStringLiteral("Error"));
         QCOMPARE(status(form, 1), QStringLiteral("Error"));
-        QVERIFY2(form.logView->toPlainText().contains(
-                     QStringLiteral("The file name is not valid UTF-8: ") + work.path() +
-                     QStringLiteral("/\\xfe.mp4")),
-                 qPrintable(form.logView->toPlainText()));
+        QVERIFY2(part<QPlainTextEdit>(form, "logView")
+                     ->toPlainText()
+                     .contains(QStringLiteral("The file name is not valid UTF-8: ") + work.path() +
+                               QStringLiteral("/\\xfe.mp4")),
+                 qPrintable(part<QPlainTextEdit>(form, "logView")->toPlainText()));
         QCOMPARE(QDir(work.filePath(QStringLiteral("out"))).entryList(QDir::Files), QStringList());
     }
 };

@@ -7,7 +7,7 @@
 #include "modalwatcher.h"
 #include "online/helpers.h"
 #include "online/settingsstore.h"
-#include "ui/appform.h"
+#include "testwindow.h"
 #include "ui/folderscanfeed.h"
 #include "ui/optionspanel.h"
 #include "urlcatcher.h"
@@ -139,16 +139,20 @@ private slots:
     void selectedRowIsReadable()
     {
         QFETCH(bool, listFocused);
-        MainWindow form;
+        MainWindow form(programIdentity());
         fill(form, 3);
         showActive(form);
-        form.jobView->setCurrentItem(form.jobView->topLevelItem(1));
-        (listFocused ? static_cast<QWidget *>(form.jobView) : form.destinationEdit)->setFocus();
-        QTRY_VERIFY(form.jobView->hasFocus() == listFocused);
-        const QImage image = form.jobView->viewport()->grab().toImage();
+        part<QTreeWidget>(form, "jobView")
+            ->setCurrentItem(part<QTreeWidget>(form, "jobView")->topLevelItem(1));
+        (listFocused ? static_cast<QWidget *>(part<QTreeWidget>(form, "jobView"))
+                     : part<QLineEdit>(form, "destinationEdit"))
+            ->setFocus();
+        QTRY_VERIFY(part<QTreeWidget>(form, "jobView")->hasFocus() == listFocused);
+        const QImage image = part<QTreeWidget>(form, "jobView")->viewport()->grab().toImage();
         const auto rowRect = [&](int row) {
-            return form.jobView->visualItemRect(form.jobView->topLevelItem(row))
-                .adjusted(0, 0, -form.jobView->columnWidth(1) - 2, -2);
+            return part<QTreeWidget>(form, "jobView")
+                ->visualItemRect(part<QTreeWidget>(form, "jobView")->topLevelItem(row))
+                .adjusted(0, 0, -part<QTreeWidget>(form, "jobView")->columnWidth(1) - 2, -2);
         };
         const QRgb plain = dominant(image, rowRect(0));
         const QRgb selected = dominant(image, rowRect(1));
@@ -165,17 +169,18 @@ private slots:
 
     void removeKeepsTheRestInOrder()
     {
-        MainWindow form;
+        MainWindow form(programIdentity());
         fill(form, 8);
         for (int row : {1, 3, 4, 7})
-            form.jobView->topLevelItem(row)->setSelected(true);
-        form.removeAction->trigger();
+            part<QTreeWidget>(form, "jobView")->topLevelItem(row)->setSelected(true);
+        part<QAction>(form, "removeAction")->trigger();
         QCOMPARE(listed(form),
                  (QStringList{QStringLiteral("/v/clip0.mp4"), QStringLiteral("/v/clip2.mp4"),
                               QStringLiteral("/v/clip5.mp4"), QStringLiteral("/v/clip6.mp4")}));
         // The entry that moved into the first gap is current, ready for the
         // next Delete.
-        QCOMPARE(form.jobView->currentItem()->text(0), QStringLiteral("/v/clip2.mp4"));
+        QCOMPARE(part<QTreeWidget>(form, "jobView")->currentItem()->text(0),
+                 QStringLiteral("/v/clip2.mp4"));
         QCOMPARE(form.jobList().jobs().size(), 4);
         QVERIFY(!form.jobList().add(QStringLiteral("/v/clip2.mp4")));
         QVERIFY(form.jobList().add(QStringLiteral("/v/clip3.mp4")));
@@ -186,16 +191,16 @@ private slots:
         QTemporaryDir dir;
         for (int i = 0; i < 3000; ++i)
             Fixtures::touchFile(dir.filePath(QStringLiteral("d%1/c%2.mp4").arg(i / 100).arg(i)));
-        MainWindow form;
+        MainWindow form(programIdentity());
         fill(form, 5);
         QSignalSpy finished(&form.folderScan(), &FolderScanFeed::finished);
         form.addPaths({dir.path()});
-        form.clearListAction->trigger();
+        part<QAction>(form, "clearListAction")->trigger();
         QVERIFY(finished.wait(10000));
-        QCOMPARE(form.jobView->topLevelItemCount(), 0);
+        QCOMPARE(part<QTreeWidget>(form, "jobView")->topLevelItemCount(), 0);
         QCOMPARE(form.jobList().jobs().size(), 0);
         QTest::qWait(50);
-        QCOMPARE(form.jobView->topLevelItemCount(), 0);
+        QCOMPARE(part<QTreeWidget>(form, "jobView")->topLevelItemCount(), 0);
     }
 
     void addFolderScansTheTree()
@@ -209,7 +214,7 @@ private slots:
             expected.insert(7, dir.filePath(QStringLiteral("a/locked/secret.mp4")));
         const QString already = dir.filePath(QStringLiteral("clip10.mp4"));
 
-        MainWindow form;
+        MainWindow form(programIdentity());
         form.addJob(already); // duplicates skipped as usual
         form.show();
         QSignalSpy finished(&form.folderScan(), &FolderScanFeed::finished);
@@ -220,13 +225,14 @@ private slots:
             d->setDirectory(dir.path());
             static_cast<QDialog *>(d)->accept();
         });
-        form.addFolderAction->trigger();
+        part<QAction>(form, "addFolderAction")->trigger();
         QCOMPARE(title, QStringLiteral("Add Folder"));
-        QVERIFY(form.scanLabel->isVisible());
+        QVERIFY(part<QLabel>(form, "scanLabel")->isVisible());
         QVERIFY(finished.wait(10000));
         expected.removeOne(already);
         QCOMPARE(listed(form), QStringList{already} + expected);
-        QCOMPARE(form.scanLabel->text(), QStringLiteral("%1 files added").arg(expected.size()));
+        QCOMPARE(part<QLabel>(form, "scanLabel")->text(),
+                 QStringLiteral("%1 files added").arg(expected.size()));
         QFile::setPermissions(dir.filePath(QStringLiteral("a/locked")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         // The dialog opens where it was left.
@@ -263,21 +269,23 @@ private slots:
         QFETCH(bool, focusInText);
         QFETCH(bool, fires);
         UrlCatcher catcher;
-        MainWindow form;
+        MainWindow form(programIdentity());
         fill(form, 2);
         showActive(form);
-        QWidget *target = focusInText ? static_cast<QWidget *>(form.destinationEdit) : form.jobView;
+        QWidget *target = focusInText
+                              ? static_cast<QWidget *>(part<QLineEdit>(form, "destinationEdit"))
+                              : part<QTreeWidget>(form, "jobView");
         target->setFocus();
         QTRY_VERIFY(target->hasFocus());
         const QHash<QString, QAction *> actions = {
-            {QStringLiteral("addFilesAction"), form.addFilesAction},
-            {QStringLiteral("addFolderAction"), form.addFolderAction},
-            {QStringLiteral("exitAction"), form.exitAction},
-            {QStringLiteral("removeAction"), form.removeAction},
-            {QStringLiteral("selectAllAction"), form.selectAllAction},
-            {QStringLiteral("convertAction"), form.convertAction},
-            {QStringLiteral("stopAction"), form.stopAction},
-            {QStringLiteral("onlineHelpAction"), form.onlineHelpAction}};
+            {QStringLiteral("addFilesAction"), part<QAction>(form, "addFilesAction")},
+            {QStringLiteral("addFolderAction"), part<QAction>(form, "addFolderAction")},
+            {QStringLiteral("exitAction"), part<QAction>(form, "exitAction")},
+            {QStringLiteral("removeAction"), part<QAction>(form, "removeAction")},
+            {QStringLiteral("selectAllAction"), part<QAction>(form, "selectAllAction")},
+            {QStringLiteral("convertAction"), part<QAction>(form, "convertAction")},
+            {QStringLiteral("stopAction"), part<QAction>(form, "stopAction")},
+            {QStringLiteral("onlineHelpAction"), part<QAction>(form, "onlineHelpAction")}};
         QSignalSpy triggered(actions.value(action), &QAction::triggered);
         bool dialogSeen = false;
         if (action.startsWith(QLatin1String("add")))
@@ -295,14 +303,15 @@ private slots:
 
     void menusOpenWithAlt()
     {
-        MainWindow form;
+        MainWindow form(programIdentity());
         showActive(form);
         QTest::keyClick(&form, Qt::Key_F, Qt::AltModifier);
-        QTRY_VERIFY(form.fileMenu->isVisible());
-        form.fileMenu->close();
+        QTRY_VERIFY(part<QMenu>(form, "fileMenu")->isVisible());
+        part<QMenu>(form, "fileMenu")->close();
         // Each menu's items have keys of their own.
-        for (QMenu *menu :
-             {form.fileMenu, form.settingsMenu, form.encoderMenu, form.helpMenu, form.jobMenu}) {
+        for (QMenu *menu : {part<QMenu>(form, "fileMenu"), part<QMenu>(form, "settingsMenu"),
+                            part<QMenu>(form, "encoderMenu"), part<QMenu>(form, "helpMenu"),
+                            part<QMenu>(form, "jobMenu")}) {
             QSet<QChar> keys;
             for (const QAction *a : menu->actions()) {
                 if (a->isSeparator())
@@ -322,19 +331,19 @@ private slots:
             QSKIP("ffmpeg is not installed");
         QTemporaryDir work;
         const QString pid = work.filePath(QStringLiteral("pid"));
-        MainWindow form;
+        MainWindow form(programIdentity());
         form.batchRun().setEncoderProgram(
             Fixtures::sleepingEncoder(work.filePath(QStringLiteral("enc")), pid));
-        form.destinationEdit->setText(work.path());
+        part<QLineEdit>(form, "destinationEdit")->setText(work.path());
         form.addJob(work.filePath(QStringLiteral("in.mp4")));
         showActive(form);
         QSignalSpy done(&form.batchRun(), &BatchRun::runFinished);
-        QTest::keyClick(form.jobView, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClick(part<QTreeWidget>(form, "jobView"), Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY_WITH_TIMEOUT(QFile(pid).size() > 0, 10000);
 
         onNextModal(
             [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click(); });
-        QTest::keyClick(form.jobView, Qt::Key_Escape);
+        QTest::keyClick(part<QTreeWidget>(form, "jobView"), Qt::Key_Escape);
         QVERIFY(form.batchRun().isRunning());
         showActive(form); // the box took the activation with it
         QString question;
@@ -343,20 +352,23 @@ private slots:
             question = box->text();
             box->button(QMessageBox::Yes)->click();
         });
-        QTest::keyClick(form.jobView, Qt::Key_Escape);
+        QTest::keyClick(part<QTreeWidget>(form, "jobView"), Qt::Key_Escape);
         QVERIFY(done.wait(10000));
         QCOMPARE(question, QStringLiteral("Stop the conversion?"));
-        QCOMPARE(form.statusText->text(), QStringLiteral("Stopped — 1 Stopped"));
+        QCOMPARE(part<QLabel>(form, "statusText")->text(), QStringLiteral("Stopped — 1 Stopped"));
     }
 
     void tabOrderFollowsTheWindow()
     {
-        MainWindow form;
+        MainWindow form(programIdentity());
         showActive(form);
-        form.jobView->setFocus();
-        const QList<QWidget *> chain = {form.profileCombo,         form.browseDestinationButton,
-                                        form.destinationEdit,      form.convertButton,
-                                        form.filterTabs->tabBar(), form.optionsPanel->resizeCheck};
+        part<QTreeWidget>(form, "jobView")->setFocus();
+        const QList<QWidget *> chain = {part<QComboBox>(form, "profileCombo"),
+                                        part<QPushButton>(form, "browseDestinationButton"),
+                                        part<QLineEdit>(form, "destinationEdit"),
+                                        part<QPushButton>(form, "convertButton"),
+                                        part<QTabWidget>(form, "filterTabs")->tabBar(),
+                                        optionsOf(form)->resizeCheck};
         for (QWidget *next : chain) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QTRY_COMPARE(QApplication::focusWidget(), next);
@@ -365,57 +377,62 @@ private slots:
 
     void minimumSizeKeepsEveryControlReachable()
     {
-        MainWindow form;
+        MainWindow form(programIdentity());
         showActive(form);
         form.resize(200, 200);
         QTRY_COMPARE(form.size(), form.minimumSize());
         QVERIFY(form.minimumWidth() > 238 && form.minimumHeight() > 300);
-        QList<QWidget *> controls = {
-            form.jobView,         form.profileCombo,  form.browseDestinationButton,
-            form.destinationEdit, form.convertButton, form.filterTabs,
-            form.statusBarWidget};
-        for (QAction *a : form.toolBar->actions())
-            if (QWidget *w = form.toolBar->widgetForAction(a))
+        QList<QWidget *> controls = {part<QTreeWidget>(form, "jobView"),
+                                     part<QComboBox>(form, "profileCombo"),
+                                     part<QPushButton>(form, "browseDestinationButton"),
+                                     part<QLineEdit>(form, "destinationEdit"),
+                                     part<QPushButton>(form, "convertButton"),
+                                     part<QTabWidget>(form, "filterTabs"),
+                                     form.statusBar()};
+        for (QAction *a : part<QToolBar>(form, "toolBar")->actions())
+            if (QWidget *w = part<QToolBar>(form, "toolBar")->widgetForAction(a))
                 controls << w;
         for (QWidget *w : controls)
             QVERIFY2(wholeInWindow(w), qPrintable(w->objectName()));
-        for (int i = 0; i < form.filterTabs->count(); ++i) {
-            form.filterTabs->setCurrentIndex(i);
-            for (QWidget *w : form.filterTabs->widget(i)->findChildren<QWidget *>())
+        for (int i = 0; i < part<QTabWidget>(form, "filterTabs")->count(); ++i) {
+            part<QTabWidget>(form, "filterTabs")->setCurrentIndex(i);
+            for (QWidget *w :
+                 part<QTabWidget>(form, "filterTabs")->widget(i)->findChildren<QWidget *>())
                 QVERIFY2(wholeInWindow(w),
-                         qPrintable(form.filterTabs->tabText(i) + QStringLiteral(": ") +
-                                    w->metaObject()->className()));
+                         qPrintable(part<QTabWidget>(form, "filterTabs")->tabText(i) +
+                                    QStringLiteral(": ") + w->metaObject()->className()));
         }
         // Tabs that do not fit are reached through the tab bar's arrows.
-        QVERIFY(form.filterTabs->usesScrollButtons());
+        QVERIFY(part<QTabWidget>(form, "filterTabs")->usesScrollButtons());
     }
 
     void enabledFilterMarksItsTab()
     {
-        MainWindow form;
+        MainWindow form(programIdentity());
         const auto caption = [&](QWidget *sheet) {
-            return form.filterTabs->tabText(form.filterTabs->indexOf(sheet));
+            return part<QTabWidget>(form, "filterTabs")
+                ->tabText(part<QTabWidget>(form, "filterTabs")->indexOf(sheet));
         };
-        form.optionsPanel->resizeCheck->click();
-        QCOMPARE(caption(form.optionsPanel->resizePage),
+        optionsOf(form)->resizeCheck->click();
+        QCOMPARE(caption(optionsOf(form)->resizePage),
                  OptionsPanel::tabCaption(QStringLiteral("Resize"), true));
-        QVERIFY(caption(form.optionsPanel->resizePage) != QStringLiteral("Resize"));
+        QVERIFY(caption(optionsOf(form)->resizePage) != QStringLiteral("Resize"));
         // Either half of the fade tab marks it.
-        form.optionsPanel->fadeOutCheck->click();
-        QCOMPARE(caption(form.optionsPanel->fadePage),
+        optionsOf(form)->fadeOutCheck->click();
+        QCOMPARE(caption(optionsOf(form)->fadePage),
                  OptionsPanel::tabCaption(QStringLiteral("Fade Effect"), true));
-        form.optionsPanel->resizeCheck->click();
-        QCOMPARE(caption(form.optionsPanel->resizePage), QStringLiteral("Resize"));
-        QCOMPARE(caption(form.optionsPanel->rotatePage), QStringLiteral("Rotate"));
+        optionsOf(form)->resizeCheck->click();
+        QCOMPARE(caption(optionsOf(form)->resizePage), QStringLiteral("Resize"));
+        QCOMPARE(caption(optionsOf(form)->rotatePage), QStringLiteral("Rotate"));
     }
 
     void openDestinationFolder()
     {
         UrlCatcher catcher;
         QTemporaryDir dir;
-        MainWindow form;
-        form.destinationEdit->setText(dir.path());
-        form.openDestinationAction->trigger();
+        MainWindow form(programIdentity());
+        part<QLineEdit>(form, "destinationEdit")->setText(dir.path());
+        part<QAction>(form, "openDestinationAction")->trigger();
         QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(dir.path())});
 
         QString text;
@@ -424,8 +441,8 @@ private slots:
             text = box->text();
             box->accept();
         });
-        form.destinationEdit->setText(dir.filePath(QStringLiteral("gone")));
-        form.openDestinationAction->trigger();
+        part<QLineEdit>(form, "destinationEdit")->setText(dir.filePath(QStringLiteral("gone")));
+        part<QAction>(form, "openDestinationAction")->trigger();
         QCOMPARE(text,
                  QStringLiteral("Folder not found!\n\n") + dir.filePath(QStringLiteral("gone")));
         QCOMPARE(catcher.opened.size(), 1);
@@ -437,40 +454,40 @@ private slots:
         QTemporaryDir somewhere;
         RememberedOptions before;
         {
-            MainWindow form;
+            MainWindow form(programIdentity());
             QVERIFY(!form.rememberIn(storeAt(storeFile(dir))));
-            form.profileCombo->setCurrentText(QStringLiteral("WEBM"));
+            part<QComboBox>(form, "profileCombo")->setCurrentText(QStringLiteral("WEBM"));
             form.setDestinationFolder(somewhere.path());
-            form.mpeg4Action->trigger();
-            form.showErrorsAction->trigger();
-            form.optionsPanel->textCheck->click();
-            form.optionsPanel->textEdit->setText(QStringLiteral("Holiday, 2024 \"best\""));
-            form.optionsPanel->fontSizeSpin->setValue(48);
-            form.optionsPanel->upsideDownRadio->setChecked(true);
-            form.optionsPanel->fadeInCheck->click();
-            form.optionsPanel->blueEdit->clear();
+            part<QAction>(form, "mpeg4Action")->trigger();
+            part<QAction>(form, "showErrorsAction")->trigger();
+            optionsOf(form)->textCheck->click();
+            optionsOf(form)->textEdit->setText(QStringLiteral("Holiday, 2024 \"best\""));
+            optionsOf(form)->fontSizeSpin->setValue(48);
+            optionsOf(form)->upsideDownRadio->setChecked(true);
+            optionsOf(form)->fadeInCheck->click();
+            optionsOf(form)->blueEdit->clear();
             form.show();
             form.resize(900, 650);
             QTRY_COMPARE(form.size(), QSize(900, 650));
             before = form.currentOptions();
             QVERIFY(form.close());
         }
-        MainWindow again;
+        MainWindow again(programIdentity());
         QVERIFY(again.rememberIn(storeAt(storeFile(dir))));
         QCOMPARE(again.size(), QSize(900, 650));
         const RememberedOptions after = again.currentOptions();
         QCOMPARE(after.profile, QStringLiteral("WEBM"));
-        QCOMPARE(again.destinationEdit->text(), somewhere.path());
-        QCOMPARE(again.chosenFolder, somewhere.path());
-        QVERIFY(again.mpeg4Action->isChecked());
-        QVERIFY(!again.showErrorsAction->isChecked());
-        QVERIFY(again.optionsPanel->textCheck->isChecked());
-        QVERIFY(again.optionsPanel->textEdit->isEnabled());
-        QCOMPARE(again.optionsPanel->textEdit->text(), QStringLiteral("Holiday, 2024 \"best\""));
-        QCOMPARE(again.optionsPanel->fontSizeSpin->value(), 48);
-        QVERIFY(again.optionsPanel->upsideDownRadio->isChecked());
-        QCOMPARE(again.optionsPanel->blueEdit->text(), QString());
-        QVERIFY(again.filterTabs->tabText(5) != QStringLiteral("Add Text"));
+        QCOMPARE(part<QLineEdit>(again, "destinationEdit")->text(), somewhere.path());
+        QCOMPARE(again.currentOptions().chosenFolder, somewhere.path());
+        QVERIFY(part<QAction>(again, "mpeg4Action")->isChecked());
+        QVERIFY(!part<QAction>(again, "showErrorsAction")->isChecked());
+        QVERIFY(optionsOf(again)->textCheck->isChecked());
+        QVERIFY(optionsOf(again)->textEdit->isEnabled());
+        QCOMPARE(optionsOf(again)->textEdit->text(), QStringLiteral("Holiday, 2024 \"best\""));
+        QCOMPARE(optionsOf(again)->fontSizeSpin->value(), 48);
+        QVERIFY(optionsOf(again)->upsideDownRadio->isChecked());
+        QCOMPARE(optionsOf(again)->blueEdit->text(), QString());
+        QVERIFY(part<QTabWidget>(again, "filterTabs")->tabText(5) != QStringLiteral("Add Text"));
         // Beside the update check's values, not in their group.
         QSettings file(storeFile(dir), QSettings::IniFormat);
         QCOMPARE(file.childGroups(), QStringList{OptionsMemory::group()});
@@ -502,8 +519,8 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
         }
-        MainWindow plain;
-        MainWindow form;
+        MainWindow plain(programIdentity());
+        MainWindow form(programIdentity());
         QVERIFY(!form.rememberIn(storeAt(path)));
         QHash<QString, QString> expected, got;
         RememberedOptions a = plain.currentOptions(), b = form.currentOptions();
@@ -511,7 +528,7 @@ private slots:
         OptionsMemory::save(a, [&](const QString &n, const QString &t) { expected.insert(n, t); });
         OptionsMemory::save(b, [&](const QString &n, const QString &t) { got.insert(n, t); });
         QCOMPARE(got, expected);
-        form.profileCombo->setCurrentText(QStringLiteral("MKV"));
+        part<QComboBox>(form, "profileCombo")->setCurrentText(QStringLiteral("MKV"));
         QVERIFY(form.close()); // writing fails quietly, if it must
     }
 

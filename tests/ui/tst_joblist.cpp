@@ -1,5 +1,5 @@
 #include "modalwatcher.h"
-#include "ui/appform.h"
+#include "testwindow.h"
 #include "ui/folderscanfeed.h"
 #include "urlcatcher.h"
 #include "windowrows.h"
@@ -34,16 +34,17 @@ class TestJobList : public QObject
 private slots:
     void duplicatesAreExactText()
     {
-        MainWindow form;
+        MainWindow form(programIdentity());
         form.addJob(QStringLiteral("/videos/Clip.mp4"));
         form.addJob(QStringLiteral("/videos/Clip.mp4"));
         form.addJob(QStringLiteral("/videos/clip.mp4"));
         QCOMPARE(listed(form), (QStringList{QStringLiteral("/videos/Clip.mp4"),
                                             QStringLiteral("/videos/clip.mp4")}));
-        QCOMPARE(form.jobView->topLevelItem(0)->text(1), QString());
+        QCOMPARE(part<QTreeWidget>(form, "jobView")->topLevelItem(0)->text(1), QString());
         // A removed path can come back.
-        form.jobView->setCurrentItem(form.jobView->topLevelItem(0));
-        form.removeAction->trigger();
+        part<QTreeWidget>(form, "jobView")
+            ->setCurrentItem(part<QTreeWidget>(form, "jobView")->topLevelItem(0));
+        part<QAction>(form, "removeAction")->trigger();
         form.addJob(QStringLiteral("/videos/Clip.mp4"));
         QCOMPARE(listed(form).size(), 2);
     }
@@ -86,7 +87,7 @@ private slots:
             urls << QUrl::fromLocalFile(path);
         }
         urls << QUrl(QStringLiteral("https://example.com/remote.mp4"));
-        MainWindow form;
+        MainWindow form(programIdentity());
         form.dropFiles(urls);
         QTRY_VERIFY(!form.folderScan().isScanning());
         QStringList expected;
@@ -104,7 +105,7 @@ private slots:
         touch(dir, QStringLiteral("notes.txt"));
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir.path()));
-        MainWindow form;
+        MainWindow form(programIdentity());
         form.addCommandLineFiles({QStringLiteral("a.mp4"), absolute, QStringLiteral("notes.txt"),
                                   QUrl::fromLocalFile(asUrl).toString(), QStringLiteral("sub"),
                                   QStringLiteral("a.mp4")});
@@ -115,13 +116,13 @@ private slots:
 
     void selectAllThenRemoveEmptiesTheList()
     {
-        MainWindow form;
+        MainWindow form(programIdentity());
         for (int i = 0; i < 1000; ++i)
             form.addJob(QStringLiteral("/v/clip%1.mp4").arg(i));
-        form.selectAllAction->trigger();
+        part<QAction>(form, "selectAllAction")->trigger();
         QCOMPARE(form.jobList().selectedPaths().size(), 1000);
-        form.removeAction->trigger();
-        QCOMPARE(form.jobView->topLevelItemCount(), 0);
+        part<QAction>(form, "removeAction")->trigger();
+        QCOMPARE(part<QTreeWidget>(form, "jobView")->topLevelItemCount(), 0);
         QCOMPARE(form.jobList().jobs().size(), 0);
         // The index forgot them too: every path can come back.
         form.addJob(QStringLiteral("/v/clip0.mp4"));
@@ -131,13 +132,14 @@ private slots:
     void commandsOnEmptyListDoNothing()
     {
         UrlCatcher catcher;
-        MainWindow form;
+        MainWindow form(programIdentity());
         for (QAction *a :
-             {form.openAction, form.revealAction, form.removeAction, form.selectAllAction})
+             {part<QAction>(form, "openAction"), part<QAction>(form, "revealAction"),
+              part<QAction>(form, "removeAction"), part<QAction>(form, "selectAllAction")})
             a->trigger();
-        form.onJobDoubleClicked();
+        doubleClickJob(form, 5);
         QVERIFY(catcher.opened.isEmpty());
-        QCOMPARE(form.jobView->topLevelItemCount(), 0);
+        QCOMPARE(part<QTreeWidget>(form, "jobView")->topLevelItemCount(), 0);
     }
 
     void addFilesDialog()
@@ -145,7 +147,7 @@ private slots:
         QTemporaryDir dir;
         const QString a = touch(dir, QStringLiteral("a.mp4"));
         const QString notes = touch(dir, QStringLiteral("notes.txt"));
-        MainWindow form;
+        MainWindow form(programIdentity());
         QStringList filters;
         QFileDialog::FileMode mode = QFileDialog::Directory;
         onNextModal([&](QWidget *w) {
@@ -158,7 +160,7 @@ private slots:
                 ->setText(QStringLiteral("\"%1\" \"%2\"").arg(a, notes));
             static_cast<QDialog *>(d)->done(QDialog::Accepted);
         });
-        form.addFilesAction->trigger(); // the menu item clicks the tool button
+        part<QAction>(form, "addFilesAction")->trigger(); // the menu item clicks the tool button
         QCOMPARE(mode, QFileDialog::ExistingFiles);
         QCOMPARE(filters,
                  (QStringList{QStringLiteral("Video Files (*.mp4 *.webm *.mkv *.avi *.mpg *.mpeg "
@@ -174,12 +176,13 @@ private slots:
         QTemporaryDir dir;
         const QString present = touch(dir, QStringLiteral("here.mp4"));
         const QString missing = dir.filePath(QStringLiteral("gone.mp4"));
-        MainWindow form;
+        MainWindow form(programIdentity());
         form.addJob(present);
         form.addJob(missing);
 
-        form.jobView->setCurrentItem(form.jobView->topLevelItem(0));
-        form.onJobDoubleClicked();
+        part<QTreeWidget>(form, "jobView")
+            ->setCurrentItem(part<QTreeWidget>(form, "jobView")->topLevelItem(0));
+        doubleClickJob(form, 0);
         QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(present)});
 
         QString text, caption;
@@ -193,13 +196,14 @@ private slots:
                 buttons << b->text();
             box->accept();
         });
-        form.jobView->setCurrentItem(form.jobView->topLevelItem(1));
-        form.openAction->trigger();
+        part<QTreeWidget>(form, "jobView")
+            ->setCurrentItem(part<QTreeWidget>(form, "jobView")->topLevelItem(1));
+        part<QAction>(form, "openAction")->trigger();
         QCOMPARE(caption, QStringLiteral("Warning"));
         QCOMPARE(text, QStringLiteral("File not found!\n\n") + missing);
         QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
         QCOMPARE(catcher.opened.size(), 1);
-        QCOMPARE(form.jobView->topLevelItemCount(), 2);
+        QCOMPARE(part<QTreeWidget>(form, "jobView")->topLevelItemCount(), 2);
     }
 };
 

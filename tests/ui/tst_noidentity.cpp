@@ -1,13 +1,15 @@
 // The main window of a program file without a version block: this test
 // program carries none.
 #include "core/identity.h"
-#include "ui/appform.h"
+#include "testwindow.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstdio>
@@ -19,10 +21,10 @@ class TestNoIdentity : public QObject
 private slots:
     void creationStopsAtTheReaderAndTheWindowStillOpens()
     {
-        MainWindow form;
+        MainWindow form(programIdentity());
         QCOMPARE(form.creationError(), QString::fromLocal8Bit(strerror(ENODATA)));
         QCOMPARE(form.windowTitle(), QString());
-        QCOMPARE(form.destinationEdit->text(), QString());
+        QCOMPARE(part<QLineEdit>(form, "destinationEdit")->text(), QString());
         QVERIFY(appIdentity.title.isEmpty());
         QVERIFY(form.acceptDrops()); // registered before the reader ran
     }
@@ -54,7 +56,7 @@ private slots:
         env.insert(QStringLiteral("DISPLAY"), display);
         env.insert(QStringLiteral("AMBRELL_SHOW_WINDOW"), QStringLiteral("1"));
         window.setProcessEnvironment(env);
-        window.start(QCoreApplication::applicationFilePath(), {QStringLiteral("showWindow")});
+        window.start(QCoreApplication::applicationFilePath(), {});
         // The id is the one line of digits among the test log's lines.
         QString id;
         QTRY_VERIFY_WITH_TIMEOUT(([&] {
@@ -77,20 +79,27 @@ private slots:
         // xprop writes an empty text as nothing after the "=".
         QCOMPARE(names, QStringLiteral("WM_NAME(STRING) = \n_NET_WM_NAME(UTF8_STRING) = \n"));
     }
-
-    // Run by captionEmptyOnX11 in a second copy of this program: shows the
-    // window and prints its X window id.
-    void showWindow()
-    {
-        if (qEnvironmentVariableIsEmpty("AMBRELL_SHOW_WINDOW"))
-            QSKIP("helper of captionEmptyOnX11");
-        MainWindow form;
-        form.show(); // the creation error's box comes later and stays open
-        std::printf("%llu\n", static_cast<unsigned long long>(form.winId()));
-        std::fflush(stdout);
-        QTest::qWait(30000);
-    }
 };
 
-QTEST_MAIN(TestNoIdentity)
+// Run by captionEmptyOnX11 in a second copy of this program: shows the
+// window and prints its X window id.
+int showWindow(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    MainWindow form(programIdentity());
+    form.show(); // the creation error's box comes later and stays open
+    std::printf("%llu\n", static_cast<unsigned long long>(form.winId()));
+    std::fflush(stdout);
+    QTimer::singleShot(30000, &app, &QCoreApplication::quit);
+    return QApplication::exec();
+}
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsEmpty("AMBRELL_SHOW_WINDOW"))
+        return showWindow(argc, argv);
+    QApplication app(argc, argv);
+    TestNoIdentity test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_noidentity.moc"

@@ -1,7 +1,7 @@
 // Runs on a private session bus (dbus-run-session) with a stand-in
 // notification service, so nothing reaches the desktop of whoever runs it.
 #include "mediafixtures.h"
-#include "ui/appform.h"
+#include "testwindow.h"
 #include "windowrows.h"
 
 #include <QDBusConnection>
@@ -40,7 +40,7 @@ class TestNotifications : public QObject
 
     bool convertOnce(MainWindow &form)
     {
-        form.destinationEdit->setText(m_dest.path());
+        part<QLineEdit>(form, "destinationEdit")->setText(m_dest.path());
         if (form.jobList().count() == 0)
             form.addJob(m_clip);
         return WindowRows::runToEnd(form);
@@ -67,7 +67,7 @@ private slots:
 
     void inactiveWindowIsNotifiedOnceWithCounts()
     {
-        MainWindow form;
+        MainWindow form(programIdentity());
         form.show();
         QWidget elsewhere; // the window the user is looking at instead
         elsewhere.show();
@@ -104,14 +104,14 @@ private slots:
 
     void activeWindowIsNotNotified()
     {
-        MainWindow form;
+        MainWindow form(programIdentity());
         form.show();
         form.activateWindow();
         QTRY_VERIFY(form.isActiveWindow());
         const int before = recorded(QStringLiteral("notifications")).size();
         QVERIFY(convertOnce(form));
         QCOMPARE(recorded(QStringLiteral("notifications")).size(), before);
-        QCOMPARE(form.statusText->text(), QStringLiteral("Finished — 1 OK"));
+        QCOMPARE(part<QLabel>(form, "statusText")->text(), QStringLiteral("Finished — 1 OK"));
     }
 
     void noServiceNoHarm()
@@ -120,10 +120,10 @@ private slots:
         m_service.waitForFinished();
         QTRY_VERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(
             QStringLiteral("org.freedesktop.Notifications")));
-        MainWindow form;
+        MainWindow form(programIdentity());
         QVERIFY(convertOnce(form)); // not shown, so never the active window
-        QCOMPARE(form.statusText->text(), QStringLiteral("Finished — 1 OK"));
-        QVERIFY(form.convertButton->isEnabled());
+        QCOMPARE(part<QLabel>(form, "statusText")->text(), QStringLiteral("Finished — 1 OK"));
+        QVERIFY(part<QPushButton>(form, "convertButton")->isEnabled());
     }
 };
 

@@ -1,6 +1,6 @@
 #include "convert/cliarguments.h"
 #include "modalwatcher.h"
-#include "ui/appform.h"
+#include "testwindow.h"
 #include "ui/optionspanel.h"
 
 #include <QCheckBox>
@@ -39,8 +39,8 @@ private slots:
         QFETCH(int, min);
         QFETCH(int, max);
         QFETCH(int, value);
-        MainWindow form;
-        const OptionsPanel &p = *form.optionsPanel;
+        MainWindow form(programIdentity());
+        const OptionsPanel &p = *optionsOf(form);
         QSpinBox *spins[] = {
             p.resizeWidthSpin, p.resizeHeightSpin, p.cropWidthSpin,   p.cropHeightSpin,
             p.cropLeftSpin,    p.cropTopSpin,      p.padWidthSpin,    p.padHeightSpin,
@@ -61,16 +61,16 @@ private slots:
 
     void defaultsMatchTheBuilderTable()
     {
-        MainWindow form;
+        MainWindow form(programIdentity());
         FilterOptions expected = panelDefaults();
         const FilterOptions got = form.filterOptions();
         QCOMPARE(buildFilterChain(got, nullptr).filterArg(), QString());
         // Switch every tab on and compare the whole chain with the table's.
-        for (QCheckBox *box : {form.optionsPanel->fadeInCheck, form.optionsPanel->fadeOutCheck,
-                               form.optionsPanel->resizeCheck, form.optionsPanel->cropCheck,
-                               form.optionsPanel->padCheck, form.optionsPanel->overlayCheck,
-                               form.optionsPanel->textCheck, form.optionsPanel->colorBalanceCheck,
-                               form.optionsPanel->rotateCheck})
+        for (QCheckBox *box :
+             {optionsOf(form)->fadeInCheck, optionsOf(form)->fadeOutCheck,
+              optionsOf(form)->resizeCheck, optionsOf(form)->cropCheck, optionsOf(form)->padCheck,
+              optionsOf(form)->overlayCheck, optionsOf(form)->textCheck,
+              optionsOf(form)->colorBalanceCheck, optionsOf(form)->rotateCheck})
             box->click();
         QCOMPARE(buildFilterChain(form.filterOptions(), [](const QString &) { return false; })
                      .filterArg(),
@@ -79,15 +79,15 @@ private slots:
                      "drawtext=text='Norvelt':x=0:y=0:fontsize=24:fontcolor=white,"
                      "fade=in:1:100:color=yellow,fade=out:1:100:color=red,"
                      "colorbalance=rs=0:gs=0.5:bs=1,transpose=1\""));
-        QCOMPARE(form.optionsPanel->clockwiseRadio->isChecked(), true);
-        QCOMPARE(form.filterTabs->currentIndex(), 0);
+        QCOMPARE(optionsOf(form)->clockwiseRadio->isChecked(), true);
+        QCOMPARE(part<QTabWidget>(form, "filterTabs")->currentIndex(), 0);
         Q_UNUSED(expected)
     }
 
     void enablingFollowsEachBoxAndKeepsValues()
     {
-        MainWindow form;
-        OptionsPanel &p = *form.optionsPanel;
+        MainWindow form(programIdentity());
+        OptionsPanel &p = *optionsOf(form);
         const QList<QPair<QCheckBox *, QList<QWidget *>>> tabs = {
             {p.resizeCheck,
              {p.resizeSizeLabel, p.resizeWidthLabel, p.resizeHeightLabel, p.resizeWidthSpin,
@@ -147,14 +147,14 @@ private slots:
 
     void addMyFolder()
     {
-        MainWindow form;
-        form.destinationEdit->setText(QStringLiteral("/typed"));
+        MainWindow form(programIdentity());
+        part<QLineEdit>(form, "destinationEdit")->setText(QStringLiteral("/typed"));
         form.setDestinationFolder(QStringLiteral(" \t "));
-        QCOMPARE(form.destinationEdit->text(), QStringLiteral("/typed"));
-        QVERIFY(form.chosenFolder.isEmpty());
+        QCOMPARE(part<QLineEdit>(form, "destinationEdit")->text(), QStringLiteral("/typed"));
+        QVERIFY(form.currentOptions().chosenFolder.isEmpty());
         form.setDestinationFolder(QStringLiteral(" /lead"));
-        QCOMPARE(form.destinationEdit->text(), QStringLiteral(" /lead"));
-        QCOMPARE(form.chosenFolder, QStringLiteral(" /lead"));
+        QCOMPARE(part<QLineEdit>(form, "destinationEdit")->text(), QStringLiteral(" /lead"));
+        QCOMPARE(form.currentOptions().chosenFolder, QStringLiteral(" /lead"));
     }
 
     void destinationChooser()
@@ -162,8 +162,9 @@ private slots:
         QTemporaryDir dir;
         QDir(dir.path()).mkdir(QStringLiteral("picked"));
         const QString picked = dir.filePath(QStringLiteral("picked"));
-        MainWindow form;
-        form.destinationEdit->setText(dir.path()); // typing does not move the chooser
+        MainWindow form(programIdentity());
+        part<QLineEdit>(form, "destinationEdit")
+            ->setText(dir.path()); // typing does not move the chooser
         QString title, accept, start;
         onNextModal([&](QWidget *w) {
             auto *d = qobject_cast<QFileDialog *>(w);
@@ -174,20 +175,21 @@ private slots:
             QCOMPARE(d->fileMode(), QFileDialog::Directory);
             d->reject();
         });
-        form.chooseDestination();
+        part<QPushButton>(form, "browseDestinationButton")->click();
         QCOMPARE(title, QStringLiteral("Select folder:"));
         QCOMPARE(accept, QStringLiteral("Select"));
         QVERIFY(start != dir.path());
-        QCOMPARE(form.destinationEdit->text(), dir.path()); // cancel changes nothing
+        QCOMPARE(part<QLineEdit>(form, "destinationEdit")->text(),
+                 dir.path()); // cancel changes nothing
 
         onNextModal([&](QWidget *w) {
             auto *d = qobject_cast<QFileDialog *>(w);
             d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(picked);
             static_cast<QDialog *>(d)->done(QDialog::Accepted);
         });
-        form.chooseDestination();
-        QCOMPARE(form.destinationEdit->text(), picked);
-        QCOMPARE(form.chosenFolder, picked);
+        part<QPushButton>(form, "browseDestinationButton")->click();
+        QCOMPARE(part<QLineEdit>(form, "destinationEdit")->text(), picked);
+        QCOMPARE(form.currentOptions().chosenFolder, picked);
     }
 
     void overlayChooserTakesOneFile()
@@ -195,7 +197,7 @@ private slots:
         QTemporaryDir dir;
         const QString image = dir.filePath(QStringLiteral("logo.png"));
         QFile(image).open(QIODevice::WriteOnly);
-        MainWindow form;
+        MainWindow form(programIdentity());
         QFileDialog::FileMode mode = QFileDialog::Directory;
         QStringList filters;
         onNextModal([&](QWidget *w) {
@@ -205,11 +207,11 @@ private slots:
             d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(image);
             static_cast<QDialog *>(d)->done(QDialog::Accepted);
         });
-        form.optionsPanel->browseImageButton->setEnabled(true);
-        form.optionsPanel->browseImageButton->click();
+        optionsOf(form)->browseImageButton->setEnabled(true);
+        optionsOf(form)->browseImageButton->click();
         QCOMPARE(mode, QFileDialog::ExistingFile);
         QCOMPARE(filters.first(), QStringLiteral("Image Files (*.png *.jpg *.jpeg *.bmp *.gif)"));
-        QCOMPARE(form.optionsPanel->overlayImageEdit->text(), image);
+        QCOMPARE(optionsOf(form)->overlayImageEdit->text(), image);
     }
 };
 

@@ -1,5 +1,5 @@
 #include "mediafixtures.h"
-#include "ui/appform.h"
+#include "testwindow.h"
 #include "ui/errorlogdialog.h"
 #include "ui/runmonitor.h"
 #include "windowrows.h"
@@ -93,33 +93,33 @@ private slots:
                     "printf x > \"$out\"")
                     .arg(go));
         QFile::copy(m_clip, work.filePath(QStringLiteral("second.mp4")));
-        MainWindow form;
+        MainWindow form(programIdentity());
         const QString title = form.windowTitle();
         form.batchRun().setEncoderProgram(encoder);
-        form.destinationEdit->setText(work.path());
-        form.showErrorsAction->setChecked(false);
+        part<QLineEdit>(form, "destinationEdit")->setText(work.path());
+        part<QAction>(form, "showErrorsAction")->setChecked(false);
         form.addJob(m_clip);
         form.addJob(work.filePath(QStringLiteral("second.mp4")));
         QSignalSpy done(&form.batchRun(), &BatchRun::runFinished);
-        form.convertButton->click();
+        part<QPushButton>(form, "convertButton")->click();
 
         QTRY_COMPARE(status(form, 0), QStringLiteral("25%"));
         QCOMPARE(status(form, 1), QString());
         // 5 of 20 s done; the second file is guessed as long as the first.
         QTRY_COMPARE(form.windowTitle(), QStringLiteral("12% — ") + title);
-        QCOMPARE(form.runProgress->value(), 125);
+        QCOMPARE(part<QProgressBar>(form, "runProgress")->value(), 125);
         // Speed and time left appear once a second of progress is seen.
         QTRY_VERIFY2(QRegularExpression(QStringLiteral("^\\d+\\.\\d× +ETA \\d+:\\d\\d$"))
-                         .match(form.runSpeedLabel->text())
+                         .match(part<QLabel>(form, "runSpeedLabel")->text())
                          .hasMatch(),
-                     qPrintable(form.runSpeedLabel->text()));
-        QVERIFY(form.runSpeedLabel->isVisible() || !form.isVisible());
+                     qPrintable(part<QLabel>(form, "runSpeedLabel")->text()));
+        QVERIFY(part<QLabel>(form, "runSpeedLabel")->isVisible() || !form.isVisible());
 
         QFile(go).open(QIODevice::WriteOnly);
         QVERIFY(done.wait(30000));
         QCOMPARE(status(form, 0), QStringLiteral("OK"));
         QCOMPARE(status(form, 1), QStringLiteral("OK"));
-        QCOMPARE(form.statusText->text(), QStringLiteral("Finished — 2 OK"));
+        QCOMPARE(part<QLabel>(form, "statusText")->text(), QStringLiteral("Finished — 2 OK"));
         QCOMPARE(form.windowTitle(), title);
     }
 
@@ -132,25 +132,28 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(QByteArray(3000, '\x5a'));
         }
-        MainWindow form;
-        form.destinationEdit->setText(work.path());
-        form.showErrorsAction->setChecked(false); // the reason must not be lost all the same
+        MainWindow form(programIdentity());
+        part<QLineEdit>(form, "destinationEdit")->setText(work.path());
+        part<QAction>(form, "showErrorsAction")
+            ->setChecked(false); // the reason must not be lost all the same
         form.addJob(m_clip);
         form.addJob(junk);
         QVERIFY(runToEnd(form));
         QCOMPARE(status(form, 0), QStringLiteral("OK"));
         QCOMPARE(status(form, 1), QStringLiteral("Error"));
-        QCOMPARE(form.statusText->text(), QStringLiteral("Finished — 1 OK, 1 Error"));
+        QCOMPARE(part<QLabel>(form, "statusText")->text(),
+                 QStringLiteral("Finished — 1 OK, 1 Error"));
 
-        const QString tip = form.jobView->topLevelItem(1)->toolTip(1);
+        const QString tip = part<QTreeWidget>(form, "jobView")->topLevelItem(1)->toolTip(1);
         QVERIFY2(tip.endsWith(QStringLiteral("Invalid data found when processing input")),
                  qPrintable(tip));
-        QVERIFY(form.jobView->topLevelItem(0)->toolTip(1).isEmpty());
+        QVERIFY(part<QTreeWidget>(form, "jobView")->topLevelItem(0)->toolTip(1).isEmpty());
 
-        form.jobView->setCurrentItem(form.jobView->topLevelItem(1));
-        form.jobMenu->aboutToShow();
-        QVERIFY(form.showLogAction->isEnabled());
-        form.showLogAction->trigger();
+        part<QTreeWidget>(form, "jobView")
+            ->setCurrentItem(part<QTreeWidget>(form, "jobView")->topLevelItem(1));
+        part<QMenu>(form, "jobMenu")->aboutToShow();
+        QVERIFY(part<QAction>(form, "showLogAction")->isEnabled());
+        part<QAction>(form, "showLogAction")->trigger();
         ErrorLogDialog *window = openLogWindow();
         QVERIFY(window);
         QVERIFY(!window->isModal());
@@ -160,7 +163,7 @@ private slots:
         QVERIFY2(text.section(u'\n', 0, 0).contains(QStringLiteral(" -i ")), qPrintable(text));
         QVERIFY(text.contains(tip));
         // Asking again raises the same window instead of opening another.
-        form.showLogAction->trigger();
+        part<QAction>(form, "showLogAction")->trigger();
         int open = 0;
         for (QWidget *w : QApplication::topLevelWidgets())
             open += qobject_cast<ErrorLogDialog *>(w) && w->isVisible();
@@ -178,10 +181,10 @@ private slots:
             QStringLiteral("[ \"$1\" = -hide_banner ] && exit 0\n"
                            "yes 'Error while decoding stream #0:0: Invalid data found when "
                            "processing input' | head -n 270000\nexit 1"));
-        MainWindow form;
+        MainWindow form(programIdentity());
         form.batchRun().setEncoderProgram(encoder);
-        form.destinationEdit->setText(work.path());
-        form.showErrorsAction->setChecked(false);
+        part<QLineEdit>(form, "destinationEdit")->setText(work.path());
+        part<QAction>(form, "showErrorsAction")->setChecked(false);
         form.addJob(m_clip);
 
         QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
@@ -198,8 +201,9 @@ private slots:
         QVERIFY(log->droppedCharacters() > 19000000);
         QVERIFY(log->output().size() < BoundedLog::kDefaultLimit * 5 / 4 + 100);
         QVERIFY(form.batchRun().log().size() < BoundedLog::kDefaultLimit * 5 / 4 + 1000);
-        QVERIFY(form.logView->toPlainText().size() < BoundedLog::kDefaultLimit * 5 / 4 + 1000);
-        QCOMPARE(form.jobView->topLevelItem(0)->toolTip(1),
+        QVERIFY(part<QPlainTextEdit>(form, "logView")->toPlainText().size() <
+                BoundedLog::kDefaultLimit * 5 / 4 + 1000);
+        QCOMPARE(part<QTreeWidget>(form, "jobView")->topLevelItem(0)->toolTip(1),
                  QStringLiteral(
                      "Error while decoding stream #0:0: Invalid data found when processing input"));
         // Unbounded, the text alone would be 40 MB (two bytes a character).

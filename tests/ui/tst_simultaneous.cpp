@@ -2,7 +2,7 @@
 // with two encoders that the user closes.
 #include "mediafixtures.h"
 #include "modalwatcher.h"
-#include "ui/appform.h"
+#include "testwindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -23,7 +23,7 @@ class TestSimultaneous : public QObject
 
     static QAction *item(MainWindow &form, int n)
     {
-        return form.simultaneousGroup->actions().value(n - 1);
+        return part<QActionGroup>(form, "simultaneousGroup")->actions().value(n - 1);
     }
 
 private slots:
@@ -35,10 +35,11 @@ private slots:
 
     void oneByDefaultUpToTheProcessorsAndRemembered()
     {
-        MainWindow form;
-        const QList<QAction *> items = form.simultaneousGroup->actions();
+        MainWindow form(programIdentity());
+        form.rememberIn(programStore());
+        const QList<QAction *> items = part<QActionGroup>(form, "simultaneousGroup")->actions();
         // The menu's key letter aside.
-        QCOMPARE(form.simultaneousMenu->title().remove(u'&'),
+        QCOMPARE(part<QMenu>(form, "simultaneousMenu")->title().remove(u'&'),
                  QStringLiteral("Simultaneous Conversions"));
         QCOMPARE(items.size(), std::max(1, QThread::idealThreadCount()));
         QCOMPARE(items.first()->text(), QStringLiteral("&1"));
@@ -47,10 +48,12 @@ private slots:
         if (items.size() < 2)
             QSKIP("one processor: nothing else to choose");
         items.last()->trigger();
-        MainWindow again;
+        MainWindow again(programIdentity());
+        again.rememberIn(programStore());
         QCOMPARE(again.simultaneousConversions(), int(items.size()));
         item(again, 1)->trigger();
-        MainWindow third;
+        MainWindow third(programIdentity());
+        third.rememberIn(programStore());
         QCOMPARE(third.simultaneousConversions(), 1);
     }
 
@@ -59,24 +62,25 @@ private slots:
         if (QThread::idealThreadCount() < 2)
             QSKIP("one processor: the menu offers only 1");
         QTemporaryDir work;
-        MainWindow form;
+        MainWindow form(programIdentity());
         item(form, 2)->trigger();
         form.batchRun().setEncoderProgram(Fixtures::writeScript(
             work.filePath(QStringLiteral("enc")),
             QStringLiteral("[ \"$1\" = -hide_banner ] && exit 0\n"
                            "for a; do last=$a; done; out=${last#file:}\n"
                            "printf partial > \"$out\"; echo $$ > \"$out.pid\"; exec sleep 30")));
-        form.destinationEdit->setText(work.path());
+        part<QLineEdit>(form, "destinationEdit")->setText(work.path());
         for (const char *name : {"/in/a.mp4", "/in/b.mp4", "/in/c.mp4"})
             form.addJob(work.path() + QLatin1String(name));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.convertButton->click();
+        part<QPushButton>(form, "convertButton")->click();
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(work.filePath(QStringLiteral("a.mp4.pid"))).size() > 0 &&
                                      QFileInfo(work.filePath(QStringLiteral("b.mp4.pid"))).size() >
                                          0,
                                  10000);
-        QCOMPARE(form.runCountLabel->text(), QStringLiteral("0 done of 3, 2 running"));
+        QCOMPARE(part<QLabel>(form, "runCountLabel")->text(),
+                 QStringLiteral("0 done of 3, 2 running"));
 
         int questions = 0;
         onNextModal([&](QWidget *w) {
@@ -86,9 +90,11 @@ private slots:
         QVERIFY(form.close());
         QCOMPARE(questions, 1);
         QVERIFY(!form.batchRun().isRunning());
-        QCOMPARE(form.jobView->topLevelItem(0)->text(1), QStringLiteral("Stopped"));
-        QCOMPARE(form.jobView->topLevelItem(1)->text(1), QStringLiteral("Stopped"));
-        QCOMPARE(form.jobView->topLevelItem(2)->text(1), QString());
+        QCOMPARE(part<QTreeWidget>(form, "jobView")->topLevelItem(0)->text(1),
+                 QStringLiteral("Stopped"));
+        QCOMPARE(part<QTreeWidget>(form, "jobView")->topLevelItem(1)->text(1),
+                 QStringLiteral("Stopped"));
+        QCOMPARE(part<QTreeWidget>(form, "jobView")->topLevelItem(2)->text(1), QString());
         QVERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("a.mp4"))));
         QVERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("b.mp4"))));
         // No second question turns up afterwards.

@@ -3,7 +3,7 @@
 #include "online/helpers.h"
 #include "online/settingsstore.h"
 #include "platform/systeminfo.h"
-#include "ui/appform.h"
+#include "testwindow.h"
 #include "ui/newversion.h"
 #include "urlcatcher.h"
 
@@ -151,19 +151,20 @@ private slots:
                 .arg(service.host()));
         qputenv("AMBRELL_SITE", service.host().toUtf8());
         qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
-        MainWindow form;
+        MainWindow form(programIdentity());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTRY_VERIFY_WITH_TIMEOUT(form.updateNotice && form.updateNotice->isVisible(), 30000);
-        QCOMPARE(form.updateNotice->linkLabel->text(),
+        QTRY_VERIFY_WITH_TIMEOUT(
+            form.updateWatch().notice() && form.updateWatch().notice()->isVisible(), 30000);
+        QCOMPARE(form.updateWatch().notice()->linkLabel->text(),
                  QStringLiteral("Click to download Ambrell 9.9"));
-        QCOMPARE(form.updateNotice->linkAddress(),
+        QCOMPARE(form.updateWatch().notice()->linkAddress(),
                  QUrl(QStringLiteral("http://%1/dl").arg(service.host())));
-        QVERIFY(form.updateNotificationsAction->isVisible());
-        QVERIFY(form.updateNotificationsAction->isEnabled());
-        QVERIFY(form.updateNotificationsAction->isChecked());
-        QVERIFY(!form.updateCheckTimer->isActive());
-        QVERIFY(!form.updateNotificationsSeparator->isVisible());
+        QVERIFY(part<QAction>(form, "updateNotificationsAction")->isVisible());
+        QVERIFY(part<QAction>(form, "updateNotificationsAction")->isEnabled());
+        QVERIFY(part<QAction>(form, "updateNotificationsAction")->isChecked());
+        QVERIFY(form.updateWatch().hasResults());
+        QVERIFY(!part<QAction>(form, "updateNotificationsSeparator")->isVisible());
 
         QSettings ini(SettingsStore::pathFor(md5Hex(appIdentity.title)), QSettings::IniFormat);
         QCOMPARE(ini.value(QStringLiteral("Settings/LastUpdateCheck")).toString(),
@@ -173,11 +174,11 @@ private slots:
         QCOMPARE(ini.value(QStringLiteral("Settings/CurrentVersion")).toString(),
                  QStringLiteral("9.9"));
 
-        form.updateNotificationsAction->trigger();
-        QVERIFY(!form.updateNotificationsAction->isChecked());
+        part<QAction>(form, "updateNotificationsAction")->trigger();
+        QVERIFY(!part<QAction>(form, "updateNotificationsAction")->isChecked());
         ini.sync();
         QCOMPARE(ini.value(QStringLiteral("Settings/ShowUpdate")).toString(), QStringLiteral("0"));
-        form.updateNotificationsAction->trigger();
+        part<QAction>(form, "updateNotificationsAction")->trigger();
         ini.sync();
         QCOMPARE(ini.value(QStringLiteral("Settings/ShowUpdate")).toString(), QStringLiteral("1"));
     }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "convert/batchrun.h"
+#include "core/identity.h"
+#include "findpart.h"
+#include "online/helpers.h"
+#include "online/settingsstore.h"
+#include "platform/programpaths.h"
+#include "ui/folderscanfeed.h"
+#include "ui/joblistcontrol.h"
+#include "ui/mainwindow.h"
+#include "ui/optionspanel.h"
+#include "ui/runmonitor.h"
+#include "ui/updatewatch.h"
+
+#include <QAbstractItemView>
+
+// The identity the program would start with: this test program's own
+// version block.
+inline LoadedIdentity programIdentity()
+{
+    return loadIdentity(Platform::programFile());
+}
+
+inline OptionsPanel *optionsOf(const MainWindow &window)
+{
+    return window.findChild<OptionsPanel *>();
+}
+
+// Double-clicks the job list's row as a user would (a row past the end: the
+// empty space below the rows).
+inline void doubleClickJob(MainWindow &window, int row)
+{
+    if (!window.isVisible()) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    auto *view = part<QAbstractItemView>(window, "jobView");
+    const QModelIndex index = view->model()->index(row, 0);
+    const QPoint at = index.isValid() ? view->visualRect(index).center()
+                                      : QPoint(5, view->viewport()->height() - 5);
+    // The view opens only what the first click of the two pressed.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+}
+
+// The per-user store the program opens for its window.
+inline std::shared_ptr<SettingsStore> programStore()
+{
+    return std::make_shared<SettingsStore>(md5Hex(programIdentity().identity.title));
+}

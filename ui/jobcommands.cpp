@@ -1,0 +1,150 @@
+#include "ui/jobcommands.h"
+
+#include "convert/droppedfiles.h"
+#include "convert/folderscan.h"
+#include "core/filenametext.h"
+#include "platform/desktop.h"
+#include "platform/programpaths.h"
+#include "ui/dialogfolder.h"
+#include "ui/folderscanfeed.h"
+#include "ui/joblistcontrol.h"
+#include "ui/messagedialog.h"
+#include "ui/runmonitor.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QTreeWidgetItem>
+
+#include <algorithm>
+
+JobListCommands::JobListCommands(QWidget *window, JobListControl &jobs, FolderScanFeed &folderFeed,
+                                 RunMonitor &monitor)
+    : QObject(window), m_window(window), m_jobs(jobs), m_folderFeed(folderFeed), m_monitor(monitor)
+{
+}
+
+void JobListCommands::addFiles()
+{
+    QFileDialog dialog(m_window);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setDefaultSuffix(QStringLiteral("mp4"));
+    dialog.setNameFilter(addFilesFilter());
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.setDirectory(dialogStartFolder(m_addFilesFolder));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_addFilesFolder = dialog.directory().absolutePath();
+    for (const QString &path : dialog.selectedFiles())
+        addJob(path);
+}
+
+void JobListCommands::addFolder()
+{
+    QFileDialog dialog(m_window, QStringLiteral("Add Folder"),
+                       dialogStartFolder(m_addFolderFolder));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Add"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    m_addFolderFolder = dialog.selectedFiles().constFirst();
+    m_folderFeed.add({m_addFolderFolder});
+}
+
+void JobListCommands::addJob(const QString &path)
+{
+    m_jobs.add(path);
+}
+
+void JobListCommands::addPaths(const QStringList &paths)
+{
+    const bool anyFolder = std::any_of(paths.begin(), paths.end(), &isFolderPath);
+    // Behind a scan that is still going, so entries keep the order given.
+    if (anyFolder || m_folderFeed.isScanning()) {
+        m_folderFeed.add(paths);
+        return;
+    }
+    for (const QString &path : paths)
+        if (isAcceptedVideoName(path))
+            addJob(path);
+}
+
+void JobListCommands::dropUrls(const QList<QUrl> &urls)
+{
+    QStringList paths;
+    for (const QUrl &url : urls) {
+        if (!url.isLocalFile())
+            continue;
+        // From the URL's bytes: a name that is not UTF-8 stays distinct and
+        // recognisable instead of decoding into another file's name.
+        paths << decodeFileName(
+            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+    }
+    addPaths(paths);
+}
+
+void JobListCommands::addCommandLineFiles(const QStringList &arguments)
+{
+    QList<QUrl> urls;
+    for (const QString &argument : arguments) {
+        // A launcher's %U hands over file: URLs; shells and %F give paths.
+        if (argument.startsWith(QLatin1String("file:")))
+            urls << QUrl(argument);
+        else
+            urls << QUrl::fromLocalFile(QDir::current().absoluteFilePath(argument));
+    }
+    dropUrls(urls);
+}
+
+void JobListCommands::openSelected()
+{
+    for (const QString &path : m_jobs.selectedPaths()) {
+        if (Platform::fileExists(path))
+            Platform::openLocalFile(path);
+        else
+            messageBoxWithCaptions(QStringLiteral("File not found!\r\r") + path,
+                                   MessageKind::Warning, {MessageButton::Ok},
+                                   QStringLiteral("Warning"), {QStringLiteral("OK")}, m_window);
+    }
+}
+
+void JobListCommands::revealSelected()
+{
+    for (const QString &path : m_jobs.selectedPaths())
+        Platform::revealInFileManager(path);
+}
+
+void JobListCommands::showSelectedLogs()
+{
+    for (const quint64 id : m_jobs.selectedIds())
+        m_monitor.showLog(id, m_jobs.item(id)->text(0));
+}
+
+void JobListCommands::removeSelected()
+{
+    m_jobs.removeSelected();
+}
+
+void JobListCommands::selectAll()
+{
+    m_jobs.selectAll();
+}
+
+void JobListCommands::clearList()
+{
+    m_folderFeed.cancel();
+    m_jobs.clear();
+}
+
+bool JobListCommands::selectionHasLog() const
+{
+    const QList<quint64> ids = m_jobs.selectedIds();
+    return std::any_of(ids.begin(), ids.end(), [this](quint64 id) { return m_monitor.log(id); });
+}
+
+void JobListCommands::setDialogFolders(const QString &addFilesFolder,
+                                       const QString &addFolderFolder)
+{
+    m_addFilesFolder = addFilesFolder;
+    m_addFolderFolder = addFolderFolder;
+}

@@ -1,0 +1,205 @@
+#include "ui/mainactions.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QThread>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+QToolButton *toolButton(QToolBar *bar, const char *name, const QString &caption,
+                        const QString &hint, const QString &picture)
+{
+    auto *button = new QToolButton(bar);
+    button->setObjectName(QLatin1String(name));
+    button->setText(caption);
+    button->setAccessibleName(caption);
+    button->setToolTip(hint);
+    button->setIcon(QIcon(QStringLiteral(":/icons/") + picture + QStringLiteral(".svg")));
+    button->setIconSize(QSize(40, 40));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setAutoRaise(true);
+    button->setFixedSize(71, 84);
+    // Each has a menu item with a key; Tab goes through the working controls.
+    button->setFocusPolicy(Qt::NoFocus);
+    bar->addWidget(button);
+    return button;
+}
+
+QAction *named(QAction *action, const char *name)
+{
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+void buildToolBar(QMainWindow &window, MainActions &a)
+{
+    auto *bar = new QToolBar(&window);
+    bar->setObjectName(QStringLiteral("toolBar"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->toggleViewAction()->setVisible(false);
+    window.setContextMenuPolicy(Qt::NoContextMenu);
+    bar->setIconSize(QSize(40, 40));
+    window.addToolBar(Qt::TopToolBarArea, bar);
+
+    a.addFilesButton =
+        toolButton(bar, "addFilesButton", QStringLiteral("Add Files"),
+                   QStringLiteral("Add Files to the list"), QStringLiteral("addfiles"));
+    auto *gap = new QWidget(bar);
+    gap->setFixedWidth(8);
+    bar->addWidget(gap);
+    a.feedbackButton = toolButton(bar, "feedbackButton", QStringLiteral("Feedback"), QString(),
+                                  QStringLiteral("feedback"));
+    a.aboutButton = toolButton(bar, "aboutButton", QStringLiteral("About"),
+                               QStringLiteral("Show Aboutbox"), QStringLiteral("about"));
+    a.helpButton =
+        toolButton(bar, "helpButton", QStringLiteral("Help"), QString(), QStringLiteral("help"));
+}
+
+void buildFileMenu(QMenuBar *bar, MainActions &a)
+{
+    QMenu *menu = bar->addMenu(QStringLiteral("&File"));
+    menu->setObjectName(QStringLiteral("fileMenu"));
+    a.addFiles = named(menu->addAction(QStringLiteral("&Add Files...")), "addFilesAction");
+    a.addFiles->setShortcut(QKeySequence::Open);
+    a.addFolder = named(menu->addAction(QStringLiteral("Add Fo&lder...")), "addFolderAction");
+    a.addFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    a.openDestination =
+        named(menu->addAction(QStringLiteral("Open &Destination Folder")), "openDestinationAction");
+    menu->addSeparator();
+    a.exit =
+        named(menu->addAction(QIcon(QStringLiteral(":/icons/exit.svg")), QStringLiteral("E&xit")),
+              "exitAction");
+    a.exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+void buildSettingsMenu(QMainWindow &window, QMenuBar *bar, MainActions &a)
+{
+    QMenu *menu = bar->addMenu(QStringLiteral("&Settings"));
+    menu->setObjectName(QStringLiteral("settingsMenu"));
+    QMenu *encoder = menu->addMenu(QStringLiteral("&Encoder"));
+    encoder->setObjectName(QStringLiteral("encoderMenu"));
+    a.encoderGroup = new QActionGroup(&window);
+    a.encoderGroup->setExclusive(true);
+    a.mpeg4 = named(encoder->addAction(QStringLiteral("&Mpeg4")), "mpeg4Action");
+    a.openH264 = named(encoder->addAction(QStringLiteral("&OpenH264")), "openH264Action");
+    for (QAction *item : {a.mpeg4, a.openH264}) {
+        item->setCheckable(true);
+        a.encoderGroup->addAction(item);
+    }
+    a.openH264->setChecked(true);
+    a.simultaneousMenu = menu->addMenu(QStringLiteral("Simultaneous &Conversions"));
+    a.simultaneousMenu->setObjectName(QStringLiteral("simultaneousMenu"));
+    a.simultaneous = new QActionGroup(&window);
+    a.simultaneous->setObjectName(QStringLiteral("simultaneousGroup"));
+    a.simultaneous->setExclusive(true);
+    for (int n = 1; n <= std::max(1, QThread::idealThreadCount()); ++n) {
+        // Digits one to nine are their own keys.
+        QAction *item =
+            a.simultaneousMenu->addAction(n < 10 ? u'&' + QString::number(n) : QString::number(n));
+        item->setObjectName(QStringLiteral("simultaneous%1").arg(n));
+        item->setCheckable(true);
+        item->setData(n);
+        a.simultaneous->addAction(item);
+    }
+    a.simultaneous->actions().constFirst()->setChecked(true);
+    a.showErrors = named(menu->addAction(QStringLiteral("Show E&rrors")), "showErrorsAction");
+    a.showErrors->setCheckable(true);
+    a.showErrors->setChecked(true);
+}
+
+void buildHelpMenu(QMainWindow &window, QMenuBar *bar, MainActions &a)
+{
+    QMenu *menu = bar->addMenu(QStringLiteral("&Help"));
+    menu->setObjectName(QStringLiteral("helpMenu"));
+    a.onlineHelp = named(
+        menu->addAction(QIcon(QStringLiteral(":/icons/help.svg")), QStringLiteral("Online &Help")),
+        "onlineHelpAction");
+    a.onlineHelp->setShortcut(QKeySequence(Qt::Key_F1));
+    a.onlineHelp->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(a.onlineHelp); // F1 anywhere in the window, menu open or not
+    menu->addSeparator();
+    a.updateNotifications = named(menu->addAction(QStringLiteral("&Update Notifications")),
+                                  "updateNotificationsAction");
+    a.updateNotifications->setCheckable(true);
+    a.updateNotifications->setChecked(true);
+    a.updateNotifications->setEnabled(false);
+    a.updateNotifications->setVisible(false);
+    a.updateNotificationsSeparator = named(menu->addSeparator(), "updateNotificationsSeparator");
+    a.updateNotificationsSeparator->setVisible(false);
+    a.sendFeedback = named(menu->addAction(QIcon(QStringLiteral(":/icons/feedback.svg")),
+                                           QStringLiteral("Send &Feedback...")),
+                           "sendFeedbackAction");
+    a.about = named(
+        menu->addAction(QIcon(QStringLiteral(":/icons/about.svg")), QStringLiteral("&About...")),
+        "aboutAction");
+}
+
+void buildJobMenu(QMainWindow &window, MainActions &a)
+{
+    QMenu *menu = new QMenu(&window);
+    menu->setObjectName(QStringLiteral("jobMenu"));
+    a.jobMenu = menu;
+    a.open = named(menu->addAction(QStringLiteral("&Open")), "openAction");
+    QFont bold = a.open->font();
+    bold.setBold(true);
+    a.open->setFont(bold);
+    menu->setDefaultAction(a.open);
+    a.reveal = named(menu->addAction(QStringLiteral("Show in &File Manager")), "revealAction");
+    a.showLog = named(menu->addAction(QStringLiteral("Show Lo&g…")), "showLogAction");
+    menu->addSeparator();
+    menu->addAction(a.addFolder);
+    a.remove = named(menu->addAction(QStringLiteral("&Remove from List")), "removeAction");
+    a.remove->setShortcut(QKeySequence::Delete);
+    // Delete belongs to the list: in a text box it deletes text.
+    a.remove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    a.selectAll = named(menu->addAction(QStringLiteral("Select &All")), "selectAllAction");
+    a.selectAll->setShortcut(QKeySequence::SelectAll);
+    a.clearList = named(menu->addAction(QStringLiteral("&Clear List")), "clearListAction");
+}
+
+} // namespace
+
+int MainActions::simultaneousConversions() const
+{
+    const QAction *item = simultaneous->checkedAction();
+    return item ? item->data().toInt() : 1;
+}
+
+void MainActions::setSimultaneousConversions(int count) const
+{
+    const QList<QAction *> items = simultaneous->actions();
+    items.at(std::clamp(count, 1, int(items.size())) - 1)->setChecked(true);
+}
+
+MainActions buildMainActions(QMainWindow &window)
+{
+    MainActions a;
+    buildToolBar(window, a);
+    QMenuBar *bar = window.menuBar();
+    bar->setObjectName(QStringLiteral("menuBar"));
+    buildFileMenu(bar, a);
+    buildSettingsMenu(window, bar, a);
+    buildHelpMenu(window, bar, a);
+    buildJobMenu(window, a);
+
+    // Shortcuts that work wherever the focus is in the window; text boxes
+    // keep their own Ctrl+A.
+    for (QAction *item : {a.addFiles, a.addFolder, a.exit, a.selectAll})
+        window.addAction(item);
+    a.convert = named(new QAction(QStringLiteral("Convert"), &window), "convertAction");
+    a.convert->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    window.addAction(a.convert);
+    a.stop = named(new QAction(QStringLiteral("Stop"), &window), "stopAction");
+    a.stop->setShortcut(QKeySequence(Qt::Key_Escape));
+    window.addAction(a.stop);
+    return a;
+}

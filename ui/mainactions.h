@@ -1,0 +1,56 @@
+#pragma once
+
+class QAction;
+class QActionGroup;
+class QMainWindow;
+class QMenu;
+class QToolButton;
+
+// The main window's commands: its menus, the job list's context menu, the
+// tool bar and the keys without a menu item. Built once; the window owns
+// every part, its collaborators connect to them.
+struct MainActions
+{
+    QAction *addFiles = nullptr;
+    QAction *addFolder = nullptr; // also in the job list's menu
+    QAction *openDestination = nullptr;
+    QAction *exit = nullptr;
+
+    QActionGroup *encoderGroup = nullptr;
+    QAction *mpeg4 = nullptr;
+    QAction *openH264 = nullptr;
+    QMenu *simultaneousMenu = nullptr;
+    QActionGroup *simultaneous = nullptr; // items "1" … number of processors
+    QAction *showErrors = nullptr;
+
+    QAction *onlineHelp = nullptr;
+    QAction *updateNotifications = nullptr;
+    QAction *updateNotificationsSeparator = nullptr;
+    QAction *sendFeedback = nullptr;
+    QAction *about = nullptr;
+
+    QMenu *jobMenu = nullptr;
+    QAction *open = nullptr;
+    QAction *reveal = nullptr;
+    QAction *showLog = nullptr;
+    QAction *remove = nullptr;
+    QAction *selectAll = nullptr;
+    QAction *clearList = nullptr;
+
+    // Keys without a menu item: Ctrl+Return converts, Escape stops a run.
+    QAction *convert = nullptr;
+    QAction *stop = nullptr;
+
+    QToolButton *addFilesButton = nullptr;
+    QToolButton *feedbackButton = nullptr;
+    QToolButton *aboutButton = nullptr;
+    QToolButton *helpButton = nullptr;
+
+    // The checked item of Settings > Simultaneous Conversions.
+    int simultaneousConversions() const;
+    // Checks the item for `count`; a count beyond the processors takes them all.
+    void setSimultaneousConversions(int count) const;
+};
+
+// Builds the tool bar, the menu bar and the job list's menu into `window`.
+MainActions buildMainActions(QMainWindow &window);

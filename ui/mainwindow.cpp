@@ -1,0 +1,352 @@
+#include "ui/mainwindow.h"
+
+#include "convert/batchrun.h"
+#include "core/site.h"
+#include "platform/programpaths.h"
+#include "platform/windowcaption.h"
+#include "ui/about.h"
+#include "ui/destinationchooser.h"
+#include "ui/errorlogdialog.h"
+#include "ui/feedback.h"
+#include "ui/folderscanfeed.h"
+#include "ui/fonts.h"
+#include "ui/jobcommands.h"
+#include "ui/joblistcontrol.h"
+#include "ui/openaddress.h"
+#include "ui/optionspanel.h"
+#include "ui/runmonitor.h"
+#include "ui/runpanel.h"
+#include "ui/runstatusbar.h"
+#include "ui/updatewatch.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QTreeWidget *buildJobView(QWidget *parent)
+{
+    auto *view = new QTreeWidget(parent);
+    view->setObjectName(QStringLiteral("jobView"));
+    view->setAccessibleName(QStringLiteral("Video files"));
+    view->setColumnCount(2);
+    view->setHeaderLabels({QStringLiteral("Video File"), QStringLiteral("Status")});
+    view->setRootIsDecorated(false);
+    view->setUniformRowHeights(true);
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setAllColumnsShowFocus(true);
+    view->setSortingEnabled(false);
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    view->setMinimumSize(160, 60);
+    // In a narrow window the file's own name is the part worth keeping.
+    view->setTextElideMode(Qt::ElideMiddle);
+    // The grid lines; a style sheet on items drops the style's selection
+    // colours, so they are named again.
+    view->setStyleSheet(
+        QStringLiteral("QTreeView::item { border-right: 1px solid palette(midlight); "
+                       "border-bottom: 1px solid palette(midlight); }"
+                       "QTreeView::item:selected { background: palette(highlight); "
+                       "color: palette(highlighted-text); }"));
+    QHeaderView *header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setSectionResizeMode(1, QHeaderView::Fixed);
+    header->resizeSection(1, 80);
+    header->setSectionsClickable(false);
+    return view;
+}
+
+} // namespace
+
+MainWindow::MainWindow(const LoadedIdentity &identity, QWidget *parent)
+    : QMainWindow(parent), m_identity(identity)
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    setFont(baseFont(11));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/ambrell.svg")));
+    setAcceptDrops(true);
+    m_actions = buildMainActions(*this);
+    setCentralWidget(buildCentral());
+    m_statusBar = new RunStatusBar(statusBar());
+
+    m_jobs = std::make_unique<JobListControl>(m_jobView);
+    m_folderFeed = new FolderScanFeed(*m_jobs, m_statusBar->scanLabel(), this);
+    BatchRun::Hooks hooks;
+    hooks.settings = [this] { return m_runPanel->runSettings(); };
+    hooks.filterSource = [this] { return m_runPanel->filterChain(); };
+    hooks.showError = [this](const QString &log) {
+        ErrorLogDialog box(log, this);
+        box.exec();
+    };
+    m_run = new BatchRun(*m_jobs, hooks, this);
+    m_monitor = new RunMonitor(
+        *m_run, {this, m_jobs.get(), m_statusBar->speedLabel(), m_statusBar->progressBar()}, this);
+    m_statusBar->watch(*m_run, *m_monitor, m_logView,
+                       [this] { return m_actions.simultaneousConversions(); });
+    m_runPanel->attach(*m_run);
+    m_commands = new JobListCommands(this, *m_jobs, *m_folderFeed, *m_monitor);
+    m_updateWatch = new UpdateWatch(m_identity.identity, m_actions.updateNotifications, this);
+    connectActions();
+
+    // Through the window in reading order: the list, the right-hand panel,
+    // then the filter tabs.
+    setTabOrder(m_jobView, m_runPanel->profileCombo());
+    setTabOrder(m_runPanel->profileCombo(), m_runPanel->destination().button());
+    setTabOrder(m_runPanel->destination().button(), m_runPanel->destination().edit());
+    setTabOrder(m_runPanel->destination().edit(), m_runPanel->convertButton());
+    setTabOrder(m_runPanel->convertButton(), centralWidget()->findChild<QTabWidget *>());
+
+    // As the toolkit would on a failed creation: the rest is skipped, the
+    // error is shown once the window is, and the window still opens.
+    if (m_identity.error.isEmpty()) {
+        appIdentity = m_identity.identity;
+        setWindowTitle(m_identity.identity.title);
+        m_runPanel->destination().setText(Platform::desktopFolder());
+    }
+
+    // The client area of the layout: 597 by 500 below the menu bar.
+    resize(597, 500 + menuBar()->sizeHint().height());
+}
+
+MainWindow::~MainWindow()
+{
+    // The run's process and the scan's thread must end before the list they
+    // report to goes away.
+    delete m_run;
+    m_run = nullptr;
+    delete m_folderFeed;
+    m_folderFeed = nullptr;
+}
+
+QWidget *MainWindow::buildCentral()
+{
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *mainRow = new QWidget(central);
+    auto *row = new QHBoxLayout(mainRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    m_jobView = buildJobView(mainRow);
+    m_jobView->addAction(m_actions.remove);
+    row->addWidget(m_jobView, 1);
+
+    auto *filterTabs = new QTabWidget(central);
+    filterTabs->setObjectName(QStringLiteral("filterTabs"));
+    filterTabs->setFixedHeight(176);
+    // Eight captions must fit the 597-pixel window.
+    filterTabs->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 4px 6px; border: 1px solid palette(mid); border-bottom: none;"
+        " background: palette(button); margin-right: 1px; }"
+        "QTabBar::tab:selected { background: palette(base); }"));
+    m_options = new OptionsPanel(filterTabs);
+
+    m_runPanel = new RunPanel(m_actions, *m_options, mainRow);
+    row->addWidget(m_runPanel);
+    column->addWidget(mainRow, 1);
+    column->addWidget(filterTabs);
+
+    m_logView = new QPlainTextEdit(central);
+    m_logView->setObjectName(QStringLiteral("logView"));
+    m_logView->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_logView->setFixedHeight(90);
+    m_logView->setVisible(false);
+    column->addWidget(m_logView);
+    return central;
+}
+
+void MainWindow::connectActions()
+{
+    const MainActions &a = m_actions;
+    JobListCommands *jobs = m_commands;
+    connect(a.addFilesButton, &QToolButton::clicked, jobs, &JobListCommands::addFiles);
+    connect(a.addFiles, &QAction::triggered, jobs, &JobListCommands::addFiles);
+    connect(a.addFolder, &QAction::triggered, jobs, &JobListCommands::addFolder);
+    connect(a.open, &QAction::triggered, jobs, &JobListCommands::openSelected);
+    connect(a.reveal, &QAction::triggered, jobs, &JobListCommands::revealSelected);
+    connect(a.showLog, &QAction::triggered, jobs, &JobListCommands::showSelectedLogs);
+    connect(a.remove, &QAction::triggered, jobs, &JobListCommands::removeSelected);
+    connect(a.selectAll, &QAction::triggered, jobs, &JobListCommands::selectAll);
+    connect(a.clearList, &QAction::triggered, jobs, &JobListCommands::clearList);
+    connect(a.jobMenu, &QMenu::aboutToShow, this,
+            [this] { m_actions.showLog->setEnabled(m_commands->selectionHasLog()); });
+    connect(m_jobView, &QTreeWidget::itemDoubleClicked, a.open, &QAction::trigger);
+    connect(m_jobView, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        m_actions.jobMenu->popup(m_jobView->viewport()->mapToGlobal(at));
+    });
+
+    connect(a.openDestination, &QAction::triggered, this,
+            [this] { m_runPanel->destination().openFolder(); });
+    connect(a.exit, &QAction::triggered, this, &QWidget::close);
+    connect(a.simultaneous, &QActionGroup::triggered, this,
+            [this](QAction *item) { m_memory.setSimultaneousConversions(item->data().toInt()); });
+
+    connect(a.onlineHelp, &QAction::triggered, this, &MainWindow::openOnlineHelp);
+    connect(a.helpButton, &QToolButton::clicked, a.onlineHelp, &QAction::trigger);
+    connect(a.about, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(a.aboutButton, &QToolButton::clicked, this, &MainWindow::showAbout);
+    connect(a.sendFeedback, &QAction::triggered, this, &MainWindow::showFeedback);
+    connect(a.feedbackButton, &QToolButton::clicked, this, &MainWindow::showFeedback);
+}
+
+void MainWindow::openOnlineHelp()
+{
+    openWebAddressOrShow(this, QUrl(Site::helpAddress(Site::host(), m_identity.identity.product)));
+}
+
+void MainWindow::showAbout()
+{
+    auto *about = new AboutDialog(this); // frees itself when closed
+    about->exec();
+}
+
+void MainWindow::showFeedback()
+{
+    auto *feedback = new FeedbackDialog(this); // frees itself when closed
+    feedback->exec();
+}
+
+void MainWindow::addJob(const QString &path)
+{
+    m_commands->addJob(path);
+}
+
+void MainWindow::addPaths(const QStringList &paths)
+{
+    m_commands->addPaths(paths);
+}
+
+void MainWindow::dropFiles(const QList<QUrl> &urls)
+{
+    m_commands->dropUrls(urls);
+}
+
+void MainWindow::addCommandLineFiles(const QStringList &arguments)
+{
+    m_commands->addCommandLineFiles(arguments);
+}
+
+void MainWindow::setDestinationFolder(const QString &folder)
+{
+    m_runPanel->destination().setFolder(folder);
+}
+
+bool MainWindow::rememberIn(std::shared_ptr<SettingsStore> store)
+{
+    m_memory.setStore(std::move(store));
+    if (!m_memory.hasStore())
+        return false;
+    if (m_identity.error.isEmpty())
+        m_actions.setSimultaneousConversions(m_memory.simultaneousConversions());
+    const RememberedOptions options = m_memory.load();
+    applyOptions(options);
+    return !options.windowGeometry.isEmpty() && restoreGeometry(options.windowGeometry);
+}
+
+RememberedOptions MainWindow::currentOptions() const
+{
+    RememberedOptions o;
+    o.profile = m_runPanel->profileText();
+    o.destination = m_runPanel->destination().text();
+    o.openH264 = m_actions.openH264->isChecked();
+    o.showErrors = m_actions.showErrors->isChecked();
+    o.filters = filterOptions();
+    o.windowGeometry = saveGeometry();
+    o.addFilesFolder = m_commands->addFilesFolder();
+    o.addFolderFolder = m_commands->addFolderFolder();
+    o.chosenFolder = m_runPanel->destination().chosenFolder();
+    return o;
+}
+
+void MainWindow::applyOptions(const RememberedOptions &o)
+{
+    m_runPanel->setProfileText(o.profile);
+    if (!o.destination.isEmpty())
+        m_runPanel->destination().setText(o.destination);
+    (o.openH264 ? m_actions.openH264 : m_actions.mpeg4)->setChecked(true);
+    m_actions.showErrors->setChecked(o.showErrors);
+    m_options->setFilterOptions(o.filters);
+    m_commands->setDialogFolders(o.addFilesFolder, o.addFolderFolder);
+    m_runPanel->destination().setChosenFolder(o.chosenFolder);
+}
+
+FilterOptions MainWindow::filterOptions() const
+{
+    return m_options->filterOptions();
+}
+
+int MainWindow::simultaneousConversions() const
+{
+    return m_actions.simultaneousConversions();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    dropFiles(event->mimeData()->urls());
+    event->acceptProposedAction();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The toolkit would put the program's name in an empty title bar.
+    if (windowTitle().isEmpty())
+        Platform::showEmptyCaption(windowHandle());
+    if (!m_identity.error.isEmpty() && !m_creationErrorShown) {
+        m_creationErrorShown = true;
+        QTimer::singleShot(0, this, [this] {
+            QMessageBox::critical(this, QApplication::applicationName(), m_identity.error);
+        });
+    }
+}
+
+void MainWindow::quitWithoutAsking()
+{
+    m_quitting = true;
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_run->isRunning() && m_quitting) {
+        m_run->stopNow();
+    } else if (m_run->isRunning()) {
+        const auto answer = QMessageBox::question(
+            this, windowTitle(), QStringLiteral("A conversion is running. Stop it and quit?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes) {
+            event->ignore();
+            return;
+        }
+        m_run->stopNow();
+    }
+    m_memory.save(currentOptions());
+    event->accept();
+}

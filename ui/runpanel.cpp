@@ -1,0 +1,98 @@
+#include "ui/runpanel.h"
+
+#include "convert/outputnaming.h"
+#include "convert/profiles.h"
+#include "platform/programpaths.h"
+#include "ui/destinationchooser.h"
+#include "ui/fonts.h"
+#include "ui/mainactions.h"
+#include "ui/optionspanel.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+RunPanel::RunPanel(const MainActions &actions, const OptionsPanel &options, QWidget *parent)
+    : QWidget(parent), m_actions(actions), m_options(options), m_profileCombo(new QComboBox(this)),
+      m_destination(nullptr), m_convertButton(new QPushButton(QStringLiteral("Convert"), this))
+{
+    setObjectName(QStringLiteral("runPanel"));
+    setFixedWidth(238);
+    auto *profileLabel = new QLabel(QStringLiteral("Profile:"), this);
+    profileLabel->move(6, 6);
+    m_profileCombo->setObjectName(QStringLiteral("profileCombo"));
+    m_profileCombo->setAccessibleName(QStringLiteral("Profile"));
+    m_profileCombo->addItems(Profiles::names());
+    m_profileCombo->setGeometry(6, 25, 211, 21);
+    profileLabel->setBuddy(m_profileCombo);
+    auto *destinationLabel = new QLabel(QStringLiteral("Destination:"), this);
+    destinationLabel->move(6, 54);
+    m_destination = new DestinationChooser(this, 73);
+    m_convertButton->setObjectName(QStringLiteral("convertButton"));
+    m_convertButton->setAccessibleName(QStringLiteral("Convert"));
+    m_convertButton->setFont(baseFont(19));
+    m_convertButton->setGeometry(6, 100, 211, 37);
+    // The panel has no layout: its height must cover the Convert button.
+    setMinimumHeight(m_convertButton->geometry().bottom() + 7);
+    // A disabled Convert button (a run is on) ignores the key too.
+    connect(m_actions.convert, &QAction::triggered, m_convertButton, &QPushButton::click);
+    connect(m_actions.stop, &QAction::triggered, this, &RunPanel::askToStop);
+}
+
+void RunPanel::attach(BatchRun &run)
+{
+    m_run = &run;
+    connect(m_convertButton, &QPushButton::clicked, &run, &BatchRun::start);
+    connect(&run, &BatchRun::runStarted, this, [this] { m_convertButton->setEnabled(false); });
+    connect(&run, &BatchRun::runFinished, this, [this] { m_convertButton->setEnabled(true); });
+    connect(&run, &BatchRun::cannotStart, this, [this](const QString &message) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("ERROR"), message, QMessageBox::Ok,
+                        window());
+        box.exec();
+    });
+}
+
+RunSettings RunPanel::runSettings() const
+{
+    RunSettings s;
+    s.destination = m_destination->folder();
+    s.relativeBase = QDir::homePath();
+    s.profile = m_profileCombo->currentText();
+    s.openH264 = m_actions.openH264->isChecked();
+    s.showErrors = m_actions.showErrors->isChecked();
+    s.jobs = m_actions.simultaneousConversions();
+    return s;
+}
+
+FilterChain RunPanel::filterChain() const
+{
+    FilterOptions options = m_options.filterOptions();
+    if (!options.overlayImageFile.isEmpty())
+        options.overlayImageFile =
+            resolveFolder(expandHome(options.overlayImageFile), QDir::homePath());
+    return buildFilterChain(options, &Platform::fileExists);
+}
+
+QString RunPanel::profileText() const
+{
+    return m_profileCombo->currentText();
+}
+
+void RunPanel::setProfileText(const QString &profile)
+{
+    m_profileCombo->setCurrentText(profile);
+}
+
+void RunPanel::askToStop()
+{
+    if (!m_run || !m_run->isRunning())
+        return;
+    const auto answer = QMessageBox::question(window(), window()->windowTitle(),
+                                              QStringLiteral("Stop the conversion?"),
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes && m_run->isRunning())
+        m_run->stop();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "convert/batchrun.h"
+#include "convert/filterchain.h"
+
+#include <QWidget>
+
+class DestinationChooser;
+class OptionsPanel;
+class QComboBox;
+class QPushButton;
+struct MainActions;
+
+// The right-hand panel: the profile, the destination and Convert. It reads
+// what a run takes for each file (the run settings and the filter chain) and
+// asks before Escape stops a run.
+class RunPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    RunPanel(const MainActions &actions, const OptionsPanel &options, QWidget *parent);
+    Q_DISABLE_COPY_MOVE(RunPanel)
+
+    // Starts and follows `run`: Convert starts it, and is off while it runs.
+    void attach(BatchRun &run);
+
+    RunSettings runSettings() const;
+    // The filters as the options panel has them now, the overlay image's
+    // path taken like the destination's.
+    FilterChain filterChain() const;
+
+    QString profileText() const;
+    void setProfileText(const QString &profile);
+    DestinationChooser &destination() { return *m_destination; }
+    const DestinationChooser &destination() const { return *m_destination; }
+
+    // Escape: asks, then stops the run.
+    void askToStop();
+
+    // For the window's tab order.
+    QComboBox *profileCombo() const { return m_profileCombo; }
+    QPushButton *convertButton() const { return m_convertButton; }
+
+private:
+    const MainActions &m_actions;
+    const OptionsPanel &m_options;
+    QComboBox *m_profileCombo;
+    DestinationChooser *m_destination;
+    QPushButton *m_convertButton;
+    BatchRun *m_run = nullptr;
+};

@@ -1,0 +1,40 @@
+#include "ui/windowmemory.h"
+
+#include "online/settingsstore.h"
+
+namespace {
+// Beside the update check's values, as it has always been stored.
+const QString kSettings = QStringLiteral("Settings");
+const QString kSimultaneous = QStringLiteral("SimultaneousConversions");
+} // namespace
+
+RememberedOptions WindowMemory::load() const
+{
+    if (!m_store)
+        return RememberedOptions::defaults();
+    const QString group = OptionsMemory::group();
+    return OptionsMemory::load([this, &group](const QString &name) {
+        return m_store->readString(group, name, QString());
+    });
+}
+
+void WindowMemory::save(const RememberedOptions &options) const
+{
+    if (!m_store)
+        return;
+    const QString group = OptionsMemory::group();
+    OptionsMemory::save(options, [this, &group](const QString &name, const QString &text) {
+        m_store->writeString(group, name, text);
+    });
+}
+
+int WindowMemory::simultaneousConversions() const
+{
+    return m_store ? m_store->readInteger(kSettings, kSimultaneous, 1) : 1;
+}
+
+void WindowMemory::setSimultaneousConversions(int count) const
+{
+    if (m_store)
+        m_store->writeInteger(kSettings, kSimultaneous, count);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "convert/rememberedoptions.h"
+
+#include <memory>
+
+class SettingsStore;
+
+// The one route between the main window and the per-user settings store:
+// the remembered options, read at start and written at close, and
+// Simultaneous Conversions, written as soon as it is chosen. Without a
+// store nothing is kept.
+class WindowMemory
+{
+public:
+    void setStore(std::shared_ptr<SettingsStore> store) { m_store = std::move(store); }
+    bool hasStore() const { return m_store != nullptr; }
+
+    RememberedOptions load() const;
+    // A store that cannot be written keeps the values for this run only.
+    void save(const RememberedOptions &options) const;
+
+    int simultaneousConversions() const;
+    void setSimultaneousConversions(int count) const;
+
+private:
+    std::shared_ptr<SettingsStore> m_store;
+};
