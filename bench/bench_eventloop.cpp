@@ -4,6 +4,7 @@
 // Usage: bench_eventloop CLIP [DEST] [JOBS]
 #include "stallprobe.h"
 #include "ui/appform.h"
+#include "ui/joblistcontrol.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTreeWidget>
 
 #include <cstdio>
 
@@ -45,8 +45,9 @@ int main(int argc, char **argv)
     QObject::connect(&form.batchRun(), &BatchRun::runFinished, [&] {
         probe.stop();
         QStringList statuses;
-        for (int i = 0; i < form.ListView1->topLevelItemCount(); ++i)
-            statuses << form.ListView1->topLevelItem(i)->text(1);
+        const JobListControl &list = form.jobList();
+        for (auto entry = list.jobs().nextAfter(0); entry; entry = list.jobs().nextAfter(entry->id))
+            statuses << list.status(entry->id);
         std::printf(
             "%d at once, status %s, %lld output chunks, %lld ticks, longest stall %.1f ms\n", jobs,
             qPrintable(statuses.join(u',')), chunks, probe.ticks(), probe.worstMs());

@@ -6,11 +6,11 @@
 #include "stallprobe.h"
 #include "ui/appform.h"
 #include "ui/folderscanfeed.h"
+#include "ui/joblistcontrol.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTreeWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -76,8 +76,8 @@ int main(int argc, char **argv)
         form.AddPaths({root});
         loop.exec();
         probe.stop();
-        if (form.ListView1->topLevelItemCount() != count) {
-            std::fprintf(stderr, "listed %d of %d\n", form.ListView1->topLevelItemCount(), count);
+        if (form.jobList().count() != count) {
+            std::fprintf(stderr, "listed %d of %d\n", form.jobList().count(), count);
             return 1;
         }
         totals << lastEntry;

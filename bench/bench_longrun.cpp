@@ -5,6 +5,7 @@
 // Usage: bench_longrun [JOBS [COUNT ...]]   (default: 2 encoders, 500 and 5000 entries)
 #include "stallprobe.h"
 #include "ui/appform.h"
+#include "ui/joblistcontrol.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -70,8 +70,9 @@ int main(int argc, char **argv)
         probe.stop();
         const double seconds = probe.elapsedMs() / 1e3;
         int ok = 0;
-        for (int i = 0; i < form.ListView1->topLevelItemCount(); ++i)
-            ok += form.ListView1->topLevelItem(i)->text(1) == QLatin1String("OK");
+        const JobListControl &list = form.jobList();
+        for (auto entry = list.jobs().nextAfter(0); entry; entry = list.jobs().nextAfter(entry->id))
+            ok += list.status(entry->id) == QLatin1String("OK");
         std::printf("%d entries, %d at once: %.2f s, %.2f ms per entry, longest stall %.1f ms "
                     "(at %.2f s), %d OK\n",
                     count, jobs, seconds, seconds * 1000 / count, probe.worstMs(),
