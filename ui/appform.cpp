@@ -47,7 +47,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <algorithm>
 #include <system_error>
@@ -127,7 +127,7 @@ TAppForm::TAppForm(QWidget *parent) : QMainWindow(parent)
     connect(RemovefromList1, &QAction::triggered, this, &TAppForm::RemovefromList1Click);
     connect(SelectAll1, &QAction::triggered, this, &TAppForm::SelectAll1Click);
     connectKeys();
-    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &TAppForm::ListView1DblClick);
+    connect(ListView1, &QTreeView::doubleClicked, this, &TAppForm::ListView1DblClick);
     connect(ListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         PopupMenu1->popup(ListView1->viewport()->mapToGlobal(at));
     });
@@ -327,7 +327,7 @@ void TAppForm::ShowinExplorer1Click()
 void TAppForm::ShowLog1Click()
 {
     for (const quint64 id : m_jobs->selectedIds())
-        m_monitor->showLog(id, m_jobs->item(id)->text(0));
+        m_monitor->showLog(id, m_jobs->path(id));
 }
 
 void TAppForm::RemovefromList1Click()

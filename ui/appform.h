@@ -29,7 +29,7 @@ class QTabWidget;
 class QTimer;
 class QToolBar;
 class QToolButton;
-class QTreeWidget;
+class QTreeView;
 class QWidget;
 class TOptionsPanel;
 class RunMonitor;
@@ -113,7 +113,7 @@ public:
     QWidget *Panel2 = nullptr;
     QWidget *Panel3 = nullptr;
     QWidget *Panel4 = nullptr;
-    QTreeWidget *ListView1 = nullptr;
+    QTreeView *ListView1 = nullptr;
     QTabWidget *PageControl1 = nullptr;
     TOptionsPanel *Options = nullptr; // the eight filter tabs
     QStatusBar *StatusBar1 = nullptr;

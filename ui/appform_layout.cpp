@@ -1,6 +1,7 @@
 // The main window's regions, built as the layout gives them.
 #include "ui/appform.h"
 
+#include "convert/joblistmodel.h"
 #include "convert/profiles.h"
 #include "ui/elidedlabel.h"
 #include "ui/optionspanel.h"
@@ -20,7 +21,7 @@
 #include <QThread>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -179,10 +180,9 @@ void TAppForm::buildCentral()
     Panel3->setObjectName(QStringLiteral("Panel3"));
     auto *listBox = new QVBoxLayout(Panel3);
     listBox->setContentsMargins(0, 0, 0, 0);
-    ListView1 = new QTreeWidget(Panel3);
+    ListView1 = new QTreeView(Panel3);
     ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setColumnCount(2);
-    ListView1->setHeaderLabels({QStringLiteral("Video File"), QStringLiteral("Status")});
+    ListView1->setModel(new JobListModel(ListView1));
     ListView1->setRootIsDecorated(false);
     ListView1->setUniformRowHeights(true);
     ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
