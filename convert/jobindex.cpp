@@ -5,7 +5,7 @@
 quint64 JobIndex::add(const QString &path)
 {
     // One lookup for the test and the insertion; ids start at 1, so 0 is new.
-    quint64 &slot = m_byPath[path];
+    quint64 &slot = m_byPath[PathKey(path)];
     if (slot != 0)
         return 0;
     slot = m_nextId++;
@@ -32,7 +32,7 @@ void JobIndex::removeRows(const std::vector<RowRange> &ranges)
         out = std::move(in, gone, out);
         const auto end = m_entries.begin() + ranges[i].last + 1;
         for (auto it = gone; it != end; ++it)
-            m_byPath.remove(it->path);
+            m_byPath.remove(PathKey(it->path));
         in = end;
     }
     out = std::move(in, m_entries.end(), out);

@@ -38,7 +38,7 @@ public:
     // Room for `count` entries, so a large addition does not rehash as it grows.
     void reserve(qsizetype count);
     bool contains(quint64 id) const { return rowOf(id) >= 0; }
-    bool containsPath(const QString &path) const { return m_byPath.contains(path); }
+    bool containsPath(const QString &path) const { return m_byPath.contains(PathKey(path)); }
     std::optional<JobRef> nextAfter(quint64 id) const;
     qsizetype size() const { return qsizetype(m_entries.size()); }
 
@@ -59,10 +59,23 @@ private:
         quint64 id;
         QString path;
     };
+    // A path with its hash worked out once: growing the table then moves
+    // entries without reading a million strings again.
+    struct PathKey
+    {
+        explicit PathKey(const QString &text) : path(text), hash(qHash(text)) {}
+        QString path;
+        size_t hash;
+        friend bool operator==(const PathKey &a, const PathKey &b)
+        {
+            return a.hash == b.hash && a.path == b.path;
+        }
+        friend size_t qHash(const PathKey &key, size_t seed = 0) { return key.hash ^ seed; }
+    };
     std::vector<Entry>::const_iterator firstAfter(quint64 id) const;
 
     quint64 m_nextId = 1;
     std::vector<Entry> m_entries;
-    QHash<QString, quint64> m_byPath;
+    QHash<PathKey, quint64> m_byPath;
     mutable quint64 m_mark = 0;
 };
