@@ -110,6 +110,7 @@ void JobListModel::removeRowRanges(const std::vector<RowRange> &ranges)
         }
         out = std::move(in, m_statuses.end(), out);
         m_statuses.erase(out, m_statuses.end());
+        m_statuses.shrink_to_fit();
         forgetRemovedTips();
         endResetModel();
         return;
@@ -121,6 +122,8 @@ void JobListModel::removeRowRanges(const std::vector<RowRange> &ranges)
         m_statuses.erase(m_statuses.begin() + range->first, m_statuses.begin() + range->last + 1);
         endRemoveRows();
     }
+    if (m_statuses.capacity() > 4 * m_statuses.size() + 4096)
+        m_statuses.shrink_to_fit();
     forgetRemovedTips();
 }
 

@@ -18,7 +18,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 QStringList captions(const QMenu *menu)
@@ -128,9 +128,10 @@ private slots:
     void regions()
     {
         TAppForm form;
-        QCOMPARE(form.ListView1->columnCount(), 2);
-        QCOMPARE(form.ListView1->headerItem()->text(0), QStringLiteral("Video File"));
-        QCOMPARE(form.ListView1->headerItem()->text(1), QStringLiteral("Status"));
+        const QAbstractItemModel *jobs = form.ListView1->model();
+        QCOMPARE(jobs->columnCount(), 2);
+        QCOMPARE(jobs->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Video File"));
+        QCOMPARE(jobs->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Status"));
         QCOMPARE(form.ListView1->columnWidth(1), 80);
         QCOMPARE(form.ListView1->selectionMode(), QAbstractItemView::ExtendedSelection);
         QCOMPARE(form.Panel4->width(), 238);

@@ -18,7 +18,6 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
 
 using WindowRows::runToEnd;
 using WindowRows::status;
@@ -231,7 +230,7 @@ private slots:
         const QString folder = QString::fromLatin1(QUrl::fromLocalFile(work.path()).toEncoded());
         form.DropFiles(
             {QUrl(folder + QStringLiteral("/%FF.mp4")), QUrl(folder + QStringLiteral("/%FE.mp4"))});
-        QCOMPARE(form.ListView1->topLevelItemCount(), 2);
+        QCOMPARE(WindowRows::rowCount(form), 2);
         QVERIFY(runToEnd(form));
         QCOMPARE(status(form, 0), QStringLiteral("Error"));
         QCOMPARE(status(form, 1), QStringLiteral("Error"));

@@ -34,13 +34,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <cmath>
 #include <csignal>
 #include <unistd.h>
 
+using WindowRows::addToSelection;
+using WindowRows::clickRow;
+using WindowRows::jobView;
 using WindowRows::listed;
+using WindowRows::rowCount;
 
 namespace {
 
@@ -142,13 +146,15 @@ private slots:
         TAppForm form;
         fill(form, 3);
         showActive(form);
-        form.ListView1->setCurrentItem(form.ListView1->topLevelItem(1));
+        clickRow(form, 1);
         (listFocused ? static_cast<QWidget *>(form.ListView1) : form.Edit1)->setFocus();
         QTRY_VERIFY(form.ListView1->hasFocus() == listFocused);
         const QImage image = form.ListView1->viewport()->grab().toImage();
         const auto rowRect = [&](int row) {
-            return form.ListView1->visualItemRect(form.ListView1->topLevelItem(row))
-                .adjusted(0, 0, -form.ListView1->columnWidth(1) - 2, -2);
+            // The file cell, short of the grid lines.
+            return jobView(form)
+                ->visualRect(jobView(form)->model()->index(row, 0))
+                .adjusted(0, 0, -2, -2);
         };
         const QRgb plain = dominant(image, rowRect(0));
         const QRgb selected = dominant(image, rowRect(1));
@@ -168,14 +174,14 @@ private slots:
         TAppForm form;
         fill(form, 8);
         for (int row : {1, 3, 4, 7})
-            form.ListView1->topLevelItem(row)->setSelected(true);
+            addToSelection(form, row);
         form.RemovefromList1->trigger();
         QCOMPARE(listed(form),
                  (QStringList{QStringLiteral("/v/clip0.mp4"), QStringLiteral("/v/clip2.mp4"),
                               QStringLiteral("/v/clip5.mp4"), QStringLiteral("/v/clip6.mp4")}));
         // The entry that moved into the first gap is current, ready for the
         // next Delete.
-        QCOMPARE(form.ListView1->currentItem()->text(0), QStringLiteral("/v/clip2.mp4"));
+        QCOMPARE(jobView(form)->currentIndex().data().toString(), QStringLiteral("/v/clip2.mp4"));
         QCOMPARE(form.jobList().jobs().size(), 4);
         QVERIFY(!form.jobList().add(QStringLiteral("/v/clip2.mp4")));
         QVERIFY(form.jobList().add(QStringLiteral("/v/clip3.mp4")));
@@ -192,10 +198,10 @@ private slots:
         form.AddPaths({dir.path()});
         form.ClearList1->trigger();
         QVERIFY(finished.wait(10000));
-        QCOMPARE(form.ListView1->topLevelItemCount(), 0);
+        QCOMPARE(rowCount(form), 0);
         QCOMPARE(form.jobList().jobs().size(), 0);
         QTest::qWait(50);
-        QCOMPARE(form.ListView1->topLevelItemCount(), 0);
+        QCOMPARE(rowCount(form), 0);
     }
 
     void addFolderScansTheTree()

@@ -12,9 +12,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
 
+using WindowRows::clickRow;
 using WindowRows::listed;
+using WindowRows::rowCount;
+using WindowRows::status;
 
 namespace {
 QString touch(const QTemporaryDir &dir, const QString &name)
@@ -40,9 +42,9 @@ private slots:
         form.Ekle(QStringLiteral("/videos/clip.mp4"), QStringLiteral("File"));
         QCOMPARE(listed(form), (QStringList{QStringLiteral("/videos/Clip.mp4"),
                                             QStringLiteral("/videos/clip.mp4")}));
-        QCOMPARE(form.ListView1->topLevelItem(0)->text(1), QString());
+        QCOMPARE(status(form, 0), QString());
         // A removed path can come back.
-        form.ListView1->setCurrentItem(form.ListView1->topLevelItem(0));
+        clickRow(form, 0);
         form.RemovefromList1->trigger();
         form.Ekle(QStringLiteral("/videos/Clip.mp4"), QStringLiteral("File"));
         QCOMPARE(listed(form).size(), 2);
@@ -121,7 +123,7 @@ private slots:
         form.SelectAll1->trigger();
         QCOMPARE(form.jobList().selectedPaths().size(), 1000);
         form.RemovefromList1->trigger();
-        QCOMPARE(form.ListView1->topLevelItemCount(), 0);
+        QCOMPARE(rowCount(form), 0);
         QCOMPARE(form.jobList().jobs().size(), 0);
         // The index forgot them too: every path can come back.
         form.Ekle(QStringLiteral("/v/clip0.mp4"), QStringLiteral("File"));
@@ -136,7 +138,7 @@ private slots:
             a->trigger();
         form.ListView1DblClick();
         QVERIFY(catcher.opened.isEmpty());
-        QCOMPARE(form.ListView1->topLevelItemCount(), 0);
+        QCOMPARE(rowCount(form), 0);
     }
 
     void addFilesDialog()
@@ -177,7 +179,7 @@ private slots:
         form.Ekle(present, QStringLiteral("File"));
         form.Ekle(missing, QStringLiteral("File"));
 
-        form.ListView1->setCurrentItem(form.ListView1->topLevelItem(0));
+        clickRow(form, 0);
         form.ListView1DblClick();
         QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(present)});
 
@@ -192,13 +194,13 @@ private slots:
                 buttons << b->text();
             box->accept();
         });
-        form.ListView1->setCurrentItem(form.ListView1->topLevelItem(1));
+        clickRow(form, 1);
         form.Open1->trigger();
         QCOMPARE(caption, QStringLiteral("Warning"));
         QCOMPARE(text, QStringLiteral("File not found!\n\n") + missing);
         QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
         QCOMPARE(catcher.opened.size(), 1);
-        QCOMPARE(form.ListView1->topLevelItemCount(), 2);
+        QCOMPARE(rowCount(form), 2);
     }
 };
 

@@ -17,7 +17,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
 
 using WindowRows::runToEnd;
 using WindowRows::status;
@@ -142,12 +141,12 @@ private slots:
         QCOMPARE(status(form, 1), QStringLiteral("Error"));
         QCOMPARE(form.StatusPanel0->text(), QStringLiteral("Finished — 1 OK, 1 Error"));
 
-        const QString tip = form.ListView1->topLevelItem(1)->toolTip(1);
+        const QString tip = WindowRows::statusTip(form, 1);
         QVERIFY2(tip.endsWith(QStringLiteral("Invalid data found when processing input")),
                  qPrintable(tip));
-        QVERIFY(form.ListView1->topLevelItem(0)->toolTip(1).isEmpty());
+        QVERIFY(WindowRows::statusTip(form, 0).isEmpty());
 
-        form.ListView1->setCurrentItem(form.ListView1->topLevelItem(1));
+        WindowRows::clickRow(form, 1);
         form.PopupMenu1->aboutToShow();
         QVERIFY(form.ShowLog1->isEnabled());
         form.ShowLog1->trigger();
@@ -199,7 +198,7 @@ private slots:
         QVERIFY(log->output().size() < BoundedLog::kDefaultLimit * 5 / 4 + 100);
         QVERIFY(form.batchRun().log().size() < BoundedLog::kDefaultLimit * 5 / 4 + 1000);
         QVERIFY(form.Memo1->toPlainText().size() < BoundedLog::kDefaultLimit * 5 / 4 + 1000);
-        QCOMPARE(form.ListView1->topLevelItem(0)->toolTip(1),
+        QCOMPARE(WindowRows::statusTip(form, 0),
                  QStringLiteral(
                      "Error while decoding stream #0:0: Invalid data found when processing input"));
         // Unbounded, the text alone would be 40 MB (two bytes a character).

@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-#include <QTreeWidget>
+#include "windowrows.h"
 
 class TestSimultaneous : public QObject
 {
@@ -86,9 +86,9 @@ private slots:
         QVERIFY(form.close());
         QCOMPARE(questions, 1);
         QVERIFY(!form.batchRun().isRunning());
-        QCOMPARE(form.ListView1->topLevelItem(0)->text(1), QStringLiteral("Stopped"));
-        QCOMPARE(form.ListView1->topLevelItem(1)->text(1), QStringLiteral("Stopped"));
-        QCOMPARE(form.ListView1->topLevelItem(2)->text(1), QString());
+        QCOMPARE(WindowRows::status(form, 0), QStringLiteral("Stopped"));
+        QCOMPARE(WindowRows::status(form, 1), QStringLiteral("Stopped"));
+        QCOMPARE(WindowRows::status(form, 2), QString());
         QVERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("a.mp4"))));
         QVERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("b.mp4"))));
         // No second question turns up afterwards.
