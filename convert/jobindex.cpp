@@ -63,7 +63,11 @@ void JobIndex::clear()
 
 void JobIndex::reserve(qsizetype count)
 {
-    m_entries.reserve(size_t(count));
+    if (size_t(count) <= m_entries.capacity())
+        return;
+    // A folder scan asks again after every slice, each time for a little
+    // more: growing by half at least keeps that from copying every slice.
+    m_entries.reserve(std::max(size_t(count), m_entries.capacity() * 3 / 2));
     m_byPath.reserve(count);
 }
 

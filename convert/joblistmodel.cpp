@@ -1,5 +1,7 @@
 #include "convert/joblistmodel.h"
 
+#include <algorithm>
+
 namespace {
 // Removing a range moves every row after it; past this many moves in all,
 // one pass and a reset cost less than a signal per range.
@@ -89,7 +91,8 @@ qsizetype JobListModel::addPaths(const QStringList &paths)
 void JobListModel::reserve(qsizetype count)
 {
     m_index.reserve(count);
-    m_statuses.reserve(size_t(count));
+    if (size_t(count) > m_statuses.capacity())
+        m_statuses.reserve(std::max(size_t(count), m_statuses.capacity() * 3 / 2));
 }
 
 void JobListModel::removeRowRanges(const std::vector<RowRange> &ranges)
