@@ -83,9 +83,10 @@ int main(int argc, char **argv)
         totals << lastEntry;
         stalls << probe.worstMs();
         cpuStalls << probe.worstCpuMs();
-        std::printf("round %d: last entry after %.0f ms, longest stall %.1f ms (UI thread CPU "
-                    "%.1f ms)\n",
-                    round + 1, totals.constLast(), stalls.constLast(), cpuStalls.constLast());
+        std::printf("round %d: last entry after %.0f ms, longest stall %.1f ms ending at %.0f ms "
+                    "(UI thread CPU %.1f ms)\n",
+                    round + 1, totals.constLast(), stalls.constLast(), probe.worstAtMs(),
+                    cpuStalls.constLast());
     }
     std::printf("%d files: median time to last entry %.0f ms, median longest stall %.1f ms "
                 "(UI thread CPU %.1f ms)\n",

@@ -10,6 +10,16 @@ constexpr qsizetype kMovesBeforeReset = 4000000;
 
 JobListModel::JobListModel(QObject *parent) : QAbstractTableModel(parent) {}
 
+QModelIndex JobListModel::index(int row, int column, const QModelIndex &parent) const
+{
+    // The view asks for every row each time it lays the list out: the
+    // inherited check would ask rowCount and columnCount each time.
+    if (parent.isValid() || row < 0 || column < 0 || size_t(row) >= m_statuses.size()
+        || column >= ColumnCount)
+        return {};
+    return createIndex(row, column);
+}
+
 int JobListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_statuses.size());

@@ -24,6 +24,7 @@ public:
     explicit JobListModel(QObject *parent = nullptr);
     Q_DISABLE_COPY_MOVE(JobListModel)
 
+    QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
