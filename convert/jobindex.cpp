@@ -79,9 +79,9 @@ std::vector<JobIndex::Entry>::const_iterator JobIndex::firstAfter(quint64 id) co
 
 qsizetype JobIndex::rowOf(quint64 id) const
 {
-    const auto it = std::lower_bound(
-        m_entries.cbegin(), m_entries.cend(), id,
-        [](const Entry &entry, quint64 value) { return entry.id < value; });
+    const auto it =
+        std::lower_bound(m_entries.cbegin(), m_entries.cend(), id,
+                         [](const Entry &entry, quint64 value) { return entry.id < value; });
     return it != m_entries.cend() && it->id == id ? qsizetype(it - m_entries.cbegin()) : -1;
 }
 

@@ -14,8 +14,8 @@ QModelIndex JobListModel::index(int row, int column, const QModelIndex &parent) 
 {
     // The view asks for every row each time it lays the list out: the
     // inherited check would ask rowCount and columnCount each time.
-    if (parent.isValid() || row < 0 || column < 0 || size_t(row) >= m_statuses.size()
-        || column >= ColumnCount)
+    if (parent.isValid() || row < 0 || column < 0 || size_t(row) >= m_statuses.size() ||
+        column >= ColumnCount)
         return {};
     return createIndex(row, column);
 }

@@ -60,8 +60,8 @@ void JobListControl::removeSelected()
     m_model->removeRowRanges(rows);
     // As in a file manager: the entry that moved up into the gap is current.
     if (const int left = count()) {
-        m_view->selectionModel()->setCurrentIndex(m_model->index(std::min(firstRemoved, left - 1), 0),
-                                                  QItemSelectionModel::NoUpdate);
+        m_view->selectionModel()->setCurrentIndex(
+            m_model->index(std::min(firstRemoved, left - 1), 0), QItemSelectionModel::NoUpdate);
     }
 }
 

@@ -36,22 +36,22 @@ private slots:
         QTest::addColumn<QList<int>>("kept");
         QTest::newRow("first") << 4 << Ranges{{0, 0}} << QList<int>{1, 2, 3};
         QTest::newRow("last") << 4 << Ranges{{3, 3}} << QList<int>{0, 1, 2};
-        QTest::newRow("scattered") << 8 << Ranges{{1, 1}, {3, 4}, {7, 7}}
-                                   << QList<int>{0, 2, 5, 6};
+        QTest::newRow("scattered") << 8 << Ranges{{1, 1}, {3, 4}, {7, 7}} << QList<int>{0, 2, 5, 6};
         QTest::newRow("all but the first") << 5 << Ranges{{1, 4}} << QList<int>{0};
         // Enough moves in all that one pass and a reset replace the signals.
-        QTest::newRow("every other of many")
-            << 6000 << [] {
-                   Ranges r;
-                   for (int row = 0; row < 6000; row += 2)
-                       r << qMakePair(row, row);
-                   return r;
-               }() << [] {
-                   QList<int> k;
-                   for (int row = 1; row < 6000; row += 2)
-                       k << row;
-                   return k;
-               }();
+        QTest::newRow("every other of many") << 6000 <<
+            [] {
+                Ranges r;
+                for (int row = 0; row < 6000; row += 2)
+                    r << qMakePair(row, row);
+                return r;
+            }()
+                                             << [] {
+                                                    QList<int> k;
+                                                    for (int row = 1; row < 6000; row += 2)
+                                                        k << row;
+                                                    return k;
+                                                }();
     }
     void removeRowRanges()
     {

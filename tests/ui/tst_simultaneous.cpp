@@ -4,6 +4,7 @@
 #include "modalwatcher.h"
 #include "ui/appform.h"
 
+#include "windowrows.h"
 #include <QAction>
 #include <QActionGroup>
 #include <QLabel>
@@ -14,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-#include "windowrows.h"
 
 class TestSimultaneous : public QObject
 {
