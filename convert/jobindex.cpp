@@ -30,22 +30,10 @@ void JobIndex::removeRows(const std::vector<RowRange> &ranges)
     // When most entries go, indexing the few that stay is cheaper than
     // taking each one that goes out of the table.
     const bool rebuild = removed > size() / 2;
-    // Compacting in place: each kept entry moves once, however many ranges.
-    auto out = m_entries.begin() + ranges.front().first;
-    auto in = out;
-    for (const RowRange &range : ranges) {
-        const auto gone = m_entries.begin() + range.first;
-        out = std::move(in, gone, out);
-        const auto end = m_entries.begin() + range.last + 1;
+    eraseRowRanges(m_entries, ranges, [&](const Entry &entry) {
         if (!rebuild)
-            for (auto it = gone; it != end; ++it)
-                m_byPath.remove(PathKey(it->path));
-        in = end;
-    }
-    out = std::move(in, m_entries.end(), out);
-    m_entries.erase(out, m_entries.end());
-    if (m_entries.capacity() > 4 * m_entries.size() + 4096)
-        m_entries.shrink_to_fit();
+            m_byPath.remove(PathKey(entry.path));
+    });
     if (rebuild) {
         m_byPath = {};
         m_byPath.reserve(size());

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,30 @@ struct RowRange
     qsizetype first = 0;
     qsizetype last = 0;
 };
+
+// Removes the rows of every range (ascending, not overlapping) in one pass:
+// each row that stays moves once, however many ranges there are. `leaving`
+// sees each removed row first.
+template <typename Row, typename Leaving>
+void eraseRowRanges(std::vector<Row> &rows, const std::vector<RowRange> &ranges, Leaving leaving)
+{
+    if (ranges.empty())
+        return;
+    auto out = rows.begin() + ranges.front().first;
+    auto in = out;
+    for (const RowRange &range : ranges) {
+        const auto gone = rows.begin() + range.first;
+        const auto end = rows.begin() + range.last + 1;
+        out = std::move(in, gone, out);
+        for (auto it = gone; it != end; ++it)
+            leaving(*it);
+        in = end;
+    }
+    out = std::move(in, rows.end(), out);
+    rows.erase(out, rows.end());
+    if (rows.capacity() > 4 * rows.size() + 4096)
+        rows.shrink_to_fit();
+}
 
 // The job list's order and its duplicate test. Ids grow in list order (entries
 // are only appended or removed), so the entries are kept in a plain array in

@@ -115,15 +115,7 @@ void JobListModel::removeRowRanges(const std::vector<RowRange> &ranges)
     if (moves > kMovesBeforeReset) {
         beginResetModel();
         m_index.removeRows(ranges);
-        auto out = m_statuses.begin() + ranges.front().first;
-        auto in = out;
-        for (const RowRange &range : ranges) {
-            out = std::move(in, m_statuses.begin() + range.first, out);
-            in = m_statuses.begin() + range.last + 1;
-        }
-        out = std::move(in, m_statuses.end(), out);
-        m_statuses.erase(out, m_statuses.end());
-        m_statuses.shrink_to_fit();
+        eraseRowRanges(m_statuses, ranges, [](const QString &) {});
         forgetRemovedTips();
         endResetModel();
         return;
@@ -132,11 +124,9 @@ void JobListModel::removeRowRanges(const std::vector<RowRange> &ranges)
     for (auto range = ranges.rbegin(); range != ranges.rend(); ++range) {
         beginRemoveRows({}, int(range->first), int(range->last));
         m_index.removeRows({*range});
-        m_statuses.erase(m_statuses.begin() + range->first, m_statuses.begin() + range->last + 1);
+        eraseRowRanges(m_statuses, {*range}, [](const QString &) {});
         endRemoveRows();
     }
-    if (m_statuses.capacity() > 4 * m_statuses.size() + 4096)
-        m_statuses.shrink_to_fit();
     forgetRemovedTips();
 }
 
