@@ -2,13 +2,14 @@
 // their output, during a real conversion of JOBS copies of the clip, JOBS encoders at once (default
 // 1). Goal: at most 50 ms with one, 16 ms with two.
 // Usage: bench_eventloop CLIP [DEST] [JOBS]
+#include "stallprobe.h"
 #include "convert/batchrun.h"
 #include "core/identity.h"
 #include "platform/programpaths.h"
-#include "stallprobe.h"
 #include "ui/folderscanfeed.h"
 #include "ui/joblistcontrol.h"
 #include "ui/mainwindow.h"
+#include "ui/joblistcontrol.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTreeWidget>
 
 #include <cstdio>
 
@@ -33,8 +33,7 @@ int main(int argc, char **argv)
     const int jobs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 1;
     MainWindow form(loadIdentity(Platform::programFile()));
     form.show();
-    form.findChild<QLineEdit *>(QStringLiteral("destinationEdit"))
-        ->setText(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::tempPath());
+    form.findChild<QLineEdit *>(QStringLiteral("destinationEdit"))->setText(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::tempPath());
     form.addJob(QString::fromLocal8Bit(argv[1]));
     QTemporaryDir copies;
     for (int i = 2; i <= jobs; ++i) {
@@ -42,9 +41,7 @@ int main(int argc, char **argv)
         QFile::copy(QString::fromLocal8Bit(argv[1]), copy);
         form.addJob(copy);
     }
-    if (QAction *item = form.findChild<QActionGroup *>(QStringLiteral("simultaneousGroup"))
-                            ->actions()
-                            .value(jobs - 1))
+    if (QAction *item = form.findChild<QActionGroup *>(QStringLiteral("simultaneousGroup"))->actions().value(jobs - 1))
         item->setChecked(true); // not trigger(): the user's remembered choice stays
 
     StallProbe probe;
@@ -53,19 +50,16 @@ int main(int argc, char **argv)
     QObject::connect(&form.batchRun(), &BatchRun::runFinished, [&] {
         probe.stop();
         QStringList statuses;
-        for (int i = 0;
-             i < form.findChild<QTreeWidget *>(QStringLiteral("jobView"))->topLevelItemCount(); ++i)
-            statuses << form.findChild<QTreeWidget *>(QStringLiteral("jobView"))
-                            ->topLevelItem(i)
-                            ->text(1);
+        const JobListControl &list = form.jobList();
+        for (auto entry = list.jobs().nextAfter(0); entry; entry = list.jobs().nextAfter(entry->id))
+            statuses << list.status(entry->id);
         std::printf(
             "%d at once, status %s, %lld output chunks, %lld ticks, longest stall %.1f ms\n", jobs,
             qPrintable(statuses.join(u',')), chunks, probe.ticks(), probe.worstMs());
         QApplication::quit();
     });
     QTimer::singleShot(200, [&] {
-        form.findChild<QPushButton *>(QStringLiteral("convertButton"))
-            ->click(); // its own start is not an encoder's stall
+        form.findChild<QPushButton *>(QStringLiteral("convertButton"))->click(); // its own start is not an encoder's stall
         probe.start();
     });
     return QApplication::exec();

@@ -3,18 +3,19 @@
 // wall time and as the UI thread's own CPU time. Five rounds, each on a new
 // window; medians. Goals: stall at most 16 ms, total at most 3 s.
 // Usage: bench_folderscan [FOLDER [COUNT]]; the folder is filled on first use.
+#include "stallprobe.h"
 #include "convert/batchrun.h"
 #include "core/identity.h"
 #include "platform/programpaths.h"
-#include "stallprobe.h"
 #include "ui/folderscanfeed.h"
 #include "ui/joblistcontrol.h"
 #include "ui/mainwindow.h"
+#include "ui/folderscanfeed.h"
+#include "ui/joblistcontrol.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTreeWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -80,20 +81,17 @@ int main(int argc, char **argv)
         form.addPaths({root});
         loop.exec();
         probe.stop();
-        if (form.findChild<QTreeWidget *>(QStringLiteral("jobView"))->topLevelItemCount() !=
-            count) {
-            std::fprintf(
-                stderr, "listed %d of %d\n",
-                form.findChild<QTreeWidget *>(QStringLiteral("jobView"))->topLevelItemCount(),
-                count);
+        if (form.jobList().count() != count) {
+            std::fprintf(stderr, "listed %d of %d\n", form.jobList().count(), count);
             return 1;
         }
         totals << lastEntry;
         stalls << probe.worstMs();
         cpuStalls << probe.worstCpuMs();
-        std::printf("round %d: last entry after %.0f ms, longest stall %.1f ms (UI thread CPU "
-                    "%.1f ms)\n",
-                    round + 1, totals.constLast(), stalls.constLast(), cpuStalls.constLast());
+        std::printf("round %d: last entry after %.0f ms, longest stall %.1f ms ending at %.0f ms "
+                    "(UI thread CPU %.1f ms)\n",
+                    round + 1, totals.constLast(), stalls.constLast(), probe.worstAtMs(),
+                    cpuStalls.constLast());
     }
     std::printf("%d files: median time to last entry %.0f ms, median longest stall %.1f ms "
                 "(UI thread CPU %.1f ms)\n",

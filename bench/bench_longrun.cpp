@@ -3,13 +3,14 @@
 // window's own cost per entry: status, counts, estimate, logs. Goal: the
 // time per entry stays flat from a short list to a long one.
 // Usage: bench_longrun [JOBS [COUNT ...]]   (default: 2 encoders, 500 and 5000 entries)
+#include "stallprobe.h"
 #include "convert/batchrun.h"
 #include "core/identity.h"
 #include "platform/programpaths.h"
-#include "stallprobe.h"
 #include "ui/folderscanfeed.h"
 #include "ui/joblistcontrol.h"
 #include "ui/mainwindow.h"
+#include "ui/joblistcontrol.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,16 +57,13 @@ int main(int argc, char **argv)
     for (const int count : std::as_const(counts)) {
         MainWindow form(loadIdentity(Platform::programFile()));
         form.show();
-        form.findChild<QLineEdit *>(QStringLiteral("destinationEdit"))
-            ->setText(work.filePath(QStringLiteral("out%1").arg(count)));
+        form.findChild<QLineEdit *>(QStringLiteral("destinationEdit"))->setText(work.filePath(QStringLiteral("out%1").arg(count)));
         QStringList paths;
         for (int i = 0; i < count; ++i)
             paths << work.filePath(QStringLiteral("clip %1.mp4").arg(i));
         for (const QString &path : std::as_const(paths))
             form.addJob(path);
-        if (QAction *item = form.findChild<QActionGroup *>(QStringLiteral("simultaneousGroup"))
-                                ->actions()
-                                .value(jobs - 1))
+        if (QAction *item = form.findChild<QActionGroup *>(QStringLiteral("simultaneousGroup"))->actions().value(jobs - 1))
             item->setChecked(true);
 
         StallProbe probe;
@@ -78,11 +75,9 @@ int main(int argc, char **argv)
         probe.stop();
         const double seconds = probe.elapsedMs() / 1e3;
         int ok = 0;
-        for (int i = 0;
-             i < form.findChild<QTreeWidget *>(QStringLiteral("jobView"))->topLevelItemCount(); ++i)
-            ok += form.findChild<QTreeWidget *>(QStringLiteral("jobView"))
-                      ->topLevelItem(i)
-                      ->text(1) == QLatin1String("OK");
+        const JobListControl &list = form.jobList();
+        for (auto entry = list.jobs().nextAfter(0); entry; entry = list.jobs().nextAfter(entry->id))
+            ok += list.status(entry->id) == QLatin1String("OK");
         std::printf("%d entries, %d at once: %.2f s, %.2f ms per entry, longest stall %.1f ms "
                     "(at %.2f s), %d OK\n",
                     count, jobs, seconds, seconds * 1000 / count, probe.worstMs(),

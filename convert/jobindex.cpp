@@ -1,55 +1,87 @@
 #include "convert/jobindex.h"
 
-#include <iterator>
+#include <algorithm>
 
 quint64 JobIndex::add(const QString &path)
 {
-    if (m_byPath.contains(path))
+    // One lookup for the test and the insertion; ids start at 1, so 0 is new.
+    quint64 &slot = m_byPath[PathKey(path)];
+    if (slot != 0)
         return 0;
-    const quint64 id = m_nextId++;
-    m_byId.emplace_hint(m_byId.end(), id, path);
-    m_byPath.insert(path, id);
-    ++m_afterMark; // new ids are always past the mark
-    return id;
+    slot = m_nextId++;
+    m_entries.push_back({slot, path});
+    return slot;
 }
 
 void JobIndex::remove(quint64 id)
 {
-    const auto it = m_byId.find(id);
-    if (it == m_byId.end())
+    const qsizetype row = rowOf(id);
+    if (row >= 0)
+        removeRows({{row, row}});
+}
+
+void JobIndex::removeRows(const std::vector<RowRange> &ranges)
+{
+    if (ranges.empty())
         return;
-    if (id > m_mark)
-        --m_afterMark;
-    m_byPath.remove(it->second);
-    m_byId.erase(it);
+    qsizetype removed = 0;
+    for (const RowRange &range : ranges)
+        removed += range.last - range.first + 1;
+    // When most entries go, indexing the few that stay is cheaper than
+    // taking each one that goes out of the table.
+    const bool rebuild = removed > size() / 2;
+    eraseRowRanges(m_entries, ranges, [&](const Entry &entry) {
+        if (!rebuild)
+            m_byPath.remove(PathKey(entry.path));
+    });
+    if (rebuild) {
+        m_byPath = {};
+        m_byPath.reserve(size());
+        for (const Entry &entry : m_entries)
+            m_byPath.insert(PathKey(entry.path), entry.id);
+    }
 }
 
 void JobIndex::clear()
 {
-    m_byId.clear();
-    m_byPath.clear();
-    m_afterMark = 0;
+    // Swapped out rather than cleared: a million entries' memory goes back.
+    std::vector<Entry>().swap(m_entries);
+    m_byPath = {};
+}
+
+void JobIndex::reserve(qsizetype count)
+{
+    if (size_t(count) <= m_entries.capacity())
+        return;
+    // A folder scan asks again after every slice, each time for a little
+    // more: growing by half at least keeps that from copying every slice.
+    m_entries.reserve(std::max(size_t(count), m_entries.capacity() * 3 / 2));
+    m_byPath.reserve(count);
+}
+
+std::vector<JobIndex::Entry>::const_iterator JobIndex::firstAfter(quint64 id) const
+{
+    return std::upper_bound(m_entries.cbegin(), m_entries.cend(), id,
+                            [](quint64 value, const Entry &entry) { return value < entry.id; });
+}
+
+qsizetype JobIndex::rowOf(quint64 id) const
+{
+    const auto it =
+        std::lower_bound(m_entries.cbegin(), m_entries.cend(), id,
+                         [](const Entry &entry, quint64 value) { return entry.id < value; });
+    return it != m_entries.cend() && it->id == id ? qsizetype(it - m_entries.cbegin()) : -1;
 }
 
 std::optional<JobRef> JobIndex::nextAfter(quint64 id) const
 {
-    const auto it = m_byId.upper_bound(id);
-    if (it == m_byId.end())
+    const auto it = firstAfter(id);
+    if (it == m_entries.cend())
         return std::nullopt;
-    return JobRef{it->first, it->second};
+    return JobRef{it->id, it->path};
 }
 
-void JobIndex::setRunMark(quint64 id) const
+qsizetype JobIndex::countAfterRunMark() const
 {
-    if (id == 0) {
-        m_afterMark = size();
-    } else if (id < m_mark) {
-        m_afterMark = qsizetype(std::distance(m_byId.upper_bound(id), m_byId.end()));
-    } else {
-        // Forwards: only the entries passed over leave the count; a run
-        // moves to the next entry, so this is one step.
-        for (auto it = m_byId.upper_bound(m_mark); it != m_byId.end() && it->first <= id; ++it)
-            --m_afterMark;
-    }
-    m_mark = id;
+    return qsizetype(m_entries.cend() - firstAfter(m_mark));
 }

@@ -13,7 +13,6 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QTreeWidgetItem>
 
 #include <algorithm>
 
@@ -117,7 +116,7 @@ void JobListCommands::revealSelected()
 void JobListCommands::showSelectedLogs()
 {
     for (const quint64 id : m_jobs.selectedIds())
-        m_monitor.showLog(id, m_jobs.item(id)->text(0));
+        m_monitor.showLog(id, m_jobs.path(id));
 }
 
 void JobListCommands::removeSelected()

@@ -1,99 +1,73 @@
 #include "ui/joblistcontrol.h"
 
-#include <QSet>
-#include <QTreeWidget>
+#include <QItemSelectionModel>
+#include <QTreeView>
 
 #include <algorithm>
 
-namespace {
-constexpr int kIdRole = Qt::UserRole + 1;
-}
-
-JobListControl::JobListControl(QTreeWidget *view) : m_view(view) {}
-
-QTreeWidgetItem *JobListControl::makeItem(quint64 id, const QString &path)
+JobListControl::JobListControl(QTreeView *view)
+    : m_view(view), m_model(qobject_cast<JobListModel *>(view->model()))
 {
-    auto *item = new QTreeWidgetItem(QStringList{path, QString()});
-    item->setData(0, kIdRole, QVariant::fromValue<quint64>(id));
-    m_items.insert(id, item);
-    return item;
-}
-
-void JobListControl::forget(QTreeWidgetItem *item)
-{
-    const quint64 id = item->data(0, kIdRole).value<quint64>();
-    m_index.remove(id);
-    m_items.remove(id);
+    Q_ASSERT(m_model);
 }
 
 bool JobListControl::add(const QString &path)
 {
-    const quint64 id = m_index.add(path);
-    if (id == 0)
-        return false;
-    m_view->addTopLevelItem(makeItem(id, path));
-    return true;
+    return m_model->add(path) != 0;
 }
 
 qsizetype JobListControl::addPaths(const QStringList &paths)
 {
-    QList<QTreeWidgetItem *> items;
-    items.reserve(paths.size());
-    for (const QString &path : paths)
-        if (const quint64 id = m_index.add(path))
-            items << makeItem(id, path);
-    m_view->addTopLevelItems(items);
-    return items.size();
+    return m_model->addPaths(paths);
 }
 
 void JobListControl::reserve(qsizetype count)
 {
-    if (count <= m_items.capacity())
-        return;
-    m_index.reserve(count);
-    m_items.reserve(count);
+    if (count > m_model->jobs().size())
+        m_model->reserve(count);
+}
+
+std::vector<RowRange> JobListControl::selectedRows() const
+{
+    std::vector<RowRange> ranges;
+    const QItemSelection selection = m_view->selectionModel()->selection();
+    ranges.reserve(size_t(selection.size()));
+    for (const QItemSelectionRange &range : selection)
+        ranges.push_back({range.top(), range.bottom()});
+    std::sort(ranges.begin(), ranges.end(),
+              [](const RowRange &a, const RowRange &b) { return a.first < b.first; });
+    // A selection may hold the same row twice, once per column range.
+    std::vector<RowRange> merged;
+    for (const RowRange &range : ranges) {
+        if (!merged.empty() && range.first <= merged.back().last + 1)
+            merged.back().last = std::max(merged.back().last, range.last);
+        else
+            merged.push_back(range);
+    }
+    return merged;
 }
 
 void JobListControl::removeSelected()
 {
-    const int total = m_view->topLevelItemCount();
-    const QList<QTreeWidgetItem *> selected = m_view->selectedItems();
-    if (selected.isEmpty())
+    const std::vector<RowRange> rows = selectedRows();
+    if (rows.empty())
         return;
-    if (selected.size() == total) {
+    if (rows.size() == 1 && rows.front().first == 0 && rows.front().last == count() - 1) {
         clear();
         return;
     }
-    // Deleting items one by one costs a search of the list each; taking them
-    // all out and putting the others back is linear however many go.
-    const QSet<QTreeWidgetItem *> doomed(selected.cbegin(), selected.cend());
-    int firstRemoved = total;
-    QList<QTreeWidgetItem *> all = m_view->invisibleRootItem()->takeChildren();
-    QList<QTreeWidgetItem *> kept;
-    kept.reserve(all.size() - selected.size());
-    for (int row = 0; row < all.size(); ++row) {
-        QTreeWidgetItem *item = all[row];
-        if (doomed.contains(item)) {
-            firstRemoved = std::min(firstRemoved, row);
-            forget(item);
-            delete item;
-        } else {
-            kept << item;
-        }
-    }
-    m_view->addTopLevelItems(kept);
+    const int firstRemoved = int(rows.front().first);
+    m_model->removeRowRanges(rows);
     // As in a file manager: the entry that moved up into the gap is current.
-    if (!kept.isEmpty()) {
-        QTreeWidgetItem *next = kept.value(firstRemoved, kept.constLast());
-        m_view->setCurrentItem(next, 0, QItemSelectionModel::NoUpdate);
+    if (const int left = count()) {
+        m_view->selectionModel()->setCurrentIndex(
+            m_model->index(std::min(firstRemoved, left - 1), 0), QItemSelectionModel::NoUpdate);
     }
 }
 
 void JobListControl::clear()
 {
-    m_view->clear();
-    m_index.clear();
-    m_items.clear();
+    m_model->clear();
 }
 
 void JobListControl::selectAll()
@@ -104,42 +78,17 @@ void JobListControl::selectAll()
 QStringList JobListControl::selectedPaths() const
 {
     QStringList paths;
-    for (int i = 0; i < m_view->topLevelItemCount(); ++i)
-        if (m_view->topLevelItem(i)->isSelected())
-            paths << m_view->topLevelItem(i)->text(0);
+    for (const RowRange &range : selectedRows())
+        for (qsizetype row = range.first; row <= range.last; ++row)
+            paths << m_model->jobs().pathAt(row);
     return paths;
 }
 
 QList<quint64> JobListControl::selectedIds() const
 {
     QList<quint64> ids;
-    for (int i = 0; i < m_view->topLevelItemCount(); ++i)
-        if (m_view->topLevelItem(i)->isSelected())
-            ids << m_view->topLevelItem(i)->data(0, kIdRole).value<quint64>();
+    for (const RowRange &range : selectedRows())
+        for (qsizetype row = range.first; row <= range.last; ++row)
+            ids << m_model->jobs().idAt(row);
     return ids;
-}
-
-QString JobListControl::status(quint64 id) const
-{
-    const QTreeWidgetItem *item = m_items.value(id);
-    return item ? item->text(1) : QString();
-}
-
-int JobListControl::count() const
-{
-    return m_view->topLevelItemCount();
-}
-
-void JobListControl::setStatus(quint64 id, const QString &status)
-{
-    if (QTreeWidgetItem *item = m_items.value(id))
-        item->setText(1, status);
-}
-
-void JobListControl::clearStatuses()
-{
-    for (int i = 0; i < m_view->topLevelItemCount(); ++i) {
-        m_view->topLevelItem(i)->setText(1, QString());
-        m_view->topLevelItem(i)->setToolTip(1, QString());
-    }
 }

@@ -1,21 +1,21 @@
 #pragma once
 
 #include "convert/batchrun.h"
-#include "convert/jobindex.h"
+#include "convert/joblistmodel.h"
 
-#include <QHash>
 #include <QStringList>
 
-class QTreeWidget;
-class QTreeWidgetItem;
+#include <vector>
 
-// The job list kept in the list control `ListView1`: the control's items are
-// what the user sees, the index beside them answers the duplicate test and
-// the run's walk without scanning the items.
+class QTreeView;
+
+// The job list shown in the window's list view: the model holds the entries,
+// the view what the user selected. The window builds the view with its
+// JobListModel, so the header has its sections when the window is laid out.
 class JobListControl : public JobSource
 {
 public:
-    explicit JobListControl(QTreeWidget *view);
+    explicit JobListControl(QTreeView *view);
 
     // Appends the path unless it is already listed; true when added.
     bool add(const QString &path);
@@ -32,19 +32,20 @@ public:
     void selectAll();
     QStringList selectedPaths() const;
     QList<quint64> selectedIds() const;
-    QString status(quint64 id) const;
-    QTreeWidgetItem *item(quint64 id) const { return m_items.value(id); }
-    int count() const;
+    QString status(quint64 id) const { return m_model->status(id); }
+    QString path(quint64 id) const { return m_model->path(id); }
+    // The status cell's tooltip: why the entry failed.
+    void setStatusTip(quint64 id, const QString &tip) { m_model->setStatusTip(id, tip); }
+    int count() const { return m_model->rowCount(); }
 
-    const JobIndex &jobs() const override { return m_index; }
-    void setStatus(quint64 id, const QString &status) override;
-    void clearStatuses() override;
+    const JobIndex &jobs() const override { return m_model->jobs(); }
+    void setStatus(quint64 id, const QString &status) override { m_model->setStatus(id, status); }
+    void clearStatuses() override { m_model->clearStatuses(); }
 
 private:
-    QTreeWidgetItem *makeItem(quint64 id, const QString &path);
-    void forget(QTreeWidgetItem *item);
+    // The selected rows as ascending ranges that do not overlap.
+    std::vector<RowRange> selectedRows() const;
 
-    QTreeWidget *m_view;
-    JobIndex m_index;
-    QHash<quint64, QTreeWidgetItem *> m_items;
+    QTreeView *m_view;
+    JobListModel *m_model;
 };

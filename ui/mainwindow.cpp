@@ -1,6 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include "convert/batchrun.h"
+#include "convert/joblistmodel.h"
 #include "core/site.h"
 #include "platform/programpaths.h"
 #include "platform/windowcaption.h"
@@ -36,18 +37,18 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
 
-QTreeWidget *buildJobView(QWidget *parent)
+QTreeView *buildJobView(QWidget *parent)
 {
-    auto *view = new QTreeWidget(parent);
+    auto *view = new QTreeView(parent);
     view->setObjectName(QStringLiteral("jobView"));
     view->setAccessibleName(QStringLiteral("Video files"));
-    view->setColumnCount(2);
-    view->setHeaderLabels({QStringLiteral("Video File"), QStringLiteral("Status")});
+    // Before the header is sized: its sections come from the model.
+    view->setModel(new JobListModel(view));
     view->setRootIsDecorated(false);
     view->setUniformRowHeights(true);
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -191,7 +192,7 @@ void MainWindow::connectActions()
     connect(a.clearList, &QAction::triggered, jobs, &JobListCommands::clearList);
     connect(a.jobMenu, &QMenu::aboutToShow, this,
             [this] { m_actions.showLog->setEnabled(m_commands->selectionHasLog()); });
-    connect(m_jobView, &QTreeWidget::itemDoubleClicked, a.open, &QAction::trigger);
+    connect(m_jobView, &QTreeView::doubleClicked, a.open, &QAction::trigger);
     connect(m_jobView, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         m_actions.jobMenu->popup(m_jobView->viewport()->mapToGlobal(at));
     });

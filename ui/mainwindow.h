@@ -16,7 +16,7 @@ class JobListCommands;
 class JobListControl;
 class OptionsPanel;
 class QPlainTextEdit;
-class QTreeWidget;
+class QTreeView;
 class RunMonitor;
 class RunPanel;
 class RunStatusBar;
@@ -83,7 +83,7 @@ private:
     LoadedIdentity m_identity;
     MainActions m_actions;
     WindowMemory m_memory;
-    QTreeWidget *m_jobView = nullptr;
+    QTreeView *m_jobView = nullptr;
     OptionsPanel *m_options = nullptr;
     RunPanel *m_runPanel = nullptr;
     QPlainTextEdit *m_logView = nullptr;

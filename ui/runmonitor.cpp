@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
-#include <QTreeWidgetItem>
 
 RunMonitor::RunMonitor(BatchRun &run, Views views, QObject *parent)
     : QObject(parent), m_run(run), m_views(views)
@@ -88,12 +87,10 @@ void RunMonitor::onEntryStarting(quint64 id, int total)
 void RunMonitor::onEntryFinished(quint64 id, const QString &status)
 {
     m_progress.entryFinished(id, status, now());
-    if (QTreeWidgetItem *item = m_views.jobs->item(id)) {
-        const BoundedLog *entryLog = log(id);
-        item->setToolTip(1, status == QLatin1String("Error") && entryLog
-                                ? lastMeaningfulLine(entryLog->output())
-                                : QString());
-    }
+    const BoundedLog *entryLog = log(id);
+    m_views.jobs->setStatusTip(id, status == QLatin1String("Error") && entryLog
+                                       ? lastMeaningfulLine(entryLog->output())
+                                       : QString());
     refresh();
 }
 

@@ -1,5 +1,4 @@
 #include "core/site.h"
-#include "platform/programpaths.h"
 #include "testwindow.h"
 #include "ui/messagedialog.h"
 #include "urlcatcher.h"
@@ -19,7 +18,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 QStringList captions(const QMenu *menu)
@@ -49,9 +48,8 @@ private slots:
     void toolBar()
     {
         MainWindow form(programIdentity());
-        const QList<QToolButton *> buttons = {
-            part<QToolButton>(form, "addFilesButton"), part<QToolButton>(form, "feedbackButton"),
-            part<QToolButton>(form, "aboutButton"), part<QToolButton>(form, "helpButton")};
+        const QList<QToolButton *> buttons = {part<QToolButton>(form, "addFilesButton"), part<QToolButton>(form, "feedbackButton"), part<QToolButton>(form, "aboutButton"),
+                                              part<QToolButton>(form, "helpButton")};
         const QStringList texts = {QStringLiteral("Add Files"), QStringLiteral("Feedback"),
                                    QStringLiteral("About"), QStringLiteral("Help")};
         const QStringList hints = {QStringLiteral("Add Files to the list"), QString(),
@@ -66,15 +64,10 @@ private slots:
         // Left to right: Add Files, the 8-pixel separator, then the rest.
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QVERIFY(part<QToolButton>(form, "addFilesButton")->x() <
-                part<QToolButton>(form, "feedbackButton")->x());
-        QVERIFY(part<QToolButton>(form, "feedbackButton")->x() -
-                    (part<QToolButton>(form, "addFilesButton")->x() + 71) >=
-                8);
-        QVERIFY(part<QToolButton>(form, "feedbackButton")->x() <
-                part<QToolButton>(form, "aboutButton")->x());
-        QVERIFY(part<QToolButton>(form, "aboutButton")->x() <
-                part<QToolButton>(form, "helpButton")->x());
+        QVERIFY(part<QToolButton>(form, "addFilesButton")->x() < part<QToolButton>(form, "feedbackButton")->x());
+        QVERIFY(part<QToolButton>(form, "feedbackButton")->x() - (part<QToolButton>(form, "addFilesButton")->x() + 71) >= 8);
+        QVERIFY(part<QToolButton>(form, "feedbackButton")->x() < part<QToolButton>(form, "aboutButton")->x());
+        QVERIFY(part<QToolButton>(form, "aboutButton")->x() < part<QToolButton>(form, "helpButton")->x());
     }
 
     void menus()
@@ -106,9 +99,7 @@ private slots:
         QVERIFY(!part<QAction>(form, "updateNotificationsAction")->isVisible());
         QVERIFY(!part<QAction>(form, "updateNotificationsSeparator")->isVisible());
         QCOMPARE(part<QAction>(form, "onlineHelpAction")->shortcut(), QKeySequence(Qt::Key_F1));
-        for (QAction *pictured :
-             {part<QAction>(form, "exitAction"), part<QAction>(form, "onlineHelpAction"),
-              part<QAction>(form, "sendFeedbackAction"), part<QAction>(form, "aboutAction")})
+        for (QAction *pictured : {part<QAction>(form, "exitAction"), part<QAction>(form, "onlineHelpAction"), part<QAction>(form, "sendFeedbackAction"), part<QAction>(form, "aboutAction")})
             QVERIFY(!pictured->icon().pixmap(16).isNull());
         QCOMPARE(captions(part<QMenu>(form, "jobMenu")),
                  (QStringList{QStringLiteral("Open"), QStringLiteral("Show in File Manager"),
@@ -137,14 +128,12 @@ private slots:
     void regions()
     {
         MainWindow form(programIdentity());
-        QCOMPARE(part<QTreeWidget>(form, "jobView")->columnCount(), 2);
-        QCOMPARE(part<QTreeWidget>(form, "jobView")->headerItem()->text(0),
-                 QStringLiteral("Video File"));
-        QCOMPARE(part<QTreeWidget>(form, "jobView")->headerItem()->text(1),
-                 QStringLiteral("Status"));
-        QCOMPARE(part<QTreeWidget>(form, "jobView")->columnWidth(1), 80);
-        QCOMPARE(part<QTreeWidget>(form, "jobView")->selectionMode(),
-                 QAbstractItemView::ExtendedSelection);
+        const QAbstractItemModel *jobs = part<QTreeView>(form, "jobView")->model();
+        QCOMPARE(jobs->columnCount(), 2);
+        QCOMPARE(jobs->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Video File"));
+        QCOMPARE(jobs->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Status"));
+        QCOMPARE(part<QTreeView>(form, "jobView")->columnWidth(1), 80);
+        QCOMPARE(part<QTreeView>(form, "jobView")->selectionMode(), QAbstractItemView::ExtendedSelection);
         QCOMPARE(part<QWidget>(form, "runPanel")->width(), 238);
         QStringList profiles;
         for (int i = 0; i < part<QComboBox>(form, "profileCombo")->count(); ++i)
@@ -154,8 +143,7 @@ private slots:
         QCOMPARE(part<QComboBox>(form, "profileCombo")->currentText(), QStringLiteral("MP4"));
         QCOMPARE(part<QPushButton>(form, "convertButton")->text(), QStringLiteral("Convert"));
         QCOMPARE(part<QPushButton>(form, "convertButton")->font().pixelSize(), 19);
-        QCOMPARE(part<QPushButton>(form, "browseDestinationButton")->toolTip(),
-                 QStringLiteral("Change Destination Folder"));
+        QCOMPARE(part<QPushButton>(form, "browseDestinationButton")->toolTip(), QStringLiteral("Change Destination Folder"));
         QStringList tabs;
         for (int i = 0; i < part<QTabWidget>(form, "filterTabs")->count(); ++i)
             tabs << part<QTabWidget>(form, "filterTabs")->tabText(i);
@@ -190,9 +178,7 @@ private slots:
         QTRY_COMPARE(form.size(), size);
         QTRY_COMPARE(form.statusBar()->geometry().bottom(), form.height() - 1);
         const int tabsBottom =
-            part<QTabWidget>(form, "filterTabs")
-                ->mapTo(&form, QPoint(0, part<QTabWidget>(form, "filterTabs")->height()))
-                .y();
+            part<QTabWidget>(form, "filterTabs")->mapTo(&form, QPoint(0, part<QTabWidget>(form, "filterTabs")->height())).y();
         QVERIFY(tabsBottom <= form.statusBar()->geometry().top());
     }
 
@@ -204,7 +190,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         part<QAction>(form, "onlineHelpAction")->trigger();
         part<QToolButton>(form, "helpButton")->click();
-        QTest::keyClick(part<QTreeWidget>(form, "jobView"), Qt::Key_F1);
+        QTest::keyClick(part<QTreeView>(form, "jobView"), Qt::Key_F1);
         QCOMPARE(catcher.opened.size(), 3);
         for (const QUrl &url : catcher.opened)
             QCOMPARE(url, QUrl(QStringLiteral("http://") + Site::host() +
@@ -229,9 +215,9 @@ private slots:
         QFETCH(QString, okText);
         QFETCH(QString, cancelText);
         // Given in reverse, made in the standard order: OK before Cancel.
-        std::unique_ptr<QMessageBox> box(createMessageBoxWithCaptions(
-            QStringLiteral("Text"), MessageKind::Warning,
-            {MessageButton::Cancel, MessageButton::Ok}, QStringLiteral("Caption"), captions));
+        std::unique_ptr<QMessageBox> box(
+            createMessageBoxWithCaptions(QStringLiteral("Text"), MessageKind::Warning, {MessageButton::Cancel, MessageButton::Ok},
+                                         QStringLiteral("Caption"), captions));
         QCOMPARE(box->windowTitle(), QStringLiteral("Caption"));
         QCOMPARE(box->icon(), QMessageBox::Warning);
         QCOMPARE(box->buttons().size(), 2);

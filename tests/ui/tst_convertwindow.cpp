@@ -18,7 +18,6 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
 
 using WindowRows::runToEnd;
 using WindowRows::status;
@@ -55,8 +54,7 @@ private slots:
         bool disabledDuringRun = false;
         QString converting;
         connect(&form.batchRun(), &BatchRun::logReset, this, [&] {
-            disabledDuringRun = !part<QPushButton>(form, "convertButton")->isEnabled() &&
-                                QApplication::overrideCursor();
+            disabledDuringRun = !part<QPushButton>(form, "convertButton")->isEnabled() && QApplication::overrideCursor();
             converting = part<QLabel>(form, "statusText")->text();
         });
         QVERIFY(runToEnd(form));
@@ -66,8 +64,7 @@ private slots:
         QCOMPARE(part<QLabel>(form, "statusText")->text(), QStringLiteral("Finished — 1 OK"));
         QVERIFY(part<QPushButton>(form, "convertButton")->isEnabled());
         QVERIFY(!QApplication::overrideCursor());
-        const QString firstLine =
-            part<QPlainTextEdit>(form, "logView")->toPlainText().section(u'\n', 0, 0);
+        const QString firstLine = part<QPlainTextEdit>(form, "logView")->toPlainText().section(u'\n', 0, 0);
         QVERIFY2(firstLine.contains(QStringLiteral(" -vf 'scale=320:240,crop=")),
                  qPrintable(firstLine));
         QProcess probe;
@@ -110,10 +107,7 @@ private slots:
         // Switched off: no box, the log still starts with the command.
         part<QAction>(form, "showErrorsAction")->trigger();
         QVERIFY(runToEnd(form));
-        QVERIFY(part<QPlainTextEdit>(form, "logView")
-                    ->toPlainText()
-                    .section(u'\n', 0, 0)
-                    .contains(QStringLiteral(" -y -i ")));
+        QVERIFY(part<QPlainTextEdit>(form, "logView")->toPlainText().section(u'\n', 0, 0).contains(QStringLiteral(" -y -i ")));
     }
 
     void stopButton()
@@ -201,8 +195,7 @@ private slots:
         QFile blocker(work.filePath(QStringLiteral("taken")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         MainWindow form(programIdentity());
-        part<QLineEdit>(form, "destinationEdit")
-            ->setText(work.filePath(QStringLiteral("taken/out")));
+        part<QLineEdit>(form, "destinationEdit")->setText(work.filePath(QStringLiteral("taken/out")));
         form.addJob(m_clip);
         form.addJob(work.filePath(QStringLiteral("second.mp4")));
         QString title, text;
@@ -237,14 +230,13 @@ private slots:
         const QString folder = QString::fromLatin1(QUrl::fromLocalFile(work.path()).toEncoded());
         form.dropFiles(
             {QUrl(folder + QStringLiteral("/%FF.mp4")), QUrl(folder + QStringLiteral("/%FE.mp4"))});
-        QCOMPARE(part<QTreeWidget>(form, "jobView")->topLevelItemCount(), 2);
+        QCOMPARE(WindowRows::rowCount(form), 2);
         QVERIFY(runToEnd(form));
         QCOMPARE(status(form, 0), QStringLiteral("Error"));
         QCOMPARE(status(form, 1), QStringLiteral("Error"));
-        QVERIFY2(part<QPlainTextEdit>(form, "logView")
-                     ->toPlainText()
-                     .contains(QStringLiteral("The file name is not valid UTF-8: ") + work.path() +
-                               QStringLiteral("/\\xfe.mp4")),
+        QVERIFY2(part<QPlainTextEdit>(form, "logView")->toPlainText().contains(
+                     QStringLiteral("The file name is not valid UTF-8: ") + work.path() +
+                     QStringLiteral("/\\xfe.mp4")),
                  qPrintable(part<QPlainTextEdit>(form, "logView")->toPlainText()));
         QCOMPARE(QDir(work.filePath(QStringLiteral("out"))).entryList(QDir::Files), QStringList());
     }

@@ -34,13 +34,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <cmath>
 #include <csignal>
 #include <unistd.h>
 
+using WindowRows::addToSelection;
+using WindowRows::clickRow;
+using WindowRows::jobView;
 using WindowRows::listed;
+using WindowRows::rowCount;
 
 namespace {
 
@@ -142,17 +146,15 @@ private slots:
         MainWindow form(programIdentity());
         fill(form, 3);
         showActive(form);
-        part<QTreeWidget>(form, "jobView")
-            ->setCurrentItem(part<QTreeWidget>(form, "jobView")->topLevelItem(1));
-        (listFocused ? static_cast<QWidget *>(part<QTreeWidget>(form, "jobView"))
-                     : part<QLineEdit>(form, "destinationEdit"))
-            ->setFocus();
-        QTRY_VERIFY(part<QTreeWidget>(form, "jobView")->hasFocus() == listFocused);
-        const QImage image = part<QTreeWidget>(form, "jobView")->viewport()->grab().toImage();
+        clickRow(form, 1);
+        (listFocused ? static_cast<QWidget *>(part<QTreeView>(form, "jobView")) : part<QLineEdit>(form, "destinationEdit"))->setFocus();
+        QTRY_VERIFY(part<QTreeView>(form, "jobView")->hasFocus() == listFocused);
+        const QImage image = part<QTreeView>(form, "jobView")->viewport()->grab().toImage();
         const auto rowRect = [&](int row) {
-            return part<QTreeWidget>(form, "jobView")
-                ->visualItemRect(part<QTreeWidget>(form, "jobView")->topLevelItem(row))
-                .adjusted(0, 0, -part<QTreeWidget>(form, "jobView")->columnWidth(1) - 2, -2);
+            // The file cell, short of the grid lines.
+            return jobView(form)
+                ->visualRect(jobView(form)->model()->index(row, 0))
+                .adjusted(0, 0, -2, -2);
         };
         const QRgb plain = dominant(image, rowRect(0));
         const QRgb selected = dominant(image, rowRect(1));
@@ -172,15 +174,14 @@ private slots:
         MainWindow form(programIdentity());
         fill(form, 8);
         for (int row : {1, 3, 4, 7})
-            part<QTreeWidget>(form, "jobView")->topLevelItem(row)->setSelected(true);
+            addToSelection(form, row);
         part<QAction>(form, "removeAction")->trigger();
         QCOMPARE(listed(form),
                  (QStringList{QStringLiteral("/v/clip0.mp4"), QStringLiteral("/v/clip2.mp4"),
                               QStringLiteral("/v/clip5.mp4"), QStringLiteral("/v/clip6.mp4")}));
         // The entry that moved into the first gap is current, ready for the
         // next Delete.
-        QCOMPARE(part<QTreeWidget>(form, "jobView")->currentItem()->text(0),
-                 QStringLiteral("/v/clip2.mp4"));
+        QCOMPARE(jobView(form)->currentIndex().data().toString(), QStringLiteral("/v/clip2.mp4"));
         QCOMPARE(form.jobList().jobs().size(), 4);
         QVERIFY(!form.jobList().add(QStringLiteral("/v/clip2.mp4")));
         QVERIFY(form.jobList().add(QStringLiteral("/v/clip3.mp4")));
@@ -197,10 +198,10 @@ private slots:
         form.addPaths({dir.path()});
         part<QAction>(form, "clearListAction")->trigger();
         QVERIFY(finished.wait(10000));
-        QCOMPARE(part<QTreeWidget>(form, "jobView")->topLevelItemCount(), 0);
+        QCOMPARE(rowCount(form), 0);
         QCOMPARE(form.jobList().jobs().size(), 0);
         QTest::qWait(50);
-        QCOMPARE(part<QTreeWidget>(form, "jobView")->topLevelItemCount(), 0);
+        QCOMPARE(rowCount(form), 0);
     }
 
     void addFolderScansTheTree()
@@ -231,8 +232,7 @@ private slots:
         QVERIFY(finished.wait(10000));
         expected.removeOne(already);
         QCOMPARE(listed(form), QStringList{already} + expected);
-        QCOMPARE(part<QLabel>(form, "scanLabel")->text(),
-                 QStringLiteral("%1 files added").arg(expected.size()));
+        QCOMPARE(part<QLabel>(form, "scanLabel")->text(), QStringLiteral("%1 files added").arg(expected.size()));
         QFile::setPermissions(dir.filePath(QStringLiteral("a/locked")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         // The dialog opens where it was left.
@@ -250,14 +250,13 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(action) << keys << inText << fires;
         };
         row("Ctrl+O", "addFilesAction", QKeySequence(Qt::CTRL | Qt::Key_O), false, true);
-        row("Ctrl+Shift+O", "addFolderAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
-            false, true);
+        row("Ctrl+Shift+O", "addFolderAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), false,
+            true);
         row("Ctrl+Q", "exitAction", QKeySequence(Qt::CTRL | Qt::Key_Q), false, true);
         row("Delete", "removeAction", QKeySequence(Qt::Key_Delete), false, true);
         row("Delete in a text box", "removeAction", QKeySequence(Qt::Key_Delete), true, false);
         row("Ctrl+A", "selectAllAction", QKeySequence(Qt::CTRL | Qt::Key_A), false, true);
-        row("Ctrl+A in a text box", "selectAllAction", QKeySequence(Qt::CTRL | Qt::Key_A), true,
-            false);
+        row("Ctrl+A in a text box", "selectAllAction", QKeySequence(Qt::CTRL | Qt::Key_A), true, false);
         row("Ctrl+Return", "convertAction", QKeySequence(Qt::CTRL | Qt::Key_Return), true, true);
         row("Escape", "stopAction", QKeySequence(Qt::Key_Escape), false, true);
         row("F1", "onlineHelpAction", QKeySequence(Qt::Key_F1), true, true);
@@ -272,9 +271,7 @@ private slots:
         MainWindow form(programIdentity());
         fill(form, 2);
         showActive(form);
-        QWidget *target = focusInText
-                              ? static_cast<QWidget *>(part<QLineEdit>(form, "destinationEdit"))
-                              : part<QTreeWidget>(form, "jobView");
+        QWidget *target = focusInText ? static_cast<QWidget *>(part<QLineEdit>(form, "destinationEdit")) : part<QTreeView>(form, "jobView");
         target->setFocus();
         QTRY_VERIFY(target->hasFocus());
         const QHash<QString, QAction *> actions = {
@@ -309,9 +306,8 @@ private slots:
         QTRY_VERIFY(part<QMenu>(form, "fileMenu")->isVisible());
         part<QMenu>(form, "fileMenu")->close();
         // Each menu's items have keys of their own.
-        for (QMenu *menu : {part<QMenu>(form, "fileMenu"), part<QMenu>(form, "settingsMenu"),
-                            part<QMenu>(form, "encoderMenu"), part<QMenu>(form, "helpMenu"),
-                            part<QMenu>(form, "jobMenu")}) {
+        for (QMenu *menu :
+             {part<QMenu>(form, "fileMenu"), part<QMenu>(form, "settingsMenu"), part<QMenu>(form, "encoderMenu"), part<QMenu>(form, "helpMenu"), part<QMenu>(form, "jobMenu")}) {
             QSet<QChar> keys;
             for (const QAction *a : menu->actions()) {
                 if (a->isSeparator())
@@ -338,12 +334,12 @@ private slots:
         form.addJob(work.filePath(QStringLiteral("in.mp4")));
         showActive(form);
         QSignalSpy done(&form.batchRun(), &BatchRun::runFinished);
-        QTest::keyClick(part<QTreeWidget>(form, "jobView"), Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClick(part<QTreeView>(form, "jobView"), Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY_WITH_TIMEOUT(QFile(pid).size() > 0, 10000);
 
         onNextModal(
             [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click(); });
-        QTest::keyClick(part<QTreeWidget>(form, "jobView"), Qt::Key_Escape);
+        QTest::keyClick(part<QTreeView>(form, "jobView"), Qt::Key_Escape);
         QVERIFY(form.batchRun().isRunning());
         showActive(form); // the box took the activation with it
         QString question;
@@ -352,7 +348,7 @@ private slots:
             question = box->text();
             box->button(QMessageBox::Yes)->click();
         });
-        QTest::keyClick(part<QTreeWidget>(form, "jobView"), Qt::Key_Escape);
+        QTest::keyClick(part<QTreeView>(form, "jobView"), Qt::Key_Escape);
         QVERIFY(done.wait(10000));
         QCOMPARE(question, QStringLiteral("Stop the conversion?"));
         QCOMPARE(part<QLabel>(form, "statusText")->text(), QStringLiteral("Stopped — 1 Stopped"));
@@ -362,7 +358,7 @@ private slots:
     {
         MainWindow form(programIdentity());
         showActive(form);
-        part<QTreeWidget>(form, "jobView")->setFocus();
+        part<QTreeView>(form, "jobView")->setFocus();
         const QList<QWidget *> chain = {part<QComboBox>(form, "profileCombo"),
                                         part<QPushButton>(form, "browseDestinationButton"),
                                         part<QLineEdit>(form, "destinationEdit"),
@@ -382,13 +378,8 @@ private slots:
         form.resize(200, 200);
         QTRY_COMPARE(form.size(), form.minimumSize());
         QVERIFY(form.minimumWidth() > 238 && form.minimumHeight() > 300);
-        QList<QWidget *> controls = {part<QTreeWidget>(form, "jobView"),
-                                     part<QComboBox>(form, "profileCombo"),
-                                     part<QPushButton>(form, "browseDestinationButton"),
-                                     part<QLineEdit>(form, "destinationEdit"),
-                                     part<QPushButton>(form, "convertButton"),
-                                     part<QTabWidget>(form, "filterTabs"),
-                                     form.statusBar()};
+        QList<QWidget *> controls = {part<QTreeView>(form, "jobView"), part<QComboBox>(form, "profileCombo"),    part<QPushButton>(form, "browseDestinationButton"),   part<QLineEdit>(form, "destinationEdit"),
+                                     part<QPushButton>(form, "convertButton"),   part<QTabWidget>(form, "filterTabs"), form.statusBar()};
         for (QAction *a : part<QToolBar>(form, "toolBar")->actions())
             if (QWidget *w = part<QToolBar>(form, "toolBar")->widgetForAction(a))
                 controls << w;
@@ -396,11 +387,10 @@ private slots:
             QVERIFY2(wholeInWindow(w), qPrintable(w->objectName()));
         for (int i = 0; i < part<QTabWidget>(form, "filterTabs")->count(); ++i) {
             part<QTabWidget>(form, "filterTabs")->setCurrentIndex(i);
-            for (QWidget *w :
-                 part<QTabWidget>(form, "filterTabs")->widget(i)->findChildren<QWidget *>())
+            for (QWidget *w : part<QTabWidget>(form, "filterTabs")->widget(i)->findChildren<QWidget *>())
                 QVERIFY2(wholeInWindow(w),
-                         qPrintable(part<QTabWidget>(form, "filterTabs")->tabText(i) +
-                                    QStringLiteral(": ") + w->metaObject()->className()));
+                         qPrintable(part<QTabWidget>(form, "filterTabs")->tabText(i) + QStringLiteral(": ") +
+                                    w->metaObject()->className()));
         }
         // Tabs that do not fit are reached through the tab bar's arrows.
         QVERIFY(part<QTabWidget>(form, "filterTabs")->usesScrollButtons());
@@ -410,8 +400,7 @@ private slots:
     {
         MainWindow form(programIdentity());
         const auto caption = [&](QWidget *sheet) {
-            return part<QTabWidget>(form, "filterTabs")
-                ->tabText(part<QTabWidget>(form, "filterTabs")->indexOf(sheet));
+            return part<QTabWidget>(form, "filterTabs")->tabText(part<QTabWidget>(form, "filterTabs")->indexOf(sheet));
         };
         optionsOf(form)->resizeCheck->click();
         QCOMPARE(caption(optionsOf(form)->resizePage),

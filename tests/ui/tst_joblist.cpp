@@ -12,9 +12,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
 
+using WindowRows::clickRow;
 using WindowRows::listed;
+using WindowRows::rowCount;
+using WindowRows::status;
 
 namespace {
 QString touch(const QTemporaryDir &dir, const QString &name)
@@ -40,10 +42,9 @@ private slots:
         form.addJob(QStringLiteral("/videos/clip.mp4"));
         QCOMPARE(listed(form), (QStringList{QStringLiteral("/videos/Clip.mp4"),
                                             QStringLiteral("/videos/clip.mp4")}));
-        QCOMPARE(part<QTreeWidget>(form, "jobView")->topLevelItem(0)->text(1), QString());
+        QCOMPARE(status(form, 0), QString());
         // A removed path can come back.
-        part<QTreeWidget>(form, "jobView")
-            ->setCurrentItem(part<QTreeWidget>(form, "jobView")->topLevelItem(0));
+        clickRow(form, 0);
         part<QAction>(form, "removeAction")->trigger();
         form.addJob(QStringLiteral("/videos/Clip.mp4"));
         QCOMPARE(listed(form).size(), 2);
@@ -107,8 +108,8 @@ private slots:
         QVERIFY(QDir::setCurrent(dir.path()));
         MainWindow form(programIdentity());
         form.addCommandLineFiles({QStringLiteral("a.mp4"), absolute, QStringLiteral("notes.txt"),
-                                  QUrl::fromLocalFile(asUrl).toString(), QStringLiteral("sub"),
-                                  QStringLiteral("a.mp4")});
+                                   QUrl::fromLocalFile(asUrl).toString(), QStringLiteral("sub"),
+                                   QStringLiteral("a.mp4")});
         QDir::setCurrent(before);
         // The folder is scanned as a dropped one is; its file is listed already.
         QTRY_COMPARE(listed(form), (QStringList{relative, absolute, asUrl}));
@@ -122,7 +123,7 @@ private slots:
         part<QAction>(form, "selectAllAction")->trigger();
         QCOMPARE(form.jobList().selectedPaths().size(), 1000);
         part<QAction>(form, "removeAction")->trigger();
-        QCOMPARE(part<QTreeWidget>(form, "jobView")->topLevelItemCount(), 0);
+        QCOMPARE(rowCount(form), 0);
         QCOMPARE(form.jobList().jobs().size(), 0);
         // The index forgot them too: every path can come back.
         form.addJob(QStringLiteral("/v/clip0.mp4"));
@@ -133,13 +134,11 @@ private slots:
     {
         UrlCatcher catcher;
         MainWindow form(programIdentity());
-        for (QAction *a :
-             {part<QAction>(form, "openAction"), part<QAction>(form, "revealAction"),
-              part<QAction>(form, "removeAction"), part<QAction>(form, "selectAllAction")})
+        for (QAction *a : {part<QAction>(form, "openAction"), part<QAction>(form, "revealAction"), part<QAction>(form, "removeAction"), part<QAction>(form, "selectAllAction")})
             a->trigger();
         doubleClickJob(form, 5);
         QVERIFY(catcher.opened.isEmpty());
-        QCOMPARE(part<QTreeWidget>(form, "jobView")->topLevelItemCount(), 0);
+        QCOMPARE(rowCount(form), 0);
     }
 
     void addFilesDialog()
@@ -180,8 +179,7 @@ private slots:
         form.addJob(present);
         form.addJob(missing);
 
-        part<QTreeWidget>(form, "jobView")
-            ->setCurrentItem(part<QTreeWidget>(form, "jobView")->topLevelItem(0));
+        clickRow(form, 0);
         doubleClickJob(form, 0);
         QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(present)});
 
@@ -196,14 +194,13 @@ private slots:
                 buttons << b->text();
             box->accept();
         });
-        part<QTreeWidget>(form, "jobView")
-            ->setCurrentItem(part<QTreeWidget>(form, "jobView")->topLevelItem(1));
+        clickRow(form, 1);
         part<QAction>(form, "openAction")->trigger();
         QCOMPARE(caption, QStringLiteral("Warning"));
         QCOMPARE(text, QStringLiteral("File not found!\n\n") + missing);
         QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
         QCOMPARE(catcher.opened.size(), 1);
-        QCOMPARE(part<QTreeWidget>(form, "jobView")->topLevelItemCount(), 2);
+        QCOMPARE(rowCount(form), 2);
     }
 };
 

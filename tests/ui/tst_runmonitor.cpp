@@ -17,7 +17,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
 
 using WindowRows::runToEnd;
 using WindowRows::status;
@@ -134,23 +133,20 @@ private slots:
         }
         MainWindow form(programIdentity());
         part<QLineEdit>(form, "destinationEdit")->setText(work.path());
-        part<QAction>(form, "showErrorsAction")
-            ->setChecked(false); // the reason must not be lost all the same
+        part<QAction>(form, "showErrorsAction")->setChecked(false); // the reason must not be lost all the same
         form.addJob(m_clip);
         form.addJob(junk);
         QVERIFY(runToEnd(form));
         QCOMPARE(status(form, 0), QStringLiteral("OK"));
         QCOMPARE(status(form, 1), QStringLiteral("Error"));
-        QCOMPARE(part<QLabel>(form, "statusText")->text(),
-                 QStringLiteral("Finished — 1 OK, 1 Error"));
+        QCOMPARE(part<QLabel>(form, "statusText")->text(), QStringLiteral("Finished — 1 OK, 1 Error"));
 
-        const QString tip = part<QTreeWidget>(form, "jobView")->topLevelItem(1)->toolTip(1);
+        const QString tip = WindowRows::statusTip(form, 1);
         QVERIFY2(tip.endsWith(QStringLiteral("Invalid data found when processing input")),
                  qPrintable(tip));
-        QVERIFY(part<QTreeWidget>(form, "jobView")->topLevelItem(0)->toolTip(1).isEmpty());
+        QVERIFY(WindowRows::statusTip(form, 0).isEmpty());
 
-        part<QTreeWidget>(form, "jobView")
-            ->setCurrentItem(part<QTreeWidget>(form, "jobView")->topLevelItem(1));
+        WindowRows::clickRow(form, 1);
         part<QMenu>(form, "jobMenu")->aboutToShow();
         QVERIFY(part<QAction>(form, "showLogAction")->isEnabled());
         part<QAction>(form, "showLogAction")->trigger();
@@ -201,9 +197,8 @@ private slots:
         QVERIFY(log->droppedCharacters() > 19000000);
         QVERIFY(log->output().size() < BoundedLog::kDefaultLimit * 5 / 4 + 100);
         QVERIFY(form.batchRun().log().size() < BoundedLog::kDefaultLimit * 5 / 4 + 1000);
-        QVERIFY(part<QPlainTextEdit>(form, "logView")->toPlainText().size() <
-                BoundedLog::kDefaultLimit * 5 / 4 + 1000);
-        QCOMPARE(part<QTreeWidget>(form, "jobView")->topLevelItem(0)->toolTip(1),
+        QVERIFY(part<QPlainTextEdit>(form, "logView")->toPlainText().size() < BoundedLog::kDefaultLimit * 5 / 4 + 1000);
+        QCOMPARE(WindowRows::statusTip(form, 0),
                  QStringLiteral(
                      "Error while decoding stream #0:0: Invalid data found when processing input"));
         // Unbounded, the text alone would be 40 MB (two bytes a character).

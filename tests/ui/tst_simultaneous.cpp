@@ -4,6 +4,7 @@
 #include "modalwatcher.h"
 #include "testwindow.h"
 
+#include "windowrows.h"
 #include <QAction>
 #include <QActionGroup>
 #include <QLabel>
@@ -14,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-#include <QTreeWidget>
 
 class TestSimultaneous : public QObject
 {
@@ -79,8 +79,7 @@ private slots:
                                      QFileInfo(work.filePath(QStringLiteral("b.mp4.pid"))).size() >
                                          0,
                                  10000);
-        QCOMPARE(part<QLabel>(form, "runCountLabel")->text(),
-                 QStringLiteral("0 done of 3, 2 running"));
+        QCOMPARE(part<QLabel>(form, "runCountLabel")->text(), QStringLiteral("0 done of 3, 2 running"));
 
         int questions = 0;
         onNextModal([&](QWidget *w) {
@@ -90,11 +89,9 @@ private slots:
         QVERIFY(form.close());
         QCOMPARE(questions, 1);
         QVERIFY(!form.batchRun().isRunning());
-        QCOMPARE(part<QTreeWidget>(form, "jobView")->topLevelItem(0)->text(1),
-                 QStringLiteral("Stopped"));
-        QCOMPARE(part<QTreeWidget>(form, "jobView")->topLevelItem(1)->text(1),
-                 QStringLiteral("Stopped"));
-        QCOMPARE(part<QTreeWidget>(form, "jobView")->topLevelItem(2)->text(1), QString());
+        QCOMPARE(WindowRows::status(form, 0), QStringLiteral("Stopped"));
+        QCOMPARE(WindowRows::status(form, 1), QStringLiteral("Stopped"));
+        QCOMPARE(WindowRows::status(form, 2), QString());
         QVERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("a.mp4"))));
         QVERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("b.mp4"))));
         // No second question turns up afterwards.

@@ -1,0 +1,147 @@
+// The job list's model: which rows a removal leaves and what the index still
+// knows of them, and that a status change touches its own cell only.
+#include "convert/joblistmodel.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QStringList rows(const JobListModel &model)
+{
+    QStringList out;
+    for (int row = 0; row < model.rowCount(); ++row)
+        out << model.index(row, JobListModel::FileColumn).data().toString();
+    return out;
+}
+
+QString name(int n)
+{
+    return QStringLiteral("/v/%1.mp4").arg(n);
+}
+
+} // namespace
+
+using Ranges = QList<QPair<int, int>>;
+
+class TestJobListModel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void removeRowRanges_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<Ranges>("ranges");
+        QTest::addColumn<QList<int>>("kept");
+        QTest::newRow("first") << 4 << Ranges{{0, 0}} << QList<int>{1, 2, 3};
+        QTest::newRow("last") << 4 << Ranges{{3, 3}} << QList<int>{0, 1, 2};
+        QTest::newRow("scattered") << 8 << Ranges{{1, 1}, {3, 4}, {7, 7}} << QList<int>{0, 2, 5, 6};
+        QTest::newRow("all but the first") << 5 << Ranges{{1, 4}} << QList<int>{0};
+        // Enough moves in all that one pass and a reset replace the signals.
+        QTest::newRow("every other of many") << 6000 <<
+            [] {
+                Ranges r;
+                for (int row = 0; row < 6000; row += 2)
+                    r << qMakePair(row, row);
+                return r;
+            }()
+                                             << [] {
+                                                    QList<int> k;
+                                                    for (int row = 1; row < 6000; row += 2)
+                                                        k << row;
+                                                    return k;
+                                                }();
+    }
+    void removeRowRanges()
+    {
+        QFETCH(int, count);
+        QFETCH(Ranges, ranges);
+        QFETCH(QList<int>, kept);
+        JobListModel model;
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QStringList paths;
+        for (int n = 0; n < count; ++n)
+            paths << name(n);
+        QCOMPARE(model.addPaths(paths), count);
+        QList<quint64> ids;
+        for (int row = 0; row < count; ++row)
+            ids << model.jobs().idAt(row);
+        model.setStatus(ids[ranges.first().first], QStringLiteral("Error"));
+        model.setStatusTip(ids[ranges.first().first], QStringLiteral("why"));
+        model.setStatus(ids[kept.first()], QStringLiteral("OK"));
+
+        std::vector<RowRange> removal;
+        for (const auto &[first, last] : ranges)
+            removal.push_back({first, last});
+        model.removeRowRanges(removal);
+
+        QStringList expected;
+        for (int n : kept)
+            expected << name(n);
+        QCOMPARE(rows(model), expected);
+        QCOMPARE(model.jobs().size(), kept.size());
+        // Each row's id, status and tip moved with its path.
+        QCOMPARE(model.index(0, JobListModel::StatusColumn).data().toString(),
+                 QStringLiteral("OK"));
+        QCOMPARE(model.jobs().nextAfter(0)->id, ids[kept.first()]);
+        for (int row = 0; row < kept.size(); ++row)
+            QCOMPARE(model.jobs().idAt(row), ids[kept[row]]);
+        QVERIFY(!model.jobs().contains(ids[ranges.first().first]));
+        QVERIFY(model.status(ids[ranges.first().first]).isEmpty());
+        for (int row = 0; row < model.rowCount(); ++row)
+            QVERIFY(model.index(row, JobListModel::StatusColumn)
+                        .data(Qt::ToolTipRole)
+                        .toString()
+                        .isEmpty());
+        // The duplicate test forgot the removed paths only.
+        QVERIFY(model.add(name(kept.first())) == 0);
+        QVERIFY(model.add(name(ranges.first().first)) != 0);
+        QCOMPARE(rows(model).constLast(), name(ranges.first().first));
+    }
+
+    void statusChangeTouchesItsCellOnly_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("changes");
+        QTest::newRow("percentage") << QStringLiteral("12%") << QStringLiteral("13%") << true;
+        QTest::newRow("same text again") << QStringLiteral("OK") << QStringLiteral("OK") << false;
+        QTest::newRow("cleared") << QStringLiteral("Error") << QString() << true;
+    }
+    void statusChangeTouchesItsCellOnly()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(bool, changes);
+        JobListModel model;
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        for (int n = 0; n < 3; ++n)
+            model.add(name(n));
+        const quint64 id = model.jobs().idAt(1);
+        model.setStatus(id, before);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy layout(&model, &QAbstractItemModel::layoutChanged);
+        model.setStatus(id, after);
+        QCOMPARE(model.status(id), after);
+        QCOMPARE(changed.size(), changes ? 1 : 0);
+        if (changes) {
+            const QModelIndex cell = model.index(1, JobListModel::StatusColumn);
+            QCOMPARE(changed[0][0].value<QModelIndex>(), cell);
+            QCOMPARE(changed[0][1].value<QModelIndex>(), cell);
+        }
+        QVERIFY(reset.isEmpty() && layout.isEmpty());
+        // An entry that is gone is not written.
+        model.removeRowRanges({{1, 1}});
+        changed.clear();
+        model.setStatus(id, QStringLiteral("late"));
+        QVERIFY(changed.isEmpty());
+        QCOMPARE(rows(model), (QStringList{name(0), name(2)}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJobListModel)
+#include "tst_joblistmodel.moc"
