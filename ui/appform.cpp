@@ -202,7 +202,8 @@ void MainWindow::quit()
 
 void MainWindow::openOnlineHelp()
 {
-    openWebAddressOrShow(this, QUrl(Site::helpAddress(Site::host(), appIdentity.product)));
+    openWebAddressOrShow(this, QUrl(Site::helpAddress(Site::host(), appIdentity.product)),
+                         appIdentity.product);
 }
 
 void MainWindow::onHelpButton()
@@ -212,7 +213,7 @@ void MainWindow::onHelpButton()
 
 void MainWindow::showAbout()
 {
-    auto *about = new AboutDialog(this); // frees itself when closed
+    auto *about = new AboutDialog(appIdentity, this); // frees itself when closed
     about->exec();
 }
 
@@ -223,7 +224,7 @@ void MainWindow::onAboutButton()
 
 void MainWindow::showFeedback()
 {
-    auto *feedback = new FeedbackDialog(this); // frees itself when closed
+    auto *feedback = new FeedbackDialog(appIdentity, this); // frees itself when closed
     feedback->exec();
 }
 
