@@ -2,8 +2,6 @@
 
 #include <system_error>
 
-AppIdentity appIdentity;
-
 QString versionTextFrom(std::optional<quint32> fileVersionMS)
 {
     const quint32 ms = fileVersionMS.value_or(0xFFFFFFFFu);

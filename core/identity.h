@@ -26,9 +26,6 @@ AppIdentity identityFrom(const ExecutableVersionData &data, std::optional<quint3
 // readExecutableVersionData.
 AppIdentity readIdentity(const QString &programFile);
 
-// Transitional: still read by the small windows.
-extern AppIdentity appIdentity;
-
 // The identity as the program starts with it: what could be read, and why
 // not, when the version block is missing or unreadable.
 struct LoadedIdentity

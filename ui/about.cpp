@@ -1,6 +1,5 @@
 #include "ui/about.h"
 
-#include "core/identity.h"
 #include "core/installpaths.h"
 #include "core/site.h"
 #include "platform/programpaths.h"
@@ -54,8 +53,9 @@ void showDropDownMenu(QPushButton *button, QMenu *menu)
     memory.remember(button, menu);
 }
 
-AboutDialog::AboutDialog(QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+AboutDialog::AboutDialog(const AppIdentity &identity, QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_product(identity.product)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent); // what is not repainted keeps its characters
@@ -65,118 +65,135 @@ AboutDialog::AboutDialog(QWidget *parent)
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
+    setWindowTitle(QStringLiteral("About ") + identity.product);
 
-    eggPanel = new QFrame(this);
-    eggPanel->resize(324, 220);
-    eggPanel->setAutoFillBackground(true);
-    eggPanel->setPalette(black);
-    eggImage = new QLabel(eggPanel);
-    eggImage->setGeometry(2, 3, 320, 214);
-    eggImage->setScaledContents(true);
-    eggPanel->hide();
+    m_hiddenPanel = new QFrame(this);
+    m_hiddenPanel->setObjectName(QStringLiteral("hiddenPanel"));
+    m_hiddenPanel->resize(324, 220);
+    m_hiddenPanel->setAutoFillBackground(true);
+    m_hiddenPanel->setPalette(black);
+    m_hiddenPicture = new QLabel(m_hiddenPanel);
+    m_hiddenPicture->setObjectName(QStringLiteral("hiddenPicture"));
+    m_hiddenPicture->setAccessibleName(QStringLiteral("Hidden picture"));
+    m_hiddenPicture->setGeometry(2, 3, 320, 214);
+    m_hiddenPicture->setScaledContents(true);
+    m_hiddenPanel->hide();
 
-    contentPanel = new QFrame(this);
-    contentPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    contentPanel->setGeometry(48, 42, 350, 291);
-    contentPanel->setAutoFillBackground(true);
+    m_contentPanel = new QFrame(this);
+    m_contentPanel->setObjectName(QStringLiteral("contentPanel"));
+    m_contentPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_contentPanel->setGeometry(48, 42, 350, 291);
+    m_contentPanel->setAutoFillBackground(true);
     QPalette panelPalette = black;
     panelPalette.setColor(QPalette::WindowText, Qt::white);
-    contentPanel->setPalette(panelPalette);
-    contentPanel->setFont(baseFont(11));
+    m_contentPanel->setPalette(panelPalette);
+    m_contentPanel->setFont(baseFont(11));
 
-    bannerImage = new QLabel(contentPanel);
-    bannerImage->setGeometry(3, 3, 344, 105);
-    bannerImage->setScaledContents(true);
-    iconBevel = new QFrame(contentPanel);
+    m_banner = new QLabel(m_contentPanel);
+    m_banner->setObjectName(QStringLiteral("banner"));
+    m_banner->setGeometry(3, 3, 344, 105);
+    m_banner->setScaledContents(true);
+    auto *iconBevel = new QFrame(m_contentPanel);
     iconBevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     iconBevel->setGeometry(9, 122, 34, 34);
-    iconImage = new QLabel(contentPanel);
-    iconImage->setGeometry(10, 123, 32, 32);
-    iconImage->setAlignment(Qt::AlignCenter);
-    versionLabel = new QLabel(contentPanel);
-    versionLabel->setGeometry(49, 122, 290, 40);
-    versionLabel->setWordWrap(true);
-    versionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    versionLabel->setFont(baseFont(16));
+    m_programIcon = new QLabel(m_contentPanel);
+    m_programIcon->setObjectName(QStringLiteral("programIcon"));
+    m_programIcon->setAccessibleName(QStringLiteral("Program icon"));
+    m_programIcon->setGeometry(10, 123, 32, 32);
+    m_programIcon->setAlignment(Qt::AlignCenter);
+    m_programIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+    m_versionLabel = new QLabel(identity.product + u' ' + identity.versionText, m_contentPanel);
+    m_versionLabel->setObjectName(QStringLiteral("versionLabel"));
+    m_versionLabel->setGeometry(49, 122, 290, 40);
+    m_versionLabel->setWordWrap(true);
+    m_versionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_versionLabel->setFont(baseFont(16));
 
-    okButton = new QPushButton(QStringLiteral("OK"), contentPanel);
-    okButton->setGeometry(49, 224, 122, 33);
-    okButton->setFont(baseFont(16));
-    infoButton = new QPushButton(QStringLiteral("Info"), contentPanel);
-    infoButton->setGeometry(177, 224, 122, 33);
-    infoButton->setFont(baseFont(16));
-    infoButton->setIcon(QIcon(QStringLiteral(":/icons/arrow.svg")));
-    infoButton->setIconSize(QSize(12, 12));
-    infoButton->setLayoutDirection(Qt::RightToLeft); // the triangle right of the caption
-    for (QPushButton *b : {okButton, infoButton}) {
+    m_okButton = new QPushButton(QStringLiteral("OK"), m_contentPanel);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_okButton->setAccessibleName(QStringLiteral("OK"));
+    m_okButton->setGeometry(49, 224, 122, 33);
+    m_okButton->setFont(baseFont(16));
+    m_infoButton = new QPushButton(QStringLiteral("Info"), m_contentPanel);
+    m_infoButton->setObjectName(QStringLiteral("infoButton"));
+    m_infoButton->setAccessibleName(QStringLiteral("More information"));
+    m_infoButton->setGeometry(177, 224, 122, 33);
+    m_infoButton->setFont(baseFont(16));
+    m_infoButton->setIcon(QIcon(QStringLiteral(":/icons/arrow.svg")));
+    m_infoButton->setIconSize(QSize(12, 12));
+    m_infoButton->setLayoutDirection(Qt::RightToLeft); // the triangle right of the caption
+    for (QPushButton *b : {m_okButton, m_infoButton}) {
         b->setAutoDefault(false);
         b->setPalette(QApplication::palette());
     }
 
-    siteLink = new QLabel(contentPanel);
-    siteLink->setFont(baseFont(11, false, true));
+    const QString host = Site::host();
+    m_siteLink = new QLabel(host, m_contentPanel);
+    m_siteLink->setObjectName(QStringLiteral("siteLink"));
+    m_siteLink->setAccessibleName(QStringLiteral("Web site"));
+    m_siteLink->setToolTip(QStringLiteral("http://") + host + u'/');
+    m_siteLink->setFont(baseFont(11, false, true));
     QPalette lime = panelPalette;
     lime.setColor(QPalette::WindowText, QColor(0, 255, 0));
-    siteLink->setPalette(lime);
-    siteLink->setAlignment(Qt::AlignCenter);
-    siteLink->setCursor(Qt::PointingHandCursor);
-    siteLink->setGeometry(3, 291 - 3 - 16, 344, 16);
+    m_siteLink->setPalette(lime);
+    m_siteLink->setAlignment(Qt::AlignCenter);
+    m_siteLink->setCursor(Qt::PointingHandCursor);
+    m_siteLink->setGeometry(3, 291 - 3 - 16, 344, 16);
 
-    infoMenu = new QMenu(this);
-    acknowledgementsAction = infoMenu->addAction(QStringLiteral("Acknowledgements..."));
-    uninstallAction = infoMenu->addAction(QStringLiteral("How to uninstall..."));
-    licenseAction = infoMenu->addAction(QStringLiteral("License..."));
-    connect(acknowledgementsAction, &QAction::triggered, this, &AboutDialog::showAcknowledgements);
-    connect(uninstallAction, &QAction::triggered, this, &AboutDialog::showUninstallHelp);
-    connect(licenseAction, &QAction::triggered, this, &AboutDialog::showLicense);
-    connect(okButton, &QPushButton::clicked, this, &QDialog::close);
-    connect(infoButton, &QPushButton::clicked, this, &AboutDialog::showInfoMenu);
+    // Actions read out their text; the object names are for the tests.
+    m_infoMenu = new QMenu(this);
+    m_infoMenu->setObjectName(QStringLiteral("infoMenu"));
+    const auto addItem = [this](const char *name, const QString &text,
+                                void (AboutDialog::*show)()) {
+        QAction *action = m_infoMenu->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, show);
+    };
+    addItem("acknowledgementsAction", QStringLiteral("Acknowledgements..."),
+            &AboutDialog::showAcknowledgements);
+    addItem("uninstallAction", QStringLiteral("How to uninstall..."),
+            &AboutDialog::showUninstallHelp);
+    addItem("licenseAction", QStringLiteral("License..."), &AboutDialog::showLicense);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_infoButton, &QPushButton::clicked, this, &AboutDialog::showInfoMenu);
 
-    matrixTimer = new QTimer(this);
-    connect(matrixTimer, &QTimer::timeout, this, &AboutDialog::onMatrixTimer);
-    eggTimer = new QTimer(this);
-    eggTimer->setInterval(5);
-    connect(eggTimer, &QTimer::timeout, this, &AboutDialog::onEggTimer);
+    m_matrixTimer = new QTimer(this);
+    m_matrixTimer->setObjectName(QStringLiteral("matrixTimer"));
+    connect(m_matrixTimer, &QTimer::timeout, this, &AboutDialog::stepMatrix);
+    m_slideTimer = new QTimer(this);
+    m_slideTimer->setObjectName(QStringLiteral("slideTimer"));
+    m_slideTimer->setInterval(5);
+    connect(m_slideTimer, &QTimer::timeout, this, &AboutDialog::slideContentAside);
 
     auto *drag = new WindowDrag(this);
-    for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(contentPanel),
-                       static_cast<QWidget *>(iconImage), static_cast<QWidget *>(versionLabel),
-                       static_cast<QWidget *>(bannerImage), static_cast<QWidget *>(eggImage)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(this), static_cast<QWidget *>(m_contentPanel),
+          static_cast<QWidget *>(m_programIcon), static_cast<QWidget *>(m_versionLabel),
+          static_cast<QWidget *>(m_banner), static_cast<QWidget *>(m_hiddenPicture)})
         drag->watch(w);
-    iconImage->installEventFilter(this);
-    eggImage->installEventFilter(this);
-    siteLink->installEventFilter(this);
-    okButton->installEventFilter(this);
-    infoButton->installEventFilter(this);
+    for (QWidget *w : {static_cast<QWidget *>(m_programIcon),
+                       static_cast<QWidget *>(m_hiddenPicture), static_cast<QWidget *>(m_siteLink),
+                       static_cast<QWidget *>(m_okButton), static_cast<QWidget *>(m_infoButton)})
+        w->installEventFilter(this);
 
-    setUp();
-    okButton->setFocus();
-}
-
-void AboutDialog::setUp()
-{
     m_matrix.charSet = QStringLiteral("kyk");
     // The outer size at creation, before the window manager has framed the
     // window: the client area with a tool window's usual border and title.
     m_matrix.start(width() + 2 * kFrameBorder, height() + 2 * kFrameBorder + kToolTitle);
-    matrixTimer->start(50);
-    setWindowTitle(QStringLiteral("About ") + appIdentity.product);
-    iconImage->setPixmap(QApplication::windowIcon().pixmap(32, 32));
-    versionLabel->setText(appIdentity.product + u' ' + appIdentity.versionText);
-    const QString host = Site::host();
-    siteLink->setText(host);
-    siteLink->setToolTip(QStringLiteral("http://") + host + u'/');
-    loadHighDpiImages();
-    eggPanel->move((width() - eggPanel->width()) / 2, (height() - eggPanel->height()) / 2);
-    eggPanel->lower();
+    m_matrixTimer->start(50);
+    renderPictures();
+    m_hiddenPanel->move((width() - m_hiddenPanel->width()) / 2,
+                        (height() - m_hiddenPanel->height()) / 2);
+    m_hiddenPanel->lower();
+    m_okButton->setFocus();
 }
 
-void AboutDialog::loadHighDpiImages()
+void AboutDialog::renderPictures()
 {
     const qreal ratio = devicePixelRatioF();
-    bannerImage->setPixmap(
-        renderPicture(QStringLiteral(":/icons/logo.svg"), QSize(344, 105), ratio));
-    eggImage->setPixmap(renderPicture(QStringLiteral(":/icons/cat.svg"), QSize(320, 214), ratio));
+    m_banner->setPixmap(renderPicture(QStringLiteral(":/icons/logo.svg"), QSize(344, 105), ratio));
+    m_hiddenPicture->setPixmap(
+        renderPicture(QStringLiteral(":/icons/cat.svg"), QSize(320, 214), ratio));
 }
 
 void AboutDialog::showEvent(QShowEvent *event)
@@ -184,11 +201,11 @@ void AboutDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     // Re-render the pictures for the new monitor's pixel ratio.
     if (QWindow *window = windowHandle())
-        connect(window, &QWindow::screenChanged, this, &AboutDialog::loadHighDpiImages,
+        connect(window, &QWindow::screenChanged, this, &AboutDialog::renderPictures,
                 Qt::UniqueConnection);
 }
 
-void AboutDialog::onMatrixTimer()
+void AboutDialog::stepMatrix()
 {
     QRegion cells;
     const QSize cell(m_matrix.charWidth, m_matrix.charHeight);
@@ -236,56 +253,60 @@ void AboutDialog::resizeEvent(QResizeEvent *event)
     update();
 }
 
-void AboutDialog::onEggTimer()
+void AboutDialog::slideContentAside()
 {
-    contentPanel->move(contentPanel->x() + 5, contentPanel->y());
-    if (width() < contentPanel->x())
-        eggTimer->stop();
+    m_contentPanel->move(m_contentPanel->x() + 5, m_contentPanel->y());
+    if (width() < m_contentPanel->x())
+        m_slideTimer->stop();
 }
 
-void AboutDialog::onIconDoubleClicked()
+void AboutDialog::revealHiddenPicture()
 {
-    if (eggTimer->isActive())
+    if (m_slideTimer->isActive())
         return;
-    eggPanel->show();
-    eggTimer->start();
+    m_hiddenPanel->show();
+    m_slideTimer->start();
 }
 
-void AboutDialog::onEggDoubleClicked()
+void AboutDialog::coverHiddenPicture()
 {
-    if (eggTimer->isActive())
+    if (m_slideTimer->isActive())
         return;
-    eggPanel->hide();
-    contentPanel->move((width() - contentPanel->width()) / 2, contentPanel->y());
+    m_hiddenPanel->hide();
+    m_contentPanel->move((width() - m_contentPanel->width()) / 2, m_contentPanel->y());
 }
 
 void AboutDialog::showInfoMenu()
 {
-    showDropDownMenu(infoButton, infoMenu);
+    showDropDownMenu(m_infoButton, m_infoMenu);
 }
 
 void AboutDialog::showAcknowledgements()
 {
-    openWebAddressOrShow(this, QUrl(QStringLiteral("https://") + Site::host() +
-                                    QStringLiteral("/blog/credits-and-acknowledgements/")));
+    openWebAddressOrShow(this,
+                         QUrl(QStringLiteral("https://") + Site::host() +
+                              QStringLiteral("/blog/credits-and-acknowledgements/")),
+                         m_product);
 }
 
 void AboutDialog::showUninstallHelp()
 {
-    openWebAddressOrShow(this, QUrl(QStringLiteral("http://") + Site::host() +
-                                    QStringLiteral("/blog/how-to-uninstall-norvelt-software/")));
+    openWebAddressOrShow(this,
+                         QUrl(QStringLiteral("http://") + Site::host() +
+                              QStringLiteral("/blog/how-to-uninstall-norvelt-software/")),
+                         m_product);
 }
 
-void AboutDialog::openSiteLink()
+void AboutDialog::openSite()
 {
-    openWebAddressOrShow(this, QUrl(QStringLiteral("http://") + Site::host() + u'/'));
+    openWebAddressOrShow(this, QUrl(QStringLiteral("http://") + Site::host() + u'/'), m_product);
 }
 
 void AboutDialog::showLicense()
 {
     for (const QString &path : InstallPaths::licenseFiles(Platform::programFolder())) {
         if (Platform::fileExists(path)) {
-            openLocalFileOrShow(this, path);
+            openLocalFileOrShow(this, path, m_product);
             return;
         }
     }
@@ -294,7 +315,8 @@ void AboutDialog::showLicense()
 
 bool AboutDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((watched == okButton || watched == infoButton) && event->type() == QEvent::KeyPress &&
+    const bool button = watched == m_okButton || watched == m_infoButton;
+    if (button && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
         close();
         return true;
@@ -303,19 +325,19 @@ bool AboutDialog::eventFilter(QObject *watched, QEvent *event)
     const bool left = (event->type() == QEvent::MouseButtonRelease ||
                        event->type() == QEvent::MouseButtonDblClick) &&
                       static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
-    if (watched == siteLink) {
+    if (watched == m_siteLink) {
         if (left && event->type() == QEvent::MouseButtonRelease &&
-            siteLink->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
-            openSiteLink();
+            m_siteLink->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
+            openSite();
         return false;
     }
-    if (watched == okButton || watched == infoButton)
+    if (button)
         return false;
     if (left && event->type() == QEvent::MouseButtonDblClick) {
-        if (watched == iconImage)
-            onIconDoubleClicked();
-        else if (watched == eggImage)
-            onEggDoubleClicked();
+        if (watched == m_programIcon)
+            revealHiddenPicture();
+        else if (watched == m_hiddenPicture)
+            coverHiddenPicture();
     }
     return QDialog::eventFilter(watched, event);
 }

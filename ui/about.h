@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/identity.h"
 #include "ui/matrix.h"
 
 #include <QDialog>
 #include <QList>
-#include <QPoint>
 
+class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -17,43 +18,14 @@ class QTimer;
 void showDropDownMenu(QPushButton *button, QMenu *menu);
 
 // The About window: identity on a black panel with the falling-character
-// matrix around it, links, the licence text and a hidden picture.
+// matrix around it, links, the licence text and a hidden picture that a
+// double click on the program icon slides into view.
 class AboutDialog : public QDialog
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AboutDialog)
 public:
-    explicit AboutDialog(QWidget *parent = nullptr);
-
-    void setUp();
-    void loadHighDpiImages();
-    void onMatrixTimer();
-    void onEggTimer();
-    void onIconDoubleClicked();
-    void onEggDoubleClicked();
-    void showInfoMenu();
-    void showAcknowledgements();
-    void showUninstallHelp();
-    void showLicense();
-    void openSiteLink();
-
-    MatrixRain &matrix() { return m_matrix; }
-
-    QFrame *eggPanel = nullptr;
-    QLabel *eggImage = nullptr;
-    QFrame *contentPanel = nullptr;
-    QLabel *bannerImage = nullptr;
-    QFrame *iconBevel = nullptr;
-    QLabel *iconImage = nullptr;
-    QLabel *versionLabel = nullptr;
-    QPushButton *okButton = nullptr;
-    QPushButton *infoButton = nullptr;
-    QLabel *siteLink = nullptr;
-    QTimer *matrixTimer = nullptr;
-    QTimer *eggTimer = nullptr;
-    QMenu *infoMenu = nullptr;
-    QAction *acknowledgementsAction = nullptr;
-    QAction *uninstallAction = nullptr;
-    QAction *licenseAction = nullptr;
+    explicit AboutDialog(const AppIdentity &identity, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -62,6 +34,31 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void renderPictures();
+    void stepMatrix();
+    void slideContentAside();
+    void revealHiddenPicture();
+    void coverHiddenPicture();
+    void showInfoMenu();
+    void showAcknowledgements();
+    void showUninstallHelp();
+    void showLicense();
+    void openSite();
+
+    QString m_product;
+    QFrame *m_hiddenPanel = nullptr;
+    QLabel *m_hiddenPicture = nullptr;
+    QFrame *m_contentPanel = nullptr;
+    QLabel *m_banner = nullptr;
+    QLabel *m_programIcon = nullptr;
+    QLabel *m_versionLabel = nullptr;
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_infoButton = nullptr;
+    QLabel *m_siteLink = nullptr;
+    QTimer *m_matrixTimer = nullptr;
+    QTimer *m_slideTimer = nullptr;
+    QMenu *m_infoMenu = nullptr;
+
     MatrixRain m_matrix;
     QList<MatrixCell> m_pending; // cells of the frames not yet painted
     bool m_blacken = true;

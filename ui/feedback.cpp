@@ -1,6 +1,5 @@
 #include "ui/feedback.h"
 
-#include "core/identity.h"
 #include "core/site.h"
 #include "online/feedbacklogic.h"
 #include "ui/fonts.h"
@@ -42,12 +41,20 @@ void setColours(QFrame *frame, QPalette::ColorRole background, QPalette::ColorRo
     frame->setFrameShadow(bevel);
 }
 
+// A choice panel counts as chosen when its colour is not the button face.
+bool isChosen(const QFrame *panel)
+{
+    return panel->palette().color(QPalette::Window) !=
+           QApplication::palette().color(QPalette::Button);
+}
+
 constexpr int kMaxMessage = 10000;
 std::atomic<int> runningPosts{0};
 
 } // namespace
 
-FeedbackDialog::FeedbackDialog(QWidget *parent) : QDialog(parent)
+FeedbackDialog::FeedbackDialog(const AppIdentity &identity, QWidget *parent)
+    : QDialog(parent), m_identity(identity)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -55,118 +62,126 @@ FeedbackDialog::FeedbackDialog(QWidget *parent) : QDialog(parent)
     setFixedSize(525, 326);
     centreOnScreen(this);
     setFont(baseFont(11));
+    setWindowTitle(identity.product + QStringLiteral(" feedback"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    choicesPanel = panel(this);
+    QFrame *choicesPanel = panel(this);
     choicesPanel->setFixedHeight(46);
     auto *choices = new QHBoxLayout(choicesPanel);
     choices->setContentsMargins(0, 0, 0, 0);
     choices->setSpacing(0);
-    auto choice = [this](const QString &caption, const QString &picture, QLabel *&image) {
-        auto *frame = new QFrame(choicesPanel);
-        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        frame->setLineWidth(1);
-        frame->setAutoFillBackground(true);
-        frame->setCursor(Qt::PointingHandCursor);
-        frame->setFont(baseFont(16));
-        auto *row = new QHBoxLayout(frame);
-        row->setContentsMargins(4, 2, 4, 2);
-        image = new QLabel(frame);
-        image->setPixmap(QIcon(picture).pixmap(32, 32));
-        image->setFixedSize(32, 32);
-        auto *text = new QLabel(caption, frame);
-        text->setAlignment(Qt::AlignCenter);
-        row->addWidget(image);
-        row->addWidget(text, 1);
-        frame->installEventFilter(this);
-        image->installEventFilter(this);
-        text->installEventFilter(this);
-        return frame;
-    };
-    likePanel =
-        choice(QStringLiteral("I like it!"), QStringLiteral(":/icons/smile.svg"), likeImage);
-    dislikePanel =
-        choice(QStringLiteral("I dislike it!"), QStringLiteral(":/icons/sad.svg"), dislikeImage);
-    dislikePanel->setFixedWidth(256);
-    choices->addWidget(likePanel, 1);
+    m_likePanel =
+        newChoice(choicesPanel, QStringLiteral("I like it!"), QStringLiteral(":/icons/smile.svg"),
+                  QStringLiteral("like"), QStringLiteral("Like"));
+    m_dislikePanel =
+        newChoice(choicesPanel, QStringLiteral("I dislike it!"), QStringLiteral(":/icons/sad.svg"),
+                  QStringLiteral("dislike"), QStringLiteral("Dislike"));
+    m_dislikePanel->setFixedWidth(256);
+    choices->addWidget(m_likePanel, 1);
     choices->addSpacing(3);
-    choices->addWidget(dislikePanel);
+    choices->addWidget(m_dislikePanel);
     choices->setContentsMargins(3, 3, 3, 3);
-    setColours(likePanel, QPalette::Button, QPalette::WindowText, QFrame::Raised);
-    setColours(dislikePanel, QPalette::Button, QPalette::WindowText, QFrame::Raised);
+    setColours(m_likePanel, QPalette::Button, QPalette::WindowText, QFrame::Raised);
+    setColours(m_dislikePanel, QPalette::Button, QPalette::WindowText, QFrame::Raised);
     layout->addWidget(choicesPanel);
 
-    headingLabel = new QLabel(QStringLiteral("We would really appreciate your feedback."), this);
+    auto *headingLabel =
+        new QLabel(QStringLiteral("We would really appreciate your feedback."), this);
     headingLabel->setFont(baseFont(16));
-    questionLabel = new QLabel(QStringLiteral("What did you like or dislike?"), this);
+    auto *questionLabel = new QLabel(QStringLiteral("What did you like or dislike?"), this);
     questionLabel->setFont(baseFont(13, true));
-    messageEdit = new QPlainTextEdit(this);
-    messageEdit->setFont(baseFont(13));
-    messageEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    messageEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    messageEdit->setTabChangesFocus(true);
-    connect(messageEdit, &QPlainTextEdit::textChanged, this, [this] {
-        if (messageEdit->document()->characterCount() - 1 > kMaxMessage) {
-            QTextCursor cursor(messageEdit->document());
+    m_messageEdit = new QPlainTextEdit(this);
+    m_messageEdit->setObjectName(QStringLiteral("messageEdit"));
+    m_messageEdit->setAccessibleName(QStringLiteral("Message"));
+    m_messageEdit->setFont(baseFont(13));
+    m_messageEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_messageEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_messageEdit->setTabChangesFocus(true);
+    connect(m_messageEdit, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_messageEdit->document()->characterCount() - 1 > kMaxMessage) {
+            QTextCursor cursor(m_messageEdit->document());
             cursor.setPosition(kMaxMessage);
             cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
             cursor.removeSelectedText();
         }
     });
     for (QWidget *w : {static_cast<QWidget *>(headingLabel), static_cast<QWidget *>(questionLabel),
-                       static_cast<QWidget *>(messageEdit)}) {
+                       static_cast<QWidget *>(m_messageEdit)}) {
         auto *box = new QHBoxLayout;
         box->setContentsMargins(3, 3, 3, 3);
         box->addWidget(w);
-        layout->addLayout(box, w == messageEdit ? 1 : 0);
+        layout->addLayout(box, w == m_messageEdit ? 1 : 0);
     }
 
-    emailPanel = panel(this);
+    QFrame *emailPanel = panel(this);
     emailPanel->setFixedHeight(30);
     auto *emailRow = new QHBoxLayout(emailPanel);
     emailRow->setContentsMargins(3, 3, 3, 3);
-    emailLabel = new QLabel(QStringLiteral("Include my e-mail:"), emailPanel);
+    auto *emailLabel = new QLabel(QStringLiteral("Include my e-mail:"), emailPanel);
     emailLabel->setFont(baseFont(13));
     emailLabel->setAlignment(Qt::AlignCenter);
-    emailEdit = new QLineEdit(emailPanel);
-    emailEdit->setFont(baseFont(13));
-    emailEdit->setMaxLength(100);
+    m_emailEdit = new QLineEdit(emailPanel);
+    m_emailEdit->setObjectName(QStringLiteral("emailEdit"));
+    m_emailEdit->setAccessibleName(QStringLiteral("E-mail address"));
+    m_emailEdit->setFont(baseFont(13));
+    m_emailEdit->setMaxLength(100);
     emailRow->addWidget(emailLabel);
-    emailRow->addWidget(emailEdit, 1);
+    emailRow->addWidget(m_emailEdit, 1);
     layout->addWidget(emailPanel);
 
-    sendPanel = panel(this);
+    QFrame *sendPanel = panel(this);
     sendPanel->setFixedHeight(40);
     auto *sendRow = new QHBoxLayout(sendPanel);
     sendRow->setContentsMargins(3, 3, 3, 3);
-    sendButton = new QPushButton(QIcon(QStringLiteral(":/icons/envelope.svg")),
-                                 QStringLiteral("Send"), sendPanel);
-    sendButton->setFont(baseFont(13, true));
-    sendButton->setFixedSize(180, 34);
-    sendButton->setAutoDefault(false);
-    sendButton->setDefault(false);
+    m_sendButton = new QPushButton(QIcon(QStringLiteral(":/icons/envelope.svg")),
+                                   QStringLiteral("Send"), sendPanel);
+    m_sendButton->setObjectName(QStringLiteral("sendButton"));
+    m_sendButton->setAccessibleName(QStringLiteral("Send"));
+    m_sendButton->setFont(baseFont(13, true));
+    m_sendButton->setFixedSize(180, 34);
+    m_sendButton->setAutoDefault(false);
+    m_sendButton->setDefault(false);
     sendRow->addStretch(1);
-    sendRow->addWidget(sendButton);
+    sendRow->addWidget(m_sendButton);
     layout->addWidget(sendPanel);
-    connect(sendButton, &QPushButton::clicked, this, &FeedbackDialog::send);
+    connect(m_sendButton, &QPushButton::clicked, this, &FeedbackDialog::send);
 
-    setTabOrder(messageEdit, emailEdit);
-    setTabOrder(emailEdit, sendButton);
-    messageEdit->setFocus();
-    setUp();
+    setTabOrder(m_messageEdit, m_emailEdit);
+    setTabOrder(m_emailEdit, m_sendButton);
+    m_messageEdit->setFocus();
 }
 
-void FeedbackDialog::setUp()
+// A like or dislike panel: a picture and a caption, chosen by a click on
+// any of the three.
+QFrame *FeedbackDialog::newChoice(QWidget *row, const QString &caption, const QString &picture,
+                                  const QString &name, const QString &accessibleName)
 {
-    setWindowTitle(appIdentity.product + QStringLiteral(" feedback"));
-}
-
-bool FeedbackDialog::isChosen(const QFrame *panel)
-{
-    return panel->palette().color(QPalette::Window) !=
-           QApplication::palette().color(QPalette::Button);
+    auto *frame = new QFrame(row);
+    frame->setObjectName(name + QStringLiteral("Panel"));
+    frame->setAccessibleName(accessibleName);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setLineWidth(1);
+    frame->setAutoFillBackground(true);
+    frame->setCursor(Qt::PointingHandCursor);
+    frame->setFont(baseFont(16));
+    auto *line = new QHBoxLayout(frame);
+    line->setContentsMargins(4, 2, 4, 2);
+    auto *image = new QLabel(frame);
+    image->setObjectName(name + QStringLiteral("Image"));
+    image->setAccessibleName(accessibleName);
+    image->setPixmap(QIcon(picture).pixmap(32, 32));
+    image->setFixedSize(32, 32);
+    auto *text = new QLabel(caption, frame);
+    text->setObjectName(name + QStringLiteral("Caption"));
+    text->setAlignment(Qt::AlignCenter);
+    line->addWidget(image);
+    line->addWidget(text, 1);
+    frame->installEventFilter(this);
+    image->installEventFilter(this);
+    text->installEventFilter(this);
+    return frame;
 }
 
 void FeedbackDialog::choose(QFrame *chosen, QFrame *other)
@@ -178,16 +193,6 @@ void FeedbackDialog::choose(QFrame *chosen, QFrame *other)
         setColours(other, QPalette::Button, QPalette::WindowText, QFrame::Raised);
 }
 
-void FeedbackDialog::chooseLike()
-{
-    choose(likePanel, dislikePanel);
-}
-
-void FeedbackDialog::chooseDislike()
-{
-    choose(dislikePanel, likePanel);
-}
-
 bool FeedbackDialog::eventFilter(QObject *watched, QEvent *event)
 {
     // A click: the left button released over the control it was pressed on.
@@ -195,10 +200,10 @@ bool FeedbackDialog::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonRelease && w) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton && w->rect().contains(mouse->position().toPoint())) {
-            if (w == likePanel || w->parentWidget() == likePanel)
-                chooseLike();
-            else if (w == dislikePanel || w->parentWidget() == dislikePanel)
-                chooseDislike();
+            if (w == m_likePanel || w->parentWidget() == m_likePanel)
+                choose(m_likePanel, m_dislikePanel);
+            else if (w == m_dislikePanel || w->parentWidget() == m_dislikePanel)
+                choose(m_dislikePanel, m_likePanel);
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -210,23 +215,24 @@ void FeedbackDialog::send()
         return;
     // The memo's lines joined with CR LF, as the service has always had them.
     const QString message =
-        trimControls(messageEdit->toPlainText().replace(u'\n', QStringLiteral("\r\n")));
-    const QString feedback = feedbackValue(isChosen(likePanel), isChosen(dislikePanel), message);
+        trimControls(m_messageEdit->toPlainText().replace(u'\n', QStringLiteral("\r\n")));
+    const QString feedback =
+        feedbackValue(isChosen(m_likePanel), isChosen(m_dislikePanel), message);
     if (message.isEmpty()) {
-        messageEdit->setFocus();
+        m_messageEdit->setFocus();
         QApplication::beep();
         return;
     }
-    const QString email = trimControls(emailEdit->text());
+    const QString email = trimControls(m_emailEdit->text());
     if (!email.isEmpty() && !isValidEmail(email)) {
-        emailEdit->setFocus();
+        m_emailEdit->setFocus();
         QMessageBox::critical(this, QStringLiteral("Failure"),
                               QStringLiteral("Invalid e-mail address!"));
         return;
     }
     const QString address = Site::host() + QStringLiteral("/php/feedback.php");
     const QStringList fields =
-        feedbackFields(appIdentity.title, appIdentity.versionText, feedback, email);
+        feedbackFields(m_identity.title, m_identity.versionText, feedback, email);
     const FormPostOptions options = m_postOptions;
     setSending(true);
     // The post runs on its own thread so that the window keeps painting; it
@@ -250,7 +256,7 @@ void FeedbackDialog::setSending(bool sending)
     if (sending == m_sending)
         return;
     m_sending = sending;
-    sendButton->setEnabled(!sending);
+    m_sendButton->setEnabled(!sending);
     if (sending)
         QApplication::setOverrideCursor(Qt::BusyCursor);
     else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/identity.h"
 #include "online/formpost.h"
 
 #include <QDialog>
@@ -7,7 +8,6 @@
 #include <optional>
 
 class QFrame;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -17,45 +17,35 @@ class QPushButton;
 class FeedbackDialog : public QDialog
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FeedbackDialog)
 public:
-    explicit FeedbackDialog(QWidget *parent = nullptr);
+    explicit FeedbackDialog(const AppIdentity &identity, QWidget *parent = nullptr);
     ~FeedbackDialog() override;
 
-    void setUp();
-    void chooseLike();
-    void chooseDislike();
-    void send();
     // Tests trust their own certificate through this; verification stays on.
     void setPostOptions(const FormPostOptions &options) { m_postOptions = options; }
-
-    QFrame *choicesPanel = nullptr;
-    QFrame *likePanel = nullptr;
-    QLabel *likeImage = nullptr;
-    QFrame *dislikePanel = nullptr;
-    QLabel *dislikeImage = nullptr;
-    QLabel *headingLabel = nullptr;
-    QLabel *questionLabel = nullptr;
-    QPlainTextEdit *messageEdit = nullptr;
-    QFrame *emailPanel = nullptr;
-    QLabel *emailLabel = nullptr;
-    QLineEdit *emailEdit = nullptr;
-    QFrame *sendPanel = nullptr;
-    QPushButton *sendButton = nullptr;
 
     // True while a post of any feedback window is still under way (a
     // window closed early does not wait for its post).
     static bool postsRunning();
 
-    // A choice panel counts as chosen when its colour is not the button face.
-    static bool isChosen(const QFrame *panel);
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QFrame *newChoice(QWidget *row, const QString &caption, const QString &picture,
+                      const QString &name, const QString &accessibleName);
     void choose(QFrame *chosen, QFrame *other);
+    void send();
     void setSending(bool sending);
     void postFinished(const std::optional<QString> &reply);
+
+    AppIdentity m_identity;
+    QFrame *m_likePanel = nullptr;
+    QFrame *m_dislikePanel = nullptr;
+    QPlainTextEdit *m_messageEdit = nullptr;
+    QLineEdit *m_emailEdit = nullptr;
+    QPushButton *m_sendButton = nullptr;
     FormPostOptions m_postOptions;
     bool m_sending = false;
 };

@@ -119,7 +119,6 @@ MainWindow::MainWindow(const LoadedIdentity &identity, QWidget *parent)
     // As the toolkit would on a failed creation: the rest is skipped, the
     // error is shown once the window is, and the window still opens.
     if (m_identity.error.isEmpty()) {
-        appIdentity = m_identity.identity;
         setWindowTitle(m_identity.identity.title);
         m_runPanel->destination().setText(Platform::desktopFolder());
     }
@@ -213,18 +212,19 @@ void MainWindow::connectActions()
 
 void MainWindow::openOnlineHelp()
 {
-    openWebAddressOrShow(this, QUrl(Site::helpAddress(Site::host(), m_identity.identity.product)));
+    const QString product = m_identity.identity.product;
+    openWebAddressOrShow(this, QUrl(Site::helpAddress(Site::host(), product)), product);
 }
 
 void MainWindow::showAbout()
 {
-    auto *about = new AboutDialog(this); // frees itself when closed
+    auto *about = new AboutDialog(m_identity.identity, this); // frees itself when closed
     about->exec();
 }
 
 void MainWindow::showFeedback()
 {
-    auto *feedback = new FeedbackDialog(this); // frees itself when closed
+    auto *feedback = new FeedbackDialog(m_identity.identity, this); // frees itself when closed
     feedback->exec();
 }
 

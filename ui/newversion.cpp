@@ -41,50 +41,57 @@ UpdateNotice::UpdateNotice(const Announcement &announcement, QWidget *parent)
                           Qt::WindowDoesNotAcceptFocus),
       m_announcement(announcement)
 {
-    setObjectName(QStringLiteral("NewVer"));
+    setObjectName(QStringLiteral("updateNotice"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(320, 68);
     setFont(baseFont(11));
     setAutoFillBackground(true);
 
-    framePanel = new QFrame(this);
+    auto *framePanel = new QFrame(this);
     framePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     framePanel->setGeometry(0, 0, 320, 68);
     auto *row = new QHBoxLayout(framePanel);
     row->setContentsMargins(1, 1, 1, 1);
     row->setSpacing(0);
 
-    iconImage = new QLabel(framePanel);
+    auto *iconImage = new QLabel(framePanel);
     iconImage->setFixedSize(60, 60);
     iconImage->setAlignment(Qt::AlignCenter);
+    iconImage->setPixmap(QApplication::windowIcon().pixmap(48, 48));
     row->addSpacing(3);
     row->addWidget(iconImage);
     row->addSpacing(3);
 
-    textPanel = new QWidget(framePanel);
+    auto *textPanel = new QWidget(framePanel);
     auto *column = new QVBoxLayout(textPanel);
     column->setContentsMargins(0, 3, 0, 0);
     column->setSpacing(0);
-    headingLabel = new QLabel(textPanel);
+    auto *headingLabel = new QLabel(QStringLiteral("UPDATE AVAILABLE"), textPanel);
+    headingLabel->setObjectName(QStringLiteral("headingLabel"));
     headingLabel->setFont(baseFont(13, true));
     headingLabel->setAlignment(Qt::AlignCenter);
     headingLabel->setFixedHeight(16);
-    linkLabel = new QLabel(textPanel);
-    linkLabel->setFont(baseFont(13, false, true));
-    linkLabel->setAlignment(Qt::AlignCenter);
-    linkLabel->setWordWrap(true);
-    linkLabel->setCursor(Qt::PointingHandCursor);
+    m_linkLabel = new QLabel(QStringLiteral("Click to download ") + announcement.product + u' ' +
+                                 announcement.latestVersion,
+                             textPanel);
+    m_linkLabel->setObjectName(QStringLiteral("linkLabel"));
+    m_linkLabel->setAccessibleName(QStringLiteral("Download the new version"));
+    m_linkLabel->setFont(baseFont(13, false, true));
+    m_linkLabel->setAlignment(Qt::AlignCenter);
+    m_linkLabel->setWordWrap(true);
+    m_linkLabel->setCursor(Qt::PointingHandCursor);
     column->addWidget(headingLabel);
-    column->addWidget(linkLabel, 1);
+    column->addWidget(m_linkLabel, 1);
     row->addWidget(textPanel, 1);
 
-    closePanel = new QWidget(framePanel);
+    auto *closePanel = new QWidget(framePanel);
     closePanel->setFixedWidth(22);
     auto *right = new QVBoxLayout(closePanel);
     right->setContentsMargins(0, 0, 0, 0);
-    closeButton = new QToolButton(closePanel);
-    closeButton->setObjectName(QStringLiteral("close"));
+    auto *closeButton = new QToolButton(closePanel);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton->setAccessibleName(QStringLiteral("Close"));
     closeButton->setFixedSize(22, 22);
     closeButton->setIcon(closeGlyph());
     closeButton->setAutoRaise(true);
@@ -99,33 +106,27 @@ UpdateNotice::UpdateNotice(const Announcement &announcement, QWidget *parent)
          {static_cast<QWidget *>(this), static_cast<QWidget *>(framePanel),
           static_cast<QWidget *>(iconImage), static_cast<QWidget *>(headingLabel), closePanel})
         drag->watch(w);
-    linkLabel->installEventFilter(this);
-    connect(closeButton, &QToolButton::clicked, this, &UpdateNotice::closeNotice);
+    m_linkLabel->installEventFilter(this);
+    connect(closeButton, &QToolButton::clicked, this, &QWidget::close);
 
-    slideInTimer = new QTimer(this);
-    slideInTimer->setInterval(1);
-    connect(slideInTimer, &QTimer::timeout, this, &UpdateNotice::onSlideInTimer);
-    closeTimer = new QTimer(this);
-    closeTimer->setInterval(1000);
-    connect(closeTimer, &QTimer::timeout, this, &UpdateNotice::onCloseTimer);
-    linkTimer = new QTimer(this);
+    m_slideInTimer = new QTimer(this);
+    m_slideInTimer->setObjectName(QStringLiteral("slideInTimer"));
+    m_slideInTimer->setInterval(1);
+    connect(m_slideInTimer, &QTimer::timeout, this, &UpdateNotice::slideIn);
+    m_closeTimer = new QTimer(this);
+    m_closeTimer->setObjectName(QStringLiteral("closeTimer"));
+    m_closeTimer->setInterval(1000);
+    connect(m_closeTimer, &QTimer::timeout, this, &UpdateNotice::countDown);
+    auto *linkTimer = new QTimer(this);
+    linkTimer->setObjectName(QStringLiteral("linkTimer"));
     linkTimer->setInterval(100);
-    connect(linkTimer, &QTimer::timeout, this, &UpdateNotice::onLinkTimer);
+    connect(linkTimer, &QTimer::timeout, this, &UpdateNotice::highlightLinkUnderCursor);
 
-    setUp();
-    slideInTimer->start();
-    closeTimer->start();
-    linkTimer->start();
-}
-
-void UpdateNotice::setUp()
-{
-    iconImage->setPixmap(QApplication::windowIcon().pixmap(48, 48));
     m_home = QRect(topRightOfPrimaryScreen(size()), size());
     move(m_home.topLeft());
-    headingLabel->setText(QStringLiteral("UPDATE AVAILABLE"));
-    linkLabel->setText(QStringLiteral("Click to download ") + m_announcement.product + u' ' +
-                       m_announcement.latestVersion);
+    m_slideInTimer->start();
+    m_closeTimer->start();
+    linkTimer->start();
 }
 
 void UpdateNotice::animateTo(const QRect &from, const QRect &to, bool hideAtEnd)
@@ -143,9 +144,9 @@ void UpdateNotice::animateTo(const QRect &from, const QRect &to, bool hideAtEnd)
     m_animation->start();
 }
 
-void UpdateNotice::onSlideInTimer()
+void UpdateNotice::slideIn()
 {
-    slideInTimer->stop();
+    m_slideInTimer->stop();
     setMinimumSize(0, 0);
     const QRect centre(m_home.center(), QSize(1, m_home.height()));
     setGeometry(centre);
@@ -157,23 +158,23 @@ void UpdateNotice::onSlideInTimer()
         focused->activateWindow();
 }
 
-void UpdateNotice::onCloseTimer()
+void UpdateNotice::countDown()
 {
     if (--m_countdown > 0)
         return;
-    closeTimer->stop();
+    m_closeTimer->stop();
     animateTo(geometry(), QRect(geometry().center(), QSize(1, height())), true);
 }
 
-void UpdateNotice::onLinkTimer()
+void UpdateNotice::highlightLinkUnderCursor()
 {
-    const QPoint at = linkLabel->mapFromGlobal(QCursor::pos());
-    QPalette palette = linkLabel->palette();
-    const QColor colour = linkLabel->rect().contains(at)
+    const QPoint at = m_linkLabel->mapFromGlobal(QCursor::pos());
+    QPalette palette = m_linkLabel->palette();
+    const QColor colour = m_linkLabel->rect().contains(at)
                               ? QApplication::palette().color(QPalette::Highlight)
                               : QApplication::palette().color(QPalette::WindowText);
     palette.setColor(QPalette::WindowText, colour);
-    linkLabel->setPalette(palette);
+    m_linkLabel->setPalette(palette);
 }
 
 QUrl UpdateNotice::linkAddress() const
@@ -186,12 +187,7 @@ void UpdateNotice::openLink()
 {
     const QUrl address = linkAddress();
     close();
-    openWebAddressOrShow(nullptr, address);
-}
-
-void UpdateNotice::closeNotice()
-{
-    close();
+    openWebAddressOrShow(nullptr, address, m_announcement.product);
 }
 
 void UpdateNotice::closeEvent(QCloseEvent *event)
@@ -203,10 +199,10 @@ void UpdateNotice::closeEvent(QCloseEvent *event)
 
 bool UpdateNotice::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == linkLabel) {
+    if (watched == m_linkLabel) {
         if (event->type() == QEvent::MouseButtonRelease &&
             static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
-            linkLabel->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
+            m_linkLabel->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
             openLink();
         return false;
     }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QPoint>
+#include <QRect>
 #include <QWidget>
 
-class QFrame;
 class QLabel;
 class QPropertyAnimation;
-class QToolButton;
 class QTimer;
 
 // The update notice: a small frameless window on top in the screen's
@@ -16,6 +14,7 @@ class QTimer;
 class UpdateNotice : public QWidget
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(UpdateNotice)
 public:
     struct Announcement
     {
@@ -27,35 +26,24 @@ public:
     };
     explicit UpdateNotice(const Announcement &announcement, QWidget *parent = nullptr);
 
-    void setUp();
-    void onSlideInTimer();
-    void onCloseTimer();
-    void onLinkTimer();
-    void openLink();
-    void closeNotice();
     // The address a click on the link opens.
     QUrl linkAddress() const;
-    int closeCountdown() const { return m_countdown; }
-
-    QFrame *framePanel = nullptr;
-    QLabel *iconImage = nullptr;
-    QWidget *textPanel = nullptr;
-    QLabel *headingLabel = nullptr;
-    QLabel *linkLabel = nullptr;
-    QWidget *closePanel = nullptr;
-    QToolButton *closeButton = nullptr;
-    QTimer *slideInTimer = nullptr;
-    QTimer *closeTimer = nullptr;
-    QTimer *linkTimer = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void slideIn();
+    void countDown();
+    void highlightLinkUnderCursor();
+    void openLink();
     void animateTo(const QRect &from, const QRect &to, bool hideAtEnd);
 
     Announcement m_announcement;
+    QLabel *m_linkLabel = nullptr;
+    QTimer *m_slideInTimer = nullptr;
+    QTimer *m_closeTimer = nullptr;
     int m_countdown = 11;
     QRect m_home;
     QPropertyAnimation *m_animation = nullptr;

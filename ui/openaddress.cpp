@@ -1,16 +1,15 @@
 #include "ui/openaddress.h"
 
-#include "core/identity.h"
 #include "platform/desktop.h"
 
 #include <QMessageBox>
 
 namespace {
 
-void showUnopened(QWidget *parent, const QString &address)
+void showUnopened(QWidget *parent, const QString &address, const QString &product)
 {
     QMessageBox box(QMessageBox::Information,
-                    appIdentity.product.isEmpty() ? QStringLiteral("Ambrell") : appIdentity.product,
+                    product.isEmpty() ? QStringLiteral("Ambrell") : product,
                     unopenedAddressText(address), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -26,14 +25,14 @@ QString unopenedAddressText(const QString &address)
            address;
 }
 
-void openWebAddressOrShow(QWidget *parent, const QUrl &url)
+void openWebAddressOrShow(QWidget *parent, const QUrl &url, const QString &product)
 {
     if (!Platform::openWebAddress(url))
-        showUnopened(parent, url.toString());
+        showUnopened(parent, url.toString(), product);
 }
 
-void openLocalFileOrShow(QWidget *parent, const QString &path)
+void openLocalFileOrShow(QWidget *parent, const QString &path, const QString &product)
 {
     if (!Platform::openLocalFile(path))
-        showUnopened(parent, path);
+        showUnopened(parent, path, product);
 }

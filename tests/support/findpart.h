@@ -1,15 +1,26 @@
 #pragma once
 
+#include <QMetaObject>
 #include <QObject>
-#include <QTest>
+#include <QTimer>
+#include <QtGlobal>
 
-// A window's part by its objectName, as a screen reader or a user finds it;
-// a missing part fails the test where it is asked for.
+// Finds a window's part by its object name, the way tests reach into a
+// window without its member pointers. A missing part is a broken test, not
+// a finding: it stops the test program at once with the name it looked for
+// (under QtTest a fatal message fails the running test function).
 template <class T> T *part(const QObject &window, const char *name)
 {
     T *found = window.findChild<T *>(QLatin1String(name));
     if (!found)
-        QTest::qFail(qPrintable(QStringLiteral("no part named ") + QLatin1String(name)), __FILE__,
-                     __LINE__);
+        qFatal("%s has no %s named \"%s\"", window.metaObject()->className(),
+               T::staticMetaObject.className(), name);
     return found;
+}
+
+// One tick of a window's timer, now: tests step animations by hand instead
+// of waiting for them.
+inline void tick(QTimer *timer)
+{
+    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
 }

@@ -14,6 +14,7 @@
 #include "ui/updatewatch.h"
 
 #include <QAbstractItemView>
+#include <QTest>
 
 // The identity the program would start with: this test program's own
 // version block.

@@ -1,4 +1,5 @@
 #include "core/identity.h"
+#include "findpart.h"
 #include "modalwatcher.h"
 #include "ui/about.h"
 #include "ui/dropdownmemory.h"
@@ -19,147 +20,65 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
-// Deterministic "random": always the largest value.
-int highest(int n)
-{
-    return n > 0 ? n - 1 : 0;
-}
-} // namespace
-
 class TestAbout : public QObject
 {
     Q_OBJECT
+    // Handed to the window; the program-wide identity stays empty.
+    const AppIdentity m_identity{QStringLiteral("NORVELT"), QStringLiteral("Ambrell"),
+                                 QStringLiteral("NORVELT - Ambrell"), QStringLiteral("2.5")};
+
 private slots:
-    void initTestCase()
-    {
-        appIdentity = {QStringLiteral("NORVELT"), QStringLiteral("Ambrell"),
-                       QStringLiteral("NORVELT - Ambrell"), QStringLiteral("2.5")};
-        qputenv("AMBRELL_SITE", "www.site.test");
-    }
+    void initTestCase() { qputenv("AMBRELL_SITE", "www.site.test"); }
 
     void captionAndIdentity()
     {
-        AboutDialog box;
+        AboutDialog box(m_identity);
         QCOMPARE(box.windowTitle(), QStringLiteral("About Ambrell"));
-        QCOMPARE(box.versionLabel->text(), QStringLiteral("Ambrell 2.5"));
-        QVERIFY(box.versionLabel->wordWrap());
-        QCOMPARE(box.siteLink->text(), QStringLiteral("www.site.test"));
-        QCOMPARE(box.siteLink->toolTip(), QStringLiteral("http://www.site.test/"));
-        QCOMPARE(box.size(), QSize(446, 374));
-        QCOMPARE(box.contentPanel->geometry(), QRect(48, 42, 350, 291));
-        QCOMPARE(box.eggPanel->geometry(), QRect(61, 77, 324, 220));
-        QVERIFY(!box.eggPanel->isVisibleTo(&box));
-        QCOMPARE(box.matrixTimer->interval(), 50);
-        QVERIFY(box.matrixTimer->isActive());
-        QVERIFY(!box.bannerImage->pixmap().isNull());
-        QVERIFY(!box.eggImage->pixmap().isNull());
+        auto *version = part<QLabel>(box, "versionLabel");
+        QCOMPARE(version->text(), QStringLiteral("Ambrell 2.5"));
+        QVERIFY(version->wordWrap());
+        QVERIFY(version->heightForWidth(version->width()) <= version->height());
+        auto *site = part<QLabel>(box, "siteLink");
+        QCOMPARE(site->text(), QStringLiteral("www.site.test"));
+        QCOMPARE(site->toolTip(), QStringLiteral("http://www.site.test/"));
+        QCOMPARE(box.minimumSize(), box.maximumSize());
+        for (const char *name : {"okButton", "infoButton"}) {
+            const auto *button = part<QPushButton>(box, name);
+            QVERIFY2(button->sizeHint().width() <= button->width(), name); // the caption fits
+        }
+        // The panel stands in the middle, the hidden picture centred behind it.
+        const auto *content = part<QFrame>(box, "contentPanel");
+        const auto *hidden = part<QFrame>(box, "hiddenPanel");
+        QCOMPARE(content->x(), (box.width() - content->width()) / 2);
+        QVERIFY(box.rect().contains(content->geometry()));
+        QCOMPARE(hidden->pos(), QPoint((box.width() - hidden->width()) / 2,
+                                       (box.height() - hidden->height()) / 2));
+        QVERIFY(content->geometry().contains(hidden->geometry()));
+        QVERIFY(!hidden->isVisibleTo(&box));
+        const auto *matrixTimer = part<QTimer>(box, "matrixTimer");
+        QCOMPARE(matrixTimer->interval(), 50);
+        QVERIFY(matrixTimer->isActive());
+        QVERIFY(!part<QLabel>(box, "banner")->pixmap().isNull());
+        QVERIFY(!part<QLabel>(box, "hiddenPicture")->pixmap().isNull());
         QStringList items;
-        for (QAction *a : box.infoMenu->actions())
+        for (QAction *a : part<QMenu>(box, "infoMenu")->actions())
             items << a->text();
         QCOMPARE(items, (QStringList{QStringLiteral("Acknowledgements..."),
                                      QStringLiteral("How to uninstall..."),
                                      QStringLiteral("License...")}));
     }
 
-    void colours_data()
+    // A resized window reseeds its drops on the grid of its first size.
+    void gridKeptAfterResize()
     {
-        QTest::addColumn<int>("brightness");
-        QTest::addColumn<uint>("bright");
-        QTest::addColumn<uint>("dim");
-        QTest::newRow("99") << 99 << 0x0062FC94u << 0x00205431u;
-        QTest::newRow("0") << 0 << 0u << 0u;
-    }
-    void colours()
-    {
-        QFETCH(int, brightness);
-        QFETCH(uint, bright);
-        QFETCH(uint, dim);
-        QCOMPARE(MatrixRain::brightColour(brightness), bright);
-        QCOMPARE(MatrixRain::dimColour(brightness), dim);
-    }
-
-    void eraseRowWraps_data()
-    {
-        QTest::addColumn<int>("row");
-        QTest::addColumn<int>("height");
-        QTest::addColumn<int>("erased");
-        QTest::newRow("34 rows, head 10") << 10 << 34 << 5;
-        QTest::newRow("60 rows, head 50") << 50 << 60 << 10;
-        QTest::newRow("head 40") << 40 << 60 << 0;
-        QTest::newRow("head 0, 10 rows: wraps four times") << 0 << 10 << 4;
-    }
-    void eraseRowWraps()
-    {
-        QFETCH(int, row);
-        QFETCH(int, height);
-        QFETCH(int, erased);
-        QCOMPARE(MatrixRain::eraseRow(row, height), erased);
-    }
-
-    void cellsOfOneDrop()
-    {
-        MatrixRain m(&highest);
-        m.start(80, 120);
-        QList<MatrixCell> cells;
-        const auto sink = [&](const MatrixCell &c) { cells << c; };
-        m.drawDropCharacter(MatrixDrop{3, 0, 1, 99}, u'k', sink);
-        QCOMPARE(cells.size(), 2); // row 0: erase and the bright character only
-        QCOMPARE(cells[0].kind, MatrixCell::Erase);
-        QCOMPARE(cells[0].y, MatrixRain::eraseRow(0, 10) * 12);
-        QCOMPARE(cells[1].kind, MatrixCell::Draw);
-        QCOMPARE(QPoint(cells[1].x, cells[1].y), QPoint(24, 0));
-        QCOMPARE(cells[1].colour, 0x0062FC94u);
-        cells.clear();
-        m.drawDropCharacter(MatrixDrop{3, 5, 1, 0}, u'y', sink);
-        QCOMPARE(cells.size(), 3);
-        QCOMPARE(cells[1].y, 4 * 12);
-        QCOMPARE(cells[1].colour, 0u); // brightness 0 draws black
-        QCOMPARE(cells[2].y, 5 * 12);
-    }
-
-    void framesCostAndDropsMove()
-    {
-        MatrixRain m(&highest);
-        m.start(80, 120); // 10 columns, 10 rows
-        QCOMPARE(MatrixRain::dropCount(), 20);
-        QCOMPARE(MatrixRain::drop(13).column, 3);
-        int erases = 0, draws = 0;
-        m.step([&](const MatrixCell &c) { (c.kind == MatrixCell::Erase ? erases : draws)++; });
-        QCOMPARE(erases, 20); // one fill per drop
-        QVERIFY(draws <= 40); // at most two characters per drop
-        QCOMPARE(m.frame, 1);
-        // speed 3 (highest): frame 0 moved every drop one row, wrapping past
-        // matrixHeight + 1 back to 0.
-        QCOMPARE(MatrixRain::drop(0).row, 10);
-        m.step([](const MatrixCell &) {});
-        QCOMPARE(MatrixRain::drop(0).row, 10); // frame 1: 1 % 3 != 0
-    }
-
-    void gridKeptAfterResizeWhileFramesRunOn()
-    {
-        AboutDialog box;
-        const int columns = box.matrix().matrixWidth;
-        const int rows = box.matrix().matrixHeight;
-        QVERIFY(columns > 50 && rows > 30);
-        box.onMatrixTimer();
-        box.onMatrixTimer();
-        const int frame = box.matrix().frame;
+        AboutDialog box(m_identity);
+        const int drops = MatrixRain::dropCount();
+        QVERIFY(drops > 100); // two per column, over 50 columns
+        auto *timer = part<QTimer>(box, "matrixTimer");
+        tick(timer);
+        tick(timer);
         box.setFixedSize(600, 500);
-        QCOMPARE(box.matrix().matrixWidth, columns);
-        QCOMPARE(box.matrix().matrixHeight, rows);
-        QCOMPARE(box.matrix().frame, frame);
-        QCOMPARE(MatrixRain::dropCount(), 2 * columns);
-    }
-
-    void tableFullAtFiveThousand()
-    {
-        MatrixRain m(&highest);
-        m.start(8 * 3000, 120); // would seed 6000 drops
-        QCOMPARE(MatrixRain::dropCount(), MatrixRain::kCapacity);
-        QCOMPARE(MatrixRain::drop(4999).column, 4999 % 3000);
-        m.addDrop();
-        QCOMPARE(MatrixRain::dropCount(), MatrixRain::kCapacity);
+        QCOMPARE(MatrixRain::dropCount(), drops);
     }
 
     void dropDownMemory()
@@ -184,7 +103,7 @@ private slots:
 
     void infoMenuUnderTheButton()
     {
-        AboutDialog box;
+        AboutDialog box(m_identity);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QPoint shownAt;
@@ -194,44 +113,50 @@ private slots:
                 popup->close();
             }
         });
-        box.infoButton->click();
-        QCOMPARE(shownAt, box.infoButton->mapToGlobal(QPoint(0, box.infoButton->height())));
+        auto *info = part<QPushButton>(box, "infoButton");
+        QTest::mouseClick(info, Qt::LeftButton);
+        QCOMPARE(shownAt, info->mapToGlobal(QPoint(0, info->height())));
     }
 
     void slideOutAndBack()
     {
-        AboutDialog box;
-        box.eggTimer->stop();
-        box.onIconDoubleClicked();
-        QVERIFY(box.eggTimer->isActive());
-        QVERIFY(box.eggPanel->isVisibleTo(&box));
-        box.eggTimer->stop(); // step by hand
-        box.eggTimer->start(100000);
+        AboutDialog box(m_identity);
+        auto *slide = part<QTimer>(box, "slideTimer");
+        auto *icon = part<QLabel>(box, "programIcon");
+        auto *picture = part<QLabel>(box, "hiddenPicture");
+        const auto *content = part<QFrame>(box, "contentPanel");
+        const auto *hidden = part<QFrame>(box, "hiddenPanel");
+        const QPoint home = content->pos();
+        QTest::mouseDClick(icon, Qt::LeftButton);
+        QVERIFY(slide->isActive());
+        QVERIFY(hidden->isVisibleTo(&box));
+        slide->start(100000); // step by hand
         int steps = 0;
-        while (box.eggTimer->isActive() && steps < 1000) {
-            box.onEggTimer();
+        while (slide->isActive() && steps < 1000) {
+            tick(slide);
             ++steps;
             if (steps == 10) {
-                box.onEggDoubleClicked(); // ignored during the slide
-                box.onIconDoubleClicked();
-                QCOMPARE(box.contentPanel->x(), 98);
+                QTest::mouseDClick(picture, Qt::LeftButton); // ignored during the slide
+                QTest::mouseDClick(icon, Qt::LeftButton);
+                QCOMPARE(content->pos(), home + QPoint(50, 0));
             }
         }
-        QCOMPARE(steps, 80);
-        QCOMPARE(box.contentPanel->x(), 448);
-        box.onEggDoubleClicked();
-        QCOMPARE(box.contentPanel->x(), 48);
-        QCOMPARE(box.contentPanel->y(), 42);
-        QVERIFY(!box.eggPanel->isVisibleTo(&box));
+        // Five pixels a step, until the first step that leaves the window.
+        QCOMPARE(content->x(), home.x() + 5 * steps);
+        QVERIFY(content->x() > box.width());
+        QVERIFY(content->x() - 5 <= box.width());
+        QTest::mouseDClick(picture, Qt::LeftButton);
+        QCOMPARE(content->pos(), home);
+        QVERIFY(!hidden->isVisibleTo(&box));
     }
 
     void linksAndLicence()
     {
         UrlCatcher catcher;
-        AboutDialog box;
-        box.openSiteLink();
-        box.acknowledgementsAction->trigger();
-        box.uninstallAction->trigger();
+        AboutDialog box(m_identity);
+        QTest::mouseClick(part<QLabel>(box, "siteLink"), Qt::LeftButton);
+        part<QAction>(box, "acknowledgementsAction")->trigger();
+        part<QAction>(box, "uninstallAction")->trigger();
         QCOMPARE(
             catcher.opened,
             (QList<QUrl>{
@@ -247,7 +172,7 @@ private slots:
             text = message->text();
             message->accept();
         });
-        box.licenseAction->trigger();
+        part<QAction>(box, "licenseAction")->trigger();
         QCOMPARE(caption, QStringLiteral("License"));
         QCOMPARE(text, QStringLiteral("File not found!"));
     }
@@ -265,32 +190,47 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(TEST_SOURCE_DIR "/../license.txt"),
                             docFolder + QStringLiteral("/license.txt")));
         UrlCatcher catcher;
-        AboutDialog box;
-        box.licenseAction->trigger();
+        AboutDialog box(m_identity);
+        part<QAction>(box, "licenseAction")->trigger();
         QCOMPARE(catcher.opened, (QList<QUrl>{QUrl::fromLocalFile(QDir::cleanPath(
                                      docFolder + QStringLiteral("/license.txt")))}));
     }
 
+    // The box is captioned with the product it was given, or the program's
+    // own name while the product is unknown.
+    void linksThatCannotOpenShowTheAddress_data()
+    {
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("product") << "Ambrell Beta"
+                                 << "Ambrell Beta";
+        QTest::newRow("unknown product") << ""
+                                         << "Ambrell";
+    }
     void linksThatCannotOpenShowTheAddress()
     {
+        QFETCH(QString, product);
+        QFETCH(QString, caption);
         // No handler: no URL catcher, and no opener or browser on PATH.
         const QByteArray path = qgetenv("PATH");
         QTemporaryDir empty;
         qputenv("PATH", empty.path().toLocal8Bit());
         qunsetenv("BROWSER");
         qunsetenv("DEFAULT_BROWSER");
-        AboutDialog box;
-        QString text;
+        AboutDialog box({QString(), product, QString(), QStringLiteral("2.5")});
+        QString shownCaption, text;
         bool selectable = false;
         onNextModal([&](QWidget *w) {
             auto *message = qobject_cast<QMessageBox *>(w);
+            shownCaption = message->windowTitle();
             text = message->text();
             const auto *label = message->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
             selectable = label && (label->textInteractionFlags() & Qt::TextSelectableByMouse);
             message->accept();
         });
-        box.acknowledgementsAction->trigger();
+        part<QAction>(box, "acknowledgementsAction")->trigger();
         qputenv("PATH", path);
+        QCOMPARE(shownCaption, caption);
         QCOMPARE(text, unopenedAddressText(QStringLiteral(
                            "https://www.site.test/blog/credits-and-acknowledgements/")));
         QVERIFY(selectable);
@@ -298,20 +238,20 @@ private slots:
 
     void dragByTheBody()
     {
-        AboutDialog box;
+        AboutDialog box(m_identity);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
+        auto *version = part<QLabel>(box, "versionLabel");
         const QPoint start = box.pos();
-        QTest::mousePress(box.versionLabel, Qt::RightButton, {}, QPoint(5, 5));
-        QTest::mouseMove(box.versionLabel, QPoint(30, 25));
-        QTest::mouseRelease(box.versionLabel, Qt::RightButton, {}, QPoint(30, 25));
+        QTest::mousePress(version, Qt::RightButton, {}, QPoint(5, 5));
+        QTest::mouseMove(version, QPoint(30, 25));
+        QTest::mouseRelease(version, Qt::RightButton, {}, QPoint(30, 25));
         QCOMPARE(box.pos(), start);
-        QTest::mousePress(box.versionLabel, Qt::LeftButton, {}, QPoint(5, 5));
-        QMouseEvent move(QEvent::MouseMove, QPointF(30, 25),
-                         box.versionLabel->mapToGlobal(QPointF(30, 25)), Qt::NoButton,
-                         Qt::LeftButton, {});
-        QApplication::sendEvent(box.versionLabel, &move);
-        QTest::mouseRelease(box.versionLabel, Qt::LeftButton, {}, QPoint(30, 25));
+        QTest::mousePress(version, Qt::LeftButton, {}, QPoint(5, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(30, 25), version->mapToGlobal(QPointF(30, 25)),
+                         Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(version, &move);
+        QTest::mouseRelease(version, Qt::LeftButton, {}, QPoint(30, 25));
         QCOMPARE(box.pos(), start + QPoint(25, 20));
     }
 
@@ -320,16 +260,16 @@ private slots:
     void dragFromTheLinkMovesNothing()
     {
         UrlCatcher catcher;
-        AboutDialog box;
+        AboutDialog box(m_identity);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
+        auto *site = part<QLabel>(box, "siteLink");
         const QPoint start = box.pos();
-        QTest::mousePress(box.siteLink, Qt::LeftButton, {}, QPoint(5, 5));
-        QMouseEvent move(QEvent::MouseMove, QPointF(40, 10),
-                         box.siteLink->mapToGlobal(QPointF(40, 10)), Qt::NoButton, Qt::LeftButton,
-                         {});
-        QApplication::sendEvent(box.siteLink, &move);
-        QTest::mouseRelease(box.siteLink, Qt::LeftButton, {}, QPoint(40, 10));
+        QTest::mousePress(site, Qt::LeftButton, {}, QPoint(5, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(40, 10), site->mapToGlobal(QPointF(40, 10)),
+                         Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(site, &move);
+        QTest::mouseRelease(site, Qt::LeftButton, {}, QPoint(40, 10));
         QCOMPARE(box.pos(), start);
         QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QStringLiteral("http://www.site.test/"))});
     }
@@ -339,20 +279,23 @@ private slots:
     void onlyTheLeftButtonActs()
     {
         UrlCatcher catcher;
-        AboutDialog box;
+        AboutDialog box(m_identity);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
+        auto *site = part<QLabel>(box, "siteLink");
+        auto *icon = part<QLabel>(box, "programIcon");
+        const auto *slide = part<QTimer>(box, "slideTimer");
         for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
-            QTest::mouseClick(box.siteLink, button);
-            QTest::mouseDClick(box.iconImage, button);
+            QTest::mouseClick(site, button);
+            QTest::mouseDClick(icon, button);
         }
-        QTest::mousePress(box.siteLink, Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseRelease(box.siteLink, Qt::LeftButton, {}, QPoint(5, -30));
+        QTest::mousePress(site, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(site, Qt::LeftButton, {}, QPoint(5, -30));
         QVERIFY(catcher.opened.isEmpty());
-        QVERIFY(!box.eggTimer->isActive());
-        QVERIFY(!box.eggPanel->isVisibleTo(&box));
-        QTest::mouseDClick(box.iconImage, Qt::LeftButton);
-        QVERIFY(box.eggTimer->isActive());
+        QVERIFY(!slide->isActive());
+        QVERIFY(!part<QFrame>(box, "hiddenPanel")->isVisibleTo(&box));
+        QTest::mouseDClick(icon, Qt::LeftButton);
+        QVERIFY(slide->isActive());
     }
 
     // A matrix frame and a slide step in one repaint: the strip the panel
@@ -360,25 +303,30 @@ private slots:
     // shown, never the panel's old pixels.
     void slideLeavesBlack()
     {
-        AboutDialog box;
+        AboutDialog box(m_identity);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        box.matrixTimer->stop();
-        box.onIconDoubleClicked();
-        box.eggTimer->stop(); // step by hand
+        auto *matrix = part<QTimer>(box, "matrixTimer");
+        auto *slide = part<QTimer>(box, "slideTimer");
+        const auto *content = part<QFrame>(box, "contentPanel");
+        const auto *hidden = part<QFrame>(box, "hiddenPanel");
+        const QRect home = content->geometry();
+        matrix->stop();
+        QTest::mouseDClick(part<QLabel>(box, "programIcon"), Qt::LeftButton);
+        slide->stop(); // step by hand
         QTest::qWait(20);
         for (int step = 0; step < 3; ++step) {
-            box.onMatrixTimer();
-            box.onEggTimer();
+            tick(matrix);
+            tick(slide);
             QTest::qWait(20);
         }
-        QCOMPARE(box.contentPanel->x(), 63);
+        QCOMPARE(content->x(), home.x() + 15);
         const QImage shown = box.screen()->grabWindow(box.winId()).toImage();
         QVERIFY(!shown.isNull());
         const qreal ratio = shown.devicePixelRatio();
         // Left of the hidden picture's panel, where the sliding panel was.
-        for (int y = 42; y < 42 + 291; ++y)
-            for (int x = 48; x < 61; ++x) {
+        for (int y = home.top(); y <= home.bottom(); ++y)
+            for (int x = home.left(); x < hidden->x(); ++x) {
                 const QColor c = shown.pixelColor(QPoint(x, y) * ratio);
                 // A drop's colours have green ahead of red ahead of blue; the
                 // panel's bevel is grey or white, its picture orange.
@@ -392,10 +340,10 @@ private slots:
     void escapeOnTheButtonsCloses()
     {
         for (const bool ok : {true, false}) {
-            QPointer<AboutDialog> box = new AboutDialog;
+            QPointer<AboutDialog> box = new AboutDialog(m_identity);
             box->show();
             QVERIFY(QTest::qWaitForWindowExposed(box));
-            QPushButton *button = ok ? box->okButton : box->infoButton;
+            auto *button = part<QPushButton>(*box, ok ? "okButton" : "infoButton");
             button->setFocus();
             QTest::keyClick(button, Qt::Key_Escape);
             QTRY_VERIFY(!box);

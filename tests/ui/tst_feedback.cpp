@@ -1,4 +1,5 @@
 #include "core/identity.h"
+#include "findpart.h"
 #include "localservice.h"
 #include "modalwatcher.h"
 #include "online/feedbacklogic.h"
@@ -35,12 +36,37 @@ public:
 private:
     int &m_count;
 };
+
+// What the user sees of a chosen panel: the selection's colours, sunken.
+bool chosen(QFrame *panel)
+{
+    return panel->palette().color(QPalette::Window) ==
+           QApplication::palette().color(QPalette::Highlight);
+}
+
+void typeMessage(FeedbackDialog &form, const QString &text)
+{
+    part<QPlainTextEdit>(form, "messageEdit")->setPlainText(text);
+}
+
+void typeEmail(FeedbackDialog &form, const QString &text)
+{
+    part<QLineEdit>(form, "emailEdit")->setText(text);
+}
+
+void click(FeedbackDialog &form, const char *name)
+{
+    QTest::mouseClick(part<QWidget>(form, name), Qt::LeftButton);
+}
 } // namespace
 
 class TestFeedback : public QObject
 {
     Q_OBJECT
     LocalService m_service;
+    // Handed to the windows; the program-wide identity stays empty.
+    const AppIdentity m_identity{QStringLiteral("NORVELT"), QStringLiteral("Ambrell"),
+                                 QStringLiteral("NORVELT - Ambrell"), QStringLiteral("2.5")};
 
     // Presses Send and waits for the message box; returns its caption and
     // text ("" when none appeared within 20 s).
@@ -52,7 +78,7 @@ class TestFeedback : public QObject
             *box = {message->windowTitle(), message->text()};
             message->accept();
         });
-        form.sendButton->click();
+        click(form, "sendButton");
         QElapsedTimer waited;
         waited.start();
         while (box->first.isEmpty() && waited.elapsed() < 20000)
@@ -65,8 +91,6 @@ private slots:
     {
         QVERIFY(m_service.start());
         qputenv("AMBRELL_SITE", m_service.host().toUtf8());
-        appIdentity = {QStringLiteral("NORVELT"), QStringLiteral("Ambrell"),
-                       QStringLiteral("NORVELT - Ambrell"), QStringLiteral("2.5")};
     }
     void init()
     {
@@ -123,47 +147,49 @@ private slots:
 
     void choicesAreExclusiveAndFinal()
     {
-        FeedbackDialog form;
+        FeedbackDialog form(m_identity);
         QCOMPARE(form.windowTitle(), QStringLiteral("Ambrell feedback"));
-        QCOMPARE(form.size(), QSize(525, 326));
-        QVERIFY(!FeedbackDialog::isChosen(form.likePanel));
-        QVERIFY(!FeedbackDialog::isChosen(form.dislikePanel));
-        form.chooseLike();
-        QVERIFY(FeedbackDialog::isChosen(form.likePanel));
-        QCOMPARE(form.likePanel->palette().color(QPalette::Window),
-                 QApplication::palette().color(QPalette::Highlight));
-        QCOMPARE(form.likePanel->palette().color(QPalette::WindowText),
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        auto *like = part<QFrame>(form, "likePanel");
+        auto *dislike = part<QFrame>(form, "dislikePanel");
+        QCOMPARE(like->palette().color(QPalette::Window),
+                 QApplication::palette().color(QPalette::Button));
+        QVERIFY(!chosen(dislike));
+        click(form, "likePanel");
+        QVERIFY(chosen(like));
+        QCOMPARE(like->palette().color(QPalette::WindowText),
                  QApplication::palette().color(QPalette::HighlightedText));
-        QCOMPARE(form.likePanel->frameShadow(), QFrame::Sunken);
-        form.chooseLike(); // the chosen panel again: nothing changes
-        QVERIFY(FeedbackDialog::isChosen(form.likePanel));
-        QTest::mouseClick(form.dislikeImage, Qt::LeftButton);
-        QVERIFY(FeedbackDialog::isChosen(form.dislikePanel));
-        QVERIFY(!FeedbackDialog::isChosen(form.likePanel));
-        QCOMPARE(form.likePanel->palette().color(QPalette::WindowText),
+        QCOMPARE(like->frameShadow(), QFrame::Sunken);
+        click(form, "likeCaption"); // the chosen panel again: nothing changes
+        QVERIFY(chosen(like));
+        click(form, "dislikeImage");
+        QVERIFY(chosen(dislike));
+        QVERIFY(!chosen(like));
+        QCOMPARE(like->palette().color(QPalette::WindowText),
                  QApplication::palette().color(QPalette::WindowText));
-        QCOMPARE(form.likePanel->frameShadow(), QFrame::Raised);
+        QCOMPARE(like->frameShadow(), QFrame::Raised);
     }
 
     void emptyMessageSendsNothing()
     {
-        FeedbackDialog form;
+        FeedbackDialog form(m_identity);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.chooseLike();
-        form.messageEdit->setPlainText(QStringLiteral(" \r\n\t\n  "));
-        form.emailEdit->setFocus();
-        form.sendButton->click(); // beeps; no box appears
+        click(form, "likePanel");
+        typeMessage(form, QStringLiteral(" \r\n\t\n  "));
+        QTest::keyClick(part<QPlainTextEdit>(form, "messageEdit"), Qt::Key_Tab);
+        QTRY_VERIFY(part<QLineEdit>(form, "emailEdit")->hasFocus());
+        click(form, "sendButton"); // beeps; no box appears
         QVERIFY(!QApplication::activeModalWidget());
-        QTRY_VERIFY(form.messageEdit->hasFocus());
+        QTRY_VERIFY(part<QPlainTextEdit>(form, "messageEdit")->hasFocus());
         QVERIFY(m_service.requests().isEmpty());
     }
 
     void invalidEmailIsRefused()
     {
-        FeedbackDialog form;
-        form.messageEdit->setPlainText(QStringLiteral("Nice"));
-        form.emailEdit->setText(QStringLiteral("no-at-sign"));
+        FeedbackDialog form(m_identity);
+        typeMessage(form, QStringLiteral("Nice"));
+        typeEmail(form, QStringLiteral("no-at-sign"));
         QCOMPARE(send(form),
                  qMakePair(QStringLiteral("Failure"), QStringLiteral("Invalid e-mail address!")));
         QVERIFY(m_service.requests().isEmpty());
@@ -188,11 +214,11 @@ private slots:
         QFETCH(QString, scheme);
         m_service.configure({{QStringLiteral("mode"), mode},
                              {QStringLiteral("reply"), QStringLiteral(" OK\r\n\r\n")}});
-        QPointer<FeedbackDialog> form = new FeedbackDialog;
+        QPointer<FeedbackDialog> form = new FeedbackDialog(m_identity);
         form->show();
-        form->chooseLike();
-        form->messageEdit->setPlainText(QStringLiteral("\n Grüße,\nline two \n"));
-        form->emailEdit->setText(email);
+        click(*form, "likePanel");
+        typeMessage(*form, QStringLiteral("\n Grüße,\nline two \n"));
+        typeEmail(*form, email);
         const auto box = send(*form);
         QCOMPARE(box.first, QStringLiteral("Success"));
         QCOMPARE(box.second, QStringLiteral("Your feedback is received.\n\nThank you!"));
@@ -211,9 +237,9 @@ private slots:
     void successOverHttps()
     {
         m_service.reply(QStringLiteral("OK"));
-        QPointer<FeedbackDialog> form = new FeedbackDialog;
+        QPointer<FeedbackDialog> form = new FeedbackDialog(m_identity);
         form->setPostOptions(FormPostOptions{m_service.caFile()});
-        form->messageEdit->setPlainText(QStringLiteral("Hi"));
+        typeMessage(*form, QStringLiteral("Hi"));
         QCOMPARE(send(*form).first, QStringLiteral("Success"));
         QCOMPARE(m_service.requests().size(), 1);
         QCOMPARE(m_service.requests()[0].toObject()[QStringLiteral("scheme")].toString(),
@@ -243,11 +269,11 @@ private slots:
                                  : m_service.host();
         qputenv("AMBRELL_SITE", host.toUtf8());
         m_service.configure({{QStringLiteral("mode"), mode}, {QStringLiteral("reply"), reply}});
-        FeedbackDialog form;
+        FeedbackDialog form(m_identity);
         form.show();
-        form.chooseDislike();
-        form.messageEdit->setPlainText(QStringLiteral("It crashed"));
-        form.emailEdit->setText(QStringLiteral("me@example.com"));
+        click(form, "dislikePanel");
+        typeMessage(form, QStringLiteral("It crashed"));
+        typeEmail(form, QStringLiteral("me@example.com"));
         QElapsedTimer timer;
         timer.start();
         const auto box = send(form);
@@ -257,9 +283,10 @@ private slots:
                  QStringLiteral("Something went wrong. Your feedback could not be delivered.\n\n"
                                 "Please try again later."));
         QVERIFY(form.isVisible());
-        QCOMPARE(form.messageEdit->toPlainText(), QStringLiteral("It crashed"));
-        QCOMPARE(form.emailEdit->text(), QStringLiteral("me@example.com"));
-        QVERIFY(FeedbackDialog::isChosen(form.dislikePanel));
+        QCOMPARE(part<QPlainTextEdit>(form, "messageEdit")->toPlainText(),
+                 QStringLiteral("It crashed"));
+        QCOMPARE(part<QLineEdit>(form, "emailEdit")->text(), QStringLiteral("me@example.com"));
+        QVERIFY(chosen(part<QFrame>(form, "dislikePanel")));
         QVERIFY(!QApplication::overrideCursor());
         qputenv("AMBRELL_SITE", m_service.host().toUtf8());
     }
@@ -268,18 +295,20 @@ private slots:
     // the panel neither.
     void onlyALeftClickChooses()
     {
-        FeedbackDialog form;
+        FeedbackDialog form(m_identity);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTest::mouseClick(form.likePanel, Qt::RightButton);
-        QTest::mouseClick(form.dislikeImage, Qt::MiddleButton);
-        QVERIFY(!FeedbackDialog::isChosen(form.likePanel));
-        QVERIFY(!FeedbackDialog::isChosen(form.dislikePanel));
-        QTest::mousePress(form.likePanel, Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseRelease(form.likePanel, Qt::LeftButton, {}, QPoint(-20, 5));
-        QVERIFY(!FeedbackDialog::isChosen(form.likePanel));
-        QTest::mouseClick(form.likePanel, Qt::LeftButton);
-        QVERIFY(FeedbackDialog::isChosen(form.likePanel));
+        auto *like = part<QFrame>(form, "likePanel");
+        auto *dislike = part<QFrame>(form, "dislikePanel");
+        QTest::mouseClick(like, Qt::RightButton);
+        QTest::mouseClick(part<QLabel>(form, "dislikeImage"), Qt::MiddleButton);
+        QVERIFY(!chosen(like));
+        QVERIFY(!chosen(dislike));
+        QTest::mousePress(like, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(like, Qt::LeftButton, {}, QPoint(-20, 5));
+        QVERIFY(!chosen(like));
+        QTest::mouseClick(like, Qt::LeftButton);
+        QVERIFY(chosen(like));
     }
 
     // While a server that never answers is asked, the window goes on
@@ -287,30 +316,32 @@ private slots:
     void keepsAnsweringWhileSending()
     {
         m_service.configure({{QStringLiteral("mode"), QStringLiteral("silent")}});
-        FeedbackDialog form;
+        FeedbackDialog form(m_identity);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.messageEdit->setPlainText(QStringLiteral("Hello"));
+        auto *message = part<QPlainTextEdit>(form, "messageEdit");
+        const auto *sendButton = part<QPushButton>(form, "sendButton");
+        typeMessage(form, QStringLiteral("Hello"));
         int ticks = 0, paints = 0, paintsWhileSending = 0;
         bool sawBusy = false;
         QTimer timer;
         connect(&timer, &QTimer::timeout, &form, [&] {
             ++ticks;
-            if (!form.sendButton->isEnabled()) {
+            if (!sendButton->isEnabled()) {
                 sawBusy = QApplication::overrideCursor() &&
                           QApplication::overrideCursor()->shape() == Qt::BusyCursor;
                 paintsWhileSending = paints;
             }
-            form.messageEdit->viewport()->update();
+            message->viewport()->update();
         });
-        PaintCounter counter(form.messageEdit->viewport(), paints);
+        PaintCounter counter(message->viewport(), paints);
         timer.start(50);
         const auto box = send(form);
         QCOMPARE(box.first, QStringLiteral("Failure"));
         QVERIFY2(ticks >= 40, qPrintable(QString::number(ticks))); // 3 s of waiting
         QVERIFY2(paintsWhileSending >= 20, qPrintable(QString::number(paintsWhileSending)));
         QVERIFY(sawBusy);
-        QVERIFY(form.sendButton->isEnabled());
+        QVERIFY(sendButton->isEnabled());
         QVERIFY(!QApplication::overrideCursor());
     }
 
@@ -318,13 +349,13 @@ private slots:
     void closedWhileSending()
     {
         m_service.configure({{QStringLiteral("delay"), 1}, {QStringLiteral("reply"), "OK"}});
-        QPointer<FeedbackDialog> form = new FeedbackDialog;
+        QPointer<FeedbackDialog> form = new FeedbackDialog(m_identity);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
-        form->messageEdit->setPlainText(QStringLiteral("Bye"));
-        form->sendButton->click();
+        typeMessage(*form, QStringLiteral("Bye"));
+        click(*form, "sendButton");
         QVERIFY(FeedbackDialog::postsRunning());
-        QTest::keyClick(form->messageEdit, Qt::Key_Escape);
+        QTest::keyClick(part<QPlainTextEdit>(*form, "messageEdit"), Qt::Key_Escape);
         QTRY_VERIFY(!form);
         QVERIFY(!QApplication::overrideCursor());
         QTRY_VERIFY_WITH_TIMEOUT(!FeedbackDialog::postsRunning(), 10000);
@@ -335,13 +366,11 @@ private slots:
 
     void escapeCloses()
     {
-        for (int i = 0; i < 3; ++i) {
-            QPointer<FeedbackDialog> form = new FeedbackDialog;
+        for (const char *name : {"messageEdit", "emailEdit", "sendButton"}) {
+            QPointer<FeedbackDialog> form = new FeedbackDialog(m_identity);
             form->show();
             QVERIFY(QTest::qWaitForWindowExposed(form));
-            QWidget *target = i == 0   ? static_cast<QWidget *>(form->messageEdit)
-                              : i == 1 ? static_cast<QWidget *>(form->emailEdit)
-                                       : form->sendButton;
+            auto *target = part<QWidget>(*form, name);
             target->setFocus();
             QTest::keyClick(target, Qt::Key_Escape);
             QTRY_VERIFY(!form);

@@ -25,7 +25,6 @@ private slots:
         QCOMPARE(form.creationError(), QString::fromLocal8Bit(strerror(ENODATA)));
         QCOMPARE(form.windowTitle(), QString());
         QCOMPARE(part<QLineEdit>(form, "destinationEdit")->text(), QString());
-        QVERIFY(appIdentity.title.isEmpty());
         QVERIFY(form.acceptDrops()); // registered before the reader ran
     }
 

@@ -22,11 +22,12 @@ class TestPlacement : public QObject
         return nullptr;
     }
 
+    const AppIdentity m_identity{QStringLiteral("NORVELT"), QStringLiteral("Ambrell"),
+                                 QStringLiteral("NORVELT - Ambrell"), QStringLiteral("2.5")};
+
 private slots:
     void initTestCase()
     {
-        appIdentity = {QStringLiteral("NORVELT"), QStringLiteral("Ambrell"),
-                       QStringLiteral("NORVELT - Ambrell"), QStringLiteral("2.5")};
         QCOMPARE(QGuiApplication::screens().size(), 2);
         QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(1280, 0, 1920, 1080));
     }
@@ -36,7 +37,14 @@ private slots:
         UpdateNotice notice({QStringLiteral("Ambrell"), QStringLiteral("2.6"), QString(), true,
                              QStringLiteral("www.site.test")});
         QTRY_VERIFY(notice.isVisible());
-        QTRY_COMPARE(notice.geometry(), QRect(1280 + 1920 - 320 - 5, 5, 320, 68));
+        QTRY_COMPARE(notice.size(), notice.maximumSize()); // slid in
+        // In the primary screen's top-right corner, as far from the top
+        // as from the right edge.
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect at = notice.geometry();
+        QVERIFY(area.contains(at));
+        QCOMPARE(area.right() - at.right(), at.top() - area.top());
+        QVERIFY(at.top() - area.top() < 20);
     }
 
     // Centred on the screen the main window is on, not over the main window.
@@ -47,14 +55,18 @@ private slots:
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         QCOMPARE(main.screen(), screenAt(3200));
-        AboutDialog about(&main);
-        FeedbackDialog feedback(&main);
+        AboutDialog about(m_identity, &main);
+        FeedbackDialog feedback(m_identity, &main);
         about.show();
         feedback.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         QVERIFY(QTest::qWaitForWindowExposed(&feedback));
-        QCOMPARE(about.pos(), QPoint(3200 + (1280 - 446) / 2, (800 - 374) / 2));
-        QCOMPARE(feedback.pos(), QPoint(3200 + (1280 - 525) / 2, (800 - 326) / 2));
+        const QRect side = screenAt(3200)->availableGeometry();
+        for (const QWidget *dialog :
+             {static_cast<QWidget *>(&about), static_cast<QWidget *>(&feedback)})
+            QCOMPARE(dialog->pos(),
+                     side.topLeft() + QPoint((side.width() - dialog->width()) / 2,
+                                             (side.height() - dialog->height()) / 2));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "core/identity.h"
+#include "findpart.h"
 #include "localservice.h"
 #include "online/helpers.h"
 #include "online/settingsstore.h"
@@ -36,38 +37,50 @@ private slots:
     void textAndPlace()
     {
         UpdateNotice notice(announcement());
-        QCOMPARE(notice.headingLabel->text(), QStringLiteral("UPDATE AVAILABLE"));
-        QCOMPARE(notice.linkLabel->text(), QStringLiteral("Click to download Ambrell 2.6"));
-        QVERIFY(notice.linkLabel->font().underline());
-        QVERIFY(notice.headingLabel->font().bold());
+        const auto *heading = part<QLabel>(notice, "headingLabel");
+        const auto *link = part<QLabel>(notice, "linkLabel");
+        QCOMPARE(heading->text(), QStringLiteral("UPDATE AVAILABLE"));
+        QCOMPARE(link->text(), QStringLiteral("Click to download Ambrell 2.6"));
+        QVERIFY(link->font().underline());
+        QVERIFY(heading->font().bold());
         QVERIFY(notice.windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(notice.windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(notice.windowFlags() & Qt::WindowDoesNotAcceptFocus);
         QVERIFY(!notice.isVisible()); // shown by its start timer
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         QTRY_VERIFY(notice.isVisible());
-        QTRY_COMPARE(notice.geometry(), QRect(area.right() + 1 - 320 - 5, area.top() + 5, 320, 68));
+        QTRY_COMPARE(notice.size(), notice.maximumSize()); // slid in
+        // In the top-right corner, as far from the top as from the right edge.
+        const QRect at = notice.geometry();
+        QVERIFY(area.contains(at));
+        QCOMPARE(area.right() - at.right(), at.top() - area.top());
+        QVERIFY(at.top() - area.top() < 20);
+        // Heading and link read in full.
+        QVERIFY(heading->sizeHint().width() <= heading->width());
+        QVERIFY(link->heightForWidth(link->width()) <= link->height());
     }
 
     void countdownClosesOnTheEleventhTick()
     {
         UpdateNotice notice(announcement());
         QTRY_VERIFY(notice.isVisible());
-        notice.closeTimer->stop(); // ticks by hand
-        for (int tick = 1; tick <= 10; ++tick)
-            notice.onCloseTimer();
-        QCOMPARE(notice.closeCountdown(), 1);
+        auto *timer = part<QTimer>(notice, "closeTimer");
+        QCOMPARE(timer->interval(), 1000);
+        timer->start(1000000); // ticks by hand
+        for (int second = 1; second <= 10; ++second)
+            tick(timer);
+        QVERIFY(timer->isActive()); // still counting
         QVERIFY(notice.isVisible());
-        notice.onCloseTimer();
+        tick(timer);
+        QVERIFY(!timer->isActive());
         QTRY_VERIFY(!notice.isVisible());
-        QVERIFY(!notice.closeTimer->isActive());
     }
 
     void closeButtonHidesOnly()
     {
         UpdateNotice notice(announcement());
         QTRY_VERIFY(notice.isVisible());
-        notice.closeButton->click();
+        QTest::mouseClick(part<QToolButton>(notice, "closeButton"), Qt::LeftButton);
         QVERIFY(!notice.isVisible());
         QVERIFY(!notice.testAttribute(Qt::WA_DeleteOnClose));
     }
@@ -92,7 +105,7 @@ private slots:
         UrlCatcher catcher;
         UpdateNotice notice(announcement(url, overHttps));
         QTRY_VERIFY(notice.isVisible());
-        QTest::mouseClick(notice.linkLabel, Qt::LeftButton);
+        QTest::mouseClick(part<QLabel>(notice, "linkLabel"), Qt::LeftButton);
         QCOMPARE(catcher.opened, QList<QUrl>{QUrl(opened)});
         QVERIFY(!notice.isVisible());
     }
@@ -101,14 +114,16 @@ private slots:
     {
         UpdateNotice notice(announcement());
         QTRY_VERIFY(notice.isVisible());
-        QTRY_COMPARE(notice.geometry().width(), 320);
-        QCursor::setPos(notice.linkLabel->mapToGlobal(notice.linkLabel->rect().center()));
-        notice.onLinkTimer();
-        QCOMPARE(notice.linkLabel->palette().color(QPalette::WindowText),
+        QTRY_COMPARE(notice.size(), notice.maximumSize());
+        const auto *link = part<QLabel>(notice, "linkLabel");
+        auto *timer = part<QTimer>(notice, "linkTimer");
+        QCursor::setPos(link->mapToGlobal(link->rect().center()));
+        tick(timer);
+        QCOMPARE(link->palette().color(QPalette::WindowText),
                  QApplication::palette().color(QPalette::Highlight));
         QCursor::setPos(notice.mapToGlobal(QPoint(-50, -50)));
-        notice.onLinkTimer();
-        QCOMPARE(notice.linkLabel->palette().color(QPalette::WindowText),
+        tick(timer);
+        QCOMPARE(link->palette().color(QPalette::WindowText),
                  QApplication::palette().color(QPalette::WindowText));
     }
 
@@ -116,26 +131,26 @@ private slots:
     {
         UpdateNotice notice(announcement());
         QTRY_VERIFY(notice.isVisible());
-        QTRY_COMPARE(notice.geometry().width(), 320);
+        QTRY_COMPARE(notice.size(), notice.maximumSize());
+        auto *heading = part<QLabel>(notice, "headingLabel");
+        auto *link = part<QLabel>(notice, "linkLabel");
         const QPoint start = notice.pos();
-        QTest::mousePress(notice.headingLabel, Qt::RightButton, {}, QPoint(5, 5));
-        QTest::mouseMove(notice.headingLabel, QPoint(25, 15));
-        QTest::mouseRelease(notice.headingLabel, Qt::RightButton, {}, QPoint(25, 15));
+        QTest::mousePress(heading, Qt::RightButton, {}, QPoint(5, 5));
+        QTest::mouseMove(heading, QPoint(25, 15));
+        QTest::mouseRelease(heading, Qt::RightButton, {}, QPoint(25, 15));
         QCOMPARE(notice.pos(), start);
-        QTest::mousePress(notice.headingLabel, Qt::MiddleButton, {}, QPoint(5, 5));
-        QMouseEvent move(QEvent::MouseMove, QPointF(25, 15),
-                         notice.headingLabel->mapToGlobal(QPointF(25, 15)), Qt::NoButton,
-                         Qt::MiddleButton, {});
-        QApplication::sendEvent(notice.headingLabel, &move);
-        QTest::mouseRelease(notice.headingLabel, Qt::MiddleButton, {}, QPoint(25, 15));
+        QTest::mousePress(heading, Qt::MiddleButton, {}, QPoint(5, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(25, 15), heading->mapToGlobal(QPointF(25, 15)),
+                         Qt::NoButton, Qt::MiddleButton, {});
+        QApplication::sendEvent(heading, &move);
+        QTest::mouseRelease(heading, Qt::MiddleButton, {}, QPoint(25, 15));
         QCOMPARE(notice.pos(), start + QPoint(20, 10));
         // The link is no drag area.
-        QTest::mousePress(notice.linkLabel, Qt::LeftButton, {}, QPoint(5, 5));
-        QMouseEvent linkMove(QEvent::MouseMove, QPointF(40, 10),
-                             notice.linkLabel->mapToGlobal(QPointF(40, 10)), Qt::NoButton,
-                             Qt::LeftButton, {});
-        QApplication::sendEvent(notice.linkLabel, &linkMove);
-        QTest::mouseRelease(notice.linkLabel, Qt::LeftButton, {}, QPoint(-300, 10));
+        QTest::mousePress(link, Qt::LeftButton, {}, QPoint(5, 5));
+        QMouseEvent linkMove(QEvent::MouseMove, QPointF(40, 10), link->mapToGlobal(QPointF(40, 10)),
+                             Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(link, &linkMove);
+        QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(-300, 10));
         QCOMPARE(notice.pos(), start + QPoint(20, 10));
         QVERIFY(notice.isVisible());
     }
@@ -156,7 +171,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTRY_VERIFY_WITH_TIMEOUT(
             form.updateWatch().notice() && form.updateWatch().notice()->isVisible(), 30000);
-        QCOMPARE(form.updateWatch().notice()->linkLabel->text(),
+        QCOMPARE(part<QLabel>(*form.updateWatch().notice(), "linkLabel")->text(),
                  QStringLiteral("Click to download Ambrell 9.9"));
         QCOMPARE(form.updateWatch().notice()->linkAddress(),
                  QUrl(QStringLiteral("http://%1/dl").arg(service.host())));
@@ -166,7 +181,7 @@ private slots:
         QVERIFY(form.updateWatch().hasResults());
         QVERIFY(!part<QAction>(form, "updateNotificationsSeparator")->isVisible());
 
-        QSettings ini(SettingsStore::pathFor(md5Hex(appIdentity.title)), QSettings::IniFormat);
+        QSettings ini(SettingsStore::pathFor(md5Hex(programIdentity().identity.title)), QSettings::IniFormat);
         QCOMPARE(ini.value(QStringLiteral("Settings/LastUpdateCheck")).toString(),
                  Platform::todayShortDateText());
         QCOMPARE(ini.value(QStringLiteral("Settings/LastUpdateCheckCount")).toString(),
