@@ -5,17 +5,13 @@ target_compile_definitions(ambrell_strict INTERFACE
     QT_NO_FOREACH QT_STRICT_ITERATORS)
 target_compile_options(ambrell_strict INTERFACE -Wall -Wextra -Wpedantic)
 
-# The layers, from the bottom. A library may link and include only layers
-# below its own (and its own folder); convert and online are peers that do not
-# know each other. Everything below ui is logic: tested without a display, so
-# it never links Widgets.
-set(AMBRELL_LAYER_RANK_platform 0)
-set(AMBRELL_LAYER_RANK_core 1)
-set(AMBRELL_LAYER_RANK_convert 2)
-set(AMBRELL_LAYER_RANK_online 2)
-set(AMBRELL_LAYER_RANK_ui 3)
-set(AMBRELL_LAYER_RANK_app 4)
-set(AMBRELL_LAYERS platform core convert online ui app)
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
+
+# The include rule, checked on every build before any library compiles.
+add_custom_target(ambrell_check_includes ALL
+    COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/CheckLayers.cmake
+    COMMENT "Checking that includes run only downward"
+    VERBATIM)
 
 # ambrell_library(NAME LAYER layer SOURCES … LIBS …)
 function(ambrell_library name)
@@ -28,6 +24,7 @@ function(ambrell_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     set_target_properties(${name} PROPERTIES AMBRELL_LAYER ${ARG_LAYER})
     set_property(GLOBAL APPEND PROPERTY AMBRELL_LIBRARIES ${name})
+    add_dependencies(${name} ambrell_check_includes)
 endfunction()
 
 # Run once every target exists: a library that links upward, or a logic
@@ -51,30 +48,6 @@ function(ambrell_check_layers)
                     endif()
                 endif()
             endif()
-        endforeach()
-    endforeach()
-endfunction()
-
-# The same rule for the sources: every project header a file includes must
-# come from its own folder or a layer below.
-function(ambrell_check_includes)
-    foreach(layer IN LISTS AMBRELL_LAYERS)
-        set(rank ${AMBRELL_LAYER_RANK_${layer}})
-        file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-            ${PROJECT_SOURCE_DIR}/${layer}/*.h ${PROJECT_SOURCE_DIR}/${layer}/*.cpp)
-        foreach(source IN LISTS sources)
-            file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z_]+/")
-            foreach(line IN LISTS includes)
-                string(REGEX MATCH "\"([a-z_]+)/" _ "${line}")
-                set(other ${CMAKE_MATCH_1})
-                if(other STREQUAL layer OR NOT DEFINED AMBRELL_LAYER_RANK_${other})
-                    continue()
-                endif()
-                if(NOT AMBRELL_LAYER_RANK_${other} LESS rank)
-                    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${source})
-                    message(FATAL_ERROR "${rel} (${layer}) must not include from ${other}/: includes run only downward")
-                endif()
-            endforeach()
         endforeach()
     endforeach()
 endfunction()

@@ -1,0 +1,2 @@
+#include <sys/file.h>
+#include <QtCore/QString>
