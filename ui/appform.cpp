@@ -126,8 +126,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
             [this](const QPoint &at) { jobMenu->popup(jobView->viewport()->mapToGlobal(at)); });
     connect(convertButton, &QPushButton::clicked, this, &MainWindow::convert);
     connect(browseDestinationButton, &QPushButton::clicked, this, &MainWindow::chooseDestination);
-    connect(optionsPanel->browseImageButton, &QPushButton::clicked, this,
-            &MainWindow::browseOverlayImage);
     connect(stopButton, &QPushButton::clicked, m_run, &BatchRun::stop);
     filterSource = [this] {
         FilterOptions options = filterOptions();
@@ -371,14 +369,7 @@ void MainWindow::setDestinationFolder(const QString &foldername)
 
 void MainWindow::browseOverlayImage()
 {
-    QFileDialog dialog(this);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    dialog.setNameFilter(
-        QStringLiteral("Image Files (*.png *.jpg *.jpeg *.bmp *.gif);;All Files (*)"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    optionsPanel->overlayImageEdit->setText(dialog.selectedFiles().constFirst());
+    optionsPanel->chooseOverlayImage();
 }
 
 FilterOptions MainWindow::filterOptions() const

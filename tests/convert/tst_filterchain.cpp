@@ -1,6 +1,7 @@
 #include "convert/batchrun.h"
 #include "convert/cliarguments.h"
 #include "convert/filterchain.h"
+#include "convert/filterfields.h"
 #include "mediafixtures.h"
 
 #include <QDir>
@@ -131,7 +132,7 @@ private slots:
         QVERIFY(textFile.open(QIODevice::WriteOnly));
         textFile.write(text.toUtf8());
         textFile.close();
-        FilterOptions o = panelDefaults();
+        FilterOptions o = defaultFilterOptions();
         o.textEnabled = true;
         o.textContent = text;
         const QString ours = buildFilterChain(o, nullptr).filterGraph;

@@ -1,4 +1,4 @@
-#include "convert/cliarguments.h"
+#include "convert/filterfields.h"
 #include "convert/rememberedoptions.h"
 
 #include <QHash>
@@ -46,7 +46,7 @@ private slots:
         QVERIFY(o.openH264);
         QVERIFY(o.showErrors);
         QVERIFY(o.windowGeometry.isEmpty());
-        QVERIFY(sameFilters(o.filters, panelDefaults()));
+        QVERIFY(sameFilters(o.filters, defaultFilterOptions()));
     }
 
     void roundTrip()

@@ -1,5 +1,6 @@
 #include "mediafixtures.h"
 #include "modalwatcher.h"
+#include "panelcontrols.h"
 #include "ui/appform.h"
 #include "ui/optionspanel.h"
 #include "windowrows.h"
@@ -48,9 +49,9 @@ private slots:
         MainWindow form;
         form.destinationEdit->setText(dest.path());
         form.profileCombo->setCurrentText(QStringLiteral("MKV"));
-        form.optionsPanel->resizeCheck->click();
-        form.optionsPanel->resizeWidthSpin->setValue(320);
-        form.optionsPanel->resizeHeightSpin->setValue(240);
+        panelControl<QCheckBox>(form, "resizeEnabled")->click();
+        panelControl<QSpinBox>(form, "resizeWidth")->setValue(320);
+        panelControl<QSpinBox>(form, "resizeHeight")->setValue(240);
         form.addJob(m_clip);
         bool disabledDuringRun = false;
         QString converting;

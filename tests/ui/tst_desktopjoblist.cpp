@@ -7,6 +7,7 @@
 #include "modalwatcher.h"
 #include "online/helpers.h"
 #include "online/settingsstore.h"
+#include "panelcontrols.h"
 #include "ui/appform.h"
 #include "ui/folderscanfeed.h"
 #include "ui/optionspanel.h"
@@ -354,9 +355,9 @@ private slots:
         MainWindow form;
         showActive(form);
         form.jobView->setFocus();
-        const QList<QWidget *> chain = {form.profileCombo,         form.browseDestinationButton,
-                                        form.destinationEdit,      form.convertButton,
-                                        form.filterTabs->tabBar(), form.optionsPanel->resizeCheck};
+        const QList<QWidget *> chain = {
+            form.profileCombo,  form.browseDestinationButton, form.destinationEdit,
+            form.convertButton, form.filterTabs->tabBar(),    panelControl(form, "resizeEnabled")};
         for (QWidget *next : chain) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QTRY_COMPARE(QApplication::focusWidget(), next);
@@ -396,17 +397,17 @@ private slots:
         const auto caption = [&](QWidget *sheet) {
             return form.filterTabs->tabText(form.filterTabs->indexOf(sheet));
         };
-        form.optionsPanel->resizeCheck->click();
-        QCOMPARE(caption(form.optionsPanel->resizePage),
+        panelControl<QCheckBox>(form, "resizeEnabled")->click();
+        QCOMPARE(caption(panelControl(form, "resizePage")),
                  OptionsPanel::tabCaption(QStringLiteral("Resize"), true));
-        QVERIFY(caption(form.optionsPanel->resizePage) != QStringLiteral("Resize"));
+        QVERIFY(caption(panelControl(form, "resizePage")) != QStringLiteral("Resize"));
         // Either half of the fade tab marks it.
-        form.optionsPanel->fadeOutCheck->click();
-        QCOMPARE(caption(form.optionsPanel->fadePage),
+        panelControl<QCheckBox>(form, "fadeOutEnabled")->click();
+        QCOMPARE(caption(panelControl(form, "fadePage")),
                  OptionsPanel::tabCaption(QStringLiteral("Fade Effect"), true));
-        form.optionsPanel->resizeCheck->click();
-        QCOMPARE(caption(form.optionsPanel->resizePage), QStringLiteral("Resize"));
-        QCOMPARE(caption(form.optionsPanel->rotatePage), QStringLiteral("Rotate"));
+        panelControl<QCheckBox>(form, "resizeEnabled")->click();
+        QCOMPARE(caption(panelControl(form, "resizePage")), QStringLiteral("Resize"));
+        QCOMPARE(caption(panelControl(form, "rotatePage")), QStringLiteral("Rotate"));
     }
 
     void openDestinationFolder()
@@ -443,12 +444,13 @@ private slots:
             form.setDestinationFolder(somewhere.path());
             form.mpeg4Action->trigger();
             form.showErrorsAction->trigger();
-            form.optionsPanel->textCheck->click();
-            form.optionsPanel->textEdit->setText(QStringLiteral("Holiday, 2024 \"best\""));
-            form.optionsPanel->fontSizeSpin->setValue(48);
-            form.optionsPanel->upsideDownRadio->setChecked(true);
-            form.optionsPanel->fadeInCheck->click();
-            form.optionsPanel->blueEdit->clear();
+            panelControl<QCheckBox>(form, "textEnabled")->click();
+            panelControl<QLineEdit>(form, "textContent")
+                ->setText(QStringLiteral("Holiday, 2024 \"best\""));
+            panelControl<QSpinBox>(form, "textFontSize")->setValue(48);
+            panelControl<QRadioButton>(form, "rotateMode_180")->setChecked(true);
+            panelControl<QCheckBox>(form, "fadeInEnabled")->click();
+            panelControl<QLineEdit>(form, "colorBalanceBlue")->clear();
             form.show();
             form.resize(900, 650);
             QTRY_COMPARE(form.size(), QSize(900, 650));
@@ -464,12 +466,13 @@ private slots:
         QCOMPARE(again.chosenFolder, somewhere.path());
         QVERIFY(again.mpeg4Action->isChecked());
         QVERIFY(!again.showErrorsAction->isChecked());
-        QVERIFY(again.optionsPanel->textCheck->isChecked());
-        QVERIFY(again.optionsPanel->textEdit->isEnabled());
-        QCOMPARE(again.optionsPanel->textEdit->text(), QStringLiteral("Holiday, 2024 \"best\""));
-        QCOMPARE(again.optionsPanel->fontSizeSpin->value(), 48);
-        QVERIFY(again.optionsPanel->upsideDownRadio->isChecked());
-        QCOMPARE(again.optionsPanel->blueEdit->text(), QString());
+        QVERIFY(panelControl<QCheckBox>(again, "textEnabled")->isChecked());
+        QVERIFY(panelControl(again, "textContent")->isEnabled());
+        QCOMPARE(panelControl<QLineEdit>(again, "textContent")->text(),
+                 QStringLiteral("Holiday, 2024 \"best\""));
+        QCOMPARE(panelControl<QSpinBox>(again, "textFontSize")->value(), 48);
+        QVERIFY(panelControl<QRadioButton>(again, "rotateMode_180")->isChecked());
+        QCOMPARE(panelControl<QLineEdit>(again, "colorBalanceBlue")->text(), QString());
         QVERIFY(again.filterTabs->tabText(5) != QStringLiteral("Add Text"));
         // Beside the update check's values, not in their group.
         QSettings file(storeFile(dir), QSettings::IniFormat);
