@@ -31,8 +31,6 @@ QString folderError(const QString &folder, const QString &reason)
         .arg(folder, reason);
 }
 
-// A bound for a mistyped setting, far above any machine's processors.
-constexpr int kMostJobs = 256;
 constexpr int kDryRunTurn = 256;
 } // namespace
 

@@ -30,13 +30,17 @@ public:
 };
 
 // The settings a run reads afresh for every file.
+// The most encoders a run starts at once: a bound for a mistyped setting or
+// argument, far above any machine's processors.
+constexpr int kMostJobs = 256;
+
 struct RunSettings
 {
     QString destination;
     QString profile = QStringLiteral("MP4");
     bool openH264 = true;
     bool showErrors = true;
-    // Encoders running at once; 1 converts one file after the other.
+    // Encoders running at once, 1 to kMostJobs; 1 converts one file after the other.
     int jobs = 1;
     // The absolute folder a relative destination is taken from.
     QString relativeBase = {};

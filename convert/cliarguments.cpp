@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kMaxJobs = 256;
-
 bool toInt(const QString &text, int min, int max, int &out)
 {
     bool ok = false;
@@ -261,7 +259,7 @@ std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
                 options.settings.profile = Profiles::names().at(at);
         } else if (arg == QLatin1String("--jobs") || arg == QLatin1String("-j")) {
             int jobs = 0;
-            ok = toInt(value, 0, kMaxJobs, jobs);
+            ok = toInt(value, 0, kMostJobs, jobs);
             options.settings.jobs = jobs == 0 ? std::max(1, QThread::idealThreadCount()) : jobs;
         } else if (arg == QLatin1String("--dest")) {
             options.settings.destination = value;
