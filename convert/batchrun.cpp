@@ -3,7 +3,6 @@
 #include "convert/encodercommand.h"
 #include "convert/encoderprobe.h"
 #include "convert/outputnaming.h"
-#include "convert/profiles.h"
 #include "core/filenametext.h"
 #include "platform/files.h"
 #include "platform/programpaths.h"
@@ -205,7 +204,7 @@ void BatchRun::launch(quint64 id)
         return;
     }
     const RunSettings &current = entry->settings;
-    const bool asksEncoder = current.openH264 && Profiles::takesH264(current.profile);
+    const bool asksEncoder = current.openH264 && current.profile.takesH264();
     if (asksEncoder && !m_haveLibopenh264 && entry->error.isEmpty()) {
         askEncoder(id);
         return;

@@ -4,6 +4,7 @@
 #include "convert/filterchain.h"
 #include "convert/jobindex.h"
 #include "convert/outputnames.h"
+#include "convert/profile.h"
 #include "convert/progress.h"
 #include "platform/processlauncher.h"
 
@@ -37,7 +38,7 @@ constexpr int kMostJobs = 256;
 struct RunSettings
 {
     QString destination;
-    QString profile = QStringLiteral("MP4");
+    Profile profile;
     bool openH264 = true;
     bool showErrors = true;
     // Encoders running at once, 1 to kMostJobs; 1 converts one file after the other.

@@ -1,7 +1,7 @@
 #include "convert/cliarguments.h"
 
 #include "convert/filterfields.h"
-#include "convert/profiles.h"
+#include "convert/profile.h"
 
 #include <QThread>
 
@@ -177,7 +177,7 @@ QString cliUsage()
                "\n"
                "Exit status: 0 when every file is OK; 1 when one is not or the run was\n"
                "interrupted (Ctrl-C); 2 on a usage error.\n")
-        .arg(usageColumn(Profiles::names().join(QStringLiteral(", "))), run.profile,
+        .arg(usageColumn(Profile::names().join(QStringLiteral(", "))), run.profile.name(),
              run.openH264 ? QStringLiteral("openh264") : QStringLiteral("mpeg4"))
         .arg(filterUsage())
         .arg(run.jobs);
@@ -253,10 +253,10 @@ std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
         const QString value = attached ? *attached : arguments[++i];
         bool ok = true;
         if (arg == QLatin1String("--profile")) {
-            const qsizetype at = Profiles::names().indexOf(value.toUpper());
-            ok = at >= 0;
+            const auto profile = Profile::parse(value);
+            ok = profile.has_value();
             if (ok)
-                options.settings.profile = Profiles::names().at(at);
+                options.settings.profile = *profile;
         } else if (arg == QLatin1String("--jobs") || arg == QLatin1String("-j")) {
             int jobs = 0;
             ok = toInt(value, 0, kMostJobs, jobs);

@@ -1,7 +1,7 @@
 #include "convert/rememberedoptions.h"
 
 #include "convert/filterfields.h"
-#include "convert/profiles.h"
+#include "convert/profile.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ QString boolText(bool on)
 RememberedOptions RememberedOptions::defaults()
 {
     RememberedOptions o;
-    o.profile = Profiles::names().constFirst();
+    o.profile = Profile::all().constFirst();
     o.filters = defaultFilterOptions();
     return o;
 }
@@ -50,8 +50,10 @@ RememberedOptions OptionsMemory::load(const ReadValue &read)
 {
     RememberedOptions o = RememberedOptions::defaults();
     const QString profile = read(QStringLiteral("Profile"));
-    if (Profiles::names().contains(profile))
-        o.profile = profile;
+    // The store holds the name as the list shows it; another letter case is
+    // not one this program wrote.
+    if (const auto stored = Profile::parse(profile); stored && stored->name() == profile)
+        o.profile = *stored;
     o.destination = read(QStringLiteral("Destination"));
     const QString encoder = read(QStringLiteral("Encoder"));
     if (encoder == QLatin1String("Mpeg4"))
@@ -97,7 +99,7 @@ void OptionsMemory::save(const RememberedOptions &o, const WriteValue &writeValu
     const auto write = [&writeValue](const QString &name, const QString &text) {
         writeValue(name, text.isNull() ? QStringLiteral("") : text);
     };
-    write(QStringLiteral("Profile"), o.profile);
+    write(QStringLiteral("Profile"), o.profile.name());
     write(QStringLiteral("Destination"), o.destination);
     write(QStringLiteral("Encoder"),
           o.openH264 ? QStringLiteral("OpenH264") : QStringLiteral("Mpeg4"));

@@ -82,7 +82,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
         RunSettings s;
         s.destination = expandHome(destinationEdit->text());
         s.relativeBase = QDir::homePath();
-        s.profile = profileCombo->currentText();
+        s.profile = Profile::parse(profileCombo->currentText()).value_or(Profile());
         s.openH264 = openH264Action->isChecked();
         s.showErrors = showErrorsAction->isChecked();
         s.jobs = simultaneousConversions();

@@ -1,7 +1,7 @@
 // The main window's regions, built as the layout gives them.
 #include "ui/appform.h"
 
-#include "convert/profiles.h"
+#include "convert/profile.h"
 #include "ui/elidedlabel.h"
 #include "ui/optionspanel.h"
 
@@ -248,7 +248,7 @@ void MainWindow::buildRightPanel()
     profileLabel->move(6, 6);
     profileCombo = new QComboBox(runPanel);
     profileCombo->setObjectName(QStringLiteral("profileCombo"));
-    profileCombo->addItems(Profiles::names());
+    profileCombo->addItems(Profile::names());
     profileCombo->setGeometry(6, 25, 211, 21);
     destinationLabel = new QLabel(QStringLiteral("Destination:"), runPanel);
     destinationLabel->move(6, 54);

@@ -25,7 +25,7 @@ bool MainWindow::rememberIn(std::shared_ptr<SettingsStore> store)
 RememberedOptions MainWindow::currentOptions() const
 {
     RememberedOptions o;
-    o.profile = profileCombo->currentText();
+    o.profile = Profile::parse(profileCombo->currentText()).value_or(Profile());
     o.destination = destinationEdit->text();
     o.openH264 = openH264Action->isChecked();
     o.showErrors = showErrorsAction->isChecked();
@@ -39,7 +39,7 @@ RememberedOptions MainWindow::currentOptions() const
 
 void MainWindow::applyOptions(const RememberedOptions &o)
 {
-    profileCombo->setCurrentText(o.profile);
+    profileCombo->setCurrentText(o.profile.name());
     if (!o.destination.isEmpty())
         destinationEdit->setText(o.destination);
     (o.openH264 ? openH264Action : mpeg4Action)->setChecked(true);

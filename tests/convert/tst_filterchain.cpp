@@ -97,7 +97,7 @@ private slots:
         job.index.add(m_clip);
         const FilterOptions filters = options->filters;
         BatchRun run(job, {[&] {
-                               return RunSettings{dest.path(), QStringLiteral("MP4"), true, false};
+                               return RunSettings{dest.path(), Profile::Mp4, true, false};
                            },
                            [&] {
                                return buildFilterChain(

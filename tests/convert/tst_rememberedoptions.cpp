@@ -41,7 +41,7 @@ private slots:
     void nothingStoredGivesTheDefaults()
     {
         const RememberedOptions o = loadFrom({});
-        QCOMPARE(o.profile, QStringLiteral("MP4"));
+        QCOMPARE(o.profile.name(), QStringLiteral("MP4"));
         QVERIFY(o.destination.isEmpty());
         QVERIFY(o.openH264);
         QVERIFY(o.showErrors);
@@ -52,7 +52,7 @@ private slots:
     void roundTrip()
     {
         RememberedOptions o = RememberedOptions::defaults();
-        o.profile = QStringLiteral("MKV");
+        o.profile = Profile::Mkv;
         o.destination = QStringLiteral(" /out, with comma ");
         o.openH264 = false;
         o.showErrors = false;

@@ -461,7 +461,7 @@ private slots:
         QVERIFY(again.rememberIn(storeAt(storeFile(dir))));
         QCOMPARE(again.size(), QSize(900, 650));
         const RememberedOptions after = again.currentOptions();
-        QCOMPARE(after.profile, QStringLiteral("WEBM"));
+        QCOMPARE(after.profile.name(), QStringLiteral("WEBM"));
         QCOMPARE(again.destinationEdit->text(), somewhere.path());
         QCOMPARE(again.chosenFolder, somewhere.path());
         QVERIFY(again.mpeg4Action->isChecked());
