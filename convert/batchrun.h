@@ -30,11 +30,11 @@ public:
     virtual void clearStatuses() = 0;
 };
 
-// The settings a run reads afresh for every file.
 // The most encoders a run starts at once: a bound for a mistyped setting or
 // argument, far above any machine's processors.
 constexpr int kMostJobs = 256;
 
+// The settings a run reads afresh for every file.
 struct RunSettings
 {
     QString destination;

@@ -17,7 +17,7 @@ namespace {
 
 struct Harness
 {
-    ListJobs jobs;
+    PlainJobList jobs;
     RunSettings settings;
     FilterChain filters;
     QStringList errorsShown;

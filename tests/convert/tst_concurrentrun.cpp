@@ -14,7 +14,7 @@ namespace {
 
 struct Harness
 {
-    ListJobs jobs;
+    PlainJobList jobs;
     RunSettings settings;
     std::function<void(const QString &)> onError = [](const QString &) {};
     BatchRun run;
