@@ -3,6 +3,9 @@
 #include "convert/filterfields.h"
 #include "convert/profile.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QHash>
 #include <QThread>
 
 #include <algorithm>
@@ -185,16 +188,72 @@ QString cliUsage()
 
 namespace {
 
-const QStringList &valueOptions()
+// The options besides the filters'; the filters' come from their table.
+QList<QCommandLineOption> parserOptions()
 {
-    static const QStringList names = [] {
-        QStringList l = {QStringLiteral("--profile"), QStringLiteral("--dest"),
-                         QStringLiteral("--encoder")};
-        for (const FilterFlag *flag : filterFlags())
-            l << QLatin1String(flag->name);
-        return l << QStringLiteral("--jobs") << QStringLiteral("-j");
-    }();
-    return names;
+    QList<QCommandLineOption> list = {
+        QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}),
+        QCommandLineOption(QStringLiteral("version")),
+        QCommandLineOption(QStringLiteral("profile"), QString(), QStringLiteral("NAME")),
+        QCommandLineOption(QStringLiteral("dest"), QString(), QStringLiteral("DIR")),
+        QCommandLineOption(QStringLiteral("encoder"), QString(), QStringLiteral("NAME")),
+        QCommandLineOption({QStringLiteral("j"), QStringLiteral("jobs")}, QString(),
+                           QStringLiteral("N")),
+        QCommandLineOption(QStringLiteral("dry-run")),
+        QCommandLineOption(QStringLiteral("show-errors"))};
+    for (const FilterFlag *flag : filterFlags())
+        list << QCommandLineOption(QLatin1String(flag->name).mid(2), QString(), valueName(flag));
+    return list;
+}
+
+// An option as it is written: one letter after one dash, a word after two.
+QString written(const QString &name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+// Where the arguments first break the options' form, and how, in the words
+// of this program rather than the parser's; -1 when they keep it. Only a
+// single letter follows one dash, and only a word two, so that neither "-jobs"
+// nor "-j4" is read as an option.
+qsizetype firstFormError(const QStringList &arguments, const QList<QCommandLineOption> &options,
+                         QString &error)
+{
+    const auto find = [&options](const QString &name) -> const QCommandLineOption * {
+        for (const QCommandLineOption &option : options)
+            if (option.names().contains(name))
+                return &option;
+        return nullptr;
+    };
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--"))
+            return -1;
+        if (!argument.startsWith(u'-') || argument == QLatin1String("-"))
+            continue;
+        const bool word = argument.startsWith(QLatin1String("--"));
+        const qsizetype eq = word ? argument.indexOf(u'=') : -1;
+        const QString written = eq > 2 ? argument.left(eq) : argument;
+        const QString name = written.mid(word ? 2 : 1);
+        const QCommandLineOption *option = find(name);
+        const bool help = option && option->names().contains(QStringLiteral("help"));
+        const bool version = option && option->names().contains(QStringLiteral("version"));
+        // "--help=…" and "--version=…" were never options at all.
+        if (!option || (name.size() == 1) == word || (eq > 2 && (help || version))) {
+            error = QStringLiteral("unknown option %1").arg(written);
+            return i;
+        }
+        if (option->valueName().isEmpty()) {
+            if (eq > 2) {
+                error = QStringLiteral("%1 takes no value").arg(written);
+                return i;
+            }
+        } else if (eq <= 2 && ++i >= arguments.size()) {
+            error = QStringLiteral("%1 needs a value").arg(written);
+            return i - 1;
+        }
+    }
+    return -1;
 }
 
 } // namespace
@@ -204,81 +263,69 @@ std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
 {
     CliOptions options;
     options.settings.destination = defaultDestination;
-    options.settings.showErrors = false;
     options.filters = defaultFilterOptions();
-    bool onlyFiles = false;
 
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments[i];
-        // A lone "-" is an ordinary name, as with most tools.
-        if (onlyFiles || !argument.startsWith(u'-') || argument == QLatin1String("-")) {
-            options.files << argument;
-            continue;
-        }
-        if (argument == QLatin1String("--")) {
-            onlyFiles = true;
-            continue;
-        }
-        if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
+    const QList<QCommandLineOption> known = parserOptions();
+    QCommandLineParser parser;
+    parser.addOptions(known);
+    // The options are taken one after the other, as given: what comes
+    // before a malformed one (a request for help, a bad value) is answered
+    // first.
+    QString formError;
+    const qsizetype broken = firstFormError(arguments, known, formError);
+    const QStringList wellFormed = broken < 0 ? arguments : arguments.first(broken);
+    if (!parser.parse(QStringList{QStringLiteral("ambrell-cli")} + wellFormed)) {
+        error = parser.errorText();
+        return std::nullopt;
+    }
+    QHash<QString, qsizetype> seen; // how many times each option came so far
+    for (const QString &name : parser.optionNames()) {
+        if (name == QLatin1String("h") || name == QLatin1String("help")) {
             options.help = true;
             return options;
         }
-        if (argument == QLatin1String("--version")) {
+        if (name == QLatin1String("version")) {
             options.version = true;
             return options;
         }
-        QString arg = argument;
-        std::optional<QString> attached;
-        if (const qsizetype eq = argument.indexOf(u'=');
-            argument.startsWith(QLatin1String("--")) && eq > 2) {
-            arg = argument.left(eq);
-            attached = argument.mid(eq + 1);
-        }
-        if (arg == QLatin1String("--dry-run") || arg == QLatin1String("--show-errors")) {
-            if (attached) {
-                error = QStringLiteral("%1 takes no value").arg(arg);
-                return std::nullopt;
-            }
-            (arg == QLatin1String("--dry-run") ? options.dryRun : options.showErrors) = true;
+        if (name == QLatin1String("dry-run") || name == QLatin1String("show-errors")) {
+            (name == QLatin1String("dry-run") ? options.dryRun : options.showErrors) = true;
             continue;
         }
-        if (!valueOptions().contains(arg)) {
-            error = QStringLiteral("unknown option %1").arg(arg);
-            return std::nullopt;
-        }
-        if (!attached && i + 1 >= arguments.size()) {
-            error = QStringLiteral("%1 needs a value").arg(arg);
-            return std::nullopt;
-        }
-        const QString value = attached ? *attached : arguments[++i];
+        const QString value = parser.values(name).at(seen[name]++);
         bool ok = true;
-        if (arg == QLatin1String("--profile")) {
+        if (name == QLatin1String("profile")) {
             const auto profile = Profile::parse(value);
             ok = profile.has_value();
             if (ok)
                 options.settings.profile = *profile;
-        } else if (arg == QLatin1String("--jobs") || arg == QLatin1String("-j")) {
+        } else if (name == QLatin1String("jobs") || name == QLatin1String("j")) {
             int jobs = 0;
             ok = toInt(value, 0, kMostJobs, jobs);
             options.settings.jobs = jobs == 0 ? std::max(1, QThread::idealThreadCount()) : jobs;
-        } else if (arg == QLatin1String("--dest")) {
+        } else if (name == QLatin1String("dest")) {
             options.settings.destination = value;
-        } else if (arg == QLatin1String("--encoder")) {
+        } else if (name == QLatin1String("encoder")) {
             const QString item = value.toLower();
             ok = item == QLatin1String("openh264") || item == QLatin1String("mpeg4");
             options.settings.openH264 = item == QLatin1String("openh264");
         } else {
             const QList<const FilterFlag *> flags = filterFlags();
             const auto flag = std::find_if(flags.begin(), flags.end(), [&](const FilterFlag *f) {
-                return arg == QLatin1String(f->name);
+                return written(name) == QLatin1String(f->name);
             });
             ok = applyFilterFlag(*flag, value, options.filters);
         }
         if (!ok) {
-            error = QStringLiteral("bad value for %1: %2").arg(arg, value);
+            error = QStringLiteral("bad value for %1: %2").arg(written(name), value);
             return std::nullopt;
         }
     }
+    if (broken >= 0) {
+        error = formError;
+        return std::nullopt;
+    }
+    options.files = parser.positionalArguments();
     if (options.files.isEmpty()) {
         error = QStringLiteral("no files given");
         return std::nullopt;
