@@ -100,14 +100,13 @@ QString valueName(const FilterFlag *flag)
     return names.join(u'|');
 }
 
-} // namespace
-
-namespace {
+// Where the usage's descriptions start.
+constexpr int kHelpColumn = 26;
 
 // Fills the text into the usage's description column, breaking at blanks.
 QString usageColumn(const QString &text)
 {
-    const QString indent(26, u' ');
+    const QString indent(kHelpColumn, u' ');
     QString out, line;
     for (const QString &word : text.split(u' ')) {
         if (!line.isEmpty() && indent.size() + line.size() + 1 + word.size() > 80) {
@@ -124,9 +123,11 @@ QString usageColumn(const QString &text)
 QString usageLine(const QString &head, const QString &help)
 {
     const QString column = usageColumn(help);
-    if (head.size() + 2 > 26 - 2)
-        return QStringLiteral("  ") + head + u'\n' + column + u'\n';
-    return QString(QStringLiteral("  ") + head).leftJustified(26) + column.mid(26) + u'\n';
+    const QString indented = QStringLiteral("  ") + head;
+    // At least two blanks between the option and its help.
+    if (indented.size() + 2 > kHelpColumn)
+        return indented + u'\n' + column + u'\n';
+    return indented.leftJustified(kHelpColumn) + column.mid(kHelpColumn) + u'\n';
 }
 
 QString filterUsage()
