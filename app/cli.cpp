@@ -3,6 +3,7 @@
 #include "convert/batchrun.h"
 #include "convert/cliarguments.h"
 #include "convert/folderscan.h"
+#include "convert/plainjoblist.h"
 #include "core/filenametext.h"
 #include "platform/files.h"
 #include "platform/programpaths.h"
@@ -17,17 +18,6 @@
 #include <cstdio>
 
 namespace {
-
-class CliJobs : public JobSource
-{
-public:
-    JobIndex index;
-    QHash<quint64, QString> statuses;
-
-    const JobIndex &jobs() const override { return index; }
-    void setStatus(quint64 id, const QString &status) override { statuses.insert(id, status); }
-    void clearStatuses() override { statuses.clear(); }
-};
 
 // Report lines are flushed at once, for whoever reads them as they come.
 void print(FILE *stream, const QString &text, bool flush = true)
@@ -86,7 +76,7 @@ int main(int argc, char **argv)
                           currentFolderError);
     };
 
-    CliJobs jobs;
+    PlainJobList jobs;
     for (const QString &file : options->files) {
         const auto path = absolute(file);
         if (!path)

@@ -3,7 +3,6 @@
 #include "convert/encodercommand.h"
 #include "convert/encoderprobe.h"
 #include "convert/outputnaming.h"
-#include "convert/profiles.h"
 #include "core/filenametext.h"
 #include "platform/files.h"
 #include "platform/programpaths.h"
@@ -31,8 +30,6 @@ QString folderError(const QString &folder, const QString &reason)
         .arg(folder, reason);
 }
 
-// A bound for a mistyped setting, far above any machine's processors.
-constexpr int kMostJobs = 256;
 constexpr int kDryRunTurn = 256;
 } // namespace
 
@@ -207,7 +204,7 @@ void BatchRun::launch(quint64 id)
         return;
     }
     const RunSettings &current = entry->settings;
-    const bool asksEncoder = current.openH264 && Profiles::takesH264(current.profile);
+    const bool asksEncoder = current.openH264 && current.profile.takesH264();
     if (asksEncoder && !m_haveLibopenh264 && entry->error.isEmpty()) {
         askEncoder(id);
         return;

@@ -4,6 +4,7 @@
 #include "convert/filterchain.h"
 #include "convert/jobindex.h"
 #include "convert/outputnames.h"
+#include "convert/profile.h"
 #include "convert/progress.h"
 #include "platform/processlauncher.h"
 
@@ -29,14 +30,18 @@ public:
     virtual void clearStatuses() = 0;
 };
 
+// The most encoders a run starts at once: a bound for a mistyped setting or
+// argument, far above any machine's processors.
+constexpr int kMostJobs = 256;
+
 // The settings a run reads afresh for every file.
 struct RunSettings
 {
     QString destination;
-    QString profile = QStringLiteral("MP4");
+    Profile profile;
     bool openH264 = true;
     bool showErrors = true;
-    // Encoders running at once; 1 converts one file after the other.
+    // Encoders running at once, 1 to kMostJobs; 1 converts one file after the other.
     int jobs = 1;
     // The absolute folder a relative destination is taken from.
     QString relativeBase = {};

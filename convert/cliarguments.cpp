@@ -1,14 +1,16 @@
 #include "convert/cliarguments.h"
 
-#include "convert/profiles.h"
+#include "convert/filterfields.h"
+#include "convert/profile.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QHash>
 #include <QThread>
 
-namespace {
+#include <algorithm>
 
-constexpr int kMaxValue = 999999999;
-constexpr int kMaxFontSize = 99999999;
-constexpr int kMaxJobs = 256;
+namespace {
 
 bool toInt(const QString &text, int min, int max, int &out)
 {
@@ -20,70 +22,91 @@ bool toInt(const QString &text, int min, int max, int &out)
     return true;
 }
 
-// "A:B[:C…]" into exactly `count` integers within the given ranges.
-bool toInts(const QString &text, std::initializer_list<std::pair<int, int>> ranges,
-            std::initializer_list<int *> outs)
+// Sets the fields of a filter option from its value, and switches the
+// filter on where the option is the filter's own.
+bool applyFilterFlag(const FilterFlag *flag, const QString &value, FilterOptions &f)
 {
-    const QStringList parts = text.split(u':');
-    if (parts.size() != qsizetype(ranges.size()))
+    const QList<const FilterField *> fields = flagFields(flag);
+    qsizetype required = 0;
+    for (const FilterField *field : fields)
+        required += field->optionalOnCommandLine ? 0 : 1;
+    // One field takes the whole value, colons and all.
+    QStringList parts = fields.size() == 1 ? QStringList{value} : value.split(u':');
+    const FilterField *first = fields.constFirst();
+    if (first->kind == FieldKind::Text && required == 1 && fields.size() > 1) {
+        // TEXT[:N:N]: the text, a path, may hold colons itself; the numbers
+        // count only when all of them are numbers.
+        QList<int> numbers;
+        if (parts.size() >= fields.size()) {
+            for (qsizetype i = 1; i < fields.size(); ++i) {
+                const FilterField *field = fields[i];
+                int n = 0;
+                if (!toInt(parts[parts.size() - fields.size() + i], field->min, field->max, n))
+                    break;
+                numbers << n;
+            }
+        }
+        if (numbers.size() == fields.size() - 1) {
+            parts.resize(parts.size() - numbers.size());
+            for (qsizetype i = 1; i < fields.size(); ++i)
+                f.*fields[i]->number = numbers[i - 1];
+        }
+        parts = QStringList{parts.join(u':')};
+    } else if (parts.size() < required || parts.size() > fields.size()) {
         return false;
-    auto range = ranges.begin();
-    auto out = outs.begin();
-    for (const QString &part : parts) {
-        if (!toInt(part, range->first, range->second, **out))
-            return false;
-        ++range;
-        ++out;
     }
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const FilterField *field = fields[i];
+        const QString &part = parts[i];
+        switch (field->kind) {
+        case FieldKind::Number:
+            if (!toInt(part, field->min, field->max, f.*field->number))
+                return false;
+            break;
+        case FieldKind::Text:
+            // A value that may be left off may also be given empty.
+            if (part.isEmpty() && !field->optionalOnCommandLine)
+                return false;
+            f.*field->text = part;
+            break;
+        case FieldKind::Rotation: {
+            const QString name = part.toLower();
+            const auto &choices = rotationChoices();
+            const auto at = std::find_if(choices.begin(), choices.end(), [&](const auto &c) {
+                return name == QLatin1String(c.name);
+            });
+            if (at == choices.end())
+                return false;
+            f.*field->rotation = at->mode;
+            break;
+        }
+        case FieldKind::Switch:
+            break;
+        }
+    }
+    const FilterField &onOff = groupSwitch(first->group);
+    if (onOff.flag == flag)
+        f.*onOff.on = true;
     return true;
 }
 
-bool parseFade(const QString &text, int &first, int &last, QString &color)
+QString valueName(const FilterFlag *flag)
 {
-    QStringList parts = text.split(u':');
-    if (parts.size() == 3)
-        color = parts.takeLast();
-    return parts.size() == 2 && toInt(parts[0], 1, kMaxValue, first) &&
-           toInt(parts[1], 1, kMaxValue, last);
+    if (*flag->valueName)
+        return QLatin1String(flag->valueName);
+    QStringList names;
+    for (const RotationChoice &choice : rotationChoices())
+        names << QLatin1String(choice.name);
+    return names.join(u'|');
 }
 
-} // namespace
-
-FilterOptions panelDefaults()
-{
-    FilterOptions o;
-    o.resizeWidth = 1280;
-    o.resizeHeight = 720;
-    o.cropWidth = 1280;
-    o.cropHeight = 720;
-    o.cropLeft = 320;
-    o.cropTop = 180;
-    o.padWidth = 1280;
-    o.padHeight = 720;
-    o.padAddWidth = 100;
-    o.padAddHeight = 100;
-    o.textContent = QStringLiteral("Norvelt");
-    o.textFontSize = 24;
-    o.textColor = QStringLiteral("white");
-    o.fadeInFirstFrame = 1;
-    o.fadeInLastFrame = 100;
-    o.fadeInColor = QStringLiteral("yellow");
-    o.fadeOutFirstFrame = 1;
-    o.fadeOutLastFrame = 100;
-    o.fadeOutColor = QStringLiteral("red");
-    o.colorBalanceRed = QStringLiteral("0");
-    o.colorBalanceGreen = QStringLiteral("0.5");
-    o.colorBalanceBlue = QStringLiteral("1");
-    o.rotateMode = RotateMode::Clockwise90;
-    return o;
-}
-
-namespace {
+// Where the usage's descriptions start.
+constexpr int kHelpColumn = 26;
 
 // Fills the text into the usage's description column, breaking at blanks.
 QString usageColumn(const QString &text)
 {
-    const QString indent(26, u' ');
+    const QString indent(kHelpColumn, u' ');
     QString out, line;
     for (const QString &word : text.split(u' ')) {
         if (!line.isEmpty() && indent.size() + line.size() + 1 + word.size() > 80) {
@@ -93,6 +116,31 @@ QString usageColumn(const QString &text)
         line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
     }
     return out + indent + line;
+}
+
+// An option's line: its name and value, and its help beside them or, when
+// they are too long, below.
+QString usageLine(const QString &head, const QString &help)
+{
+    const QString column = usageColumn(help);
+    const QString indented = QStringLiteral("  ") + head;
+    // At least two blanks between the option and its help.
+    if (indented.size() + 2 > kHelpColumn)
+        return indented + u'\n' + column + u'\n';
+    return indented.leftJustified(kHelpColumn) + column.mid(kHelpColumn) + u'\n';
+}
+
+QString filterUsage()
+{
+    QString lines;
+    for (const FilterFlag *flag : filterFlags()) {
+        QString help = QLatin1String(flag->help);
+        const QList<const FilterField *> fields = flagFields(flag);
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            help.replace(u'%' + QString::number(i + 1), defaultText(*fields[i]));
+        lines += usageLine(QLatin1String(flag->name) + u' ' + valueName(flag), help);
+    }
+    return lines;
 }
 
 } // namespace
@@ -106,8 +154,6 @@ QString cliUsageShort()
 QString cliUsage()
 {
     const RunSettings run;
-    const FilterOptions f = panelDefaults();
-    const FilterOptions zero;
     return QStringLiteral(
                "usage: ambrell-cli [OPTION]... FILE|FOLDER...\n"
                "Converts each FILE, and the video files under each FOLDER, with ffmpeg in the\n"
@@ -123,7 +169,7 @@ QString cliUsage()
                "                          openh264 gives H.264 where the container takes it,\n"
                "                          mpeg4 the profile's own encoder (default %3)\n"
                "  -j, --jobs N            convert N files at once; 0: one per processor\n"
-               "                          (default %12)\n"
+               "                          (default %5)\n"
                "  --dry-run               print each encoder command instead of running it\n"
                "  --show-errors           print the encoder's output for each file that fails\n"
                "  -h, --help              print this help and exit\n"
@@ -131,57 +177,84 @@ QString cliUsage()
                "  --                      every later argument is a file\n"
                "\n"
                "Filters (each off unless given):\n"
-               "  --resize W:H            scale to W by H\n"
-               "  --crop W:H:L:T          keep W by H from left L, top T\n"
-               "  --pad W:H:AW:AH         pad to W by H, picture at AW, AH\n"
-               "  --overlay IMAGE[:L:T]   lay IMAGE over the video at L:T (default %4:%5)\n"
-               "  --text TEXT             draw TEXT\n"
-               "  --text-pos L:T          where the text goes (default %6:%7)\n"
-               "  --font-size N           the text's size (default %8)\n"
-               "  --text-color COLOR      the text's colour (default %9)\n"
-               "  --fade-in F:L[:COLOR]   fade in over frames F to L (default colour %10)\n"
-               "  --fade-out F:L[:COLOR]  fade out over frames F to L (default colour %11)\n"
-               "  --color-balance R:G:B   balance red, green and blue\n"
-               "  --rotate cw90|ccw90|180|hflip|vflip\n"
-               "                          turn a quarter clockwise or counter-clockwise, a "
-               "half,\n"
-               "                          or flip horizontally or vertically\n"
+               "%4"
                "\n"
                "Exit status: 0 when every file is OK; 1 when one is not or the run was\n"
                "interrupted (Ctrl-C); 2 on a usage error.\n")
-        .arg(usageColumn(Profiles::names().join(QStringLiteral(", "))), run.profile,
+        .arg(usageColumn(Profile::names().join(QStringLiteral(", "))), run.profile.name(),
              run.openH264 ? QStringLiteral("openh264") : QStringLiteral("mpeg4"))
-        .arg(zero.overlayLeft)
-        .arg(zero.overlayTop)
-        .arg(zero.textLeft)
-        .arg(zero.textTop)
-        .arg(f.textFontSize)
-        .arg(f.textColor, f.fadeInColor, f.fadeOutColor)
+        .arg(filterUsage())
         .arg(run.jobs);
 }
 
 namespace {
 
-const QStringList &valueOptions()
+// The options besides the filters'; the filters' come from their table.
+QList<QCommandLineOption> parserOptions()
 {
-    static const QStringList names = {QStringLiteral("--profile"),
-                                      QStringLiteral("--dest"),
-                                      QStringLiteral("--encoder"),
-                                      QStringLiteral("--resize"),
-                                      QStringLiteral("--crop"),
-                                      QStringLiteral("--pad"),
-                                      QStringLiteral("--overlay"),
-                                      QStringLiteral("--text"),
-                                      QStringLiteral("--text-pos"),
-                                      QStringLiteral("--font-size"),
-                                      QStringLiteral("--text-color"),
-                                      QStringLiteral("--fade-in"),
-                                      QStringLiteral("--fade-out"),
-                                      QStringLiteral("--color-balance"),
-                                      QStringLiteral("--rotate"),
-                                      QStringLiteral("--jobs"),
-                                      QStringLiteral("-j")};
-    return names;
+    QList<QCommandLineOption> list = {
+        QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}),
+        QCommandLineOption(QStringLiteral("version")),
+        QCommandLineOption(QStringLiteral("profile"), QString(), QStringLiteral("NAME")),
+        QCommandLineOption(QStringLiteral("dest"), QString(), QStringLiteral("DIR")),
+        QCommandLineOption(QStringLiteral("encoder"), QString(), QStringLiteral("NAME")),
+        QCommandLineOption({QStringLiteral("j"), QStringLiteral("jobs")}, QString(),
+                           QStringLiteral("N")),
+        QCommandLineOption(QStringLiteral("dry-run")),
+        QCommandLineOption(QStringLiteral("show-errors"))};
+    for (const FilterFlag *flag : filterFlags())
+        list << QCommandLineOption(QLatin1String(flag->name).mid(2), QString(), valueName(flag));
+    return list;
+}
+
+// An option as it is written: one letter after one dash, a word after two.
+QString written(const QString &name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+// Where the arguments first break the options' form, and how, in the words
+// of this program rather than the parser's; -1 when they keep it. Only a
+// single letter follows one dash, and only a word two, so that neither "-jobs"
+// nor "-j4" is read as an option.
+qsizetype firstFormError(const QStringList &arguments, const QList<QCommandLineOption> &options,
+                         QString &error)
+{
+    const auto find = [&options](const QString &name) -> const QCommandLineOption * {
+        for (const QCommandLineOption &option : options)
+            if (option.names().contains(name))
+                return &option;
+        return nullptr;
+    };
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--"))
+            return -1;
+        if (!argument.startsWith(u'-') || argument == QLatin1String("-"))
+            continue;
+        const bool word = argument.startsWith(QLatin1String("--"));
+        const qsizetype eq = word ? argument.indexOf(u'=') : -1;
+        const QString written = eq > 2 ? argument.left(eq) : argument;
+        const QString name = written.mid(word ? 2 : 1);
+        const QCommandLineOption *option = find(name);
+        const bool help = option && option->names().contains(QStringLiteral("help"));
+        const bool version = option && option->names().contains(QStringLiteral("version"));
+        // "--help=…" and "--version=…" were never options at all.
+        if (!option || (name.size() == 1) == word || (eq > 2 && (help || version))) {
+            error = QStringLiteral("unknown option %1").arg(written);
+            return i;
+        }
+        if (option->valueName().isEmpty()) {
+            if (eq > 2) {
+                error = QStringLiteral("%1 takes no value").arg(written);
+                return i;
+            }
+        } else if (eq <= 2 && ++i >= arguments.size()) {
+            error = QStringLiteral("%1 needs a value").arg(written);
+            return i - 1;
+        }
+    }
+    return -1;
 }
 
 } // namespace
@@ -191,134 +264,69 @@ std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
 {
     CliOptions options;
     options.settings.destination = defaultDestination;
-    options.settings.showErrors = false;
-    options.filters = panelDefaults();
-    FilterOptions &f = options.filters;
-    bool onlyFiles = false;
+    options.filters = defaultFilterOptions();
 
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments[i];
-        // A lone "-" is an ordinary name, as with most tools.
-        if (onlyFiles || !argument.startsWith(u'-') || argument == QLatin1String("-")) {
-            options.files << argument;
-            continue;
-        }
-        if (argument == QLatin1String("--")) {
-            onlyFiles = true;
-            continue;
-        }
-        if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
+    const QList<QCommandLineOption> known = parserOptions();
+    QCommandLineParser parser;
+    parser.addOptions(known);
+    // The options are taken one after the other, as given: what comes
+    // before a malformed one (a request for help, a bad value) is answered
+    // first.
+    QString formError;
+    const qsizetype broken = firstFormError(arguments, known, formError);
+    const QStringList wellFormed = broken < 0 ? arguments : arguments.first(broken);
+    if (!parser.parse(QStringList{QStringLiteral("ambrell-cli")} + wellFormed)) {
+        error = parser.errorText();
+        return std::nullopt;
+    }
+    QHash<QString, qsizetype> seen; // how many times each option came so far
+    for (const QString &name : parser.optionNames()) {
+        if (name == QLatin1String("h") || name == QLatin1String("help")) {
             options.help = true;
             return options;
         }
-        if (argument == QLatin1String("--version")) {
+        if (name == QLatin1String("version")) {
             options.version = true;
             return options;
         }
-        QString arg = argument;
-        std::optional<QString> attached;
-        if (const qsizetype eq = argument.indexOf(u'=');
-            argument.startsWith(QLatin1String("--")) && eq > 2) {
-            arg = argument.left(eq);
-            attached = argument.mid(eq + 1);
-        }
-        if (arg == QLatin1String("--dry-run") || arg == QLatin1String("--show-errors")) {
-            if (attached) {
-                error = QStringLiteral("%1 takes no value").arg(arg);
-                return std::nullopt;
-            }
-            (arg == QLatin1String("--dry-run") ? options.dryRun : options.showErrors) = true;
+        if (name == QLatin1String("dry-run") || name == QLatin1String("show-errors")) {
+            (name == QLatin1String("dry-run") ? options.dryRun : options.showErrors) = true;
             continue;
         }
-        if (!valueOptions().contains(arg)) {
-            error = QStringLiteral("unknown option %1").arg(arg);
-            return std::nullopt;
-        }
-        if (!attached && i + 1 >= arguments.size()) {
-            error = QStringLiteral("%1 needs a value").arg(arg);
-            return std::nullopt;
-        }
-        const QString value = attached ? *attached : arguments[++i];
+        const QString value = parser.values(name).at(seen[name]++);
         bool ok = true;
-        if (arg == QLatin1String("--profile")) {
-            const qsizetype at = Profiles::names().indexOf(value.toUpper());
-            ok = at >= 0;
+        if (name == QLatin1String("profile")) {
+            const auto profile = Profile::parse(value);
+            ok = profile.has_value();
             if (ok)
-                options.settings.profile = Profiles::names().at(at);
-        } else if (arg == QLatin1String("--jobs") || arg == QLatin1String("-j")) {
+                options.settings.profile = *profile;
+        } else if (name == QLatin1String("jobs") || name == QLatin1String("j")) {
             int jobs = 0;
-            ok = toInt(value, 0, kMaxJobs, jobs);
+            ok = toInt(value, 0, kMostJobs, jobs);
             options.settings.jobs = jobs == 0 ? std::max(1, QThread::idealThreadCount()) : jobs;
-        } else if (arg == QLatin1String("--dest")) {
+        } else if (name == QLatin1String("dest")) {
             options.settings.destination = value;
-        } else if (arg == QLatin1String("--encoder")) {
+        } else if (name == QLatin1String("encoder")) {
             const QString item = value.toLower();
             ok = item == QLatin1String("openh264") || item == QLatin1String("mpeg4");
             options.settings.openH264 = item == QLatin1String("openh264");
-        } else if (arg == QLatin1String("--resize")) {
-            f.resizeEnabled = ok =
-                toInts(value, {{1, kMaxValue}, {1, kMaxValue}}, {&f.resizeWidth, &f.resizeHeight});
-        } else if (arg == QLatin1String("--crop")) {
-            f.cropEnabled = ok =
-                toInts(value, {{1, kMaxValue}, {1, kMaxValue}, {0, kMaxValue}, {0, kMaxValue}},
-                       {&f.cropWidth, &f.cropHeight, &f.cropLeft, &f.cropTop});
-        } else if (arg == QLatin1String("--pad")) {
-            f.padEnabled = ok =
-                toInts(value, {{1, kMaxValue}, {1, kMaxValue}, {0, kMaxValue}, {0, kMaxValue}},
-                       {&f.padWidth, &f.padHeight, &f.padAddWidth, &f.padAddHeight});
-        } else if (arg == QLatin1String("--overlay")) {
-            // IMAGE or IMAGE:L:T; the image path itself may hold colons.
-            QStringList parts = value.split(u':');
-            int left = 0, top = 0;
-            if (parts.size() >= 3 && toInt(parts[parts.size() - 2], 0, kMaxValue, left) &&
-                toInt(parts.last(), 0, kMaxValue, top)) {
-                parts.resize(parts.size() - 2);
-                f.overlayLeft = left;
-                f.overlayTop = top;
-            }
-            f.overlayImageFile = parts.join(u':');
-            f.overlayEnabled = ok = !f.overlayImageFile.isEmpty();
-        } else if (arg == QLatin1String("--text")) {
-            f.textContent = value;
-            f.textEnabled = ok = !value.isEmpty();
-        } else if (arg == QLatin1String("--text-pos")) {
-            ok = toInts(value, {{0, kMaxValue}, {0, kMaxValue}}, {&f.textLeft, &f.textTop});
-        } else if (arg == QLatin1String("--font-size")) {
-            ok = toInt(value, 1, kMaxFontSize, f.textFontSize);
-        } else if (arg == QLatin1String("--text-color")) {
-            f.textColor = value;
-            ok = !value.isEmpty();
-        } else if (arg == QLatin1String("--fade-in")) {
-            f.fadeInEnabled = ok =
-                parseFade(value, f.fadeInFirstFrame, f.fadeInLastFrame, f.fadeInColor);
-        } else if (arg == QLatin1String("--fade-out")) {
-            f.fadeOutEnabled = ok =
-                parseFade(value, f.fadeOutFirstFrame, f.fadeOutLastFrame, f.fadeOutColor);
-        } else if (arg == QLatin1String("--color-balance")) {
-            const QStringList parts = value.split(u':');
-            ok = parts.size() == 3 && !parts[0].isEmpty() && !parts[1].isEmpty() &&
-                 !parts[2].isEmpty();
-            if (ok) {
-                f.colorBalanceEnabled = true;
-                f.colorBalanceRed = parts[0];
-                f.colorBalanceGreen = parts[1];
-                f.colorBalanceBlue = parts[2];
-            }
-        } else if (arg == QLatin1String("--rotate")) {
-            static const QStringList modes = {QStringLiteral("cw90"), QStringLiteral("ccw90"),
-                                              QStringLiteral("180"), QStringLiteral("hflip"),
-                                              QStringLiteral("vflip")};
-            const qsizetype at = modes.indexOf(value.toLower());
-            ok = at >= 0;
-            f.rotateEnabled = ok;
-            if (ok)
-                f.rotateMode = RotateMode(at);
+        } else {
+            const QList<const FilterFlag *> flags = filterFlags();
+            const auto flag = std::find_if(flags.begin(), flags.end(), [&](const FilterFlag *f) {
+                return written(name) == QLatin1String(f->name);
+            });
+            ok = applyFilterFlag(*flag, value, options.filters);
         }
         if (!ok) {
-            error = QStringLiteral("bad value for %1: %2").arg(arg, value);
+            error = QStringLiteral("bad value for %1: %2").arg(written(name), value);
             return std::nullopt;
         }
     }
+    if (broken >= 0) {
+        error = formError;
+        return std::nullopt;
+    }
+    options.files = parser.positionalArguments();
     if (options.files.isEmpty()) {
         error = QStringLiteral("no files given");
         return std::nullopt;

@@ -19,9 +19,6 @@ struct CliOptions
     QStringList files;
 };
 
-// The filter values the options panel starts with.
-FilterOptions panelDefaults();
-
 // Parses the arguments after the program name. On failure returns nothing
 // and sets `error` to a one-line message.
 std::optional<CliOptions> parseCliArguments(const QStringList &arguments,

@@ -1,7 +1,5 @@
 #include "convert/encodercommand.h"
 
-#include "convert/profiles.h"
-
 QString shellQuote(const QString &argument)
 {
     if (argument.isEmpty())
@@ -40,9 +38,9 @@ QString encoderPathArgument(const QString &path)
     return QStringLiteral("file:") + path;
 }
 
-QStringList videoEncoderArguments(const QString &profile, bool openH264, bool haveLibopenh264)
+QStringList videoEncoderArguments(Profile profile, bool openH264, bool haveLibopenh264)
 {
-    if (!openH264 || !Profiles::takesH264(profile))
+    if (!openH264 || !profile.takesH264())
         return {};
     if (haveLibopenh264)
         return {QStringLiteral("-vcodec"), QStringLiteral("libopenh264")};
@@ -60,7 +58,7 @@ EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRe
     EncoderCommand command;
     command.program = encoderProgram;
     QStringList &args = command.arguments;
-    const bool audioOnly = Profiles::isAudioOnly(request.profile);
+    const bool audioOnly = request.profile.isAudioOnly();
     args << QStringLiteral("-y") << QStringLiteral("-i") << encoderPathArgument(request.inputPath);
     QString filterSwitch, filterGraph;
     if (!audioOnly) {
@@ -73,7 +71,7 @@ EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRe
         videoEncoderArguments(request.profile, request.openH264, request.haveLibopenh264);
     // Also with the "Mpeg4" item: these containers then default to libx264,
     // which rejects odd sizes in 4:2:0 just the same.
-    if (Profiles::takesH264(request.profile)) {
+    if (request.profile.takesH264()) {
         filterGraph += (filterGraph.isEmpty() ? QString() : QStringLiteral(",")) + evenSizeStep();
         if (filterSwitch.isEmpty())
             filterSwitch = QStringLiteral("-vf");

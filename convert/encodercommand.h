@@ -1,6 +1,7 @@
 #pragma once
 
 #include "convert/filterchain.h"
+#include "convert/profile.h"
 
 #include <QStringList>
 
@@ -18,7 +19,7 @@ struct EncodeRequest
     QString inputPath;
     QString outputPath;
     QString segmentPattern; // M3U8: where the segments go (see segmentPatternFor)
-    QString profile;
+    Profile profile;
     bool openH264 = true;         // the "OpenH264" encoder item
     bool haveLibopenh264 = false; // the installed encoder lists libopenh264
     FilterChain filters;
@@ -34,7 +35,7 @@ QString encoderPathArgument(const QString &path);
 // The video encoder switches for the "OpenH264" item: libopenh264 when
 // installed, otherwise libx264 in 8-bit 4:2:0 (what libopenh264 writes);
 // none for containers that cannot hold H.264 or with "Mpeg4".
-QStringList videoEncoderArguments(const QString &profile, bool openH264, bool haveLibopenh264);
+QStringList videoEncoderArguments(Profile profile, bool openH264, bool haveLibopenh264);
 
 // The last step of the filter graph for containers that take H.264: in 4:2:0
 // it needs even sizes, so an odd last row or column is dropped.

@@ -89,12 +89,12 @@ QString segmentStemOf(const QString &path)
 
 } // namespace
 
-QString outputPathFor(const QString &destination, const QString &inputPath, const QString &profile)
+QString outputPathFor(const QString &destination, const QString &inputPath, Profile profile)
 {
     const QString fileName = inputPath.mid(inputPath.lastIndexOf(u'/') + 1);
     QString base, extension;
     splitName(fileName, base, extension);
-    return destination + u'/' + base + u'.' + profile.toLower();
+    return destination + u'/' + base + u'.' + profile.extension();
 }
 
 QString resolveFolder(const QString &text, const QString &base)

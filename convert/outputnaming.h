@@ -1,13 +1,15 @@
 #pragma once
 
+#include "convert/profile.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-// destination + "/" + base name of the input + "." + profile in lower case.
+// destination + "/" + base name of the input + "." + the profile's extension.
 // The destination is used exactly as given.
-QString outputPathFor(const QString &destination, const QString &inputPath, const QString &profile);
+QString outputPathFor(const QString &destination, const QString &inputPath, Profile profile);
 
 // `text` as an absolute folder: unchanged when absolute, otherwise taken
 // relative to `base` (an absolute folder).

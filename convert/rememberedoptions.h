@@ -1,6 +1,7 @@
 #pragma once
 
 #include "convert/filterchain.h"
+#include "convert/profile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,7 +11,7 @@
 // What the main window keeps from one start to the next.
 struct RememberedOptions
 {
-    QString profile;     // one of Profiles::names()
+    Profile profile;
     QString destination; // empty: the desktop folder
     bool openH264 = true;
     bool showErrors = true;

@@ -159,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     EncodeRequest request;
     request.inputPath = options->files.value(0);
     request.outputPath = options->settings.destination + QStringLiteral("/out.") +
-                         options->settings.profile.toLower();
+                         options->settings.profile.extension();
     request.profile = options->settings.profile;
     request.openH264 = options->settings.openH264;
     request.filters = chain;

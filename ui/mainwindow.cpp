@@ -268,7 +268,7 @@ bool MainWindow::rememberIn(std::shared_ptr<SettingsStore> store)
 RememberedOptions MainWindow::currentOptions() const
 {
     RememberedOptions o;
-    o.profile = m_runPanel->profileText();
+    o.profile = m_runPanel->profile();
     o.destination = m_runPanel->destination().text();
     o.openH264 = m_actions.openH264->isChecked();
     o.showErrors = m_actions.showErrors->isChecked();
@@ -282,7 +282,7 @@ RememberedOptions MainWindow::currentOptions() const
 
 void MainWindow::applyOptions(const RememberedOptions &o)
 {
-    m_runPanel->setProfileText(o.profile);
+    m_runPanel->setProfile(o.profile);
     if (!o.destination.isEmpty())
         m_runPanel->destination().setText(o.destination);
     (o.openH264 ? m_actions.openH264 : m_actions.mpeg4)->setChecked(true);

@@ -1,7 +1,7 @@
 #include "ui/optionspanel.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,35 +10,96 @@
 #include <QTabWidget>
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace {
 
-constexpr int kMax = 999999999;
+using G = FilterGroup;
 
-QWidget *sheet(QTabWidget *pages, const char *name, const char *caption)
+// Where a thing sits on its sheet. The sheets place their controls by hand,
+// in the order they are made, which is also the order of the focus chain.
+struct Spot
 {
-    auto *w = new QWidget(pages);
-    w->setObjectName(QLatin1String(name));
-    w->setProperty("caption", QLatin1String(caption));
-    pages->addTab(w, QLatin1String(caption));
-    return w;
+    enum Kind { Field, Heading, Browse } kind;
+    const char *name; // a field's key, or a heading's objectName
+    G group;
+    int labelX = 0, labelY = 0; // a field's caption; a heading's place
+    int x = 0, y = 0, width = 100;
+    const char *heading = nullptr; // a heading's text
+};
+
+Spot field(const char *key, G group, int labelX, int labelY, int x, int y, int width = 100)
+{
+    return {Spot::Field, key, group, labelX, labelY, x, y, width};
 }
 
-QLabel *label(QWidget *parent, const char *text, int x, int y)
+Spot onOff(const char *key, G group, int x = 13)
 {
-    auto *l = new QLabel(QLatin1String(text), parent);
-    l->move(x, y);
-    l->adjustSize();
-    return l;
+    return {Spot::Field, key, group, 0, 0, x, 9};
 }
 
-QCheckBox *check(QWidget *parent, const char *text, int x, int y)
+Spot heading(const char *name, G group, const char *text, int x, int y)
 {
-    auto *c = new QCheckBox(QLatin1String(text), parent);
-    c->move(x, y);
-    c->adjustSize();
-    return c;
+    return {Spot::Heading, name, group, x, y, 0, 0, 0, text};
+}
+
+// The spots of each sheet, by sheet name.
+const QList<Spot> &spots(const QString &sheet)
+{
+    static const QHash<QString, QList<Spot>> table = {
+        {QStringLiteral("resizePage"),
+         {onOff("resizeEnabled", G::Resize),
+          heading("resizeSizeLabel", G::Resize, "Output Size:", 13, 32),
+          field("resizeWidth", G::Resize, 13, 56, 54, 51),
+          field("resizeHeight", G::Resize, 13, 83, 54, 79)}},
+        {QStringLiteral("rotatePage"),
+         {onOff("rotateEnabled", G::Rotate), field("rotateMode", G::Rotate, 0, 0, 13, 31)}},
+        {QStringLiteral("cropPage"),
+         {onOff("cropEnabled", G::Crop), heading("cropSizeLabel", G::Crop, "Output Size:", 13, 32),
+          field("cropWidth", G::Crop, 13, 56, 54, 51), field("cropHeight", G::Crop, 13, 83, 54, 79),
+          heading("cropPositionLabel", G::Crop, "Start Position:", 189, 32),
+          field("cropLeft", G::Crop, 189, 56, 230, 51),
+          field("cropTop", G::Crop, 189, 83, 230, 79)}},
+        {QStringLiteral("padPage"),
+         {onOff("padEnabled", G::Pad), heading("padSizeLabel", G::Pad, "Output Size:", 13, 32),
+          field("padWidth", G::Pad, 13, 56, 54, 51), field("padHeight", G::Pad, 13, 83, 54, 79),
+          heading("padAddLabel", G::Pad, "Add:", 189, 32),
+          field("padAddWidth", G::Pad, 189, 56, 230, 51),
+          field("padAddHeight", G::Pad, 189, 83, 230, 79)}},
+        {QStringLiteral("overlayPage"),
+         {onOff("overlayEnabled", G::Overlay),
+          heading("overlayPositionLabel", G::Overlay, "Image Position:", 13, 32),
+          field("overlayLeft", G::Overlay, 13, 56, 54, 51),
+          field("overlayTop", G::Overlay, 13, 83, 54, 79),
+          field("overlayImageFile", G::Overlay, 189, 32, 189, 51, 166),
+          {Spot::Browse, "browseImageButton", G::Overlay, 0, 0, 361, 48, 75}}},
+        {QStringLiteral("textPage"),
+         {onOff("textEnabled", G::Text),
+          heading("textPositionLabel", G::Text, "Text Position:", 13, 32),
+          field("textLeft", G::Text, 13, 56, 54, 51), field("textTop", G::Text, 13, 83, 54, 79),
+          field("textContent", G::Text, 189, 33, 189, 52, 166),
+          field("textFontSize", G::Text, 189, 83, 243, 79, 112),
+          field("textColor", G::Text, 189, 111, 243, 107, 112)}},
+        {QStringLiteral("fadePage"),
+         {onOff("fadeInEnabled", G::FadeIn), field("fadeInFirstFrame", G::FadeIn, 13, 40, 77, 36),
+          field("fadeInLastFrame", G::FadeIn, 13, 68, 77, 64),
+          field("fadeInColor", G::FadeIn, 13, 95, 77, 92), onOff("fadeOutEnabled", G::FadeOut, 242),
+          field("fadeOutFirstFrame", G::FadeOut, 242, 40, 306, 36),
+          field("fadeOutLastFrame", G::FadeOut, 242, 68, 306, 64),
+          field("fadeOutColor", G::FadeOut, 242, 95, 306, 92)}},
+        {QStringLiteral("colorBalancePage"),
+         {onOff("colorBalanceEnabled", G::ColorBalance),
+          field("colorBalanceRed", G::ColorBalance, 13, 40, 56, 35, 121),
+          field("colorBalanceGreen", G::ColorBalance, 13, 67, 56, 62, 121),
+          field("colorBalanceBlue", G::ColorBalance, 13, 94, 56, 89, 121)}},
+    };
+    return table.find(sheet).value();
+}
+
+const FilterField &fieldByKey(const char *key)
+{
+    const auto &fields = filterFields();
+    return *std::find_if(fields.begin(), fields.end(),
+                         [key](const FilterField &f) { return qstrcmp(f.key, key) == 0; });
 }
 
 // Leaving a spin edit with text that is not a number leaves its minimum,
@@ -56,27 +117,11 @@ public:
     }
 };
 
-QSpinBox *spin(QWidget *parent, int min, int max, int value, int x, int y, int w = 100)
+template <typename W> W *placed(W *w, const QString &name, const QString &accessibleName)
 {
-    auto *s = new SpinEdit(parent);
-    s->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    s->setRange(min, max);
-    s->setValue(value);
-    s->setGeometry(x, y, w, 22);
-    return s;
-}
-
-QLineEdit *edit(QWidget *parent, const char *text, int x, int y, int w)
-{
-    auto *e = new QLineEdit(QLatin1String(text), parent);
-    e->setGeometry(x, y, w, 21);
-    return e;
-}
-
-void setEnabled(bool on, std::initializer_list<QWidget *> widgets)
-{
-    for (QWidget *w : widgets)
-        w->setEnabled(on);
+    w->setObjectName(name);
+    w->setAccessibleName(accessibleName);
+    return w;
 }
 
 } // namespace
@@ -92,120 +137,23 @@ int spinValue(const QSpinBox *spin)
 
 OptionsPanel::OptionsPanel(QTabWidget *pages) : QObject(pages), m_pages(pages)
 {
-    resizePage = sheet(pages, "resizePage", "Resize");
-    resizeCheck = check(resizePage, "Enable", 13, 9);
-    resizeSizeLabel = label(resizePage, "Output Size:", 13, 32);
-    resizeWidthLabel = label(resizePage, "Width:", 13, 56);
-    resizeWidthSpin = spin(resizePage, 1, kMax, 1280, 54, 51);
-    resizeHeightLabel = label(resizePage, "Height:", 13, 83);
-    resizeHeightSpin = spin(resizePage, 1, kMax, 720, 54, 79);
+    addSheet("resizePage", "Resize", {G::Resize});
+    addSheet("rotatePage", "Rotate", {G::Rotate});
+    addSheet("cropPage", "Crop", {G::Crop});
+    addSheet("padPage", "Add Padding", {G::Pad});
+    addSheet("overlayPage", "Overlay Image", {G::Overlay});
+    addSheet("textPage", "Add Text", {G::Text});
+    addSheet("fadePage", "Fade Effect", {G::FadeIn, G::FadeOut});
+    addSheet("colorBalancePage", "Color Balance", {G::ColorBalance});
+    setFilterOptions(defaultFilterOptions());
 
-    rotatePage = sheet(pages, "rotatePage", "Rotate");
-    rotateCheck = check(rotatePage, "Enable", 13, 9);
-    auto radio = [this](const char *text, int y) {
-        auto *r = new QRadioButton(QLatin1String(text), rotatePage);
-        r->move(13, y);
-        r->adjustSize();
-        return r;
-    };
-    clockwiseRadio = radio("90 degrees clockwise", 31);
-    counterClockwiseRadio = radio("90 degrees counterclockwise", 54);
-    upsideDownRadio = radio("180 degrees", 77);
-    flipHorizontalRadio = radio("Flip horizontally", 100);
-    flipVerticalRadio = radio("Flip vertically", 123);
-    clockwiseRadio->setChecked(true);
-
-    cropPage = sheet(pages, "cropPage", "Crop");
-    cropCheck = check(cropPage, "Enable", 13, 9);
-    cropSizeLabel = label(cropPage, "Output Size:", 13, 32);
-    cropWidthLabel = label(cropPage, "Width:", 13, 56);
-    cropWidthSpin = spin(cropPage, 1, kMax, 1280, 54, 51);
-    cropHeightLabel = label(cropPage, "Height:", 13, 83);
-    cropHeightSpin = spin(cropPage, 1, kMax, 720, 54, 79);
-    cropPositionLabel = label(cropPage, "Start Position:", 189, 32);
-    cropLeftLabel = label(cropPage, "Left:", 189, 56);
-    cropLeftSpin = spin(cropPage, 0, kMax, 320, 230, 51);
-    cropTopLabel = label(cropPage, "Top:", 189, 83);
-    cropTopSpin = spin(cropPage, 0, kMax, 180, 230, 79);
-
-    padPage = sheet(pages, "padPage", "Add Padding");
-    padCheck = check(padPage, "Enable", 13, 9);
-    padSizeLabel = label(padPage, "Output Size:", 13, 32);
-    padWidthLabel = label(padPage, "Width:", 13, 56);
-    padWidthSpin = spin(padPage, 1, kMax, 1280, 54, 51);
-    padHeightLabel = label(padPage, "Height:", 13, 83);
-    padHeightSpin = spin(padPage, 1, kMax, 720, 54, 79);
-    padAddLabel = label(padPage, "Add:", 189, 32);
-    padAddWidthLabel = label(padPage, "Width:", 189, 56);
-    padAddWidthSpin = spin(padPage, 0, kMax, 100, 230, 51);
-    padAddHeightLabel = label(padPage, "Height:", 189, 83);
-    padAddHeightSpin = spin(padPage, 0, kMax, 100, 230, 79);
-
-    overlayPage = sheet(pages, "overlayPage", "Overlay Image");
-    overlayCheck = check(overlayPage, "Enable", 13, 9);
-    overlayPositionLabel = label(overlayPage, "Image Position:", 13, 32);
-    overlayLeftLabel = label(overlayPage, "Left:", 13, 56);
-    overlayLeftSpin = spin(overlayPage, 0, kMax, 0, 54, 51);
-    overlayTopLabel = label(overlayPage, "Top:", 13, 83);
-    overlayTopSpin = spin(overlayPage, 0, kMax, 0, 54, 79);
-    overlayImageLabel = label(overlayPage, "Image File:", 189, 32);
-    overlayImageEdit = edit(overlayPage, "", 189, 51, 166);
-    browseImageButton = new QPushButton(QStringLiteral("Browse..."), overlayPage);
-    browseImageButton->setObjectName(QStringLiteral("browseImageButton"));
-    browseImageButton->setGeometry(361, 48, 75, 26);
-
-    textPage = sheet(pages, "textPage", "Add Text");
-    textCheck = check(textPage, "Enable", 13, 9);
-    textPositionLabel = label(textPage, "Text Position:", 13, 32);
-    textLeftLabel = label(textPage, "Left:", 13, 56);
-    textLeftSpin = spin(textPage, 0, kMax, 0, 54, 51);
-    textTopLabel = label(textPage, "Top:", 13, 83);
-    textTopSpin = spin(textPage, 0, kMax, 0, 54, 79);
-    textLabel = label(textPage, "Text:", 189, 33);
-    textEdit = edit(textPage, "Norvelt", 189, 52, 166);
-    fontSizeLabel = label(textPage, "Font Size:", 189, 83);
-    fontSizeSpin = spin(textPage, 1, 99999999, 24, 243, 79, 112);
-    textColorLabel = label(textPage, "Color:", 189, 111);
-    textColorEdit = edit(textPage, "white", 243, 107, 112);
-
-    fadePage = sheet(pages, "fadePage", "Fade Effect");
-    fadeInCheck = check(fadePage, "Fade-in", 13, 9);
-    fadeInFirstLabel = label(fadePage, "First Frame:", 13, 40);
-    fadeInFirstSpin = spin(fadePage, 1, kMax, 1, 77, 36);
-    fadeInLastLabel = label(fadePage, "Last Frame:", 13, 68);
-    fadeInLastSpin = spin(fadePage, 1, kMax, 100, 77, 64);
-    fadeInColorLabel = label(fadePage, "Color:", 13, 95);
-    fadeInColorEdit = edit(fadePage, "yellow", 77, 92, 100);
-    fadeOutCheck = check(fadePage, "Fade-out", 242, 9);
-    fadeOutFirstLabel = label(fadePage, "First Frame:", 242, 40);
-    fadeOutFirstSpin = spin(fadePage, 1, kMax, 1, 306, 36);
-    fadeOutLastLabel = label(fadePage, "Last Frame:", 242, 68);
-    fadeOutLastSpin = spin(fadePage, 1, kMax, 100, 306, 64);
-    fadeOutColorLabel = label(fadePage, "Color:", 242, 95);
-    fadeOutColorEdit = edit(fadePage, "red", 306, 92, 100);
-
-    colorBalancePage = sheet(pages, "colorBalancePage", "Color Balance");
-    colorBalanceCheck = check(colorBalancePage, "Enable", 13, 9);
-    redLabel = label(colorBalancePage, "Red:", 13, 40);
-    redEdit = edit(colorBalancePage, "0", 56, 35, 121);
-    greenLabel = label(colorBalancePage, "Green:", 13, 67);
-    greenEdit = edit(colorBalancePage, "0.5", 56, 62, 121);
-    blueLabel = label(colorBalancePage, "Blue:", 13, 94);
-    blueEdit = edit(colorBalancePage, "1", 56, 89, 121);
-
-    const std::pair<QCheckBox *, void (OptionsPanel::*)()> handlers[] = {
-        {fadeInCheck, &OptionsPanel::updateFadeInControls},
-        {fadeOutCheck, &OptionsPanel::updateFadeOutControls},
-        {resizeCheck, &OptionsPanel::updateResizeControls},
-        {cropCheck, &OptionsPanel::updateCropControls},
-        {padCheck, &OptionsPanel::updatePadControls},
-        {overlayCheck, &OptionsPanel::updateOverlayControls},
-        {textCheck, &OptionsPanel::updateTextControls},
-        {colorBalanceCheck, &OptionsPanel::updateColorBalanceControls},
-        {rotateCheck, &OptionsPanel::updateRotateControls}};
-    for (const auto &[box, handler] : handlers) {
-        connect(box, &QCheckBox::toggled, this, handler);
-        (this->*handler)(); // every box starts unchecked: its controls start disabled
+    for (const FilterField &field : filterFields()) {
+        if (field.kind != FieldKind::Switch)
+            continue;
+        auto *box = static_cast<QCheckBox *>(m_controls.value(QLatin1String(field.key)));
+        const FilterGroup group = field.group;
+        connect(box, &QCheckBox::toggled, this, [this, group] { updateGroup(group); });
+        updateGroup(group); // every box starts unchecked: its controls start disabled
         connect(box, &QCheckBox::toggled, this, &OptionsPanel::markTabs);
     }
     // The sheets place their controls by hand; their minimum size keeps every
@@ -218,176 +166,181 @@ OptionsPanel::OptionsPanel(QTabWidget *pages) : QObject(pages), m_pages(pages)
     pages->setCurrentIndex(0);
 }
 
+void OptionsPanel::addSheet(const char *name, const char *caption, QList<FilterGroup> groups)
+{
+    auto *page = new QWidget(m_pages);
+    page->setObjectName(QLatin1String(name));
+    m_pages->addTab(page, QLatin1String(caption));
+    m_sheets << Sheet{page, QLatin1String(caption), groups};
+
+    // The heading the fields of its column stand under, for their accessible names.
+    QString under;
+    int underX = -1;
+    for (const Spot &spot : spots(page->objectName())) {
+        QList<QWidget *> &groupWidgets = m_groupWidgets[spot.group];
+        const QString name = QLatin1String(spot.name);
+        if (spot.kind == Spot::Heading) {
+            auto *l = placed(new QLabel(QLatin1String(spot.heading), page), name, QString());
+            l->move(spot.labelX, spot.labelY);
+            l->adjustSize();
+            groupWidgets << l;
+            under = l->text().chopped(1) + u' ';
+            underX = spot.labelX;
+            continue;
+        }
+        if (spot.kind == Spot::Browse) {
+            auto *b = placed(new QPushButton(QStringLiteral("Browse..."), page), name,
+                             QLatin1String(caption) + QStringLiteral(": Browse"));
+            b->setGeometry(spot.x, spot.y, spot.width, 26);
+            connect(b, &QPushButton::clicked, this, &OptionsPanel::chooseOverlayImage);
+            groupWidgets << b;
+            continue;
+        }
+        const FilterField &field = fieldByKey(spot.name);
+        const QString label = QLatin1String(field.label);
+        const QString accessible = QLatin1String(caption) + QStringLiteral(": ") +
+                                   (spot.labelX == underX ? under : QString()) +
+                                   (label.endsWith(u':') ? label.chopped(1) : label);
+        QWidget *control = nullptr;
+        switch (field.kind) {
+        case FieldKind::Switch: {
+            auto *c = placed(new QCheckBox(label, page), name, accessible);
+            c->move(spot.x, spot.y);
+            c->adjustSize();
+            m_controls.insert(name, c);
+            continue; // the switch itself stays on
+        }
+        case FieldKind::Rotation: {
+            int y = spot.y;
+            for (const RotationChoice &choice : rotationChoices()) {
+                const QString text = QLatin1String(choice.label);
+                auto *r =
+                    placed(new QRadioButton(text, page), name + u'_' + QLatin1String(choice.name),
+                           QLatin1String(caption) + QStringLiteral(": ") + text);
+                r->move(spot.x, y);
+                r->adjustSize();
+                y += 23;
+                m_rotations << r;
+                groupWidgets << r;
+            }
+            continue;
+        }
+        case FieldKind::Number: {
+            auto *l = placed(new QLabel(label, page), name + QStringLiteral("Label"), QString());
+            l->move(spot.labelX, spot.labelY);
+            l->adjustSize();
+            groupWidgets << l;
+            auto *s = new SpinEdit(page);
+            s->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+            s->setRange(field.min, field.max);
+            s->setGeometry(spot.x, spot.y, spot.width, 22);
+            l->setBuddy(s);
+            control = s;
+            break;
+        }
+        case FieldKind::Text: {
+            auto *l = placed(new QLabel(label, page), name + QStringLiteral("Label"), QString());
+            l->move(spot.labelX, spot.labelY);
+            l->adjustSize();
+            groupWidgets << l;
+            auto *e = new QLineEdit(page);
+            e->setGeometry(spot.x, spot.y, spot.width, 21);
+            l->setBuddy(e);
+            control = e;
+            break;
+        }
+        }
+        placed(control, name, accessible);
+        m_controls.insert(name, control);
+        groupWidgets << control;
+    }
+}
+
 QString OptionsPanel::tabCaption(const QString &name, bool filterOn)
 {
     return filterOn ? QStringLiteral("\u2713 ") + name : name;
 }
 
+void OptionsPanel::updateGroup(FilterGroup group)
+{
+    const bool on =
+        static_cast<QCheckBox *>(m_controls.value(QLatin1String(groupSwitch(group).key)))
+            ->isChecked();
+    for (QWidget *w : m_groupWidgets.value(group))
+        w->setEnabled(on);
+}
+
 void OptionsPanel::markTabs()
 {
-    const std::pair<QWidget *, bool> tabs[] = {
-        {resizePage, resizeCheck->isChecked()},
-        {rotatePage, rotateCheck->isChecked()},
-        {cropPage, cropCheck->isChecked()},
-        {padPage, padCheck->isChecked()},
-        {overlayPage, overlayCheck->isChecked()},
-        {textPage, textCheck->isChecked()},
-        {fadePage, fadeInCheck->isChecked() || fadeOutCheck->isChecked()},
-        {colorBalancePage, colorBalanceCheck->isChecked()}};
-    for (const auto &[sheet, on] : tabs) {
-        const int at = m_pages->indexOf(sheet);
-        m_pages->setTabText(at, tabCaption(sheet->property("caption").toString(), on));
+    for (const Sheet &sheet : std::as_const(m_sheets)) {
+        const bool on = std::any_of(sheet.groups.begin(), sheet.groups.end(), [this](G group) {
+            return static_cast<QCheckBox *>(m_controls.value(QLatin1String(groupSwitch(group).key)))
+                ->isChecked();
+        });
+        m_pages->setTabText(m_pages->indexOf(sheet.page), tabCaption(sheet.caption, on));
     }
 }
 
 void OptionsPanel::setFilterOptions(const FilterOptions &o)
 {
-    resizeCheck->setChecked(o.resizeEnabled);
-    resizeWidthSpin->setValue(o.resizeWidth);
-    resizeHeightSpin->setValue(o.resizeHeight);
-    cropCheck->setChecked(o.cropEnabled);
-    cropWidthSpin->setValue(o.cropWidth);
-    cropHeightSpin->setValue(o.cropHeight);
-    cropLeftSpin->setValue(o.cropLeft);
-    cropTopSpin->setValue(o.cropTop);
-    padCheck->setChecked(o.padEnabled);
-    padWidthSpin->setValue(o.padWidth);
-    padHeightSpin->setValue(o.padHeight);
-    padAddWidthSpin->setValue(o.padAddWidth);
-    padAddHeightSpin->setValue(o.padAddHeight);
-    overlayCheck->setChecked(o.overlayEnabled);
-    overlayLeftSpin->setValue(o.overlayLeft);
-    overlayTopSpin->setValue(o.overlayTop);
-    overlayImageEdit->setText(o.overlayImageFile);
-    textCheck->setChecked(o.textEnabled);
-    textLeftSpin->setValue(o.textLeft);
-    textTopSpin->setValue(o.textTop);
-    textEdit->setText(o.textContent);
-    fontSizeSpin->setValue(o.textFontSize);
-    textColorEdit->setText(o.textColor);
-    fadeInCheck->setChecked(o.fadeInEnabled);
-    fadeInFirstSpin->setValue(o.fadeInFirstFrame);
-    fadeInLastSpin->setValue(o.fadeInLastFrame);
-    fadeInColorEdit->setText(o.fadeInColor);
-    fadeOutCheck->setChecked(o.fadeOutEnabled);
-    fadeOutFirstSpin->setValue(o.fadeOutFirstFrame);
-    fadeOutLastSpin->setValue(o.fadeOutLastFrame);
-    fadeOutColorEdit->setText(o.fadeOutColor);
-    colorBalanceCheck->setChecked(o.colorBalanceEnabled);
-    redEdit->setText(o.colorBalanceRed);
-    greenEdit->setText(o.colorBalanceGreen);
-    blueEdit->setText(o.colorBalanceBlue);
-    rotateCheck->setChecked(o.rotateEnabled);
-    QRadioButton *const modes[] = {clockwiseRadio, counterClockwiseRadio, upsideDownRadio,
-                                   flipHorizontalRadio, flipVerticalRadio};
-    if (o.rotateMode != RotateMode::NoRotation)
-        modes[int(o.rotateMode)]->setChecked(true);
-}
-
-void OptionsPanel::updateResizeControls()
-{
-    setEnabled(resizeCheck->isChecked(), {resizeSizeLabel, resizeWidthLabel, resizeHeightLabel,
-                                          resizeWidthSpin, resizeHeightSpin});
-}
-
-void OptionsPanel::updateRotateControls()
-{
-    setEnabled(rotateCheck->isChecked(), {clockwiseRadio, counterClockwiseRadio, upsideDownRadio,
-                                          flipHorizontalRadio, flipVerticalRadio});
-}
-
-void OptionsPanel::updateCropControls()
-{
-    setEnabled(cropCheck->isChecked(),
-               {cropPositionLabel, cropTopLabel, cropTopSpin, cropLeftSpin, cropLeftLabel,
-                cropHeightSpin, cropWidthSpin, cropHeightLabel, cropWidthLabel, cropSizeLabel});
-}
-
-void OptionsPanel::updatePadControls()
-{
-    setEnabled(padCheck->isChecked(),
-               {padAddWidthSpin, padAddHeightSpin, padAddHeightLabel, padAddWidthLabel, padAddLabel,
-                padHeightSpin, padHeightLabel, padWidthSpin, padWidthLabel, padSizeLabel});
-}
-
-void OptionsPanel::updateOverlayControls()
-{
-    setEnabled(overlayCheck->isChecked(),
-               {overlayImageEdit, browseImageButton, overlayImageLabel, overlayTopLabel,
-                overlayTopSpin, overlayLeftSpin, overlayPositionLabel, overlayLeftLabel});
-}
-
-void OptionsPanel::updateTextControls()
-{
-    setEnabled(textCheck->isChecked(),
-               {textColorEdit, textColorLabel, fontSizeSpin, fontSizeLabel, textLabel, textEdit,
-                textTopLabel, textTopSpin, textLeftSpin, textLeftLabel, textPositionLabel});
-}
-
-void OptionsPanel::updateFadeInControls()
-{
-    setEnabled(fadeInCheck->isChecked(), {fadeInColorEdit, fadeInColorLabel, fadeInLastSpin,
-                                          fadeInLastLabel, fadeInFirstSpin, fadeInFirstLabel});
-}
-
-void OptionsPanel::updateFadeOutControls()
-{
-    setEnabled(fadeOutCheck->isChecked(), {fadeOutColorEdit, fadeOutLastSpin, fadeOutFirstSpin,
-                                           fadeOutColorLabel, fadeOutLastLabel, fadeOutFirstLabel});
-}
-
-void OptionsPanel::updateColorBalanceControls()
-{
-    setEnabled(colorBalanceCheck->isChecked(),
-               {redLabel, greenLabel, blueLabel, redEdit, greenEdit, blueEdit});
+    for (const FilterField &field : filterFields()) {
+        QWidget *control = m_controls.value(QLatin1String(field.key));
+        switch (field.kind) {
+        case FieldKind::Switch:
+            static_cast<QCheckBox *>(control)->setChecked(o.*field.on);
+            break;
+        case FieldKind::Number:
+            static_cast<QSpinBox *>(control)->setValue(o.*field.number);
+            break;
+        case FieldKind::Text:
+            static_cast<QLineEdit *>(control)->setText(o.*field.text);
+            break;
+        case FieldKind::Rotation:
+            // No rotation is no choice of the panel's: the choice made stays.
+            if (o.*field.rotation != RotateMode::NoRotation)
+                m_rotations.at(int(o.*field.rotation))->setChecked(true);
+            break;
+        }
+    }
 }
 
 FilterOptions OptionsPanel::filterOptions() const
 {
     FilterOptions o;
-    o.resizeEnabled = resizeCheck->isChecked();
-    o.resizeWidth = spinValue(resizeWidthSpin);
-    o.resizeHeight = spinValue(resizeHeightSpin);
-    o.cropEnabled = cropCheck->isChecked();
-    o.cropWidth = spinValue(cropWidthSpin);
-    o.cropHeight = spinValue(cropHeightSpin);
-    o.cropLeft = spinValue(cropLeftSpin);
-    o.cropTop = spinValue(cropTopSpin);
-    o.padEnabled = padCheck->isChecked();
-    o.padWidth = spinValue(padWidthSpin);
-    o.padHeight = spinValue(padHeightSpin);
-    o.padAddWidth = spinValue(padAddWidthSpin);
-    o.padAddHeight = spinValue(padAddHeightSpin);
-    o.overlayEnabled = overlayCheck->isChecked();
-    o.overlayLeft = spinValue(overlayLeftSpin);
-    o.overlayTop = spinValue(overlayTopSpin);
-    o.overlayImageFile = overlayImageEdit->text();
-    o.textEnabled = textCheck->isChecked();
-    o.textLeft = spinValue(textLeftSpin);
-    o.textTop = spinValue(textTopSpin);
-    o.textContent = textEdit->text();
-    o.textFontSize = spinValue(fontSizeSpin);
-    o.textColor = textColorEdit->text();
-    o.fadeInEnabled = fadeInCheck->isChecked();
-    o.fadeInFirstFrame = spinValue(fadeInFirstSpin);
-    o.fadeInLastFrame = spinValue(fadeInLastSpin);
-    o.fadeInColor = fadeInColorEdit->text();
-    o.fadeOutEnabled = fadeOutCheck->isChecked();
-    o.fadeOutFirstFrame = spinValue(fadeOutFirstSpin);
-    o.fadeOutLastFrame = spinValue(fadeOutLastSpin);
-    o.fadeOutColor = fadeOutColorEdit->text();
-    o.colorBalanceEnabled = colorBalanceCheck->isChecked();
-    o.colorBalanceRed = redEdit->text();
-    o.colorBalanceGreen = greenEdit->text();
-    o.colorBalanceBlue = blueEdit->text();
-    o.rotateEnabled = rotateCheck->isChecked();
-    const QRadioButton *modes[] = {clockwiseRadio, counterClockwiseRadio, upsideDownRadio,
-                                   flipHorizontalRadio, flipVerticalRadio};
-    o.rotateMode = RotateMode::NoRotation;
-    for (int i = 0; i < 5; ++i)
-        if (modes[i]->isChecked()) {
-            o.rotateMode = RotateMode(i);
+    for (const FilterField &field : filterFields()) {
+        const QWidget *control = m_controls.value(QLatin1String(field.key));
+        switch (field.kind) {
+        case FieldKind::Switch:
+            o.*field.on = static_cast<const QCheckBox *>(control)->isChecked();
+            break;
+        case FieldKind::Number:
+            o.*field.number = spinValue(static_cast<const QSpinBox *>(control));
+            break;
+        case FieldKind::Text:
+            o.*field.text = static_cast<const QLineEdit *>(control)->text();
+            break;
+        case FieldKind::Rotation: {
+            o.*field.rotation = RotateMode::NoRotation;
+            const auto checked = std::find_if(m_rotations.begin(), m_rotations.end(),
+                                              [](const QRadioButton *r) { return r->isChecked(); });
+            if (checked != m_rotations.end())
+                o.*field.rotation = rotationChoices().at(checked - m_rotations.begin()).mode;
             break;
         }
+        }
+    }
     return o;
+}
+
+void OptionsPanel::chooseOverlayImage()
+{
+    QFileDialog dialog(m_pages->window());
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.setNameFilter(
+        QStringLiteral("Image Files (*.png *.jpg *.jpeg *.bmp *.gif);;All Files (*)"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    static_cast<QLineEdit *>(m_controls.value(QStringLiteral("overlayImageFile")))
+        ->setText(dialog.selectedFiles().constFirst());
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "convert/filterchain.h"
+#include "convert/filterfields.h"
 
+#include <QHash>
+#include <QList>
+#include <QMap>
 #include <QObject>
 
 class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
@@ -17,8 +18,8 @@ class QWidget;
 // the range; text that is not a number counts as the minimum.
 int spinValue(const QSpinBox *spin);
 
-// The eight filter tabs of the main window's page control, with the designer
-// names of their controls, their enabling handlers and filterOptions.
+// The eight filter tabs of the main window's page control, made from the
+// filter field table: each control is named for its field's key.
 class OptionsPanel : public QObject
 {
     Q_OBJECT
@@ -34,38 +35,26 @@ public:
     // so a filter switched on is seen from any tab.
     static QString tabCaption(const QString &name, bool filterOn);
 
-    void updateFadeInControls();
-    void updateFadeOutControls();
-    void updateResizeControls();
-    void updateCropControls();
-    void updatePadControls();
-    void updateOverlayControls();
-    void updateTextControls();
-    void updateColorBalanceControls();
-    void updateRotateControls();
-
-    QWidget *resizePage, *cropPage, *padPage, *overlayPage, *textPage, *fadePage, *colorBalancePage,
-        *rotatePage;
-    QCheckBox *fadeInCheck, *fadeOutCheck, *resizeCheck, *cropCheck, *padCheck, *overlayCheck,
-        *textCheck, *colorBalanceCheck, *rotateCheck;
-    QSpinBox *resizeWidthSpin, *resizeHeightSpin, *cropWidthSpin, *cropHeightSpin, *cropLeftSpin,
-        *cropTopSpin, *padWidthSpin, *padHeightSpin, *padAddWidthSpin, *padAddHeightSpin,
-        *overlayLeftSpin, *overlayTopSpin, *textLeftSpin, *textTopSpin, *fontSizeSpin,
-        *fadeInFirstSpin, *fadeInLastSpin, *fadeOutFirstSpin, *fadeOutLastSpin;
-    QLabel *resizeWidthLabel, *resizeHeightLabel, *cropWidthLabel, *cropHeightLabel, *cropLeftLabel,
-        *cropTopLabel, *cropSizeLabel, *cropPositionLabel, *resizeSizeLabel, *padSizeLabel,
-        *padWidthLabel, *padHeightLabel, *padAddLabel, *padAddWidthLabel, *padAddHeightLabel,
-        *overlayPositionLabel, *overlayImageLabel, *overlayLeftLabel, *overlayTopLabel,
-        *textPositionLabel, *textLeftLabel, *textTopLabel, *textLabel, *fontSizeLabel,
-        *textColorLabel, *fadeOutFirstLabel, *fadeInFirstLabel, *fadeInLastLabel, *fadeOutLastLabel,
-        *fadeOutColorLabel, *redLabel, *fadeInColorLabel, *greenLabel, *blueLabel;
-    QLineEdit *overlayImageEdit, *textEdit, *textColorEdit, *fadeInColorEdit, *fadeOutColorEdit,
-        *redEdit, *greenEdit, *blueEdit;
-    QPushButton *browseImageButton;
-    QRadioButton *clockwiseRadio, *counterClockwiseRadio, *upsideDownRadio, *flipHorizontalRadio,
-        *flipVerticalRadio;
+    // The overlay's Browse... button: picks the image file.
+    void chooseOverlayImage();
 
 private:
+    struct Sheet
+    {
+        QWidget *page;
+        QString caption;
+        QList<FilterGroup> groups;
+    };
+
+    void addSheet(const char *name, const char *caption, QList<FilterGroup> groups);
+    void updateGroup(FilterGroup group);
     void markTabs();
+
     QTabWidget *m_pages;
+    QList<Sheet> m_sheets;
+    // By field key: the field's control (check box, spin edit or line edit).
+    QHash<QString, QWidget *> m_controls;
+    QList<QRadioButton *> m_rotations; // in the order of rotationChoices()
+    // Everything a group's switch turns on and off.
+    QMap<FilterGroup, QList<QWidget *>> m_groupWidgets;
 };

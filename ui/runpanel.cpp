@@ -1,7 +1,7 @@
 #include "ui/runpanel.h"
 
 #include "convert/outputnaming.h"
-#include "convert/profiles.h"
+#include "convert/profile.h"
 #include "platform/programpaths.h"
 #include "ui/destinationchooser.h"
 #include "ui/fonts.h"
@@ -25,7 +25,7 @@ RunPanel::RunPanel(const MainActions &actions, const OptionsPanel &options, QWid
     profileLabel->move(6, 6);
     m_profileCombo->setObjectName(QStringLiteral("profileCombo"));
     m_profileCombo->setAccessibleName(QStringLiteral("Profile"));
-    m_profileCombo->addItems(Profiles::names());
+    m_profileCombo->addItems(Profile::names());
     m_profileCombo->setGeometry(6, 25, 211, 21);
     profileLabel->setBuddy(m_profileCombo);
     auto *destinationLabel = new QLabel(QStringLiteral("Destination:"), this);
@@ -60,7 +60,7 @@ RunSettings RunPanel::runSettings() const
     RunSettings s;
     s.destination = m_destination->folder();
     s.relativeBase = QDir::homePath();
-    s.profile = m_profileCombo->currentText();
+    s.profile = profile();
     s.openH264 = m_actions.openH264->isChecked();
     s.showErrors = m_actions.showErrors->isChecked();
     s.jobs = m_actions.simultaneousConversions();
@@ -76,14 +76,15 @@ FilterChain RunPanel::filterChain() const
     return buildFilterChain(options, &Platform::fileExists);
 }
 
-QString RunPanel::profileText() const
+Profile RunPanel::profile() const
 {
-    return m_profileCombo->currentText();
+    // The list holds only profile names.
+    return Profile::parse(m_profileCombo->currentText()).value_or(Profile());
 }
 
-void RunPanel::setProfileText(const QString &profile)
+void RunPanel::setProfile(Profile profile)
 {
-    m_profileCombo->setCurrentText(profile);
+    m_profileCombo->setCurrentText(profile.name());
 }
 
 void RunPanel::askToStop()

@@ -29,8 +29,8 @@ public:
     // path taken like the destination's.
     FilterChain filterChain() const;
 
-    QString profileText() const;
-    void setProfileText(const QString &profile);
+    Profile profile() const;
+    void setProfile(Profile profile);
     DestinationChooser &destination() { return *m_destination; }
     const DestinationChooser &destination() const { return *m_destination; }
 

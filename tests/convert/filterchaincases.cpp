@@ -2,7 +2,7 @@
 // raw string literals.
 #include "filterchaincases.h"
 
-#include "convert/cliarguments.h"
+#include "convert/filterfields.h"
 
 #include <QTest>
 
@@ -16,7 +16,7 @@ bool caseImageExists(const QString &path)
 
 static FilterOptions with(std::function<void(FilterOptions &)> change)
 {
-    FilterOptions o = panelDefaults();
+    FilterOptions o = defaultFilterOptions();
     change(o);
     return o;
 }
@@ -27,7 +27,7 @@ void addBuilderRows()
     QTest::addColumn<QString>("filterArg");
     QTest::addColumn<QString>("extraInputArg");
     using O = FilterOptions &;
-    QTest::newRow("nothing") << panelDefaults() << ""
+    QTest::newRow("nothing") << defaultFilterOptions() << ""
                              << "";
     QTest::newRow("Resize") << with([](O o) { o.resizeEnabled = true; })
                             << R"(-vf "scale=1280:720")"

@@ -1,5 +1,5 @@
 #include "convert/batchrun.h"
-#include "convert/profiles.h"
+#include "convert/profile.h"
 #include "fakelauncher.h"
 #include "listjobs.h"
 #include "mediafixtures.h"
@@ -17,7 +17,7 @@ namespace {
 
 struct Harness
 {
-    ListJobs jobs;
+    PlainJobList jobs;
     RunSettings settings;
     FilterChain filters;
     QStringList errorsShown;
@@ -62,7 +62,7 @@ private slots:
     {
         QTest::addColumn<QString>("profile");
         QTest::addColumn<bool>("openH264");
-        for (const QString &profile : Profiles::names()) {
+        for (const QString &profile : Profile::names()) {
             QTest::addRow("%s OpenH264", qPrintable(profile)) << profile << true;
             QTest::addRow("%s Mpeg4", qPrintable(profile)) << profile << false;
         }
@@ -73,7 +73,7 @@ private slots:
         QFETCH(bool, openH264);
         QTemporaryDir dest;
         Harness h;
-        h.settings = {dest.path(), profile, openH264, true};
+        h.settings = {dest.path(), Profile::parse(profile).value(), openH264, true};
         h.add(m_clip);
         QVERIFY(h.runToEnd());
         QCOMPARE(h.finished.size(), 1);
@@ -82,7 +82,7 @@ private slots:
         QVERIFY2(h.finished[0].first == QLatin1String("OK"), qPrintable(h.run.log()));
         QVERIFY(Fixtures::probeOk(expected));
         const QStringList codecs = Fixtures::codecs(expected);
-        if (openH264 && Profiles::takesH264(profile))
+        if (openH264 && Profile::parse(profile)->takesH264())
             QVERIFY2(codecs.contains(QStringLiteral("h264")), qPrintable(codecs.join(u',')));
         QVERIFY(h.errorsShown.isEmpty());
         QVERIFY(h.run.log().startsWith(h.run.encoderProgram()));
@@ -92,7 +92,7 @@ private slots:
     {
         QTemporaryDir dest;
         Harness h;
-        h.settings = {dest.path(), QStringLiteral("MKV"), false, true};
+        h.settings = {dest.path(), Profile::Mkv, false, true};
         h.settings.jobs = 2; // both at once: each one's lines must stay its own
         const QString second = dest.filePath(QStringLiteral("second.mp4"));
         QVERIFY(QFile::copy(m_clip, second));
@@ -122,7 +122,7 @@ private slots:
         QFile(m_clip).copy(dest.filePath(QStringLiteral("clip.mp4")));
         QFile(m_clip).copy(dest.filePath(QStringLiteral("clip (2).mp4")));
         Harness h;
-        h.settings = {dest.path(), QStringLiteral("MP4"), false, true};
+        h.settings = {dest.path(), Profile::Mp4, false, true};
         // The input lies in the destination with the profile's extension.
         const QString input = dest.filePath(QStringLiteral("clip.mp4"));
         const QByteArray before = [&] {
@@ -152,7 +152,7 @@ private slots:
         QDir().mkpath(work.filePath(QStringLiteral("in")));
         QDir().mkpath(work.filePath(QStringLiteral("out")));
         Harness h;
-        h.settings = {work.filePath(QStringLiteral("out")), QStringLiteral("MKV"), true, true};
+        h.settings = {work.filePath(QStringLiteral("out")), Profile::Mkv, true, true};
         for (const QString &name : names) {
             const QString path = work.filePath(QStringLiteral("in/") + name);
             QVERIFY(QFile::copy(m_clip, path));
@@ -199,7 +199,7 @@ private slots:
         Harness h;
         h.run.setEncoderProgram(
             Fixtures::writeScript(dest.filePath(QStringLiteral("enc")), script));
-        h.settings = {dest.path(), QStringLiteral("MP4"), true, true};
+        h.settings = {dest.path(), Profile::Mp4, true, true};
         h.add(m_clip);
         QVERIFY(h.runToEnd());
         QCOMPARE(h.finished[0].first, status);
@@ -219,7 +219,7 @@ private slots:
         h.run.setEncoderProgram(Fixtures::writeScript(
             dest.filePath(QStringLiteral("enc")),
             QStringLiteral("printf 'caf\\303'; sleep 0.3; printf '\\251 ok\\n'")));
-        h.settings = {dest.path(), QStringLiteral("MP4"), true, true};
+        h.settings = {dest.path(), Profile::Mp4, true, true};
         h.add(m_clip);
         QVERIFY(h.runToEnd());
         QVERIFY2(h.run.log().contains(QStringLiteral("café ok\n")), qPrintable(h.run.log()));
@@ -245,8 +245,7 @@ private slots:
         Harness h;
         if (!encoder.isEmpty())
             h.run.setEncoderProgram(encoder);
-        h.settings = {destination.isEmpty() ? dest.path() : destination, QStringLiteral("MP4"),
-                      true, true};
+        h.settings = {destination.isEmpty() ? dest.path() : destination, Profile::Mp4, true, true};
         h.add(m_clip);
         QVERIFY(h.runToEnd());
         QCOMPARE(h.finished[0].first, QStringLiteral("Error"));
@@ -280,7 +279,7 @@ private slots:
         QTemporaryDir dest;
         FakeLauncher launcher(child);
         Harness h(launcher);
-        h.settings = {dest.path(), QStringLiteral("MP4"), false, true};
+        h.settings = {dest.path(), Profile::Mp4, false, true};
         h.add(m_clip);
         QVERIFY(h.runToEnd());
         QCOMPARE(h.finished.size(), 1);
@@ -297,7 +296,7 @@ private slots:
             Harness h;
             h.run.setEncoderProgram(Fixtures::writeScript(dest.filePath(QStringLiteral("enc")),
                                                           QStringLiteral("echo failed")));
-            h.settings = {dest.path(), QStringLiteral("MP4"), true, show};
+            h.settings = {dest.path(), Profile::Mp4, true, show};
             for (const char *name : {"/a.mp4", "/b.mp4", "/c.mp4"})
                 h.add(dest.path() + QLatin1String(name));
             QVERIFY(h.runToEnd());
@@ -313,7 +312,7 @@ private slots:
         h.run.setEncoderProgram(
             Fixtures::writeScript(dest.filePath(QStringLiteral("enc")),
                                   kLastArg + QStringLiteral("printf x > \"$out\"")));
-        h.settings = {dest.path(), QStringLiteral("MP4"), true, true};
+        h.settings = {dest.path(), Profile::Mp4, true, true};
         const quint64 a = h.add(dest.filePath(QStringLiteral("a.avi")));
         const quint64 b = h.add(dest.filePath(QStringLiteral("b.avi")));
         const quint64 c = h.add(dest.filePath(QStringLiteral("c.avi")));
@@ -322,7 +321,7 @@ private slots:
             if (h.finished.size() == 1) {
                 h.jobs.index.remove(a);
                 h.jobs.index.remove(b);
-                h.settings.profile = QStringLiteral("MKV");
+                h.settings.profile = Profile::Mkv;
             }
         });
         QSignalSpy starting(&h.run, &BatchRun::entryStarting);
@@ -348,7 +347,7 @@ private slots:
             dest.filePath(QStringLiteral("enc")),
             kLastArg + QStringLiteral("printf partial > \"$out\"; echo $$ > '%1'; exec sleep 30")
                            .arg(pidFile)));
-        h.settings = {dest.path(), QStringLiteral("MP4"), true, true};
+        h.settings = {dest.path(), Profile::Mp4, true, true};
         const quint64 a = h.add(dest.filePath(QStringLiteral("a.avi")));
         const quint64 b = h.add(dest.filePath(QStringLiteral("b.avi")));
         QSignalSpy done(&h.run, &BatchRun::runFinished);
@@ -385,7 +384,8 @@ private slots:
         const QString odd = dest.filePath(QStringLiteral("odd.mkv"));
         QVERIFY(Fixtures::makeClip(odd, 0.5, QStringLiteral("321x241")));
         Harness h;
-        h.settings = {dest.filePath(QStringLiteral("out")), profile, openH264, true};
+        h.settings = {dest.filePath(QStringLiteral("out")), Profile::parse(profile).value(),
+                      openH264, true};
         h.add(odd);
         QVERIFY(h.runToEnd());
         QVERIFY2(h.finished[0].first == QLatin1String("OK"), qPrintable(h.run.log()));
@@ -397,7 +397,7 @@ private slots:
         QTemporaryDir dest;
         const QString folder = dest.filePath(QStringLiteral("a/b c/d"));
         Harness h;
-        h.settings = {folder, QStringLiteral("WEBM"), true, true};
+        h.settings = {folder, Profile::Webm, true, true};
         h.add(m_clip);
         QVERIFY(h.runToEnd());
         QCOMPARE(h.finished[0].first, QStringLiteral("OK"));
@@ -409,7 +409,7 @@ private slots:
         QTemporaryDir dest;
         QFile(dest.filePath(QStringLiteral("file"))).open(QIODevice::WriteOnly);
         Harness h;
-        h.settings = {dest.filePath(QStringLiteral("file/sub")), QStringLiteral("MP4"), true, true};
+        h.settings = {dest.filePath(QStringLiteral("file/sub")), Profile::Mp4, true, true};
         h.add(m_clip);
         QSignalSpy refused(&h.run, &BatchRun::cannotStart);
         QSignalSpy started(&h.run, &BatchRun::runStarted);
@@ -426,7 +426,7 @@ private slots:
     {
         QTemporaryDir base;
         Harness h;
-        h.settings = {QStringLiteral("out"), QStringLiteral("MKV"), true, true};
+        h.settings = {QStringLiteral("out"), Profile::Mkv, true, true};
         h.settings.relativeBase = base.path();
         h.add(m_clip);
         QVERIFY(h.runToEnd());
@@ -450,7 +450,7 @@ private slots:
             f.write("mine");
         }
         Harness h;
-        h.settings = {dest.path(), QStringLiteral("M3U8"), true, true};
+        h.settings = {dest.path(), Profile::M3u8, true, true};
         h.add(clip);
         QVERIFY(h.runToEnd());
         const QString playlist = dest.filePath(QStringLiteral("talk (2).m3u8"));
@@ -481,7 +481,7 @@ private slots:
                                "pattern=${a#file:}; prev=$a; done\n"
                                "for n in 0 1 2; do printf x > \"$(printf \"$pattern\" $n)\"; "
                                "done\nprintf x > \"$out\"; exit 1")));
-        h.settings = {dest.path(), QStringLiteral("M3U8"), true, false};
+        h.settings = {dest.path(), Profile::M3u8, true, false};
         h.add(m_clip);
         QVERIFY(h.runToEnd());
         QCOMPARE(h.finished[0].first, QStringLiteral("Error"));
@@ -506,7 +506,7 @@ private slots:
         Harness h;
         h.filters = {QStringLiteral("-filter_complex"), QStringLiteral("scale=640:360,overlay=0:0"),
                      image};
-        h.settings = {dest.path(), profile, true, true};
+        h.settings = {dest.path(), Profile::parse(profile).value(), true, true};
         h.add(m_clip);
         QVERIFY(h.runToEnd());
         QVERIFY2(h.finished[0].first == QLatin1String("OK"), qPrintable(h.run.log()));
@@ -550,7 +550,7 @@ private slots:
         }
         Harness h;
         h.filters = buildFilterChain(o, {});
-        h.settings = {dest.path(), QStringLiteral("MKV"), true, false};
+        h.settings = {dest.path(), Profile::Mkv, true, false};
         h.add(m_clip);
         QVERIFY(h.runToEnd());
         QCOMPARE(h.finished[0].first, QStringLiteral("Error"));
@@ -571,9 +571,8 @@ private slots:
         BatchRun run(h.jobs, BatchRun::Hooks{[&] {
                                                  ++reads;
                                                  return RunSettings{dest.path(),
-                                                                    reads % 2
-                                                                        ? QStringLiteral("MP4")
-                                                                        : QStringLiteral("WEBM"),
+                                                                    reads % 2 ? Profile::Mp4
+                                                                              : Profile::Webm,
                                                                     true, false};
                                              },
                                              nullptr, nullptr});
@@ -625,7 +624,8 @@ private slots:
                  << QStringLiteral("-metadata:s:v:0") << QStringLiteral("rotate=90");
         QCOMPARE(QProcess::execute(Fixtures::ffmpeg(), args << input), 0);
         Harness h;
-        h.settings = {dest.filePath(QStringLiteral("out")), profile, true, true};
+        h.settings = {dest.filePath(QStringLiteral("out")), Profile::parse(profile).value(), true,
+                      true};
         h.add(input);
         QVERIFY(h.runToEnd());
         QVERIFY2(h.finished[0].first == QLatin1String("OK"), qPrintable(h.run.log()));

@@ -216,6 +216,25 @@ private slots:
             << QStringLiteral("ambrell-cli: --dry-run takes no value\n");
         QTest::newRow("missing value") << l("@CLIP@ --profile") << 2 << QString()
                                        << QStringLiteral("ambrell-cli: --profile needs a value\n");
+        QTest::newRow("one letter after one dash")
+            << l("-j4 @CLIP@") << 2 << QString()
+            << QStringLiteral("ambrell-cli: unknown option -j4\n");
+        QTest::newRow("a word after two dashes")
+            << l("-jobs 2 @CLIP@") << 2 << QString()
+            << QStringLiteral("ambrell-cli: unknown option -jobs\n");
+        QTest::newRow("help before a later error")
+            << l("-h --frobnicate") << 0 << usage << QString();
+        QTest::newRow("bad value before an unknown option")
+            << l("--profile OGG --frobnicate @CLIP@") << 2 << QString()
+            << QStringLiteral("ambrell-cli: bad value for --profile: OGG\n");
+        QTest::newRow("unknown option before a bad value")
+            << l("--frobnicate --profile OGG @CLIP@") << 2 << QString()
+            << QStringLiteral("ambrell-cli: unknown option --frobnicate\n");
+        QTest::newRow("no value on help") << l("--help=1 @CLIP@") << 2 << QString()
+                                          << QStringLiteral("ambrell-cli: unknown option --help\n");
+        QTest::newRow("a value may start with a dash")
+            << l("--dry-run --dest @DEST@ --text -x @CLIP@") << 0
+            << QStringLiteral(".*drawtext=text=.*-x.* file:@DEST@/clip\\.mp4\n") << QString();
         QTest::newRow("empty = value")
             << l("--profile= @CLIP@") << 2 << QString()
             << QStringLiteral("ambrell-cli: bad value for --profile: \n");
@@ -381,8 +400,8 @@ private slots:
             QVERIFY2(line.size() < 40, qPrintable(line));
         }
         // The name is shortened in its middle; its start and end stay.
-        QVERIFY2(lines.join(QString()).contains(QRegularExpression(
-                     QStringLiteral("\\[1/1\\] a ho[^ ]*…[^ ]*\\.mkv  100%"))),
+        QVERIFY2(lines.join(QString()).contains(
+                     QRegularExpression(QStringLiteral("\\[1/1\\] a ho[^ ]*…[^ ]*\\.mkv  100%"))),
                  qPrintable(lines.join(u'|')));
     }
 

@@ -14,7 +14,7 @@ namespace {
 
 struct Harness
 {
-    ListJobs jobs;
+    PlainJobList jobs;
     RunSettings settings;
     std::function<void(const QString &)> onError = [](const QString &) {};
     BatchRun run;
@@ -66,7 +66,7 @@ private slots:
         QVERIFY(QFile::copy(m_clip, second));
         Harness h(2);
         h.settings.destination = work.filePath(QStringLiteral("out"));
-        h.settings.profile = QStringLiteral("MKV");
+        h.settings.profile = Profile::Mkv;
         h.settings.showErrors = false;
         const quint64 a = h.jobs.index.add(first);
         const quint64 missing = h.jobs.index.add(work.filePath(QStringLiteral("a/none.mp4")));

@@ -15,6 +15,73 @@ class TestConvertLogic : public QObject
 {
     Q_OBJECT
 private slots:
+    // Every name the profile list shows, and how the profile reads in any case.
+    void profiles_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<bool>("h264");
+        QTest::addColumn<bool>("audioOnly");
+        QTest::addColumn<bool>("playlist");
+        QTest::newRow("MP4") << "MP4"
+                             << "MP4"
+                             << "mp4" << true << false << false;
+        QTest::newRow("mixed case") << "mKv"
+                                    << "MKV"
+                                    << "mkv" << true << false << false;
+        QTest::newRow("WEBM") << "webm"
+                              << "WEBM"
+                              << "webm" << false << false << false;
+        QTest::newRow("GIF") << "GIF"
+                             << "GIF"
+                             << "gif" << false << false << false;
+        QTest::newRow("M3U8") << "m3u8"
+                              << "M3U8"
+                              << "m3u8" << true << false << true;
+        QTest::newRow("WAV") << "Wav"
+                             << "WAV"
+                             << "wav" << false << true << false;
+        QTest::newRow("MP3") << "MP3"
+                             << "MP3"
+                             << "mp3" << false << true << false;
+        QTest::newRow("unknown") << "OGG"
+                                 << ""
+                                 << "" << false << false << false;
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "" << false << false << false;
+        QTest::newRow("blank around") << " MP4"
+                                      << ""
+                                      << "" << false << false << false;
+    }
+    void profiles()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        QFETCH(QString, extension);
+        QFETCH(bool, h264);
+        QFETCH(bool, audioOnly);
+        QFETCH(bool, playlist);
+        const std::optional<Profile> profile = Profile::parse(text);
+        QCOMPARE(profile.has_value(), !name.isEmpty());
+        if (!profile)
+            return;
+        QCOMPARE(profile->name(), name);
+        QCOMPARE(profile->extension(), extension);
+        QCOMPARE(profile->takesH264(), h264);
+        QCOMPARE(profile->isAudioOnly(), audioOnly);
+        QCOMPARE(profile->isPlaylist(), playlist);
+        QVERIFY(Profile::all().contains(*profile));
+    }
+
+    void profileListInOrder()
+    {
+        QCOMPARE(Profile::names().join(u' '),
+                 QStringLiteral("MP4 WEBM MKV FLV MOV AVI MPEG WMV GIF TS M3U8 WAV MP3"));
+        QCOMPARE(Profile(), Profile::all().constFirst());
+    }
+
     void shellQuoteReadsBackUnchanged()
     {
         const QStringList args = {
@@ -44,7 +111,7 @@ private slots:
         EncodeRequest r;
         r.inputPath = QStringLiteral("/v/clip.avi");
         r.outputPath = QStringLiteral("/d/clip.mp4");
-        r.profile = QStringLiteral("MP4");
+        r.profile = Profile::Mp4;
         r.filters.filterSwitch = QStringLiteral("-filter_complex");
         r.filters.filterGraph = QStringLiteral("overlay=0:0");
         r.filters.extraInput = QStringLiteral("/i/logo.png");
@@ -108,7 +175,7 @@ private slots:
         EncodeRequest r;
         r.inputPath = QStringLiteral("/v/a.avi");
         r.outputPath = QStringLiteral("/d/a.x");
-        r.profile = profile;
+        r.profile = Profile::parse(profile).value();
         r.openH264 = openH264;
         r.filters.filterSwitch = filterSwitch;
         r.filters.filterGraph = filterSwitch.isEmpty() ? QString() : QStringLiteral("scale=2:2");
@@ -127,7 +194,7 @@ private slots:
         EncodeRequest r;
         r.inputPath = QStringLiteral("/v/a.avi");
         r.outputPath = QStringLiteral("/d/a (2).m3u8");
-        r.profile = QStringLiteral("M3U8");
+        r.profile = Profile::M3u8;
         r.segmentPattern = segmentPatternFor(r.outputPath);
         const QString text = buildEncoderCommand(QStringLiteral("ffmpeg"), r).text();
         QVERIFY2(text.endsWith(QStringLiteral(
@@ -161,7 +228,9 @@ private slots:
         QFETCH(bool, openH264);
         QFETCH(bool, haveLibopenh264);
         QFETCH(QString, args);
-        QCOMPARE(videoEncoderArguments(profile, openH264, haveLibopenh264).join(u' '), args);
+        QCOMPARE(videoEncoderArguments(Profile::parse(profile).value(), openH264, haveLibopenh264)
+                     .join(u' '),
+                 args);
     }
 
     void encodersListing()
@@ -212,7 +281,7 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QString, profile);
         QFETCH(QString, output);
-        QCOMPARE(outputPathFor(destination, input, profile), output);
+        QCOMPARE(outputPathFor(destination, input, Profile::parse(profile).value()), output);
     }
 
     void uniqueNames()

@@ -1,6 +1,7 @@
 #include "convert/batchrun.h"
 #include "convert/cliarguments.h"
 #include "convert/filterchain.h"
+#include "convert/filterfields.h"
 #include "mediafixtures.h"
 
 #include <QDir>
@@ -96,7 +97,7 @@ private slots:
         job.index.add(m_clip);
         const FilterOptions filters = options->filters;
         BatchRun run(job, {[&] {
-                               return RunSettings{dest.path(), QStringLiteral("MP4"), true, false};
+                               return RunSettings{dest.path(), Profile::Mp4, true, false};
                            },
                            [&] {
                                return buildFilterChain(
@@ -131,7 +132,7 @@ private slots:
         QVERIFY(textFile.open(QIODevice::WriteOnly));
         textFile.write(text.toUtf8());
         textFile.close();
-        FilterOptions o = panelDefaults();
+        FilterOptions o = defaultFilterOptions();
         o.textEnabled = true;
         o.textContent = text;
         const QString ours = buildFilterChain(o, nullptr).filterGraph;

@@ -1,4 +1,4 @@
-#include "convert/cliarguments.h"
+#include "convert/filterfields.h"
 #include "convert/rememberedoptions.h"
 
 #include <QHash>
@@ -41,18 +41,49 @@ private slots:
     void nothingStoredGivesTheDefaults()
     {
         const RememberedOptions o = loadFrom({});
-        QCOMPARE(o.profile, QStringLiteral("MP4"));
+        QCOMPARE(o.profile.name(), QStringLiteral("MP4"));
         QVERIFY(o.destination.isEmpty());
         QVERIFY(o.openH264);
         QVERIFY(o.showErrors);
         QVERIFY(o.windowGeometry.isEmpty());
-        QVERIFY(sameFilters(o.filters, panelDefaults()));
+        QVERIFY(sameFilters(o.filters, defaultFilterOptions()));
+    }
+
+    // The names are the stored file's format: the field table must keep them.
+    void storedNamesAndDefaults()
+    {
+        const Values expected = {
+            {"Profile", "MP4"},         {"Destination", ""},
+            {"Encoder", "OpenH264"},    {"ShowErrors", "1"},
+            {"ResizeEnabled", "0"},     {"ResizeWidth", "1280"},
+            {"ResizeHeight", "720"},    {"CropEnabled", "0"},
+            {"CropWidth", "1280"},      {"CropHeight", "720"},
+            {"CropLeft", "320"},        {"CropTop", "180"},
+            {"PadEnabled", "0"},        {"PadWidth", "1280"},
+            {"PadHeight", "720"},       {"PadAddWidth", "100"},
+            {"PadAddHeight", "100"},    {"OverlayEnabled", "0"},
+            {"OverlayImageFile", ""},   {"OverlayLeft", "0"},
+            {"OverlayTop", "0"},        {"TextEnabled", "0"},
+            {"TextContent", "Norvelt"}, {"TextLeft", "0"},
+            {"TextTop", "0"},           {"TextFontSize", "24"},
+            {"TextColor", "white"},     {"FadeInEnabled", "0"},
+            {"FadeInFirstFrame", "1"},  {"FadeInLastFrame", "100"},
+            {"FadeInColor", "yellow"},  {"FadeOutEnabled", "0"},
+            {"FadeOutFirstFrame", "1"}, {"FadeOutLastFrame", "100"},
+            {"FadeOutColor", "red"},    {"ColorBalanceEnabled", "0"},
+            {"ColorBalanceRed", "0"},   {"ColorBalanceGreen", "0.5"},
+            {"ColorBalanceBlue", "1"},  {"RotateEnabled", "0"},
+            {"RotateMode", "0"},        {"WindowGeometry", ""},
+            {"AddFilesFolder", ""},     {"AddFolderFolder", ""},
+            {"ChosenFolder", ""},
+        };
+        QCOMPARE(saved(RememberedOptions::defaults()), expected);
     }
 
     void roundTrip()
     {
         RememberedOptions o = RememberedOptions::defaults();
-        o.profile = QStringLiteral("MKV");
+        o.profile = Profile::Mkv;
         o.destination = QStringLiteral(" /out, with comma ");
         o.openH264 = false;
         o.showErrors = false;

@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QString>
 #include <QTimer>
 #include <QtGlobal>
 
@@ -9,13 +10,18 @@
 // window without its member pointers. A missing part is a broken test, not
 // a finding: it stops the test program at once with the name it looked for
 // (under QtTest a fatal message fails the running test function).
-template <class T> T *part(const QObject &window, const char *name)
+template <class T> T *part(const QObject &window, const QString &name)
 {
-    T *found = window.findChild<T *>(QLatin1String(name));
+    T *found = window.findChild<T *>(name);
     if (!found)
         qFatal("%s has no %s named \"%s\"", window.metaObject()->className(),
-               T::staticMetaObject.className(), name);
+               T::staticMetaObject.className(), qPrintable(name));
     return found;
+}
+
+template <class T> T *part(const QObject &window, const char *name)
+{
+    return part<T>(window, QLatin1String(name));
 }
 
 // One tick of a window's timer, now: tests step animations by hand instead

@@ -1,25 +1,10 @@
 #pragma once
 
 #include "convert/batchrun.h"
+#include "convert/plainjoblist.h"
 
-#include <QHash>
 #include <QSignalSpy>
 #include <QString>
-
-// A job list without a window: the run's entries and the statuses it wrote.
-class ListJobs : public JobSource
-{
-public:
-    JobIndex index;
-    QHash<quint64, QString> statuses;
-    const JobIndex &jobs() const override { return index; }
-    void setStatus(quint64 id, const QString &s) override
-    {
-        if (index.contains(id))
-            statuses.insert(id, s);
-    }
-    void clearStatuses() override { statuses.clear(); }
-};
 
 // Starts the run and waits for its end; false when it did not start or end.
 inline bool runBatchToEnd(BatchRun &run, int timeoutMs = 120000)

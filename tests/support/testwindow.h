@@ -23,10 +23,6 @@ inline LoadedIdentity programIdentity()
     return loadIdentity(Platform::programFile());
 }
 
-inline OptionsPanel *optionsOf(const MainWindow &window)
-{
-    return window.findChild<OptionsPanel *>();
-}
 
 // Double-clicks the job list's row as a user would (a row past the end: the
 // empty space below the rows).

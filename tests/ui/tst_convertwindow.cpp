@@ -1,6 +1,6 @@
 #include "mediafixtures.h"
 #include "modalwatcher.h"
-#include "testwindow.h"
+#include "panelcontrols.h"
 #include "ui/optionspanel.h"
 #include "windowrows.h"
 
@@ -47,9 +47,9 @@ private slots:
         MainWindow form(programIdentity());
         part<QLineEdit>(form, "destinationEdit")->setText(dest.path());
         part<QComboBox>(form, "profileCombo")->setCurrentText(QStringLiteral("MKV"));
-        optionsOf(form)->resizeCheck->click();
-        optionsOf(form)->resizeWidthSpin->setValue(320);
-        optionsOf(form)->resizeHeightSpin->setValue(240);
+        panelControl<QCheckBox>(form, "resizeEnabled")->click();
+        panelControl<QSpinBox>(form, "resizeWidth")->setValue(320);
+        panelControl<QSpinBox>(form, "resizeHeight")->setValue(240);
         form.addJob(m_clip);
         bool disabledDuringRun = false;
         QString converting;

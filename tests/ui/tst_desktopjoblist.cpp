@@ -7,7 +7,7 @@
 #include "modalwatcher.h"
 #include "online/helpers.h"
 #include "online/settingsstore.h"
-#include "testwindow.h"
+#include "panelcontrols.h"
 #include "ui/folderscanfeed.h"
 #include "ui/optionspanel.h"
 #include "urlcatcher.h"
@@ -364,7 +364,7 @@ private slots:
                                         part<QLineEdit>(form, "destinationEdit"),
                                         part<QPushButton>(form, "convertButton"),
                                         part<QTabWidget>(form, "filterTabs")->tabBar(),
-                                        optionsOf(form)->resizeCheck};
+                                        panelControl<QCheckBox>(form, "resizeEnabled")};
         for (QWidget *next : chain) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QTRY_COMPARE(QApplication::focusWidget(), next);
@@ -402,17 +402,17 @@ private slots:
         const auto caption = [&](QWidget *sheet) {
             return part<QTabWidget>(form, "filterTabs")->tabText(part<QTabWidget>(form, "filterTabs")->indexOf(sheet));
         };
-        optionsOf(form)->resizeCheck->click();
-        QCOMPARE(caption(optionsOf(form)->resizePage),
+        panelControl<QCheckBox>(form, "resizeEnabled")->click();
+        QCOMPARE(caption(panelControl<QWidget>(form, "resizePage")),
                  OptionsPanel::tabCaption(QStringLiteral("Resize"), true));
-        QVERIFY(caption(optionsOf(form)->resizePage) != QStringLiteral("Resize"));
+        QVERIFY(caption(panelControl<QWidget>(form, "resizePage")) != QStringLiteral("Resize"));
         // Either half of the fade tab marks it.
-        optionsOf(form)->fadeOutCheck->click();
-        QCOMPARE(caption(optionsOf(form)->fadePage),
+        panelControl<QCheckBox>(form, "fadeOutEnabled")->click();
+        QCOMPARE(caption(panelControl<QWidget>(form, "fadePage")),
                  OptionsPanel::tabCaption(QStringLiteral("Fade Effect"), true));
-        optionsOf(form)->resizeCheck->click();
-        QCOMPARE(caption(optionsOf(form)->resizePage), QStringLiteral("Resize"));
-        QCOMPARE(caption(optionsOf(form)->rotatePage), QStringLiteral("Rotate"));
+        panelControl<QCheckBox>(form, "resizeEnabled")->click();
+        QCOMPARE(caption(panelControl<QWidget>(form, "resizePage")), QStringLiteral("Resize"));
+        QCOMPARE(caption(panelControl<QWidget>(form, "rotatePage")), QStringLiteral("Rotate"));
     }
 
     void openDestinationFolder()
@@ -449,12 +449,12 @@ private slots:
             form.setDestinationFolder(somewhere.path());
             part<QAction>(form, "mpeg4Action")->trigger();
             part<QAction>(form, "showErrorsAction")->trigger();
-            optionsOf(form)->textCheck->click();
-            optionsOf(form)->textEdit->setText(QStringLiteral("Holiday, 2024 \"best\""));
-            optionsOf(form)->fontSizeSpin->setValue(48);
-            optionsOf(form)->upsideDownRadio->setChecked(true);
-            optionsOf(form)->fadeInCheck->click();
-            optionsOf(form)->blueEdit->clear();
+            panelControl<QCheckBox>(form, "textEnabled")->click();
+            panelControl<QLineEdit>(form, "textContent")->setText(QStringLiteral("Holiday, 2024 \"best\""));
+            panelControl<QSpinBox>(form, "textFontSize")->setValue(48);
+            panelControl<QRadioButton>(form, "rotateMode_180")->setChecked(true);
+            panelControl<QCheckBox>(form, "fadeInEnabled")->click();
+            panelControl<QLineEdit>(form, "colorBalanceBlue")->clear();
             form.show();
             form.resize(900, 650);
             QTRY_COMPARE(form.size(), QSize(900, 650));
@@ -465,17 +465,17 @@ private slots:
         QVERIFY(again.rememberIn(storeAt(storeFile(dir))));
         QCOMPARE(again.size(), QSize(900, 650));
         const RememberedOptions after = again.currentOptions();
-        QCOMPARE(after.profile, QStringLiteral("WEBM"));
+        QCOMPARE(after.profile.name(), QStringLiteral("WEBM"));
         QCOMPARE(part<QLineEdit>(again, "destinationEdit")->text(), somewhere.path());
         QCOMPARE(again.currentOptions().chosenFolder, somewhere.path());
         QVERIFY(part<QAction>(again, "mpeg4Action")->isChecked());
         QVERIFY(!part<QAction>(again, "showErrorsAction")->isChecked());
-        QVERIFY(optionsOf(again)->textCheck->isChecked());
-        QVERIFY(optionsOf(again)->textEdit->isEnabled());
-        QCOMPARE(optionsOf(again)->textEdit->text(), QStringLiteral("Holiday, 2024 \"best\""));
-        QCOMPARE(optionsOf(again)->fontSizeSpin->value(), 48);
-        QVERIFY(optionsOf(again)->upsideDownRadio->isChecked());
-        QCOMPARE(optionsOf(again)->blueEdit->text(), QString());
+        QVERIFY(panelControl<QCheckBox>(again, "textEnabled")->isChecked());
+        QVERIFY(panelControl<QLineEdit>(again, "textContent")->isEnabled());
+        QCOMPARE(panelControl<QLineEdit>(again, "textContent")->text(), QStringLiteral("Holiday, 2024 \"best\""));
+        QCOMPARE(panelControl<QSpinBox>(again, "textFontSize")->value(), 48);
+        QVERIFY(panelControl<QRadioButton>(again, "rotateMode_180")->isChecked());
+        QCOMPARE(panelControl<QLineEdit>(again, "colorBalanceBlue")->text(), QString());
         QVERIFY(part<QTabWidget>(again, "filterTabs")->tabText(5) != QStringLiteral("Add Text"));
         // Beside the update check's values, not in their group.
         QSettings file(storeFile(dir), QSettings::IniFormat);

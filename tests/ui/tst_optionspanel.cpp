@@ -1,5 +1,7 @@
-#include "convert/cliarguments.h"
+#include "convert/filterfields.h"
+#include "convert/rememberedoptions.h"
 #include "modalwatcher.h"
+#include "panelcontrols.h"
 #include "testwindow.h"
 #include "ui/optionspanel.h"
 
@@ -14,44 +16,63 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+// Every field goes through the settings names, so comparing the saved texts
+// compares every field.
+QHash<QString, QString> savedTexts(const FilterOptions &filters)
+{
+    RememberedOptions options;
+    options.filters = filters;
+    QHash<QString, QString> texts;
+    OptionsMemory::save(
+        options, [&texts](const QString &name, const QString &text) { texts.insert(name, text); });
+    return texts;
+}
+
+} // namespace
+
 class TestOptionsPanel : public QObject
 {
     Q_OBJECT
 private slots:
     void spinEdits_data()
     {
-        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("key");
         QTest::addColumn<int>("min");
         QTest::addColumn<int>("max");
         QTest::addColumn<int>("value");
-        const int rows[][3] = {
-            {1, 999999999, 1280}, {1, 999999999, 720}, {1, 999999999, 1280}, {1, 999999999, 720},
-            {0, 999999999, 320},  {0, 999999999, 180}, {1, 999999999, 1280}, {1, 999999999, 720},
-            {0, 999999999, 100},  {0, 999999999, 100}, {0, 999999999, 0},    {0, 999999999, 0},
-            {0, 999999999, 0},    {0, 999999999, 0},   {1, 99999999, 24},    {1, 999999999, 1},
-            {1, 999999999, 100},  {1, 999999999, 1},   {1, 999999999, 100}};
-        for (int i = 0; i < 19; ++i)
-            QTest::addRow("SpinEdit%d", i + 1) << i << rows[i][0] << rows[i][1] << rows[i][2];
+        const struct
+        {
+            const char *key;
+            int min, max, value;
+        } rows[] = {{"resizeWidth", 1, 999999999, 1280},    {"resizeHeight", 1, 999999999, 720},
+                    {"cropWidth", 1, 999999999, 1280},      {"cropHeight", 1, 999999999, 720},
+                    {"cropLeft", 0, 999999999, 320},        {"cropTop", 0, 999999999, 180},
+                    {"padWidth", 1, 999999999, 1280},       {"padHeight", 1, 999999999, 720},
+                    {"padAddWidth", 0, 999999999, 100},     {"padAddHeight", 0, 999999999, 100},
+                    {"overlayLeft", 0, 999999999, 0},       {"overlayTop", 0, 999999999, 0},
+                    {"textLeft", 0, 999999999, 0},          {"textTop", 0, 999999999, 0},
+                    {"textFontSize", 1, 99999999, 24},      {"fadeInFirstFrame", 1, 999999999, 1},
+                    {"fadeInLastFrame", 1, 999999999, 100}, {"fadeOutFirstFrame", 1, 999999999, 1},
+                    {"fadeOutLastFrame", 1, 999999999, 100}};
+        for (const auto &row : rows)
+            QTest::newRow(row.key)
+                << QString::fromLatin1(row.key) << row.min << row.max << row.value;
     }
     void spinEdits()
     {
-        QFETCH(int, index);
+        QFETCH(QString, key);
         QFETCH(int, min);
         QFETCH(int, max);
         QFETCH(int, value);
         MainWindow form(programIdentity());
-        const OptionsPanel &p = *optionsOf(form);
-        QSpinBox *spins[] = {
-            p.resizeWidthSpin, p.resizeHeightSpin, p.cropWidthSpin,   p.cropHeightSpin,
-            p.cropLeftSpin,    p.cropTopSpin,      p.padWidthSpin,    p.padHeightSpin,
-            p.padAddWidthSpin, p.padAddHeightSpin, p.overlayLeftSpin, p.overlayTopSpin,
-            p.textLeftSpin,    p.textTopSpin,      p.fontSizeSpin,    p.fadeInFirstSpin,
-            p.fadeInLastSpin,  p.fadeOutFirstSpin, p.fadeOutLastSpin};
-        QSpinBox *s = spins[index];
+        auto *s = panelControl<QSpinBox>(form, key);
         QCOMPARE(s->minimum(), min);
         QCOMPARE(s->maximum(), max);
         QCOMPARE(s->value(), value);
         QVERIFY(!s->isEnabled());
+        QVERIFY(!s->accessibleName().isEmpty());
         // Text that is not a number counts as the minimum, as an empty box does.
         for (const char *text : {"", "-", "+", "abc"}) {
             s->findChild<QLineEdit *>()->setText(QLatin1String(text));
@@ -59,19 +80,55 @@ private slots:
         }
     }
 
+    void captionsAndPlaces_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QPoint>("place");
+        const struct
+        {
+            const char *name, *caption;
+            int x, y;
+        } rows[] = {{"resizeEnabled", "Enable", 13, 9},
+                    {"resizeWidthLabel", "Width:", 13, 56},
+                    {"cropPositionLabel", "Start Position:", 189, 32},
+                    {"padAddHeightLabel", "Height:", 189, 83},
+                    {"overlayImageFileLabel", "Image File:", 189, 32},
+                    {"textContentLabel", "Text:", 189, 33},
+                    {"textFontSizeLabel", "Font Size:", 189, 83},
+                    {"fadeOutEnabled", "Fade-out", 242, 9},
+                    {"fadeInLastFrameLabel", "Last Frame:", 13, 68},
+                    {"colorBalanceGreenLabel", "Green:", 13, 67},
+                    {"rotateMode_ccw90", "90 degrees counterclockwise", 13, 54},
+                    {"rotateMode_vflip", "Flip vertically", 13, 123},
+                    {"browseImageButton", "Browse...", 361, 48}};
+        for (const auto &row : rows)
+            QTest::newRow(row.name) << QString::fromLatin1(row.name)
+                                    << QString::fromLatin1(row.caption) << QPoint(row.x, row.y);
+    }
+    void captionsAndPlaces()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QPoint, place);
+        MainWindow form(programIdentity());
+        QWidget *w = panelControl(form, name);
+        const QVariant text = w->property("text");
+        QCOMPARE(text.toString(), caption);
+        QCOMPARE(w->pos(), place);
+    }
+
     void defaultsMatchTheBuilderTable()
     {
         MainWindow form(programIdentity());
-        FilterOptions expected = panelDefaults();
+        const FilterOptions expected = defaultFilterOptions();
         const FilterOptions got = form.filterOptions();
+        QCOMPARE(savedTexts(got), savedTexts(expected));
         QCOMPARE(buildFilterChain(got, nullptr).filterArg(), QString());
         // Switch every tab on and compare the whole chain with the table's.
-        for (QCheckBox *box :
-             {optionsOf(form)->fadeInCheck, optionsOf(form)->fadeOutCheck,
-              optionsOf(form)->resizeCheck, optionsOf(form)->cropCheck, optionsOf(form)->padCheck,
-              optionsOf(form)->overlayCheck, optionsOf(form)->textCheck,
-              optionsOf(form)->colorBalanceCheck, optionsOf(form)->rotateCheck})
-            box->click();
+        for (const FilterField &field : filterFields())
+            if (field.kind == FieldKind::Switch)
+                panelControl<QCheckBox>(form, field.key)->click();
         QCOMPARE(buildFilterChain(form.filterOptions(), [](const QString &) { return false; })
                      .filterArg(),
                  QStringLiteral(
@@ -79,63 +136,81 @@ private slots:
                      "drawtext=text='Norvelt':x=0:y=0:fontsize=24:fontcolor=white,"
                      "fade=in:1:100:color=yellow,fade=out:1:100:color=red,"
                      "colorbalance=rs=0:gs=0.5:bs=1,transpose=1\""));
-        QCOMPARE(optionsOf(form)->clockwiseRadio->isChecked(), true);
+        QCOMPARE(panelControl<QRadioButton>(form, "rotateMode_cw90")->isChecked(), true);
         QCOMPARE(part<QTabWidget>(form, "filterTabs")->currentIndex(), 0);
-        Q_UNUSED(expected)
     }
 
+    void enablingFollowsEachBoxAndKeepsValues_data()
+    {
+        QTest::addColumn<QString>("box");
+        // The controls of a group that are not fields: headings and buttons.
+        QTest::addColumn<QStringList>("others");
+        const auto row = [](const char *box, QStringList others) {
+            QTest::newRow(box) << QString::fromLatin1(box) << others;
+        };
+        row("resizeEnabled", {QStringLiteral("resizeSizeLabel")});
+        row("rotateEnabled", {});
+        row("cropEnabled", {QStringLiteral("cropSizeLabel"), QStringLiteral("cropPositionLabel")});
+        row("padEnabled", {QStringLiteral("padSizeLabel"), QStringLiteral("padAddLabel")});
+        row("overlayEnabled",
+            {QStringLiteral("overlayPositionLabel"), QStringLiteral("browseImageButton")});
+        row("textEnabled", {QStringLiteral("textPositionLabel")});
+        row("fadeInEnabled", {});
+        row("fadeOutEnabled", {});
+        row("colorBalanceEnabled", {});
+    }
     void enablingFollowsEachBoxAndKeepsValues()
     {
+        QFETCH(QString, box);
+        QFETCH(QStringList, others);
         MainWindow form(programIdentity());
-        OptionsPanel &p = *optionsOf(form);
-        const QList<QPair<QCheckBox *, QList<QWidget *>>> tabs = {
-            {p.resizeCheck,
-             {p.resizeSizeLabel, p.resizeWidthLabel, p.resizeHeightLabel, p.resizeWidthSpin,
-              p.resizeHeightSpin}},
-            {p.rotateCheck,
-             {p.clockwiseRadio, p.counterClockwiseRadio, p.upsideDownRadio, p.flipHorizontalRadio,
-              p.flipVerticalRadio}},
-            {p.cropCheck,
-             {p.cropSizeLabel, p.cropWidthLabel, p.cropHeightLabel, p.cropLeftLabel, p.cropTopLabel,
-              p.cropPositionLabel, p.cropWidthSpin, p.cropHeightSpin, p.cropLeftSpin,
-              p.cropTopSpin}},
-            {p.padCheck,
-             {p.padSizeLabel, p.padWidthLabel, p.padHeightLabel, p.padAddLabel, p.padAddWidthLabel,
-              p.padAddHeightLabel, p.padWidthSpin, p.padHeightSpin, p.padAddWidthSpin,
-              p.padAddHeightSpin}},
-            {p.overlayCheck,
-             {p.overlayPositionLabel, p.overlayImageLabel, p.overlayLeftLabel, p.overlayTopLabel,
-              p.overlayLeftSpin, p.overlayTopSpin, p.overlayImageEdit, p.browseImageButton}},
-            {p.textCheck,
-             {p.textPositionLabel, p.textLeftLabel, p.textTopLabel, p.textLabel, p.fontSizeLabel,
-              p.textColorLabel, p.textLeftSpin, p.textTopSpin, p.fontSizeSpin, p.textEdit,
-              p.textColorEdit}},
-            {p.fadeInCheck,
-             {p.fadeInFirstLabel, p.fadeInLastLabel, p.fadeInColorLabel, p.fadeInFirstSpin,
-              p.fadeInLastSpin, p.fadeInColorEdit}},
-            {p.fadeOutCheck,
-             {p.fadeOutFirstLabel, p.fadeOutLastLabel, p.fadeOutColorLabel, p.fadeOutFirstSpin,
-              p.fadeOutLastSpin, p.fadeOutColorEdit}},
-            {p.colorBalanceCheck,
-             {p.redLabel, p.greenLabel, p.blueLabel, p.redEdit, p.greenEdit, p.blueEdit}}};
-        for (const auto &[box, controls] : tabs) {
-            for (QWidget *w : controls)
-                QVERIFY(!w->isEnabled());
-            box->click();
-            for (QWidget *w : controls)
-                QVERIFY2(w->isEnabled(), qPrintable(box->parentWidget()->objectName()));
+        QList<QWidget *> controls;
+        for (const QString &name : others)
+            controls << panelControl(form, name);
+        const auto &fields = filterFields();
+        const FilterField &onOff = *std::find_if(fields.begin(), fields.end(), [&](const auto &f) {
+            return box == QLatin1String(f.key);
+        });
+        for (const FilterField &field : fields) {
+            if (field.group != onOff.group || &field == &onOff)
+                continue;
+            const QString key = QLatin1String(field.key);
+            if (field.kind == FieldKind::Rotation) {
+                for (const RotationChoice &choice : rotationChoices())
+                    controls << panelControl(form, key + u'_' + QLatin1String(choice.name));
+                continue;
+            }
+            controls << panelControl(form, key)
+                     << panelControl(form, key + QStringLiteral("Label"));
         }
-        // Fade-in and fade-out are independent halves.
-        p.fadeInCheck->click();
-        QVERIFY(!p.fadeInColorEdit->isEnabled());
-        QVERIFY(p.fadeOutColorEdit->isEnabled());
-        p.resizeWidthSpin->setValue(640);
-        p.textEdit->setText(QStringLiteral("changed"));
-        p.flipHorizontalRadio->setChecked(true);
-        p.resizeCheck->click();
-        p.resizeCheck->click();
-        p.textCheck->click();
-        p.rotateCheck->click();
+        QVERIFY(controls.size() >= 3);
+        auto *check = panelControl<QCheckBox>(form, box);
+        for (QWidget *w : controls)
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+        check->click();
+        for (QWidget *w : controls)
+            QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+        // Only its own group: the other half of the fade tab stays off.
+        const char *other = box == QLatin1String("fadeInEnabled") ? "fadeOutColor" : "fadeInColor";
+        QVERIFY(!panelControl(form, other)->isEnabled());
+        check->click();
+        for (QWidget *w : controls)
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+    }
+
+    void switchingOffKeepsValues()
+    {
+        MainWindow form(programIdentity());
+        panelControl<QCheckBox>(form, "resizeEnabled")->click();
+        panelControl<QCheckBox>(form, "textEnabled")->click();
+        panelControl<QCheckBox>(form, "rotateEnabled")->click();
+        panelControl<QSpinBox>(form, "resizeWidth")->setValue(640);
+        panelControl<QLineEdit>(form, "textContent")->setText(QStringLiteral("changed"));
+        panelControl<QRadioButton>(form, "rotateMode_hflip")->setChecked(true);
+        panelControl<QCheckBox>(form, "resizeEnabled")->click();
+        panelControl<QCheckBox>(form, "resizeEnabled")->click();
+        panelControl<QCheckBox>(form, "textEnabled")->click();
+        panelControl<QCheckBox>(form, "rotateEnabled")->click();
         const FilterOptions o = form.filterOptions();
         QCOMPARE(o.resizeWidth, 640);
         QVERIFY(o.resizeEnabled);
@@ -163,8 +238,7 @@ private slots:
         QDir(dir.path()).mkdir(QStringLiteral("picked"));
         const QString picked = dir.filePath(QStringLiteral("picked"));
         MainWindow form(programIdentity());
-        part<QLineEdit>(form, "destinationEdit")
-            ->setText(dir.path()); // typing does not move the chooser
+        part<QLineEdit>(form, "destinationEdit")->setText(dir.path()); // typing does not move the chooser
         QString title, accept, start;
         onNextModal([&](QWidget *w) {
             auto *d = qobject_cast<QFileDialog *>(w);
@@ -179,8 +253,7 @@ private slots:
         QCOMPARE(title, QStringLiteral("Select folder:"));
         QCOMPARE(accept, QStringLiteral("Select"));
         QVERIFY(start != dir.path());
-        QCOMPARE(part<QLineEdit>(form, "destinationEdit")->text(),
-                 dir.path()); // cancel changes nothing
+        QCOMPARE(part<QLineEdit>(form, "destinationEdit")->text(), dir.path()); // cancel changes nothing
 
         onNextModal([&](QWidget *w) {
             auto *d = qobject_cast<QFileDialog *>(w);
@@ -207,11 +280,11 @@ private slots:
             d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(image);
             static_cast<QDialog *>(d)->done(QDialog::Accepted);
         });
-        optionsOf(form)->browseImageButton->setEnabled(true);
-        optionsOf(form)->browseImageButton->click();
+        panelControl<QCheckBox>(form, "overlayEnabled")->click();
+        panelControl<QPushButton>(form, "browseImageButton")->click();
         QCOMPARE(mode, QFileDialog::ExistingFile);
         QCOMPARE(filters.first(), QStringLiteral("Image Files (*.png *.jpg *.jpeg *.bmp *.gif)"));
-        QCOMPARE(optionsOf(form)->overlayImageEdit->text(), image);
+        QCOMPARE(panelControl<QLineEdit>(form, "overlayImageFile")->text(), image);
     }
 };
 

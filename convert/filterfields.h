@@ -1,0 +1,68 @@
+#pragma once
+
+#include "convert/filterchain.h"
+
+#include <QList>
+#include <QString>
+
+// Every filter value the options panel shows, the command line sets and the
+// settings store keeps is one row of filterFields(): the panel, the options
+// memory and the command line are all made from it.
+
+enum class FieldKind { Switch, Number, Text, Rotation };
+
+// The filter a field belongs to: its switch turns the group's other fields on.
+enum class FilterGroup { Resize, Crop, Pad, Overlay, Text, FadeIn, FadeOut, ColorBalance, Rotate };
+
+// A command-line option that sets one or more fields, in table order, from
+// one value split at ':'.
+struct FilterFlag
+{
+    const char *name;      // "--resize"
+    const char *valueName; // "W:H"; empty: made from the rotation choices
+    // The help line; %1, %2 … stand for the defaults of the option's fields.
+    const char *help;
+};
+
+struct FilterField
+{
+    const char *key;   // the FilterOptions member's name, and the panel control's objectName
+    const char *label; // the panel's caption
+    FieldKind kind;
+    FilterGroup group;
+    int min = 0; // Number only
+    int max = 0;
+    int defaultNumber = 0;             // Number, and the Rotation's RotateMode
+    const char *defaultText = nullptr; // Text
+    const FilterFlag *flag = nullptr;
+    bool optionalOnCommandLine = false; // may be left off the end of the option's value
+    const char *settingsKey = nullptr;
+    // The member of FilterOptions that holds the value; the one of the kind.
+    bool FilterOptions::*on = nullptr;
+    int FilterOptions::*number = nullptr;
+    QString FilterOptions::*text = nullptr;
+    RotateMode FilterOptions::*rotation = nullptr;
+};
+
+struct RotationChoice
+{
+    RotateMode mode;
+    const char *name;  // on the command line
+    const char *label; // in the panel
+};
+
+const QList<FilterField> &filterFields();
+const QList<RotationChoice> &rotationChoices();
+// The command-line options, in the order of the table.
+QList<const FilterFlag *> filterFlags();
+// The fields an option sets, in the order of its value; its group's switch
+// is not among them.
+QList<const FilterField *> flagFields(const FilterFlag *flag);
+// The switch of a group.
+const FilterField &groupSwitch(FilterGroup group);
+
+// The filter values the options panel starts with.
+FilterOptions defaultFilterOptions();
+
+// A field's default as text: the number, the text or the rotation's name.
+QString defaultText(const FilterField &field);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "convert/batchrun.h"
+#include "convert/jobindex.h"
+
+#include <QHash>
+#include <QString>
+
+// A job list without a window, for the command line and the tests: the run's
+// entries and the statuses it wrote.
+class PlainJobList : public JobSource
+{
+public:
+    JobIndex index;
+    QHash<quint64, QString> statuses;
+
+    const JobIndex &jobs() const override { return index; }
+    void setStatus(quint64 id, const QString &status) override
+    {
+        if (index.contains(id))
+            statuses.insert(id, status);
+    }
+    void clearStatuses() override { statuses.clear(); }
+};

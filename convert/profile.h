@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+
+// An output profile: the container the encoder writes. Parsed from its name
+// once where text comes in (the command line, the settings, the profile
+// list) and passed on as a value.
+class Profile
+{
+public:
+    // In the order of the profile list.
+    enum Kind { Mp4, Webm, Mkv, Flv, Mov, Avi, Mpeg, Wmv, Gif, Ts, M3u8, Wav, Mp3 };
+
+    constexpr Profile(Kind kind = Mp4) : m_kind(kind) {}
+
+    constexpr Kind kind() const { return m_kind; }
+    // "MP4": the name in the profile list, the settings and the help.
+    QString name() const;
+    // "mp4": the output file's extension.
+    QString extension() const;
+    // Containers that can hold H.264 video; the others keep their own codec.
+    bool takesH264() const;
+    // Sound only (WAV, MP3): no picture, so no video filters either.
+    bool isAudioOnly() const;
+    // A playlist beside numbered segment files (M3U8).
+    bool isPlaylist() const;
+
+    // A profile by its name in any letter case.
+    static std::optional<Profile> parse(QStringView text);
+    static const QList<Profile> &all();
+    // The names of all(), in order.
+    static QStringList names();
+
+    friend constexpr bool operator==(Profile a, Profile b) { return a.m_kind == b.m_kind; }
+    friend constexpr bool operator!=(Profile a, Profile b) { return a.m_kind != b.m_kind; }
+
+private:
+    Kind m_kind;
+};
