@@ -1,9 +1,10 @@
 #include "convert/batchrun.h"
 
 #include "convert/encodercommand.h"
-#include "convert/encoderprobe.h"
+#include "convert/encoderexit.h"
+#include "convert/entryoutput.h"
+#include "convert/openh264support.h"
 #include "convert/outputnaming.h"
-#include "core/filenametext.h"
 #include "platform/files.h"
 #include "platform/programpaths.h"
 #include "platform/systemlauncher.h"
@@ -22,12 +23,6 @@ QString fileNameOf(const QString &path)
 QString destinationOf(const RunSettings &settings)
 {
     return resolveFolder(settings.destination, settings.relativeBase);
-}
-
-QString folderError(const QString &folder, const QString &reason)
-{
-    return QStringLiteral("The destination folder \"%1\" cannot be created: %2.")
-        .arg(folder, reason);
 }
 
 constexpr int kDryRunTurn = 256;
@@ -54,7 +49,8 @@ BatchRun::BatchRun(JobSource &source, Hooks hooks, QObject *parent)
 
 BatchRun::BatchRun(JobSource &source, Hooks hooks, Platform::ProcessLauncher &launcher,
                    QObject *parent)
-    : QObject(parent), m_source(source), m_hooks(std::move(hooks)), m_launcher(launcher)
+    : QObject(parent), m_source(source), m_hooks(std::move(hooks)), m_launcher(launcher),
+      m_openH264(new OpenH264Support(launcher, this))
 {
     m_encoder = Platform::findProgram(QStringLiteral("ffmpeg"));
     if (m_encoder.isEmpty())
@@ -97,7 +93,7 @@ bool BatchRun::start()
         const QString destination = destinationOf(settings());
         const QString reason = Platform::makeFolders(destination);
         if (!reason.isEmpty()) {
-            emit cannotStart(folderError(destination, reason));
+            emit cannotStart(destinationFolderError(destination, reason));
             return false;
         }
     }
@@ -107,9 +103,9 @@ bool BatchRun::start()
     m_source.jobs().setRunMark(0);
     m_done = 0;
     m_names.clear();
-    m_errorQueue.clear();
+    m_errorBoxes.clear();
     // Looked up afresh for every run: the encoder may have been replaced.
-    m_haveLibopenh264.reset();
+    m_openH264->forget();
     emit runStarted();
     m_source.clearStatuses();
     scheduleFill();
@@ -130,7 +126,7 @@ void BatchRun::fill()
     if (!m_running)
         return;
     bool listDone = false;
-    if (!m_stopRequested && !m_inErrorBox) {
+    if (!m_stopRequested && !m_errorBoxes.isShowing()) {
         const RunSettings current = settings();
         const auto limit = size_t(m_dryRun ? 1 : std::clamp(current.jobs, 1, kMostJobs));
         // A dry run goes through many entries per turn of the event loop,
@@ -144,7 +140,7 @@ void BatchRun::fill()
         }
     }
     // An open error box holds the run, not its end: it resumes when the box closes.
-    if (m_entries.empty() && !m_inErrorBox && (listDone || m_stopRequested))
+    if (m_entries.empty() && !m_errorBoxes.isShowing() && (listDone || m_stopRequested))
         finish(m_stopRequested);
 }
 
@@ -160,27 +156,11 @@ bool BatchRun::startNext(const RunSettings &current)
     entry->id = job->id;
     entry->input = job->path;
     entry->settings = current;
-    const QString destination = destinationOf(current);
-    entry->output = outputPathFor(destination, job->path, current.profile);
-    if (!isFaithfulFileName(job->path)) {
-        entry->error =
-            QStringLiteral("The file name is not valid UTF-8: ") + escapeControls(job->path);
-    } else if (m_dryRun) {
-        entry->output = uniqueFileName(entry->output);
-    } else if (const QString reason = Platform::makeFolders(destination); !reason.isEmpty()) {
-        entry->error = folderError(destination, reason);
-    } else {
-        // The name is held from here on, so no other run or entry can write it.
-        QString error;
-        // Never the input's own name, even when the input has gone missing.
-        entry->reservation =
-            m_names.reserve(entry->output, error, entry->output == job->path ? 2 : 1);
-        if (entry->reservation)
-            entry->output = entry->reservation->path;
-        else
-            entry->error = QStringLiteral("The output file \"%1\" cannot be created: %2.")
-                               .arg(entry->output, error);
-    }
+    EntryOutput output =
+        prepareEntryOutput(job->path, destinationOf(current), current.profile, m_dryRun, m_names);
+    entry->output = output.path;
+    entry->reservation = std::move(output.reservation);
+    entry->error = output.error;
     const QString name = fileNameOf(entry->output);
     m_entries.push_back(std::move(entry));
     const int started = m_done + int(m_entries.size());
@@ -205,8 +185,8 @@ void BatchRun::launch(quint64 id)
     }
     const RunSettings &current = entry->settings;
     const bool asksEncoder = current.openH264 && current.profile.takesH264();
-    if (asksEncoder && !m_haveLibopenh264 && entry->error.isEmpty()) {
-        askEncoder(id);
+    if (asksEncoder && !m_openH264->known() && entry->error.isEmpty()) {
+        m_openH264->ask(m_encoder, id, [this](quint64 waiting) { launch(waiting); });
         return;
     }
     EncodeRequest request;
@@ -216,7 +196,7 @@ void BatchRun::launch(quint64 id)
         request.segmentPattern = entry->reservation->segmentPattern;
     request.profile = current.profile;
     request.openH264 = current.openH264;
-    request.haveLibopenh264 = m_haveLibopenh264.value_or(false);
+    request.haveLibopenh264 = m_openH264->known().value_or(false);
     if (m_hooks.filterSource)
         request.filters = m_hooks.filterSource();
     const EncoderCommand command = buildEncoderCommand(m_encoder, request);
@@ -254,28 +234,6 @@ void BatchRun::launch(quint64 id)
             [this, id] { onEncoderEnded(id, false); });
 }
 
-void BatchRun::askEncoder(quint64 waitingId)
-{
-    m_waitingForProbe << waitingId;
-    if (m_probe)
-        return;
-    if (const auto known = EncoderProbe::cachedHasLibopenh264(m_encoder)) {
-        m_haveLibopenh264 = *known;
-    } else {
-        m_probe = new EncoderProbe(m_launcher, this);
-        connect(m_probe, &EncoderProbe::done, this, [this](bool has) {
-            m_probe->deleteLater();
-            m_haveLibopenh264 = has;
-            for (const quint64 id : std::exchange(m_waitingForProbe, {}))
-                launch(id);
-        });
-        m_probe->start(m_encoder);
-        return;
-    }
-    for (const quint64 id : std::exchange(m_waitingForProbe, {}))
-        launch(id);
-}
-
 void BatchRun::onOutput(Entry &entry)
 {
     if (!entry.process)
@@ -303,26 +261,17 @@ void BatchRun::onEncoderEnded(quint64 id, bool started)
     if (started)
         onOutput(*entry);
     entry->process = nullptr;
-    QString tail = entry->decoder.decode(QByteArray()); // an unfinished character at the end
+    EncoderExit exit;
+    exit.started = started;
+    exit.normalExit = process->exitStatus() == Platform::LaunchedProcess::ExitStatus::Normal;
+    exit.exitCode = process->exitCode();
     if (!started)
-        tail += QStringLiteral("The encoder could not be started: ") + process->errorString();
-    // A killed encoder, a full disk or a file-size limit leave a truncated
-    // file behind: only a clean exit counts.
-    const bool normalExit = process->exitStatus() == Platform::LaunchedProcess::ExitStatus::Normal;
-    const bool cleanExit = started && normalExit && process->exitCode() == 0;
-    if (started && !m_stopRequested && !cleanExit) {
-        // An encoder that dies mid-line must not have the verdict glued to it.
-        const QString before = tail.isEmpty() ? entry->log.output() : tail;
-        if (!before.isEmpty() && !before.endsWith(u'\n'))
-            tail += u'\n';
-        tail +=
-            normalExit
-                ? QStringLiteral("The encoder ended with exit status %1.").arg(process->exitCode())
-                : QStringLiteral("The encoder was ended abnormally.");
-    }
-    tail += u'\n';
-    entry->log.append(tail);
-    emit logAppended(id, tail);
+        exit.errorString = process->errorString();
+    // The decoder may still hold an unfinished character of the end.
+    const EncoderVerdict verdict = judgeEncoderExit(exit, entry->decoder.decode(QByteArray()),
+                                                    entry->log.output(), m_stopRequested);
+    entry->log.append(verdict.tail);
+    emit logAppended(id, verdict.tail);
     process->disconnect(this);
     process->deleteLater();
 
@@ -336,7 +285,7 @@ void BatchRun::onEncoderEnded(quint64 id, bool started)
         emit entryFinished(id, QStringLiteral("Stopped"), input, output);
         return;
     }
-    const bool ok = cleanExit && fileSizeOf(entry->output) > 0;
+    const bool ok = verdict.cleanExit && fileSizeOf(entry->output) > 0;
     endEntry(id, ok ? QStringLiteral("OK") : QStringLiteral("Error"));
 }
 
@@ -357,8 +306,11 @@ void BatchRun::endEntry(quint64 id, const QString &status)
     if (m_source.jobs().contains(id)) {
         m_source.setStatus(id, status);
         emit entryFinished(id, status, input, output);
-        if (showError)
-            showErrorsInTurn(m_log.output());
+        if (showError) {
+            m_errorBoxes.show(m_log.output(), m_hooks.showError);
+            if (!m_errorBoxes.isShowing()) // the outermost box has closed
+                scheduleFill();
+        }
     }
 }
 
@@ -374,20 +326,6 @@ void BatchRun::drop(quint64 id, bool keepOutput)
     m_names.release(entry.output);
     m_entries.erase(it);
     emitCounts();
-    scheduleFill();
-}
-
-void BatchRun::showErrorsInTurn(const QString &log)
-{
-    m_errorQueue << log;
-    // A box is open further up the stack: this one waits its turn there,
-    // while the encoders still running go on in the box's event loop.
-    if (m_inErrorBox)
-        return;
-    m_inErrorBox = true;
-    while (!m_errorQueue.isEmpty())
-        m_hooks.showError(m_errorQueue.takeFirst());
-    m_inErrorBox = false;
     scheduleFill();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "convert/boundedlog.h"
+#include "convert/errorboxqueue.h"
 #include "convert/filterchain.h"
 #include "convert/jobindex.h"
 #include "convert/outputnames.h"
@@ -17,7 +18,7 @@
 #include <optional>
 #include <vector>
 
-class EncoderProbe;
+class OpenH264Support;
 
 // The job list as the run sees it: entries in order, and their status cells.
 class JobSource
@@ -116,13 +117,11 @@ private:
     void fill();
     bool startNext(const RunSettings &settings);
     void launch(quint64 id);
-    void askEncoder(quint64 waitingId);
     void onOutput(Entry &entry);
     void onEncoderEnded(quint64 id, bool started);
     void endEntry(quint64 id, const QString &status);
     // Forgets the entry; unless it ended OK, what it wrote under its name goes too.
     void drop(quint64 id, bool keepOutput = false);
-    void showErrorsInTurn(const QString &log);
     void emitCounts();
     void finish(bool stopped);
     Entry *find(quint64 id) const;
@@ -136,11 +135,8 @@ private:
     bool m_running = false;
     bool m_stopRequested = false;
     bool m_fillQueued = false;
-    bool m_inErrorBox = false;
-    QStringList m_errorQueue;
-    std::optional<bool> m_haveLibopenh264;
-    QPointer<EncoderProbe> m_probe;
-    QList<quint64> m_waitingForProbe;
+    ErrorBoxQueue m_errorBoxes;
+    OpenH264Support *m_openH264 = nullptr;
     quint64 m_lastStarted = 0;
     int m_done = 0;
     std::vector<std::unique_ptr<Entry>> m_entries; // started, not yet ended

@@ -1,0 +1,34 @@
+#include "convert/entryoutput.h"
+
+#include "core/filenametext.h"
+#include "platform/files.h"
+
+QString destinationFolderError(const QString &folder, const QString &reason)
+{
+    return QStringLiteral("The destination folder \"%1\" cannot be created: %2.")
+        .arg(folder, reason);
+}
+
+EntryOutput prepareEntryOutput(const QString &input, const QString &destination, Profile profile,
+                               bool dryRun, OutputNames &names)
+{
+    EntryOutput out;
+    out.path = outputPathFor(destination, input, profile);
+    if (!isFaithfulFileName(input)) {
+        out.error = QStringLiteral("The file name is not valid UTF-8: ") + escapeControls(input);
+    } else if (dryRun) {
+        out.path = uniqueFileName(out.path);
+    } else if (const QString reason = Platform::makeFolders(destination); !reason.isEmpty()) {
+        out.error = destinationFolderError(destination, reason);
+    } else {
+        QString error;
+        // Never the input's own name, even when the input has gone missing.
+        out.reservation = names.reserve(out.path, error, out.path == input ? 2 : 1);
+        if (out.reservation)
+            out.path = out.reservation->path;
+        else
+            out.error = QStringLiteral("The output file \"%1\" cannot be created: %2.")
+                            .arg(out.path, error);
+    }
+    return out;
+}
