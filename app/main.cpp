@@ -5,7 +5,7 @@
 #include "online/updatecheck.h"
 #include "platform/programpaths.h"
 #include "platform/terminal.h"
-#include "ui/feedback.h"
+#include "ui/feedbackdialog.h"
 #include "ui/fonts.h"
 #include "ui/mainwindow.h"
 

@@ -1,7 +1,7 @@
 #include "ui/updatewatch.h"
 
 #include "core/site.h"
-#include "ui/newversion.h"
+#include "ui/updatenotice.h"
 
 #include <QAction>
 #include <QTimer>

@@ -23,7 +23,6 @@ inline LoadedIdentity programIdentity()
     return loadIdentity(Platform::programFile());
 }
 
-
 // Double-clicks the job list's row as a user would (a row past the end: the
 // empty space below the rows).
 inline void doubleClickJob(MainWindow &window, int row)

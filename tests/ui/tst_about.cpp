@@ -1,9 +1,9 @@
 #include "core/identity.h"
 #include "findpart.h"
 #include "modalwatcher.h"
-#include "ui/about.h"
+#include "ui/aboutdialog.h"
 #include "ui/dropdownmemory.h"
-#include "ui/matrix.h"
+#include "ui/matrixrain.h"
 #include "ui/openaddress.h"
 #include "urlcatcher.h"
 

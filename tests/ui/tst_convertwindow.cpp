@@ -54,7 +54,8 @@ private slots:
         bool disabledDuringRun = false;
         QString converting;
         connect(&form.batchRun(), &BatchRun::logReset, this, [&] {
-            disabledDuringRun = !part<QPushButton>(form, "convertButton")->isEnabled() && QApplication::overrideCursor();
+            disabledDuringRun = !part<QPushButton>(form, "convertButton")->isEnabled() &&
+                                QApplication::overrideCursor();
             converting = part<QLabel>(form, "statusText")->text();
         });
         QVERIFY(runToEnd(form));
@@ -64,7 +65,8 @@ private slots:
         QCOMPARE(part<QLabel>(form, "statusText")->text(), QStringLiteral("Finished — 1 OK"));
         QVERIFY(part<QPushButton>(form, "convertButton")->isEnabled());
         QVERIFY(!QApplication::overrideCursor());
-        const QString firstLine = part<QPlainTextEdit>(form, "logView")->toPlainText().section(u'\n', 0, 0);
+        const QString firstLine =
+            part<QPlainTextEdit>(form, "logView")->toPlainText().section(u'\n', 0, 0);
         QVERIFY2(firstLine.contains(QStringLiteral(" -vf 'scale=320:240,crop=")),
                  qPrintable(firstLine));
         QProcess probe;
@@ -107,7 +109,10 @@ private slots:
         // Switched off: no box, the log still starts with the command.
         part<QAction>(form, "showErrorsAction")->trigger();
         QVERIFY(runToEnd(form));
-        QVERIFY(part<QPlainTextEdit>(form, "logView")->toPlainText().section(u'\n', 0, 0).contains(QStringLiteral(" -y -i ")));
+        QVERIFY(part<QPlainTextEdit>(form, "logView")
+                    ->toPlainText()
+                    .section(u'\n', 0, 0)
+                    .contains(QStringLiteral(" -y -i ")));
     }
 
     void stopButton()
@@ -195,7 +200,8 @@ private slots:
         QFile blocker(work.filePath(QStringLiteral("taken")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         MainWindow form(programIdentity());
-        part<QLineEdit>(form, "destinationEdit")->setText(work.filePath(QStringLiteral("taken/out")));
+        part<QLineEdit>(form, "destinationEdit")
+            ->setText(work.filePath(QStringLiteral("taken/out")));
         form.addJob(m_clip);
         form.addJob(work.filePath(QStringLiteral("second.mp4")));
         QString title, text;
@@ -234,9 +240,10 @@ private slots:
         QVERIFY(runToEnd(form));
         QCOMPARE(status(form, 0), QStringLiteral("Error"));
         QCOMPARE(status(form, 1), QStringLiteral("Error"));
-        QVERIFY2(part<QPlainTextEdit>(form, "logView")->toPlainText().contains(
-                     QStringLiteral("The file name is not valid UTF-8: ") + work.path() +
-                     QStringLiteral("/\\xfe.mp4")),
+        QVERIFY2(part<QPlainTextEdit>(form, "logView")
+                     ->toPlainText()
+                     .contains(QStringLiteral("The file name is not valid UTF-8: ") + work.path() +
+                               QStringLiteral("/\\xfe.mp4")),
                  qPrintable(part<QPlainTextEdit>(form, "logView")->toPlainText()));
         QCOMPARE(QDir(work.filePath(QStringLiteral("out"))).entryList(QDir::Files), QStringList());
     }

@@ -147,7 +147,9 @@ private slots:
         fill(form, 3);
         showActive(form);
         clickRow(form, 1);
-        (listFocused ? static_cast<QWidget *>(part<QTreeView>(form, "jobView")) : part<QLineEdit>(form, "destinationEdit"))->setFocus();
+        (listFocused ? static_cast<QWidget *>(part<QTreeView>(form, "jobView"))
+                     : part<QLineEdit>(form, "destinationEdit"))
+            ->setFocus();
         QTRY_VERIFY(part<QTreeView>(form, "jobView")->hasFocus() == listFocused);
         const QImage image = part<QTreeView>(form, "jobView")->viewport()->grab().toImage();
         const auto rowRect = [&](int row) {
@@ -232,7 +234,8 @@ private slots:
         QVERIFY(finished.wait(10000));
         expected.removeOne(already);
         QCOMPARE(listed(form), QStringList{already} + expected);
-        QCOMPARE(part<QLabel>(form, "scanLabel")->text(), QStringLiteral("%1 files added").arg(expected.size()));
+        QCOMPARE(part<QLabel>(form, "scanLabel")->text(),
+                 QStringLiteral("%1 files added").arg(expected.size()));
         QFile::setPermissions(dir.filePath(QStringLiteral("a/locked")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         // The dialog opens where it was left.
@@ -250,13 +253,14 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(action) << keys << inText << fires;
         };
         row("Ctrl+O", "addFilesAction", QKeySequence(Qt::CTRL | Qt::Key_O), false, true);
-        row("Ctrl+Shift+O", "addFolderAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), false,
-            true);
+        row("Ctrl+Shift+O", "addFolderAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
+            false, true);
         row("Ctrl+Q", "exitAction", QKeySequence(Qt::CTRL | Qt::Key_Q), false, true);
         row("Delete", "removeAction", QKeySequence(Qt::Key_Delete), false, true);
         row("Delete in a text box", "removeAction", QKeySequence(Qt::Key_Delete), true, false);
         row("Ctrl+A", "selectAllAction", QKeySequence(Qt::CTRL | Qt::Key_A), false, true);
-        row("Ctrl+A in a text box", "selectAllAction", QKeySequence(Qt::CTRL | Qt::Key_A), true, false);
+        row("Ctrl+A in a text box", "selectAllAction", QKeySequence(Qt::CTRL | Qt::Key_A), true,
+            false);
         row("Ctrl+Return", "convertAction", QKeySequence(Qt::CTRL | Qt::Key_Return), true, true);
         row("Escape", "stopAction", QKeySequence(Qt::Key_Escape), false, true);
         row("F1", "onlineHelpAction", QKeySequence(Qt::Key_F1), true, true);
@@ -271,7 +275,9 @@ private slots:
         MainWindow form(programIdentity());
         fill(form, 2);
         showActive(form);
-        QWidget *target = focusInText ? static_cast<QWidget *>(part<QLineEdit>(form, "destinationEdit")) : part<QTreeView>(form, "jobView");
+        QWidget *target = focusInText
+                              ? static_cast<QWidget *>(part<QLineEdit>(form, "destinationEdit"))
+                              : part<QTreeView>(form, "jobView");
         target->setFocus();
         QTRY_VERIFY(target->hasFocus());
         const QHash<QString, QAction *> actions = {
@@ -306,8 +312,9 @@ private slots:
         QTRY_VERIFY(part<QMenu>(form, "fileMenu")->isVisible());
         part<QMenu>(form, "fileMenu")->close();
         // Each menu's items have keys of their own.
-        for (QMenu *menu :
-             {part<QMenu>(form, "fileMenu"), part<QMenu>(form, "settingsMenu"), part<QMenu>(form, "encoderMenu"), part<QMenu>(form, "helpMenu"), part<QMenu>(form, "jobMenu")}) {
+        for (QMenu *menu : {part<QMenu>(form, "fileMenu"), part<QMenu>(form, "settingsMenu"),
+                            part<QMenu>(form, "encoderMenu"), part<QMenu>(form, "helpMenu"),
+                            part<QMenu>(form, "jobMenu")}) {
             QSet<QChar> keys;
             for (const QAction *a : menu->actions()) {
                 if (a->isSeparator())
@@ -378,8 +385,13 @@ private slots:
         form.resize(200, 200);
         QTRY_COMPARE(form.size(), form.minimumSize());
         QVERIFY(form.minimumWidth() > 238 && form.minimumHeight() > 300);
-        QList<QWidget *> controls = {part<QTreeView>(form, "jobView"), part<QComboBox>(form, "profileCombo"),    part<QPushButton>(form, "browseDestinationButton"),   part<QLineEdit>(form, "destinationEdit"),
-                                     part<QPushButton>(form, "convertButton"),   part<QTabWidget>(form, "filterTabs"), form.statusBar()};
+        QList<QWidget *> controls = {part<QTreeView>(form, "jobView"),
+                                     part<QComboBox>(form, "profileCombo"),
+                                     part<QPushButton>(form, "browseDestinationButton"),
+                                     part<QLineEdit>(form, "destinationEdit"),
+                                     part<QPushButton>(form, "convertButton"),
+                                     part<QTabWidget>(form, "filterTabs"),
+                                     form.statusBar()};
         for (QAction *a : part<QToolBar>(form, "toolBar")->actions())
             if (QWidget *w = part<QToolBar>(form, "toolBar")->widgetForAction(a))
                 controls << w;
@@ -387,10 +399,11 @@ private slots:
             QVERIFY2(wholeInWindow(w), qPrintable(w->objectName()));
         for (int i = 0; i < part<QTabWidget>(form, "filterTabs")->count(); ++i) {
             part<QTabWidget>(form, "filterTabs")->setCurrentIndex(i);
-            for (QWidget *w : part<QTabWidget>(form, "filterTabs")->widget(i)->findChildren<QWidget *>())
+            for (QWidget *w :
+                 part<QTabWidget>(form, "filterTabs")->widget(i)->findChildren<QWidget *>())
                 QVERIFY2(wholeInWindow(w),
-                         qPrintable(part<QTabWidget>(form, "filterTabs")->tabText(i) + QStringLiteral(": ") +
-                                    w->metaObject()->className()));
+                         qPrintable(part<QTabWidget>(form, "filterTabs")->tabText(i) +
+                                    QStringLiteral(": ") + w->metaObject()->className()));
         }
         // Tabs that do not fit are reached through the tab bar's arrows.
         QVERIFY(part<QTabWidget>(form, "filterTabs")->usesScrollButtons());
@@ -400,7 +413,8 @@ private slots:
     {
         MainWindow form(programIdentity());
         const auto caption = [&](QWidget *sheet) {
-            return part<QTabWidget>(form, "filterTabs")->tabText(part<QTabWidget>(form, "filterTabs")->indexOf(sheet));
+            return part<QTabWidget>(form, "filterTabs")
+                ->tabText(part<QTabWidget>(form, "filterTabs")->indexOf(sheet));
         };
         panelControl<QCheckBox>(form, "resizeEnabled")->click();
         QCOMPARE(caption(panelControl<QWidget>(form, "resizePage")),
@@ -450,7 +464,8 @@ private slots:
             part<QAction>(form, "mpeg4Action")->trigger();
             part<QAction>(form, "showErrorsAction")->trigger();
             panelControl<QCheckBox>(form, "textEnabled")->click();
-            panelControl<QLineEdit>(form, "textContent")->setText(QStringLiteral("Holiday, 2024 \"best\""));
+            panelControl<QLineEdit>(form, "textContent")
+                ->setText(QStringLiteral("Holiday, 2024 \"best\""));
             panelControl<QSpinBox>(form, "textFontSize")->setValue(48);
             panelControl<QRadioButton>(form, "rotateMode_180")->setChecked(true);
             panelControl<QCheckBox>(form, "fadeInEnabled")->click();
@@ -472,7 +487,8 @@ private slots:
         QVERIFY(!part<QAction>(again, "showErrorsAction")->isChecked());
         QVERIFY(panelControl<QCheckBox>(again, "textEnabled")->isChecked());
         QVERIFY(panelControl<QLineEdit>(again, "textContent")->isEnabled());
-        QCOMPARE(panelControl<QLineEdit>(again, "textContent")->text(), QStringLiteral("Holiday, 2024 \"best\""));
+        QCOMPARE(panelControl<QLineEdit>(again, "textContent")->text(),
+                 QStringLiteral("Holiday, 2024 \"best\""));
         QCOMPARE(panelControl<QSpinBox>(again, "textFontSize")->value(), 48);
         QVERIFY(panelControl<QRadioButton>(again, "rotateMode_180")->isChecked());
         QCOMPARE(panelControl<QLineEdit>(again, "colorBalanceBlue")->text(), QString());

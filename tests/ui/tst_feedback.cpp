@@ -3,7 +3,7 @@
 #include "localservice.h"
 #include "modalwatcher.h"
 #include "online/feedbacklogic.h"
-#include "ui/feedback.h"
+#include "ui/feedbackdialog.h"
 
 #include <QElapsedTimer>
 #include <QFrame>

@@ -108,8 +108,8 @@ private slots:
         QVERIFY(QDir::setCurrent(dir.path()));
         MainWindow form(programIdentity());
         form.addCommandLineFiles({QStringLiteral("a.mp4"), absolute, QStringLiteral("notes.txt"),
-                                   QUrl::fromLocalFile(asUrl).toString(), QStringLiteral("sub"),
-                                   QStringLiteral("a.mp4")});
+                                  QUrl::fromLocalFile(asUrl).toString(), QStringLiteral("sub"),
+                                  QStringLiteral("a.mp4")});
         QDir::setCurrent(before);
         // The folder is scanned as a dropped one is; its file is listed already.
         QTRY_COMPARE(listed(form), (QStringList{relative, absolute, asUrl}));
@@ -134,7 +134,9 @@ private slots:
     {
         UrlCatcher catcher;
         MainWindow form(programIdentity());
-        for (QAction *a : {part<QAction>(form, "openAction"), part<QAction>(form, "revealAction"), part<QAction>(form, "removeAction"), part<QAction>(form, "selectAllAction")})
+        for (QAction *a :
+             {part<QAction>(form, "openAction"), part<QAction>(form, "revealAction"),
+              part<QAction>(form, "removeAction"), part<QAction>(form, "selectAllAction")})
             a->trigger();
         doubleClickJob(form, 5);
         QVERIFY(catcher.opened.isEmpty());

@@ -1,5 +1,5 @@
 // The falling-character matrix of the About window, without a window.
-#include "ui/matrix.h"
+#include "ui/matrixrain.h"
 
 #include <QList>
 #include <QPoint>

@@ -238,7 +238,8 @@ private slots:
         QDir(dir.path()).mkdir(QStringLiteral("picked"));
         const QString picked = dir.filePath(QStringLiteral("picked"));
         MainWindow form(programIdentity());
-        part<QLineEdit>(form, "destinationEdit")->setText(dir.path()); // typing does not move the chooser
+        part<QLineEdit>(form, "destinationEdit")
+            ->setText(dir.path()); // typing does not move the chooser
         QString title, accept, start;
         onNextModal([&](QWidget *w) {
             auto *d = qobject_cast<QFileDialog *>(w);
@@ -253,7 +254,8 @@ private slots:
         QCOMPARE(title, QStringLiteral("Select folder:"));
         QCOMPARE(accept, QStringLiteral("Select"));
         QVERIFY(start != dir.path());
-        QCOMPARE(part<QLineEdit>(form, "destinationEdit")->text(), dir.path()); // cancel changes nothing
+        QCOMPARE(part<QLineEdit>(form, "destinationEdit")->text(),
+                 dir.path()); // cancel changes nothing
 
         onNextModal([&](QWidget *w) {
             auto *d = qobject_cast<QFileDialog *>(w);

@@ -1,9 +1,9 @@
 // Where the small windows land on a desktop of two screens, the primary one
 // starting at x = 1280 (offscreen screens arranged by a config file).
 #include "core/identity.h"
-#include "ui/about.h"
-#include "ui/feedback.h"
-#include "ui/newversion.h"
+#include "ui/aboutdialog.h"
+#include "ui/feedbackdialog.h"
+#include "ui/updatenotice.h"
 
 #include <QApplication>
 #include <QScreen>

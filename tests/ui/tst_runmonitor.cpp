@@ -133,13 +133,15 @@ private slots:
         }
         MainWindow form(programIdentity());
         part<QLineEdit>(form, "destinationEdit")->setText(work.path());
-        part<QAction>(form, "showErrorsAction")->setChecked(false); // the reason must not be lost all the same
+        part<QAction>(form, "showErrorsAction")
+            ->setChecked(false); // the reason must not be lost all the same
         form.addJob(m_clip);
         form.addJob(junk);
         QVERIFY(runToEnd(form));
         QCOMPARE(status(form, 0), QStringLiteral("OK"));
         QCOMPARE(status(form, 1), QStringLiteral("Error"));
-        QCOMPARE(part<QLabel>(form, "statusText")->text(), QStringLiteral("Finished — 1 OK, 1 Error"));
+        QCOMPARE(part<QLabel>(form, "statusText")->text(),
+                 QStringLiteral("Finished — 1 OK, 1 Error"));
 
         const QString tip = WindowRows::statusTip(form, 1);
         QVERIFY2(tip.endsWith(QStringLiteral("Invalid data found when processing input")),
@@ -197,7 +199,8 @@ private slots:
         QVERIFY(log->droppedCharacters() > 19000000);
         QVERIFY(log->output().size() < BoundedLog::kDefaultLimit * 5 / 4 + 100);
         QVERIFY(form.batchRun().log().size() < BoundedLog::kDefaultLimit * 5 / 4 + 1000);
-        QVERIFY(part<QPlainTextEdit>(form, "logView")->toPlainText().size() < BoundedLog::kDefaultLimit * 5 / 4 + 1000);
+        QVERIFY(part<QPlainTextEdit>(form, "logView")->toPlainText().size() <
+                BoundedLog::kDefaultLimit * 5 / 4 + 1000);
         QCOMPARE(WindowRows::statusTip(form, 0),
                  QStringLiteral(
                      "Error while decoding stream #0:0: Invalid data found when processing input"));

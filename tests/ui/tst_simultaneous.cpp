@@ -79,7 +79,8 @@ private slots:
                                      QFileInfo(work.filePath(QStringLiteral("b.mp4.pid"))).size() >
                                          0,
                                  10000);
-        QCOMPARE(part<QLabel>(form, "runCountLabel")->text(), QStringLiteral("0 done of 3, 2 running"));
+        QCOMPARE(part<QLabel>(form, "runCountLabel")->text(),
+                 QStringLiteral("0 done of 3, 2 running"));
 
         int questions = 0;
         onNextModal([&](QWidget *w) {

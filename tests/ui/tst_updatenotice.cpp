@@ -5,7 +5,7 @@
 #include "online/settingsstore.h"
 #include "platform/systeminfo.h"
 #include "testwindow.h"
-#include "ui/newversion.h"
+#include "ui/updatenotice.h"
 #include "urlcatcher.h"
 
 #include <QAction>
@@ -181,7 +181,8 @@ private slots:
         QVERIFY(form.updateWatch().hasResults());
         QVERIFY(!part<QAction>(form, "updateNotificationsSeparator")->isVisible());
 
-        QSettings ini(SettingsStore::pathFor(md5Hex(programIdentity().identity.title)), QSettings::IniFormat);
+        QSettings ini(SettingsStore::pathFor(md5Hex(programIdentity().identity.title)),
+                      QSettings::IniFormat);
         QCOMPARE(ini.value(QStringLiteral("Settings/LastUpdateCheck")).toString(),
                  Platform::todayShortDateText());
         QCOMPARE(ini.value(QStringLiteral("Settings/LastUpdateCheckCount")).toString(),

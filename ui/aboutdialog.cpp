@@ -1,4 +1,4 @@
-#include "ui/about.h"
+#include "ui/aboutdialog.h"
 
 #include "core/installpaths.h"
 #include "core/site.h"

@@ -1,4 +1,4 @@
-#include "ui/feedback.h"
+#include "ui/feedbackdialog.h"
 
 #include "core/site.h"
 #include "online/feedbacklogic.h"

@@ -1,4 +1,4 @@
-#include "ui/newversion.h"
+#include "ui/updatenotice.h"
 
 #include "online/downloadaddress.h"
 #include "ui/fonts.h"

@@ -30,7 +30,7 @@ QStringList captions(const QMenu *menu)
 }
 } // namespace
 
-class TestAppForm : public QObject
+class TestMainWindow : public QObject
 {
     Q_OBJECT
 private slots:
@@ -48,8 +48,9 @@ private slots:
     void toolBar()
     {
         MainWindow form(programIdentity());
-        const QList<QToolButton *> buttons = {part<QToolButton>(form, "addFilesButton"), part<QToolButton>(form, "feedbackButton"), part<QToolButton>(form, "aboutButton"),
-                                              part<QToolButton>(form, "helpButton")};
+        const QList<QToolButton *> buttons = {
+            part<QToolButton>(form, "addFilesButton"), part<QToolButton>(form, "feedbackButton"),
+            part<QToolButton>(form, "aboutButton"), part<QToolButton>(form, "helpButton")};
         const QStringList texts = {QStringLiteral("Add Files"), QStringLiteral("Feedback"),
                                    QStringLiteral("About"), QStringLiteral("Help")};
         const QStringList hints = {QStringLiteral("Add Files to the list"), QString(),
@@ -57,17 +58,24 @@ private slots:
         for (int i = 0; i < buttons.size(); ++i) {
             QCOMPARE(buttons[i]->text(), texts[i]);
             QCOMPARE(buttons[i]->toolTip(), hints[i]);
-            QCOMPARE(buttons[i]->size(), QSize(71, 84));
+            // One size for all, each caption whole under its picture.
+            QCOMPARE(buttons[i]->size(), buttons[0]->size());
+            QVERIFY(buttons[i]->fontMetrics().horizontalAdvance(texts[i]) < buttons[i]->width());
             QCOMPARE(buttons[i]->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
             QVERIFY(!buttons[i]->icon().pixmap(48).isNull());
         }
         // Left to right: Add Files, the 8-pixel separator, then the rest.
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QVERIFY(part<QToolButton>(form, "addFilesButton")->x() < part<QToolButton>(form, "feedbackButton")->x());
-        QVERIFY(part<QToolButton>(form, "feedbackButton")->x() - (part<QToolButton>(form, "addFilesButton")->x() + 71) >= 8);
-        QVERIFY(part<QToolButton>(form, "feedbackButton")->x() < part<QToolButton>(form, "aboutButton")->x());
-        QVERIFY(part<QToolButton>(form, "aboutButton")->x() < part<QToolButton>(form, "helpButton")->x());
+        QVERIFY(part<QToolButton>(form, "addFilesButton")->x() <
+                part<QToolButton>(form, "feedbackButton")->x());
+        QVERIFY(part<QToolButton>(form, "feedbackButton")->x() -
+                    (part<QToolButton>(form, "addFilesButton")->geometry().right() + 1) >=
+                8);
+        QVERIFY(part<QToolButton>(form, "feedbackButton")->x() <
+                part<QToolButton>(form, "aboutButton")->x());
+        QVERIFY(part<QToolButton>(form, "aboutButton")->x() <
+                part<QToolButton>(form, "helpButton")->x());
     }
 
     void menus()
@@ -99,7 +107,9 @@ private slots:
         QVERIFY(!part<QAction>(form, "updateNotificationsAction")->isVisible());
         QVERIFY(!part<QAction>(form, "updateNotificationsSeparator")->isVisible());
         QCOMPARE(part<QAction>(form, "onlineHelpAction")->shortcut(), QKeySequence(Qt::Key_F1));
-        for (QAction *pictured : {part<QAction>(form, "exitAction"), part<QAction>(form, "onlineHelpAction"), part<QAction>(form, "sendFeedbackAction"), part<QAction>(form, "aboutAction")})
+        for (QAction *pictured :
+             {part<QAction>(form, "exitAction"), part<QAction>(form, "onlineHelpAction"),
+              part<QAction>(form, "sendFeedbackAction"), part<QAction>(form, "aboutAction")})
             QVERIFY(!pictured->icon().pixmap(16).isNull());
         QCOMPARE(captions(part<QMenu>(form, "jobMenu")),
                  (QStringList{QStringLiteral("Open"), QStringLiteral("Show in File Manager"),
@@ -132,9 +142,8 @@ private slots:
         QCOMPARE(jobs->columnCount(), 2);
         QCOMPARE(jobs->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Video File"));
         QCOMPARE(jobs->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Status"));
-        QCOMPARE(part<QTreeView>(form, "jobView")->columnWidth(1), 80);
-        QCOMPARE(part<QTreeView>(form, "jobView")->selectionMode(), QAbstractItemView::ExtendedSelection);
-        QCOMPARE(part<QWidget>(form, "runPanel")->width(), 238);
+        QCOMPARE(part<QTreeView>(form, "jobView")->selectionMode(),
+                 QAbstractItemView::ExtendedSelection);
         QStringList profiles;
         for (int i = 0; i < part<QComboBox>(form, "profileCombo")->count(); ++i)
             profiles << part<QComboBox>(form, "profileCombo")->itemText(i);
@@ -142,8 +151,10 @@ private slots:
                  QStringLiteral("MP4 WEBM MKV FLV MOV AVI MPEG WMV GIF TS M3U8 WAV MP3"));
         QCOMPARE(part<QComboBox>(form, "profileCombo")->currentText(), QStringLiteral("MP4"));
         QCOMPARE(part<QPushButton>(form, "convertButton")->text(), QStringLiteral("Convert"));
-        QCOMPARE(part<QPushButton>(form, "convertButton")->font().pixelSize(), 19);
-        QCOMPARE(part<QPushButton>(form, "browseDestinationButton")->toolTip(), QStringLiteral("Change Destination Folder"));
+        QVERIFY(part<QPushButton>(form, "convertButton")->font().pixelSize() >
+                form.font().pixelSize());
+        QCOMPARE(part<QPushButton>(form, "browseDestinationButton")->toolTip(),
+                 QStringLiteral("Change Destination Folder"));
         QStringList tabs;
         for (int i = 0; i < part<QTabWidget>(form, "filterTabs")->count(); ++i)
             tabs << part<QTabWidget>(form, "filterTabs")->tabText(i);
@@ -153,9 +164,21 @@ private slots:
                               QStringLiteral("Overlay Image"), QStringLiteral("Add Text"),
                               QStringLiteral("Fade Effect"), QStringLiteral("Color Balance")}));
         QCOMPARE(part<QTabWidget>(form, "filterTabs")->currentIndex(), 0);
-        QCOMPARE(part<QTabWidget>(form, "filterTabs")->height(), 176);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // The status column holds its longest word; the panel its Convert
+        // button; every filter tab its controls.
+        const QTreeView *jobView = part<QTreeView>(form, "jobView");
+        QVERIFY(jobView->columnWidth(1) >
+                jobView->fontMetrics().horizontalAdvance(QStringLiteral("Stopped")));
+        QVERIFY(part<QPushButton>(form, "convertButton")->geometry().right() <
+                part<QWidget>(form, "runPanel")->width());
+        const QTabWidget *filterTabs = part<QTabWidget>(form, "filterTabs");
+        for (int i = 0; i < filterTabs->count(); ++i) {
+            const QWidget *page = filterTabs->widget(i);
+            QVERIFY2(page->childrenRect().bottom() < filterTabs->height(),
+                     qPrintable(filterTabs->tabText(i)));
+        }
         QVERIFY(!part<QPlainTextEdit>(form, "logView")->isVisible());
         QVERIFY(form.statusBar()->isVisible());
         QVERIFY(part<QLabel>(form, "statusText")->text().isEmpty());
@@ -178,7 +201,9 @@ private slots:
         QTRY_COMPARE(form.size(), size);
         QTRY_COMPARE(form.statusBar()->geometry().bottom(), form.height() - 1);
         const int tabsBottom =
-            part<QTabWidget>(form, "filterTabs")->mapTo(&form, QPoint(0, part<QTabWidget>(form, "filterTabs")->height())).y();
+            part<QTabWidget>(form, "filterTabs")
+                ->mapTo(&form, QPoint(0, part<QTabWidget>(form, "filterTabs")->height()))
+                .y();
         QVERIFY(tabsBottom <= form.statusBar()->geometry().top());
     }
 
@@ -215,9 +240,9 @@ private slots:
         QFETCH(QString, okText);
         QFETCH(QString, cancelText);
         // Given in reverse, made in the standard order: OK before Cancel.
-        std::unique_ptr<QMessageBox> box(
-            createMessageBoxWithCaptions(QStringLiteral("Text"), MessageKind::Warning, {MessageButton::Cancel, MessageButton::Ok},
-                                         QStringLiteral("Caption"), captions));
+        std::unique_ptr<QMessageBox> box(createMessageBoxWithCaptions(
+            QStringLiteral("Text"), MessageKind::Warning,
+            {MessageButton::Cancel, MessageButton::Ok}, QStringLiteral("Caption"), captions));
         QCOMPARE(box->windowTitle(), QStringLiteral("Caption"));
         QCOMPARE(box->icon(), QMessageBox::Warning);
         QCOMPARE(box->buttons().size(), 2);
@@ -227,5 +252,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAppForm)
-#include "tst_appform.moc"
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

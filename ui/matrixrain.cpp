@@ -1,4 +1,4 @@
-#include "ui/matrix.h"
+#include "ui/matrixrain.h"
 
 #include <QRandomGenerator>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/identity.h"
-#include "ui/matrix.h"
+#include "ui/matrixrain.h"
 
 #include <QDialog>
 #include <QList>
