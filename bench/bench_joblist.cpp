@@ -7,11 +7,11 @@
 // Usage: bench_joblist [COUNT]
 #include "convert/batchrun.h"
 #include "core/identity.h"
+#include "platform/processmemory.h"
 #include "platform/programpaths.h"
 #include "ui/folderscanfeed.h"
 #include "ui/joblistcontrol.h"
 #include "ui/mainwindow.h"
-#include "ui/joblistcontrol.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -24,17 +24,6 @@
 #include <cstdio>
 
 namespace {
-
-qint64 procStatusKiB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
 
 // Makes the peak start again from what the process holds now.
 void resetPeak()
@@ -85,7 +74,7 @@ int main(int argc, char **argv)
     paths.reserve(count);
     for (int i = 0; i < count; ++i)
         paths << QStringLiteral("/home/user/Videos/holiday %1/clip-%2.mp4").arg(i / 100).arg(i);
-    const qint64 pathsKiB = procStatusKiB("VmRSS:");
+    const qint64 pathsKiB = Platform::ownMemoryKiB("VmRSS:");
     QList<double> adds, peaks, removes, removesButFirst;
     for (int round = 0; round < 5; ++round) {
         resetPeak();
@@ -93,7 +82,7 @@ int main(int argc, char **argv)
         form.show();
         QApplication::processEvents();
         adds << addAll(form, paths);
-        peaks << procStatusKiB("VmHWM:") / 1024.0;
+        peaks << Platform::ownMemoryKiB("VmHWM:") / 1024.0;
         if (form.jobList().count() != count)
             return 1;
         removes << removeSelected(form, false);

@@ -1,4 +1,6 @@
+#include "listjobs.h"
 #include "mediafixtures.h"
+#include "platform/processmemory.h"
 #include "testwindow.h"
 #include "ui/errorlogdialog.h"
 #include "ui/runmonitor.h"
@@ -35,24 +37,6 @@ constexpr bool underAddressSanitizer()
 #else
     return false;
 #endif
-}
-} // namespace
-
-namespace {
-
-// Fake encoder: the output path is its last argument, after "file:".
-const QString kLastArg = QStringLiteral("[ \"$1\" = -hide_banner ] && exit 0\n"
-                                        "for a; do last=$a; done; out=${last#file:}\n");
-
-qint64 procStatusKiB(const char *key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').value(0).toLongLong();
-    return -1;
 }
 
 ErrorLogDialog *openLogWindow()
@@ -188,9 +172,9 @@ private slots:
         QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
         const bool peakReset = clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
         clearRefs.close();
-        const qint64 before = procStatusKiB("VmRSS:");
+        const qint64 before = Platform::ownMemoryKiB("VmRSS:");
         QVERIFY(runToEnd(form));
-        const qint64 after = procStatusKiB(peakReset ? "VmHWM:" : "VmRSS:");
+        const qint64 after = Platform::ownMemoryKiB(peakReset ? "VmHWM:" : "VmRSS:");
 
         QCOMPARE(status(form, 0), QStringLiteral("Error"));
         const quint64 id = form.jobList().jobs().nextAfter(0)->id;
