@@ -2,14 +2,13 @@
 // their output, during a real conversion of JOBS copies of the clip, JOBS encoders at once (default
 // 1). Goal: at most 50 ms with one, 16 ms with two.
 // Usage: bench_eventloop CLIP [DEST] [JOBS]
-#include "stallprobe.h"
 #include "convert/batchrun.h"
 #include "core/identity.h"
 #include "platform/programpaths.h"
+#include "stallprobe.h"
 #include "ui/folderscanfeed.h"
 #include "ui/joblistcontrol.h"
 #include "ui/mainwindow.h"
-#include "ui/joblistcontrol.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -33,7 +32,8 @@ int main(int argc, char **argv)
     const int jobs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 1;
     MainWindow form(loadIdentity(Platform::programFile()));
     form.show();
-    form.findChild<QLineEdit *>(QStringLiteral("destinationEdit"))->setText(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::tempPath());
+    form.findChild<QLineEdit *>(QStringLiteral("destinationEdit"))
+        ->setText(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::tempPath());
     form.addJob(QString::fromLocal8Bit(argv[1]));
     QTemporaryDir copies;
     for (int i = 2; i <= jobs; ++i) {
@@ -41,7 +41,9 @@ int main(int argc, char **argv)
         QFile::copy(QString::fromLocal8Bit(argv[1]), copy);
         form.addJob(copy);
     }
-    if (QAction *item = form.findChild<QActionGroup *>(QStringLiteral("simultaneousGroup"))->actions().value(jobs - 1))
+    if (QAction *item = form.findChild<QActionGroup *>(QStringLiteral("simultaneousGroup"))
+                            ->actions()
+                            .value(jobs - 1))
         item->setChecked(true); // not trigger(): the user's remembered choice stays
 
     StallProbe probe;
@@ -59,7 +61,8 @@ int main(int argc, char **argv)
         QApplication::quit();
     });
     QTimer::singleShot(200, [&] {
-        form.findChild<QPushButton *>(QStringLiteral("convertButton"))->click(); // its own start is not an encoder's stall
+        form.findChild<QPushButton *>(QStringLiteral("convertButton"))
+            ->click(); // its own start is not an encoder's stall
         probe.start();
     });
     return QApplication::exec();

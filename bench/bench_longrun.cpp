@@ -3,14 +3,13 @@
 // window's own cost per entry: status, counts, estimate, logs. Goal: the
 // time per entry stays flat from a short list to a long one.
 // Usage: bench_longrun [JOBS [COUNT ...]]   (default: 2 encoders, 500 and 5000 entries)
-#include "stallprobe.h"
 #include "convert/batchrun.h"
 #include "core/identity.h"
 #include "platform/programpaths.h"
+#include "stallprobe.h"
 #include "ui/folderscanfeed.h"
 #include "ui/joblistcontrol.h"
 #include "ui/mainwindow.h"
-#include "ui/joblistcontrol.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -57,13 +56,16 @@ int main(int argc, char **argv)
     for (const int count : std::as_const(counts)) {
         MainWindow form(loadIdentity(Platform::programFile()));
         form.show();
-        form.findChild<QLineEdit *>(QStringLiteral("destinationEdit"))->setText(work.filePath(QStringLiteral("out%1").arg(count)));
+        form.findChild<QLineEdit *>(QStringLiteral("destinationEdit"))
+            ->setText(work.filePath(QStringLiteral("out%1").arg(count)));
         QStringList paths;
         for (int i = 0; i < count; ++i)
             paths << work.filePath(QStringLiteral("clip %1.mp4").arg(i));
         for (const QString &path : std::as_const(paths))
             form.addJob(path);
-        if (QAction *item = form.findChild<QActionGroup *>(QStringLiteral("simultaneousGroup"))->actions().value(jobs - 1))
+        if (QAction *item = form.findChild<QActionGroup *>(QStringLiteral("simultaneousGroup"))
+                                ->actions()
+                                .value(jobs - 1))
             item->setChecked(true);
 
         StallProbe probe;

@@ -1,7 +1,11 @@
 # The include rule on small trees: each upward form is caught with the file
 # and the rule named; includes from the own folder and below pass.
 set(checker ${CMAKE_CURRENT_LIST_DIR}/../../cmake/CheckLayers.cmake)
-set(work ${CMAKE_CURRENT_BINARY_DIR}/layercheck_cases)
+# A scratch tree: the test passes one under the build folder.
+if(NOT DEFINED WORK)
+    message(FATAL_ERROR "layercheck_cases.cmake: pass -DWORK=<scratch folder>")
+endif()
+set(work ${WORK})
 
 function(check_case name file text expect_failure)
     file(REMOVE_RECURSE ${work})

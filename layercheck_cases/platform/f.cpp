@@ -1,2 +1,0 @@
-#include <sys/file.h>
-#include <QtCore/QString>
