@@ -154,6 +154,7 @@ QWidget *MainWindow::buildCentral()
 
     auto *filterTabs = new QTabWidget(central);
     filterTabs->setObjectName(QStringLiteral("filterTabs"));
+    filterTabs->setAccessibleName(QStringLiteral("Filters"));
     filterTabs->setFixedHeight(176);
     // Eight captions must fit the 597-pixel window.
     filterTabs->setStyleSheet(QStringLiteral(
