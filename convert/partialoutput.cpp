@@ -8,6 +8,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <cerrno>
+
 namespace {
 
 // Room for the rest of the hidden name within the 255 bytes a name may have.

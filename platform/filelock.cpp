@@ -45,18 +45,20 @@ int FileLock::createLocked(const QString &path, FileLock &lock)
     int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd >= 0) {
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 ||
-            ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) !=
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) ==
                 0) {
-            const int error = errno;
-            ::close(fd);
-            return error;
+            lock = FileLock(fd);
+            return 0;
         }
-        lock = FileLock(fd);
-        return 0;
-    }
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        const int error = errno;
+        ::close(fd);
+        // Without /proc the link cannot be made; the way below still works.
+        if (error != ENOENT)
+            return error;
+    } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
         return errno;
+    }
     // File systems without nameless files: created, then locked at once; a
     // cleaner in between finds it unlocked for a moment.
     fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
