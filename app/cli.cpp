@@ -233,6 +233,9 @@ int main(int argc, char **argv)
     });
     Platform::onInterrupt([&run] { run.stop(); });
 
+    QObject::connect(&run, &BatchRun::notice, &app, [](const QString &text) {
+        print(stderr, QStringLiteral("ambrell-cli: ") + escapeControls(text) + u'\n');
+    });
     QObject::connect(&run, &BatchRun::cannotStart, &app, [](const QString &message) {
         print(stderr, QStringLiteral("ambrell-cli: ") + escapeControls(message) + u'\n');
     });

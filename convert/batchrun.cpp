@@ -35,6 +35,7 @@ struct BatchRun::Entry
     RunSettings settings; // read once per entry, for the name and the command
     QString output;
     std::optional<OutputReservation> reservation;
+    std::optional<PartialOutput> partial;
     QString error; // why the entry cannot be converted at all
     BoundedLog log;
     QPointer<Platform::LaunchedProcess> process;
@@ -65,6 +66,8 @@ BatchRun::~BatchRun()
             process->kill();
             process->waitForFinished(3000);
         }
+        if (entry->partial)
+            entry->partial->remove();
         if (entry->reservation)
             entry->reservation->removeFiles();
     }
@@ -88,12 +91,9 @@ bool BatchRun::start()
     if (m_running || m_source.jobs().size() == 0)
         return false;
     if (!m_dryRun) {
-        // Out of the box the destination may not exist yet (no desktop
-        // folder): make it, or say once why the run cannot start.
-        const QString destination = destinationOf(settings());
-        const QString reason = Platform::makeFolders(destination);
-        if (!reason.isEmpty()) {
-            emit cannotStart(destinationFolderError(destination, reason));
+        if (const QString error = prepareDestination(destinationOf(settings()), m_removed);
+            !error.isEmpty()) {
+            emit cannotStart(error);
             return false;
         }
     }
@@ -107,6 +107,8 @@ bool BatchRun::start()
     // Looked up afresh for every run: the encoder may have been replaced.
     m_openH264->forget();
     emit runStarted();
+    for (const QString &line : std::exchange(m_removed, {}))
+        emit notice(line);
     m_source.clearStatuses();
     scheduleFill();
     return true;
@@ -160,6 +162,7 @@ bool BatchRun::startNext(const RunSettings &current)
         prepareEntryOutput(job->path, destinationOf(current), current.profile, m_dryRun, m_names);
     entry->output = output.path;
     entry->reservation = std::move(output.reservation);
+    entry->partial = std::move(output.partial);
     entry->error = output.error;
     const QString name = fileNameOf(entry->output);
     m_entries.push_back(std::move(entry));
@@ -192,8 +195,10 @@ void BatchRun::launch(quint64 id)
     EncodeRequest request;
     request.inputPath = entry->input;
     request.outputPath = entry->output;
-    if (entry->reservation)
-        request.segmentPattern = entry->reservation->segmentPattern;
+    if (entry->partial) {
+        request.outputPath = entry->partial->encoderPath();
+        request.segmentPattern = entry->partial->segmentPattern();
+    }
     request.profile = current.profile;
     request.openH264 = current.openH264;
     request.haveLibopenh264 = m_openH264->known().value_or(false);
@@ -285,7 +290,10 @@ void BatchRun::onEncoderEnded(quint64 id, bool started)
         emit entryFinished(id, QStringLiteral("Stopped"), input, output);
         return;
     }
-    const bool ok = verdict.cleanExit && fileSizeOf(entry->output) > 0;
+    QString reason;
+    const bool ok = completeEntryOutput(entry->partial, verdict.cleanExit, reason);
+    entry->log.append(reason);
+    emit logAppended(id, reason);
     endEntry(id, ok ? QStringLiteral("OK") : QStringLiteral("Error"));
 }
 
@@ -321,6 +329,8 @@ void BatchRun::drop(quint64 id, bool keepOutput)
     if (it == m_entries.end())
         return;
     Entry &entry = **it;
+    if (entry.partial)
+        entry.partial->remove();
     if (entry.reservation && !keepOutput)
         entry.reservation->removeFiles();
     m_names.release(entry.output);

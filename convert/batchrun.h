@@ -96,6 +96,8 @@ signals:
     // The run did not start: one message naming the folder and the reason.
     void cannotStart(const QString &message);
     void runStarted();
+    // A line for the run's log outside any entry, such as what was cleaned up.
+    void notice(const QString &text);
     // `number` counts the entries started so far, `total` adds those still to come.
     void entryStarting(quint64 id, const QString &outputFileName, int number, int total);
     void entryCommand(quint64 id, const QString &commandText);
@@ -142,4 +144,5 @@ private:
     std::vector<std::unique_ptr<Entry>> m_entries; // started, not yet ended
     OutputNames m_names;
     BoundedLog m_log;
+    QStringList m_removed; // leftovers of dead runs, told once the run has started
 };

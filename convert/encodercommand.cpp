@@ -88,6 +88,8 @@ EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRe
              << QStringLiteral("-hls_playlist_type") << QStringLiteral("vod")
              << QStringLiteral("-hls_segment_filename")
              << encoderPathArgument(request.segmentPattern);
-    args << encoderPathArgument(request.outputPath);
+    // Named, since the encoder writes to a hidden name without the extension.
+    args << QStringLiteral("-f") << request.profile.muxer()
+         << encoderPathArgument(request.outputPath);
     return command;
 }

@@ -9,6 +9,27 @@ QString destinationFolderError(const QString &folder, const QString &reason)
         .arg(folder, reason);
 }
 
+QString prepareDestination(const QString &folder, QStringList &removed)
+{
+    // Out of the box the destination may not exist yet (no desktop folder).
+    if (const QString reason = Platform::makeFolders(folder); !reason.isEmpty())
+        return destinationFolderError(folder, reason);
+    removed = removeDeadPartialOutputs(folder);
+    return {};
+}
+
+bool completeEntryOutput(std::optional<PartialOutput> &partial, bool cleanExit, QString &reason)
+{
+    if (!partial || !cleanExit || fileSizeOf(partial->encoderPath()) <= 0)
+        return false;
+    if (const QString error = partial->commit(); !error.isEmpty()) {
+        reason = QStringLiteral("The output cannot be put in place: ") + error + u'\n';
+        return false;
+    }
+    partial.reset();
+    return true;
+}
+
 EntryOutput prepareEntryOutput(const QString &input, const QString &destination, Profile profile,
                                bool dryRun, OutputNames &names)
 {
@@ -24,11 +45,16 @@ EntryOutput prepareEntryOutput(const QString &input, const QString &destination,
         QString error;
         // Never the input's own name, even when the input has gone missing.
         out.reservation = names.reserve(out.path, error, out.path == input ? 2 : 1);
-        if (out.reservation)
+        if (out.reservation) {
             out.path = out.reservation->path;
-        else
+            out.partial = PartialOutput::create(*out.reservation, error);
+            if (!out.partial)
+                out.error = QStringLiteral("The output file \"%1\" cannot be written: %2.")
+                                .arg(out.path, error);
+        } else {
             out.error = QStringLiteral("The output file \"%1\" cannot be created: %2.")
                             .arg(out.path, error);
+        }
     }
     return out;
 }

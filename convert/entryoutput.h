@@ -2,6 +2,7 @@
 
 #include "convert/outputnames.h"
 #include "convert/outputnaming.h"
+#include "convert/partialoutput.h"
 #include "convert/profile.h"
 
 #include <QString>
@@ -14,11 +15,22 @@ struct EntryOutput
     QString path;
     // Held from the start on, so no other run or entry can write the name.
     std::optional<OutputReservation> reservation;
+    // Where the encoder writes until the output is complete.
+    std::optional<PartialOutput> partial;
     QString error; // why the entry cannot be converted at all
 };
 
 // The message for a destination folder that cannot be created.
 QString destinationFolderError(const QString &folder, const QString &reason);
+
+// Creates the destination folder of a run and removes what runs that died
+// left in it (`removed`: lines for the log). Empty, or why the run cannot start.
+QString prepareDestination(const QString &folder, QStringList &removed);
+
+// Moves a complete output (the encoder ended cleanly and wrote something)
+// over its reserved name; false when there is none. `reason` is set when the
+// output was complete yet could not be put in place.
+bool completeEntryOutput(std::optional<PartialOutput> &partial, bool cleanExit, QString &reason);
 
 // Creates the destination folder and reserves the output's name; a dry run
 // only finds the name that would be used.

@@ -5,6 +5,9 @@ namespace {
 const char *const kNames[] = {"MP4", "WEBM", "MKV", "FLV",  "MOV", "AVI", "MPEG",
                               "WMV", "GIF",  "TS",  "M3U8", "WAV", "MP3"};
 
+const char *const kMuxers[] = {"mp4", "webm", "matroska", "flv", "mov", "avi", "mpeg",
+                               "asf", "gif",  "mpegts",   "hls", "wav", "mp3"};
+
 } // namespace
 
 QString Profile::name() const
@@ -15,6 +18,11 @@ QString Profile::name() const
 QString Profile::extension() const
 {
     return name().toLower();
+}
+
+QString Profile::muxer() const
+{
+    return QLatin1String(kMuxers[m_kind]);
 }
 
 bool Profile::takesH264() const

@@ -23,6 +23,8 @@ public:
     QString name() const;
     // "mp4": the output file's extension.
     QString extension() const;
+    // "mp4": the encoder's muxer, named so the output's name need not say it.
+    QString muxer() const;
     // Containers that can hold H.264 video; the others keep their own codec.
     bool takesH264() const;
     // Sound only (WAV, MP3): no picture, so no video filters either.

@@ -52,6 +52,7 @@ void RunStatusBar::watch(BatchRun &run, RunMonitor &monitor, QPlainTextEdit *log
 {
     connect(m_stopButton, &QPushButton::clicked, &run, &BatchRun::stop);
     connect(&run, &BatchRun::runStarted, this, [this] {
+        m_notices.clear();
         QApplication::setOverrideCursor(Qt::BusyCursor);
         showRunParts(true);
         emit runStarted();
@@ -70,13 +71,18 @@ void RunStatusBar::watch(BatchRun &run, RunMonitor &monitor, QPlainTextEdit *log
     // The log view follows the entry started last. It takes the entry's
     // bounded log when the entry ends, not every chunk: an encoder's error
     // storm must not pile up in a widget.
+    // What the run cleaned up before its entries stays at the top of the log.
+    connect(&run, &BatchRun::notice, this, [this, logView](const QString &text) {
+        m_notices += text + u'\n';
+        logView->setPlainText(m_notices);
+    });
     connect(&run, &BatchRun::logReset, this, [this, logView](quint64 id, const QString &firstLine) {
         m_logEntry = id;
-        logView->setPlainText(firstLine + u'\n');
+        logView->setPlainText(m_notices + firstLine + u'\n');
     });
     connect(&run, &BatchRun::entryFinished, this, [this, logView, &monitor](quint64 id) {
         if (const BoundedLog *log = monitor.log(id); log && id == m_logEntry)
-            logView->setPlainText(log->text());
+            logView->setPlainText(m_notices + log->text());
     });
     connect(&run, &BatchRun::runFinished, this, [this, &monitor](bool stopped) {
         QApplication::restoreOverrideCursor();

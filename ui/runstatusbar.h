@@ -45,4 +45,5 @@ private:
     QPushButton *m_stopButton;
     QLabel *m_scanLabel;
     quint64 m_logEntry = 0; // the entry whose log the log view holds
+    QString m_notices;      // lines of the run's own, such as leftovers removed
 };

@@ -86,6 +86,11 @@ private slots:
             QVERIFY2(codecs.contains(QStringLiteral("h264")), qPrintable(codecs.join(u',')));
         QVERIFY(h.errorsShown.isEmpty());
         QVERIFY(h.run.log().startsWith(h.run.encoderProgram()));
+        // What the encoder wrote under a hidden name is all in place now.
+        QCOMPARE(QDir(dest.path())
+                     .entryList({QStringLiteral(".*")},
+                                QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
     void outputAndProgressBelongToTheirEntry()
@@ -433,8 +438,9 @@ private slots:
         QCOMPARE(h.finished[0],
                  (QPair<QString, QString>{QStringLiteral("OK"),
                                           base.filePath(QStringLiteral("out/clip.mkv"))}));
+        // The encoder wrote beside the output, under a hidden name.
         QVERIFY(h.run.log().contains(QStringLiteral(" file:") +
-                                     base.filePath(QStringLiteral("out/clip.mkv"))));
+                                     base.filePath(QStringLiteral("out/.clip.mkv.ambrell-"))));
     }
 
     void playlistListsEverySegmentAndOverwritesNothing()
@@ -587,7 +593,7 @@ private slots:
         for (const auto &call : std::as_const(commands)) {
             const QString command = call.at(1).toString();
             QCOMPARE(command.contains(QStringLiteral("libx264")),
-                     command.endsWith(QStringLiteral(".mp4")));
+                     command.contains(QStringLiteral(" -f mp4 ")));
         }
     }
 

@@ -34,6 +34,14 @@ Result runCli(const QStringList &args,
             QString::fromUtf8(p.readAllStandardError())};
 }
 
+// The size of the hidden file an encoder is writing in `folder`, or -1.
+qint64 partialSize(const QString &folder)
+{
+    const QFileInfoList found =
+        QDir(folder).entryInfoList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden);
+    return found.isEmpty() ? -1 : found.constFirst().size();
+}
+
 // PATH with a fake "ffmpeg" first.
 QProcessEnvironment withFakeEncoder(const QTemporaryDir &dir, const QString &body)
 {
@@ -146,7 +154,7 @@ private slots:
         QVERIFY2(r.out.endsWith(
                      QStringLiteral(" -y -i file:%1 -filter_complex 'scale=640:360,transpose=1,"
                                     "crop=trunc(iw/2)*2:trunc(ih/2)*2:0:0' -vcodec libx264 "
-                                    "-pix_fmt yuv420p file:%2/clip.mp4\n")
+                                    "-pix_fmt yuv420p -f mp4 file:%2/clip.mp4\n")
                          .arg(m_clip, dest.path())),
                  qPrintable(r.out));
         QCOMPARE(QDir(dest.path()).entryList(QDir::Files).size(), 0);
@@ -457,8 +465,7 @@ private slots:
             p.start(QStringLiteral(AMBRELL_CLI), args);
         if (how == QLatin1String("kill")) {
             // The real encoder, killed once it has written part of the file.
-            const QString output = dest + QStringLiteral("/long.mp4");
-            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(output).size() > 0, 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(partialSize(dest) > 0, 60000);
             QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(p.processId()));
             QVERIFY(children.open(QIODevice::ReadOnly));
             const QByteArray encoder = children.readAll().trimmed();

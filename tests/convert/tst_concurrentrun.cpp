@@ -136,14 +136,16 @@ private slots:
         Harness h(2);
         h.run.setEncoderProgram(Fixtures::writeScript(
             dest.filePath(QStringLiteral("enc")),
-            kLastArg + QStringLiteral("printf partial > \"$out\"; echo $$ > \"$out.pid\"; "
-                                      "exec sleep 30")));
+            // The output is a hidden name, so the pid goes beside it under the input's name.
+            kLastArg +
+                QStringLiteral("printf partial > \"$out\"; echo $$ > \"${out%/*}/${3##*/}.pid\"; "
+                               "exec sleep 30")));
         h.settings.destination = dest.path();
         const quint64 a = h.jobs.index.add(dest.filePath(QStringLiteral("in/a.avi")));
         const quint64 b = h.jobs.index.add(dest.filePath(QStringLiteral("in/b.avi")));
         const quint64 c = h.jobs.index.add(dest.filePath(QStringLiteral("in/c.avi")));
-        const QStringList pidFiles = {dest.filePath(QStringLiteral("a.mp4.pid")),
-                                      dest.filePath(QStringLiteral("b.mp4.pid"))};
+        const QStringList pidFiles = {dest.filePath(QStringLiteral("a.avi.pid")),
+                                      dest.filePath(QStringLiteral("b.avi.pid"))};
         QSignalSpy done(&h.run, &BatchRun::runFinished);
         QVERIFY(h.run.start());
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -157,6 +159,10 @@ private slots:
         QVERIFY(!QFile::exists(dest.filePath(QStringLiteral("a.mp4"))));
         QVERIFY(!QFile::exists(dest.filePath(QStringLiteral("b.mp4"))));
         QVERIFY(!QFile::exists(dest.filePath(QStringLiteral("c.mp4"))));
+        QCOMPARE(QDir(dest.path())
+                     .entryList({QStringLiteral(".*")},
+                                QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
         for (const QString &pidFile : pidFiles)
             QTRY_VERIFY_WITH_TIMEOUT(processGone(pidFile), 5000);
     }

@@ -123,11 +123,12 @@ private slots:
                          QStringLiteral("file:/i/logo.png"), QStringLiteral("-filter_complex"),
                          QStringLiteral("overlay=0:0,") + evenSizeStep(), QStringLiteral("-vcodec"),
                          QStringLiteral("libx264"), QStringLiteral("-pix_fmt"),
-                         QStringLiteral("yuv420p"), QStringLiteral("file:/d/clip.mp4")}));
+                         QStringLiteral("yuv420p"), QStringLiteral("-f"), QStringLiteral("mp4"),
+                         QStringLiteral("file:/d/clip.mp4")}));
         QCOMPARE(c.text(), QStringLiteral("ffmpeg -y -i file:/v/clip.avi -i file:/i/logo.png "
                                           "-filter_complex 'overlay=0:0,crop=trunc(iw/2)*2:"
                                           "trunc(ih/2)*2:0:0' -vcodec libx264 -pix_fmt yuv420p "
-                                          "file:/d/clip.mp4"));
+                                          "-f mp4 file:/d/clip.mp4"));
     }
 
     // The H.264 route ends every graph with the even-size step; sound-only
@@ -181,12 +182,46 @@ private slots:
         r.filters.filterGraph = filterSwitch.isEmpty() ? QString() : QStringLiteral("scale=2:2");
         r.filters.extraInput = extraInput;
         QStringList args = buildEncoderCommand(QStringLiteral("ffmpeg"), r).arguments;
-        args = args.mid(3, args.size() - 4); // between the input and the output
+        args = args.mid(3, args.size() - 6); // between the input and the muxer
         args.removeAll(QStringLiteral("-vcodec"));
         args.removeAll(QStringLiteral("libx264"));
         args.removeAll(QStringLiteral("-pix_fmt"));
         args.removeAll(QStringLiteral("yuv420p"));
         QCOMPARE(args.join(u' '), expected);
+    }
+
+    // The output goes to a hidden name without its extension, so each
+    // profile names its muxer; the encoder must know every one of them.
+    void muxers_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QString>("muxer");
+        const char *const rows[][2] = {{"MP4", "mp4"},   {"WEBM", "webm"}, {"MKV", "matroska"},
+                                       {"FLV", "flv"},   {"MOV", "mov"},   {"AVI", "avi"},
+                                       {"MPEG", "mpeg"}, {"WMV", "asf"},   {"GIF", "gif"},
+                                       {"TS", "mpegts"}, {"M3U8", "hls"},  {"WAV", "wav"},
+                                       {"MP3", "mp3"}};
+        for (const auto &row : rows)
+            QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
+    }
+    void muxers()
+    {
+        QFETCH(QString, profile);
+        QFETCH(QString, muxer);
+        EncodeRequest r;
+        r.inputPath = QStringLiteral("/v/a.avi");
+        r.outputPath = QStringLiteral("/d/.a.ambrell-1-2.part");
+        r.profile = Profile::parse(profile).value();
+        const QStringList args = buildEncoderCommand(QStringLiteral("ffmpeg"), r).arguments;
+        QCOMPARE(args.mid(args.size() - 3), (QStringList{QStringLiteral("-f"), muxer,
+                                                         QStringLiteral("file:") + r.outputPath}));
+        QProcess encoder;
+        encoder.start(QStringLiteral("ffmpeg"),
+                      {QStringLiteral("-hide_banner"), QStringLiteral("-h"), u"muxer=" + muxer});
+        QVERIFY(encoder.waitForFinished(30000));
+        const QByteArray help = encoder.readAllStandardOutput();
+        const QByteArray heading = "Muxer " + muxer.toLatin1() + ' ';
+        QVERIFY2(help.startsWith(heading), help.constData());
     }
 
     void playlistArguments()
@@ -199,7 +234,7 @@ private slots:
         const QString text = buildEncoderCommand(QStringLiteral("ffmpeg"), r).text();
         QVERIFY2(text.endsWith(QStringLiteral(
                      " -hls_playlist_type vod -hls_segment_filename 'file:/d/a (2)_%d.ts' "
-                     "'file:/d/a (2).m3u8'")),
+                     "-f hls 'file:/d/a (2).m3u8'")),
                  qPrintable(text));
         QCOMPARE(segmentPatternFor(QStringLiteral("/d/100%d.m3u8")),
                  QStringLiteral("/d/100%_d_%d.ts"));

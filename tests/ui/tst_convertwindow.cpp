@@ -1,6 +1,7 @@
 #include "mediafixtures.h"
 #include "modalwatcher.h"
 #include "panelcontrols.h"
+#include "platform/filesync.h"
 #include "ui/optionspanel.h"
 #include "windowrows.h"
 
@@ -78,6 +79,34 @@ private slots:
                      dest.filePath(QStringLiteral("clip.mkv"))});
         QVERIFY(probe.waitForFinished());
         QCOMPARE(probe.readAllStandardOutput().trimmed(), QByteArray("320,240"));
+    }
+
+    // A run that died left its hidden output and the empty name it had
+    // reserved: the next run removes both, says so, and uses the plain name.
+    void leftoversOfADeadRunAreRemoved()
+    {
+        QTemporaryDir dest;
+        const QString reserved = dest.filePath(QStringLiteral("clip.mkv"));
+        QFile empty(reserved);
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        QFile partial(dest.filePath(QStringLiteral(".clip.mkv.ambrell-%1-7.part")
+                                        .arg(Platform::identityOf(reserved).inode, 0, 16)));
+        QVERIFY(partial.open(QIODevice::WriteOnly));
+        partial.write("half");
+        partial.close();
+        MainWindow form(programIdentity());
+        part<QLineEdit>(form, "destinationEdit")->setText(dest.path());
+        part<QComboBox>(form, "profileCombo")->setCurrentText(QStringLiteral("MKV"));
+        form.addJob(m_clip);
+        QVERIFY(runToEnd(form));
+        QCOMPARE(status(form, 0), QStringLiteral("OK"));
+        QCOMPARE(part<QPlainTextEdit>(form, "logView")->toPlainText().section(u'\n', 0, 0),
+                 QStringLiteral("Removed the unfinished output of a run that ended early: ") +
+                     reserved);
+        QVERIFY(Fixtures::probeOk(reserved));
+        QCOMPARE(QDir(dest.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("clip.mkv")});
     }
 
     void failedEntryShowsItsLog()

@@ -68,7 +68,8 @@ private slots:
             work.filePath(QStringLiteral("enc")),
             QStringLiteral("[ \"$1\" = -hide_banner ] && exit 0\n"
                            "for a; do last=$a; done; out=${last#file:}\n"
-                           "printf partial > \"$out\"; echo $$ > \"$out.pid\"; exec sleep 30")));
+                           "printf partial > \"$out\"; echo $$ > \"${out%/*}/${3##*/}.pid\"; "
+                           "exec sleep 30")));
         part<QLineEdit>(form, "destinationEdit")->setText(work.path());
         for (const char *name : {"/in/a.mp4", "/in/b.mp4", "/in/c.mp4"})
             form.addJob(work.path() + QLatin1String(name));
