@@ -175,7 +175,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                               QStringLiteral("-pix_fmt"),
                                               QStringLiteral("-force_key_frames"),
                                               QStringLiteral("-hls_playlist_type"),
-                                              QStringLiteral("-hls_segment_filename")};
+                                              QStringLiteral("-hls_segment_filename"),
+                                              QStringLiteral("-f")};
     const QStringList &args = command.arguments;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &argument = args[i];
@@ -184,6 +185,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!valueSwitches.contains(argument) || i + 1 >= args.size())
             std::abort();
         const QString &value = args[++i];
+        // The muxer is the profile's, whatever the output's name.
+        if (argument == QLatin1String("-f") && value != request.profile.muxer())
+            std::abort();
         if (argument == QLatin1String("-vf") || argument == QLatin1String("-filter_complex")) {
             if (!value.startsWith(chain.filterGraph))
                 std::abort();
