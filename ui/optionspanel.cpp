@@ -201,6 +201,14 @@ void OptionsPanel::addSheet(const char *name, const char *caption, QList<FilterG
         const QString accessible = QLatin1String(caption) + QStringLiteral(": ") +
                                    (spot.labelX == underX ? under : QString()) +
                                    (label.endsWith(u':') ? label.chopped(1) : label);
+        // A number's or a text's caption, beside it, switched with its group.
+        const auto fieldLabel = [&] {
+            auto *l = placed(new QLabel(label, page), name + QStringLiteral("Label"), QString());
+            l->move(spot.labelX, spot.labelY);
+            l->adjustSize();
+            groupWidgets << l;
+            return l;
+        };
         QWidget *control = nullptr;
         switch (field.kind) {
         case FieldKind::Switch: {
@@ -226,10 +234,7 @@ void OptionsPanel::addSheet(const char *name, const char *caption, QList<FilterG
             continue;
         }
         case FieldKind::Number: {
-            auto *l = placed(new QLabel(label, page), name + QStringLiteral("Label"), QString());
-            l->move(spot.labelX, spot.labelY);
-            l->adjustSize();
-            groupWidgets << l;
+            QLabel *l = fieldLabel();
             auto *s = new SpinEdit(page);
             s->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
             s->setRange(field.min, field.max);
@@ -239,10 +244,7 @@ void OptionsPanel::addSheet(const char *name, const char *caption, QList<FilterG
             break;
         }
         case FieldKind::Text: {
-            auto *l = placed(new QLabel(label, page), name + QStringLiteral("Label"), QString());
-            l->move(spot.labelX, spot.labelY);
-            l->adjustSize();
-            groupWidgets << l;
+            QLabel *l = fieldLabel();
             auto *e = new QLineEdit(page);
             e->setGeometry(spot.x, spot.y, spot.width, 21);
             l->setBuddy(e);
