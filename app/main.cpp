@@ -35,6 +35,7 @@ int main(int argc, char **argv)
         window.move(frame.topLeft());
     }
     window.show();
+    window.keepJobListIn(Platform::stateFolder());
     window.addCommandLineFiles(QApplication::arguments().mid(1));
     Platform::onInterrupt([&window] { window.quitWithoutAsking(); });
     const int rc = QApplication::exec();

@@ -78,6 +78,15 @@ RunSettings BatchRun::settings() const
     return m_hooks.settings ? m_hooks.settings() : RunSettings{};
 }
 
+QHash<quint64, QString> BatchRun::runningOutputs() const
+{
+    QHash<quint64, QString> outputs;
+    for (const auto &entry : m_entries)
+        if (!entry->output.isEmpty())
+            outputs.insert(entry->id, entry->output);
+    return outputs;
+}
+
 BatchRun::Entry *BatchRun::find(quint64 id) const
 {
     for (const auto &entry : m_entries)

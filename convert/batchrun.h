@@ -9,6 +9,7 @@
 #include "convert/progress.h"
 #include "platform/processlauncher.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QStringDecoder>
@@ -91,6 +92,8 @@ public:
     // The log of the entry that ended last: the command, then the encoder's
     // output (its tail only, when there is a great deal of it).
     QString log() const { return m_log.text(); }
+    // The output each started entry is being written to, by entry id.
+    QHash<quint64, QString> runningOutputs() const;
 
 signals:
     // The run did not start: one message naming the folder and the reason.

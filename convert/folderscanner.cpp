@@ -5,6 +5,8 @@
 
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 // Paths handed over at once: few enough that the lock is brief, many enough
 // that a large folder is not a stream of tiny hand-overs.
@@ -51,16 +53,28 @@ void FolderScanner::cancel()
     std::lock_guard lock(m_mutex);
     m_requests.clear();
     m_found.clear();
+    m_foundRuns.clear();
     m_readySent = false;
     ++m_generation;
     m_stopScan = true;
     idleCheckLocked();
 }
 
-QStringList FolderScanner::take(qsizetype max)
+QStringList FolderScanner::take(qsizetype max, QString *sourceFolder)
 {
     std::lock_guard lock(m_mutex);
     QStringList out;
+    if (sourceFolder)
+        sourceFolder->clear();
+    if (!m_foundRuns.empty()) {
+        FoundRun &run = m_foundRuns.front();
+        max = std::min(max, run.count);
+        if (sourceFolder)
+            *sourceFolder = run.sourceFolder;
+        run.count -= max;
+        if (run.count == 0)
+            m_foundRuns.pop_front();
+    }
     if (m_found.size() <= max) {
         out.swap(m_found);
     } else {
@@ -134,6 +148,7 @@ void FolderScanner::work()
 void FolderScanner::runRequest(const QStringList &paths, quint64 generation)
 {
     QStringList batch;
+    QString sourceFolder;
     bool stopped = false;
     const FolderScanSink sink{[this](const QString &folder) {
                                   std::lock_guard lock(m_mutex);
@@ -141,7 +156,8 @@ void FolderScanner::runRequest(const QStringList &paths, quint64 generation)
                               },
                               [&](const QString &file) {
                                   batch << file;
-                                  if (batch.size() >= kBatch && !deliver(batch, generation)) {
+                                  if (batch.size() >= kBatch &&
+                                      !deliver(batch, sourceFolder, generation)) {
                                       stopped = true;
                                       m_stopScan = true;
                                   }
@@ -150,16 +166,18 @@ void FolderScanner::runRequest(const QStringList &paths, quint64 generation)
         if (stopped || m_stopScan)
             return;
         if (isFolderPath(path)) {
+            sourceFolder = path;
             scanFolder(path, sink, &m_stopScan);
         } else if (isAcceptedVideoName(path)) {
+            sourceFolder.clear();
             batch << path;
         }
-        if (!deliver(batch, generation))
+        if (!deliver(batch, sourceFolder, generation))
             return;
     }
 }
 
-bool FolderScanner::deliver(QStringList &batch, quint64 generation)
+bool FolderScanner::deliver(QStringList &batch, const QString &sourceFolder, quint64 generation)
 {
     std::lock_guard lock(m_mutex);
     if (generation != m_generation) {
@@ -169,6 +187,9 @@ bool FolderScanner::deliver(QStringList &batch, quint64 generation)
     if (batch.isEmpty())
         return true;
     m_status.found += batch.size();
+    if (m_foundRuns.empty() || m_foundRuns.back().sourceFolder != sourceFolder)
+        m_foundRuns.push_back({sourceFolder, 0});
+    m_foundRuns.back().count += batch.size();
     m_found += batch;
     batch.clear();
     if (!m_readySent) {

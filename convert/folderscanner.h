@@ -28,8 +28,10 @@ public:
     void enqueue(const QStringList &paths);
     // Forgets the queued requests and the found paths not yet taken.
     void cancel();
-    // Up to `max` found paths, in order.
-    QStringList take(qsizetype max);
+    // Up to `max` found paths, in order, all from one request path: when
+    // `sourceFolder` is given it is set to that path if it was a folder
+    // (the entries' source folder), otherwise emptied.
+    QStringList take(qsizetype max, QString *sourceFolder = nullptr);
     // A request is waiting or running, or found paths wait to be taken.
     bool isBusy() const;
 
@@ -50,7 +52,7 @@ private:
     void work();
     void runRequest(const QStringList &paths, quint64 generation);
     // Hands found paths over; false when the request was cancelled.
-    bool deliver(QStringList &batch, quint64 generation);
+    bool deliver(QStringList &batch, const QString &sourceFolder, quint64 generation);
     bool isBusyLocked() const;
     // Under the lock: sends idle() once nothing is left to do.
     void idleCheckLocked();
@@ -59,6 +61,13 @@ private:
     std::condition_variable m_wake;
     std::deque<QStringList> m_requests;
     QStringList m_found;
+    // m_found in runs of paths from one source folder ("" for plain files).
+    struct FoundRun
+    {
+        QString sourceFolder;
+        qsizetype count = 0;
+    };
+    std::deque<FoundRun> m_foundRuns;
     Status m_status;
     quint64 m_generation = 0;
     bool m_scanning = false;

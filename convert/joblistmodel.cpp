@@ -45,6 +45,8 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
         return {};
     case IdRole:
         return QVariant::fromValue<quint64>(m_index.idAt(row));
+    case SourceFolderRole:
+        return sourceFolderAt(row);
     default:
         return {};
     }
@@ -72,7 +74,7 @@ Qt::ItemFlags JobListModel::flags(const QModelIndex &index) const
                            : Qt::NoItemFlags;
 }
 
-quint64 JobListModel::add(const QString &path)
+quint64 JobListModel::add(const QString &path, const QString &sourceFolder)
 {
     const quint64 id = m_index.add(path);
     if (id == 0)
@@ -80,11 +82,12 @@ quint64 JobListModel::add(const QString &path)
     const int row = int(m_statuses.size());
     beginInsertRows({}, row, row);
     m_statuses.emplace_back();
+    m_folderOf.push_back(folderNumber(sourceFolder));
     endInsertRows();
     return id;
 }
 
-qsizetype JobListModel::addPaths(const QStringList &paths)
+qsizetype JobListModel::addPaths(const QStringList &paths, const QString &sourceFolder)
 {
     const qsizetype before = m_index.size();
     for (const QString &path : paths)
@@ -93,9 +96,29 @@ qsizetype JobListModel::addPaths(const QStringList &paths)
     if (added > 0) {
         beginInsertRows({}, int(before), int(before + added - 1));
         m_statuses.resize(size_t(m_index.size()));
+        m_folderOf.resize(size_t(m_index.size()), folderNumber(sourceFolder));
         endInsertRows();
     }
     return added;
+}
+
+qsizetype JobListModel::addEntries(const std::vector<NewEntry> &entries)
+{
+    const qsizetype before = m_index.size();
+    std::vector<const NewEntry *> taken;
+    taken.reserve(entries.size());
+    for (const NewEntry &entry : entries)
+        if (m_index.add(entry.path) != 0)
+            taken.push_back(&entry);
+    if (taken.empty())
+        return 0;
+    beginInsertRows({}, int(before), int(before + qsizetype(taken.size()) - 1));
+    for (const NewEntry *entry : taken) {
+        m_statuses.push_back(entry->status);
+        m_folderOf.push_back(folderNumber(entry->sourceFolder));
+    }
+    endInsertRows();
+    return qsizetype(taken.size());
 }
 
 void JobListModel::reserve(qsizetype count)
@@ -103,6 +126,8 @@ void JobListModel::reserve(qsizetype count)
     m_index.reserve(count);
     if (size_t(count) > m_statuses.capacity())
         m_statuses.reserve(std::max(size_t(count), m_statuses.capacity() * 3 / 2));
+    if (size_t(count) > m_folderOf.capacity())
+        m_folderOf.reserve(std::max(size_t(count), m_folderOf.capacity() * 3 / 2));
 }
 
 void JobListModel::removeRowRanges(const std::vector<RowRange> &ranges)
@@ -116,6 +141,7 @@ void JobListModel::removeRowRanges(const std::vector<RowRange> &ranges)
         beginResetModel();
         m_index.removeRows(ranges);
         eraseRowRanges(m_statuses, ranges, [](const QString &) {});
+        eraseRowRanges(m_folderOf, ranges, [](quint32) {});
         forgetRemovedTips();
         endResetModel();
         return;
@@ -125,6 +151,7 @@ void JobListModel::removeRowRanges(const std::vector<RowRange> &ranges)
         beginRemoveRows({}, int(range->first), int(range->last));
         m_index.removeRows({*range});
         eraseRowRanges(m_statuses, {*range}, [](const QString &) {});
+        eraseRowRanges(m_folderOf, {*range}, [](quint32) {});
         endRemoveRows();
     }
     forgetRemovedTips();
@@ -136,6 +163,9 @@ void JobListModel::clear()
     m_index.clear();
     std::vector<QString>().swap(m_statuses);
     m_tips.clear();
+    std::vector<quint32>().swap(m_folderOf);
+    m_folders.assign(1, QString());
+    m_folderNumbers.clear();
     endResetModel();
 }
 
@@ -149,6 +179,12 @@ QString JobListModel::status(quint64 id) const
 {
     const qsizetype row = m_index.rowOf(id);
     return row < 0 ? QString() : m_statuses[size_t(row)];
+}
+
+QString JobListModel::sourceFolder(quint64 id) const
+{
+    const qsizetype row = m_index.rowOf(id);
+    return row < 0 ? QString() : sourceFolderAt(row);
 }
 
 void JobListModel::setStatus(quint64 id, const QString &status)
@@ -192,4 +228,16 @@ void JobListModel::forgetRemovedTips()
 {
     for (auto it = m_tips.begin(); it != m_tips.end();)
         it = m_index.contains(it.key()) ? std::next(it) : m_tips.erase(it);
+}
+
+quint32 JobListModel::folderNumber(const QString &folder)
+{
+    if (folder.isEmpty())
+        return 0;
+    if (const auto it = m_folderNumbers.constFind(folder); it != m_folderNumbers.constEnd())
+        return *it;
+    const auto number = quint32(m_folders.size());
+    m_folders.push_back(folder);
+    m_folderNumbers.insert(folder, number);
+    return number;
 }

@@ -20,6 +20,17 @@ public:
     enum Column { FileColumn, StatusColumn, ColumnCount };
     // The entry's id, as a quint64.
     static constexpr int IdRole = Qt::UserRole + 1;
+    // The folder the entry was found in when a folder was added (Add Folder,
+    // a dropped folder, a folder argument), as it was given; otherwise empty.
+    static constexpr int SourceFolderRole = Qt::UserRole + 2;
+
+    // An entry put back as it was, status and all.
+    struct NewEntry
+    {
+        QString path;
+        QString sourceFolder;
+        QString status;
+    };
 
     explicit JobListModel(QObject *parent = nullptr);
     Q_DISABLE_COPY_MOVE(JobListModel)
@@ -34,10 +45,12 @@ public:
 
     const JobIndex &jobs() const { return m_index; }
     // The new entry's id, or 0 when the path is already listed.
-    quint64 add(const QString &path);
+    quint64 add(const QString &path, const QString &sourceFolder = {});
     // Appends the paths not yet listed, in order, as one insertion; the
     // number added.
-    qsizetype addPaths(const QStringList &paths);
+    qsizetype addPaths(const QStringList &paths, const QString &sourceFolder = {});
+    // The same for entries that bring their status along.
+    qsizetype addEntries(const std::vector<NewEntry> &entries);
     void reserve(qsizetype count);
     // Removes the rows of every range (ascending, not overlapping).
     void removeRowRanges(const std::vector<RowRange> &ranges);
@@ -45,6 +58,12 @@ public:
 
     QString path(quint64 id) const;
     QString status(quint64 id) const;
+    QString sourceFolder(quint64 id) const;
+    const QString &statusAt(qsizetype row) const { return m_statuses[size_t(row)]; }
+    const QString &sourceFolderAt(qsizetype row) const
+    {
+        return m_folders[m_folderOf[size_t(row)]];
+    }
     // Both do nothing for an entry that is gone.
     void setStatus(quint64 id, const QString &status);
     void setStatusTip(quint64 id, const QString &tip);
@@ -53,6 +72,7 @@ public:
 private:
     void statusCellChanged(qsizetype row, int role);
     void forgetRemovedTips();
+    quint32 folderNumber(const QString &folder);
 
     JobIndex m_index;
     // Row by row beside the index. Its length is the row count the views
@@ -60,4 +80,9 @@ private:
     std::vector<QString> m_statuses;
     // Only failed entries have one.
     QHash<quint64, QString> m_tips;
+    // Each row's source folder as a number into m_folders, whose first is
+    // none: a few folders serve any number of entries.
+    std::vector<quint32> m_folderOf;
+    std::vector<QString> m_folders{QString()};
+    QHash<QString, quint32> m_folderNumbers;
 };

@@ -61,4 +61,14 @@ QString cacheFolder()
     return base.isEmpty() ? QString() : base + QStringLiteral("/ambrell");
 }
 
+QString stateFolder()
+{
+    // Qt 6.4 has no state location, so the rule is followed here.
+    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (state.startsWith(u'/'))
+        return state + QStringLiteral("/ambrell");
+    const QString home = QDir::homePath();
+    return home.isEmpty() ? QString() : home + QStringLiteral("/.local/state/ambrell");
+}
+
 } // namespace Platform

@@ -57,10 +57,11 @@ void FolderScanFeed::drain()
     // The scan runs ahead of the list: make room for what it has found.
     m_jobs.reserve(m_jobs.count() + m_scanner.status().found - m_taken);
     QStringList portion;
+    QString sourceFolder;
     do {
-        portion = m_scanner.take(kPortion);
+        portion = m_scanner.take(kPortion, &sourceFolder);
         m_taken += portion.size();
-        m_added += m_jobs.addPaths(portion);
+        m_added += m_jobs.addPaths(portion, sourceFolder);
     } while (!portion.isEmpty() && slice.nsecsElapsed() < kSliceNs);
     // More waiting: come back after the event loop has had its turn. The
     // list lays itself out again after every insertion, all entries at once;

@@ -16,9 +16,9 @@ bool JobListControl::add(const QString &path)
     return m_model->add(path) != 0;
 }
 
-qsizetype JobListControl::addPaths(const QStringList &paths)
+qsizetype JobListControl::addPaths(const QStringList &paths, const QString &sourceFolder)
 {
-    return m_model->addPaths(paths);
+    return m_model->addPaths(paths, sourceFolder);
 }
 
 void JobListControl::reserve(qsizetype count)

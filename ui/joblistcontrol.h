@@ -20,8 +20,8 @@ public:
     // Appends the path unless it is already listed; true when added.
     bool add(const QString &path);
     // Appends the paths not yet listed, in order, as one insertion; the
-    // number added.
-    qsizetype addPaths(const QStringList &paths);
+    // number added. `sourceFolder`: the added folder they were found in.
+    qsizetype addPaths(const QStringList &paths, const QString &sourceFolder = {});
     // Room for `count` entries in all: growing one large table at once, while
     // the list is still short, is cheaper than doubling it under a long one.
     void reserve(qsizetype count);
@@ -37,6 +37,7 @@ public:
     // The status cell's tooltip: why the entry failed.
     void setStatusTip(quint64 id, const QString &tip) { m_model->setStatusTip(id, tip); }
     int count() const { return m_model->rowCount(); }
+    JobListModel &model() const { return *m_model; }
 
     const JobIndex &jobs() const override { return m_model->jobs(); }
     void setStatus(quint64 id, const QString &status) override { m_model->setStatus(id, status); }

@@ -13,8 +13,10 @@
 #include "ui/fonts.h"
 #include "ui/jobcommands.h"
 #include "ui/joblistcontrol.h"
+#include "ui/joblistkeeper.h"
 #include "ui/openaddress.h"
 #include "ui/optionspanel.h"
+#include "ui/restorebar.h"
 #include "ui/runmonitor.h"
 #include "ui/runpanel.h"
 #include "ui/runstatusbar.h"
@@ -106,6 +108,10 @@ MainWindow::MainWindow(const LoadedIdentity &identity, QWidget *parent)
     m_runPanel->attach(*m_run);
     m_commands = new JobListCommands(this, *m_jobs, *m_folderFeed, *m_monitor);
     m_updateWatch = new UpdateWatch(m_identity.identity, m_actions.updateNotifications, this);
+    m_keeper = new JobListKeeper({m_jobs->model(), *m_run, *m_restoreBar,
+                                  [this](const QString &line) { appendLog(line); },
+                                  m_identity.identity.versionText},
+                                 this);
     connectActions();
 
     // Through the window in reading order: the list, the right-hand panel,
@@ -129,6 +135,9 @@ MainWindow::MainWindow(const LoadedIdentity &identity, QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // It reads the run and the list when it writes.
+    delete m_keeper;
+    m_keeper = nullptr;
     // The run's process and the scan's thread must end before the list they
     // report to goes away.
     delete m_run;
@@ -148,6 +157,8 @@ QWidget *MainWindow::buildCentral()
     auto *row = new QHBoxLayout(mainRow);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
+    m_restoreBar = new RestoreBar(central);
+    column->addWidget(m_restoreBar);
     m_jobView = buildJobView(mainRow);
     m_jobView->addAction(m_actions.remove);
     row->addWidget(m_jobView, 1);
@@ -329,6 +340,16 @@ void MainWindow::showEvent(QShowEvent *event)
     }
 }
 
+void MainWindow::keepJobListIn(const QString &stateFolder)
+{
+    m_keeper->start(stateFolder);
+}
+
+void MainWindow::appendLog(const QString &line)
+{
+    m_logView->appendPlainText(line);
+}
+
 void MainWindow::quitWithoutAsking()
 {
     m_quitting = true;
@@ -350,5 +371,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
         m_run->stopNow();
     }
     m_memory.save(currentOptions());
+    m_keeper->closeCleanly();
     event->accept();
 }

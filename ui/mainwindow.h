@@ -14,9 +14,11 @@ class BatchRun;
 class FolderScanFeed;
 class JobListCommands;
 class JobListControl;
+class JobListKeeper;
 class OptionsPanel;
 class QPlainTextEdit;
 class QTreeView;
+class RestoreBar;
 class RunMonitor;
 class RunPanel;
 class RunStatusBar;
@@ -56,6 +58,12 @@ public:
     // The checked item of Settings > Simultaneous Conversions.
     int simultaneousConversions() const;
 
+    // Keeps the job list in `stateFolder` from now on, so that it comes back
+    // after an unclean end; first offers a list such an end left there.
+    void keepJobListIn(const QString &stateFolder);
+    // Adds a line to the window's log.
+    void appendLog(const QString &line);
+
     // Stops a run without asking and closes (the session is ending).
     void quitWithoutAsking();
     // The error from reading the identity at start, if any.
@@ -66,6 +74,7 @@ public:
     BatchRun &batchRun() { return *m_run; }
     RunMonitor &runMonitor() { return *m_monitor; }
     UpdateWatch &updateWatch() { return *m_updateWatch; }
+    JobListKeeper &jobListKeeper() { return *m_keeper; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -87,6 +96,7 @@ private:
     OptionsPanel *m_options = nullptr;
     RunPanel *m_runPanel = nullptr;
     QPlainTextEdit *m_logView = nullptr;
+    RestoreBar *m_restoreBar = nullptr;
     RunStatusBar *m_statusBar = nullptr;
     std::unique_ptr<JobListControl> m_jobs;
     FolderScanFeed *m_folderFeed = nullptr;
@@ -94,6 +104,7 @@ private:
     RunMonitor *m_monitor = nullptr;
     JobListCommands *m_commands = nullptr;
     UpdateWatch *m_updateWatch = nullptr;
+    JobListKeeper *m_keeper = nullptr;
     bool m_creationErrorShown = false;
     bool m_quitting = false;
 };

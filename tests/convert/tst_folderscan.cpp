@@ -194,6 +194,39 @@ private slots:
         scanner.enqueue({dir.filePath(QStringLiteral("b"))});
         QCOMPARE(takeAll().size(), 2);
     }
+
+    // Each found path comes with the folder of the request it was found
+    // under (the job list's source folder); a plain file has none.
+    void scannerTellsTheSourceFolder()
+    {
+        QTemporaryDir dir;
+        const QStringList tree = under(dir.path(), makeVideoTree(dir.path()));
+        const QString single = dir.filePath(QStringLiteral("clip10.mp4"));
+        const QString sub = dir.filePath(QStringLiteral("b"));
+        FolderScanner scanner;
+        QSignalSpy idle(&scanner, &FolderScanner::idle);
+        scanner.enqueue({single, dir.path(), sub});
+        QStringList taken;
+        QStringList folders;
+        while (idle.isEmpty() || scanner.isBusy()) {
+            QString folder;
+            const QStringList part = scanner.take(3, &folder);
+            for (const QString &path : part) {
+                taken << path;
+                folders << folder;
+            }
+            if (part.isEmpty() && !idle.wait(10000))
+                break;
+        }
+        const QStringList fromSub = {sub + QStringLiteral("/x.3gp"),
+                                     sub + QStringLiteral("/sub/y.mkv")};
+        QCOMPARE(taken, QStringList{single} + tree + fromSub);
+        QStringList wanted{QString()};
+        for (qsizetype i = 0; i < tree.size(); ++i)
+            wanted << dir.path();
+        wanted << sub << sub;
+        QCOMPARE(folders, wanted);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFolderScan)

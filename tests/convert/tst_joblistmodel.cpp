@@ -141,6 +141,40 @@ private slots:
         QVERIFY(changed.isEmpty());
         QCOMPARE(rows(model), (QStringList{name(0), name(2)}));
     }
+
+    // The folder an entry was found in stays with it through removals, and
+    // restored entries bring their status along (duplicates left out).
+    void sourceFolderAndRestoredEntries()
+    {
+        JobListModel model;
+        QAbstractItemModelTester tester(&model);
+        model.addPaths({name(0), name(1)}, QStringLiteral("/v"));
+        model.add(name(2));
+        model.addPaths({name(3)}, QStringLiteral("/w"));
+        model.removeRowRanges({{1, 2}});
+        QCOMPARE(rows(model), QStringList({name(0), name(3)}));
+        const auto folderOf = [&](int row) {
+            return model.index(row, JobListModel::FileColumn)
+                .data(JobListModel::SourceFolderRole)
+                .toString();
+        };
+        QCOMPARE(folderOf(0), QStringLiteral("/v"));
+        QCOMPARE(folderOf(1), QStringLiteral("/w"));
+        const quint64 last = model.index(1, 0).data(JobListModel::IdRole).value<quint64>();
+        QCOMPARE(model.sourceFolder(last), QStringLiteral("/w"));
+        QCOMPARE(model.addEntries({{name(3), {}, QStringLiteral("OK")},
+                                   {name(4), QStringLiteral("/x"), QStringLiteral("Error")},
+                                   {name(5), {}, QString()}}),
+                 qsizetype(2));
+        QCOMPARE(rows(model), QStringList({name(0), name(3), name(4), name(5)}));
+        QCOMPARE(model.statusAt(1), QString());
+        QCOMPARE(model.statusAt(2), QStringLiteral("Error"));
+        QCOMPARE(folderOf(2), QStringLiteral("/x"));
+        QCOMPARE(folderOf(3), QString());
+        model.clear();
+        model.add(name(6));
+        QCOMPARE(folderOf(0), QString());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestJobListModel)

@@ -1,0 +1,160 @@
+#include "convert/savedjoblist.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+struct StateName
+{
+    SavedState state;
+    QLatin1StringView name;
+    QLatin1StringView status; // the status cell's word for a finished entry
+};
+constexpr std::array kStates{
+    StateName{SavedState::Waiting, QLatin1StringView("waiting"), QLatin1StringView()},
+    StateName{SavedState::Running, QLatin1StringView("running"), QLatin1StringView()},
+    StateName{SavedState::Ok, QLatin1StringView("ok"), QLatin1StringView("OK")},
+    StateName{SavedState::Error, QLatin1StringView("error"), QLatin1StringView("Error")},
+    StateName{SavedState::Stopped, QLatin1StringView("stopped"), QLatin1StringView("Stopped")},
+};
+
+const StateName &nameOf(SavedState state)
+{
+    return *std::find_if(kStates.begin(), kStates.end(),
+                         [state](const StateName &s) { return s.state == state; });
+}
+
+const QString kFormat = QStringLiteral("format");
+const QString kProgram = QStringLiteral("program");
+const QString kFolders = QStringLiteral("folders");
+const QString kJobs = QStringLiteral("jobs");
+const QString kPath = QStringLiteral("path");
+const QString kStatus = QStringLiteral("status");
+const QString kFolder = QStringLiteral("folder");
+const QString kDestination = QStringLiteral("destination");
+
+DecodedJobList rejected(const QString &problem)
+{
+    return {std::nullopt, problem};
+}
+
+} // namespace
+
+QByteArray encodeJobList(const SavedJobList &list)
+{
+    // Source folders are few and shared by many entries: each is written
+    // once and named by its number.
+    QHash<QString, int> folderNumbers;
+    QJsonArray folders;
+    QJsonArray jobs;
+    for (const SavedJob &job : list.jobs) {
+        QJsonObject entry{{kPath, job.path}, {kStatus, QString(nameOf(job.state).name)}};
+        if (!job.sourceFolder.isEmpty()) {
+            auto it = folderNumbers.constFind(job.sourceFolder);
+            if (it == folderNumbers.constEnd()) {
+                it = folderNumbers.insert(job.sourceFolder, int(folders.size()));
+                folders.append(job.sourceFolder);
+            }
+            entry.insert(kFolder, *it);
+        }
+        if (job.state == SavedState::Running && !job.destinationFolder.isEmpty())
+            entry.insert(kDestination, job.destinationFolder);
+        jobs.append(entry);
+    }
+    const QJsonObject root{{kFormat, kJobListFormat},
+                           {kProgram, list.programVersion},
+                           {kFolders, folders},
+                           {kJobs, jobs}};
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+DecodedJobList decodeJobList(const QByteArray &bytes)
+{
+    if (bytes.size() > kMostJobListBytes)
+        return rejected(QStringLiteral("it is larger than %1 MiB").arg(kMostJobListBytes >> 20));
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return rejected(QStringLiteral("it is damaged"));
+    const QJsonObject root = document.object();
+    const QJsonValue format = root.value(kFormat);
+    if (!format.isDouble())
+        return rejected(QStringLiteral("it is damaged"));
+    if (format.toInteger(-1) != kJobListFormat) {
+        return rejected(
+            QStringLiteral("it was written in another format (%1, not %2) by Ambrell %3")
+                .arg(format.toInteger(-1))
+                .arg(kJobListFormat)
+                .arg(root.value(kProgram).toString(QStringLiteral("?"))));
+    }
+    const QJsonArray folders = root.value(kFolders).toArray();
+    const QJsonValue jobsValue = root.value(kJobs);
+    if (!jobsValue.isArray())
+        return rejected(QStringLiteral("it is damaged"));
+    const QJsonArray jobs = jobsValue.toArray();
+    SavedJobList list;
+    list.programVersion = root.value(kProgram).toString();
+    list.jobs.reserve(size_t(jobs.size()));
+    for (const QJsonValue &value : jobs) {
+        const QJsonObject entry = value.toObject();
+        SavedJob job;
+        job.path = entry.value(kPath).toString();
+        const QString status = entry.value(kStatus).toString();
+        const auto state = std::find_if(kStates.begin(), kStates.end(),
+                                        [&](const StateName &s) { return s.name == status; });
+        if (job.path.isEmpty() || state == kStates.end())
+            return rejected(QStringLiteral("it is damaged"));
+        job.state = state->state;
+        if (const QJsonValue folder = entry.value(kFolder); !folder.isUndefined()) {
+            const qint64 number = folder.toInteger(-1);
+            if (number < 0 || number >= folders.size() || !folders.at(number).isString())
+                return rejected(QStringLiteral("it is damaged"));
+            job.sourceFolder = folders.at(number).toString();
+        }
+        if (job.state == SavedState::Running)
+            job.destinationFolder = entry.value(kDestination).toString();
+        list.jobs.push_back(std::move(job));
+    }
+    return {std::move(list), {}};
+}
+
+SavedState savedStateOf(const QString &status, bool running)
+{
+    if (running)
+        return SavedState::Running;
+    for (const StateName &s : kStates)
+        if (!s.status.isEmpty() && status == s.status)
+            return s.state;
+    // An empty cell waits for its turn, and so does any other text once no
+    // run writes the entry (progress left behind).
+    return SavedState::Waiting;
+}
+
+QString restoredStatus(SavedState state)
+{
+    return QString(nameOf(state).status);
+}
+
+qsizetype unconvertedCount(const SavedJobList &list)
+{
+    return std::count_if(list.jobs.begin(), list.jobs.end(),
+                         [](const SavedJob &job) { return job.state != SavedState::Ok; });
+}
+
+std::vector<QString> runningDestinations(const SavedJobList &list)
+{
+    std::vector<QString> folders;
+    for (const SavedJob &job : list.jobs) {
+        if (job.state == SavedState::Running && !job.destinationFolder.isEmpty() &&
+            std::find(folders.begin(), folders.end(), job.destinationFolder) == folders.end())
+            folders.push_back(job.destinationFolder);
+    }
+    return folders;
+}

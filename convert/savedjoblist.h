@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// The window's job list as it is kept on disk, so that it can come back after
+// the program ended without closing (a crash, a kill, a power cut).
+enum class SavedState { Waiting, Running, Ok, Error, Stopped };
+
+struct SavedJob
+{
+    QString path;
+    SavedState state = SavedState::Waiting;
+    QString sourceFolder;      // the added folder it was found in, if any
+    QString destinationFolder; // where it was being written, when Running
+};
+
+struct SavedJobList
+{
+    QString programVersion;
+    std::vector<SavedJob> jobs;
+};
+
+// Bumped whenever the layout changes; a file of another format is ignored.
+inline constexpr int kJobListFormat = 1;
+// Beyond this a file is not read (nor written): at about 150 bytes an entry,
+// a few hundred thousand entries, and a parse that stays under a second.
+inline constexpr qint64 kMostJobListBytes = 64 * 1024 * 1024;
+
+QByteArray encodeJobList(const SavedJobList &list);
+
+struct DecodedJobList
+{
+    std::optional<SavedJobList> list;
+    QString problem; // why not, for the log
+};
+DecodedJobList decodeJobList(const QByteArray &bytes);
+
+// What an entry's status cell says, and whether a run is writing it now.
+SavedState savedStateOf(const QString &status, bool running);
+// The status cell after a restore: what was running or waiting is to be
+// converted again, a finished entry keeps its word.
+QString restoredStatus(SavedState state);
+// The entries that did not finish "OK": those waiting, those cut off while
+// running, and those that ended in an error or were stopped. Each of them
+// still lacks its converted file.
+qsizetype unconvertedCount(const SavedJobList &list);
+// The folders the running entries were writing into, each once.
+std::vector<QString> runningDestinations(const SavedJobList &list);

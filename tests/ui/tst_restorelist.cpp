@@ -1,0 +1,387 @@
+// The job list after an unclean end: the window keeps it in the state folder,
+// offers it on a bar at the next start, puts it back or forgets it; a clean
+// close leaves nothing to offer; a second window or a bad file never harms
+// the first. The crash itself is real: a window in a child process converting
+// with the real ffmpeg, killed with SIGKILL mid-encode.
+#include "convert/jobliststore.h"
+#include "mediafixtures.h"
+#include "testwindow.h"
+#include "ui/joblistkeeper.h"
+#include "ui/restorebar.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+const char *const kChildSwitch = "--convert-until-killed";
+
+QString logText(MainWindow &window)
+{
+    return part<QPlainTextEdit>(window, "logView")->toPlainText();
+}
+
+bool barShown(MainWindow &window)
+{
+    return !part<RestoreBar>(window, "restoreBar")->isHidden();
+}
+
+QStringList statuses(MainWindow &window)
+{
+    QStringList out;
+    const QAbstractItemModel *model = part<QAbstractItemView>(window, "jobView")->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        out << model->index(row, 1).data().toString();
+    return out;
+}
+
+SavedJob job(const QString &path, SavedState state, const QString &destination = {})
+{
+    return {path, state, QStringLiteral("/in"), destination};
+}
+
+// What a window left: a list in `folder` with these entries.
+void leaveList(const QString &folder, const std::vector<SavedJob> &jobs)
+{
+    QDir().mkpath(folder);
+    SavedJobList list;
+    list.programVersion = QStringLiteral("test");
+    list.jobs = jobs;
+    QCOMPARE(writeJobListFile(folder + QStringLiteral("/joblist.json"), list), QString());
+}
+
+// The child: a window as the program starts it, keeping its list in the
+// state folder of its environment, converting the folder it is given at once.
+int convertUntilKilled(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    const QString inputFolder = args.value(2);
+    const QString destination = args.value(3);
+    const int jobs = args.value(4).toInt();
+    MainWindow window(programIdentity());
+    window.keepJobListIn(Platform::stateFolder());
+    part<QActionGroup>(window, "simultaneousGroup")->actions().value(jobs - 1)->trigger();
+    window.setDestinationFolder(destination);
+    QObject::connect(&window.folderScan(), &FolderScanFeed::finished, &window,
+                     [&window] { part<QPushButton>(window, "convertButton")->click(); });
+    window.show();
+    window.addPaths({inputFolder});
+    return QApplication::exec();
+}
+
+} // namespace
+
+class TestRestoreList : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_config;
+    QTemporaryDir m_clips; // made once, for both rows of the crash test
+
+private slots:
+    void initTestCase() { qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit()); }
+
+    // Restore: running and waiting entries are converted again, finished
+    // ones keep their word; N counts every entry not "OK".
+    void restoreBringsTheListBack()
+    {
+        QTemporaryDir state;
+        leaveList(state.path(), {job(QStringLiteral("/in/a.mp4"), SavedState::Ok),
+                                 job(QStringLiteral("/in/b.mp4"), SavedState::Running,
+                                     state.filePath(QStringLiteral("out"))),
+                                 job(QStringLiteral("/in/c.mp4"), SavedState::Waiting),
+                                 job(QStringLiteral("/in/d.mp4"), SavedState::Error),
+                                 job(QStringLiteral("/in/e.mp4"), SavedState::Stopped)});
+        MainWindow window(programIdentity());
+        window.keepJobListIn(state.path());
+        QVERIFY(barShown(window));
+        QCOMPARE(part<QLabel>(window, "restoreMessage")->text(),
+                 QStringLiteral("Ambrell did not close properly. 4 files had not been converted."));
+        QCOMPARE(window.jobList().count(), 0);
+        QSignalSpy cleaned(&window.jobListKeeper(), &JobListKeeper::cleanedUp);
+        part<QPushButton>(window, "restoreButton")->click();
+        QVERIFY(!barShown(window));
+        QCOMPARE(statuses(window),
+                 QStringList({QStringLiteral("OK"), QString(), QString(), QStringLiteral("Error"),
+                              QStringLiteral("Stopped")}));
+        const QAbstractItemModel *model = part<QAbstractItemView>(window, "jobView")->model();
+        QCOMPARE(model->index(1, 0).data(JobListModel::SourceFolderRole).toString(),
+                 QStringLiteral("/in"));
+        QVERIFY(cleaned.wait(10000) || cleaned.size() == 1);
+        // The restored list is kept again, as the window now has it.
+        window.jobListKeeper().store()->writeNow();
+        window.jobListKeeper().store()->waitForWriter();
+        const DecodedJobList kept = readJobListFile(state.filePath(QStringLiteral("joblist.json")));
+        QVERIFY(kept.list);
+        QCOMPARE(int(kept.list->jobs.size()), 5);
+        QCOMPARE(int(kept.list->jobs[1].state), int(SavedState::Waiting));
+    }
+
+    void barWording_data()
+    {
+        QTest::addColumn<int>("unfinished");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("one") << 1 << QStringLiteral("1 file had not been converted.");
+        QTest::newRow("three") << 3 << QStringLiteral("3 files had not been converted.");
+        QTest::newRow("none, all OK") << 0 << QStringLiteral("0 files had not been converted.");
+    }
+    void barWording()
+    {
+        QFETCH(int, unfinished);
+        QFETCH(QString, message);
+        QTemporaryDir state;
+        std::vector<SavedJob> jobs{job(QStringLiteral("/in/ok.mp4"), SavedState::Ok)};
+        for (int i = 0; i < unfinished; ++i)
+            jobs.push_back(job(QStringLiteral("/in/%1.mp4").arg(i), SavedState::Waiting));
+        leaveList(state.path(), jobs);
+        MainWindow window(programIdentity());
+        window.keepJobListIn(state.path());
+        QCOMPARE(part<QLabel>(window, "restoreMessage")->text(),
+                 QStringLiteral("Ambrell did not close properly. ") + message);
+    }
+
+    // Discard forgets the file; a clean close leaves none; a close before
+    // choosing keeps the offer for the next start.
+    void discardAndCleanClose()
+    {
+        QTemporaryDir state;
+        const QString file = state.filePath(QStringLiteral("joblist.json"));
+        leaveList(state.path(), {job(QStringLiteral("/in/a.mp4"), SavedState::Waiting)});
+        {
+            MainWindow undecided(programIdentity());
+            undecided.keepJobListIn(state.path());
+            QVERIFY(barShown(undecided));
+            undecided.addJob(QStringLiteral("/in/other.mp4"));
+            undecided.close();
+        }
+        QVERIFY(QFile::exists(file));
+        {
+            MainWindow window(programIdentity());
+            window.keepJobListIn(state.path());
+            QVERIFY(barShown(window));
+            part<QPushButton>(window, "discardButton")->click();
+            QVERIFY(!barShown(window));
+            QVERIFY(!QFile::exists(file));
+            QCOMPARE(window.jobList().count(), 0);
+            window.addJob(QStringLiteral("/in/b.mp4"));
+            QVERIFY(window.jobListKeeper().store()->writePending());
+            window.jobListKeeper().store()->writeNow();
+            window.jobListKeeper().store()->waitForWriter();
+            QVERIFY(QFile::exists(file));
+            window.close();
+            QVERIFY(!QFile::exists(file));
+        }
+        MainWindow next(programIdentity());
+        next.keepJobListIn(state.path());
+        QVERIFY(!barShown(next));
+        QCOMPARE(logText(next), QString());
+    }
+
+    // A file this version cannot take is told in the log and offers nothing.
+    void badFileIgnored_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("corrupt") << QByteArray("{\"format\":1,\"jobs\":[{\"pa")
+                                 << QStringLiteral("it is damaged");
+        QTest::newRow("newer format")
+            << QByteArray("{\"format\":7,\"program\":\"9.0\",\"jobs\":[]}")
+            << QStringLiteral("it was written in another format (7, not 1) "
+                              "by Ambrell 9.0");
+    }
+    void badFileIgnored()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        QTemporaryDir state;
+        QFile out(state.filePath(QStringLiteral("joblist.json")));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(content);
+        out.close();
+        MainWindow window(programIdentity());
+        window.keepJobListIn(state.path());
+        QVERIFY(!barShown(window));
+        QVERIFY2(logText(window).contains(QStringLiteral("was ignored: ") + reason),
+                 qPrintable(logText(window)));
+    }
+
+    // The second window keeps nothing and offers nothing: the first one's
+    // file stays its own.
+    void secondWindowLeavesTheFirstAlone()
+    {
+        QTemporaryDir state;
+        MainWindow first(programIdentity());
+        first.keepJobListIn(state.path());
+        first.addJob(QStringLiteral("/in/first.mp4"));
+        first.jobListKeeper().store()->writeNow();
+        first.jobListKeeper().store()->waitForWriter();
+        MainWindow second(programIdentity());
+        second.keepJobListIn(state.path());
+        QVERIFY(!second.jobListKeeper().isKeeping());
+        QVERIFY(!barShown(second));
+        QVERIFY(logText(second).contains(QStringLiteral("Another Ambrell window")));
+        second.addJob(QStringLiteral("/in/second.mp4"));
+        second.close();
+        const DecodedJobList kept = readJobListFile(state.filePath(QStringLiteral("joblist.json")));
+        QVERIFY(kept.list);
+        QCOMPARE(kept.list->jobs.front().path, QStringLiteral("/in/first.mp4"));
+    }
+
+    // An added folder is each entry's source folder, kept in the file.
+    void addedFolderIsTheSourceFolder()
+    {
+        QTemporaryDir state;
+        QTemporaryDir tree;
+        QVERIFY(QDir().mkpath(tree.filePath(QStringLiteral("sub"))));
+        QFile(tree.filePath(QStringLiteral("sub/a.mp4"))).open(QIODevice::WriteOnly);
+        MainWindow window(programIdentity());
+        window.keepJobListIn(state.path());
+        QSignalSpy finished(&window.folderScan(), &FolderScanFeed::finished);
+        window.addPaths({tree.path()});
+        QVERIFY(finished.wait(10000));
+        window.jobListKeeper().store()->writeNow();
+        window.jobListKeeper().store()->waitForWriter();
+        const DecodedJobList kept = readJobListFile(state.filePath(QStringLiteral("joblist.json")));
+        QVERIFY(kept.list);
+        QCOMPARE(int(kept.list->jobs.size()), 1);
+        QCOMPARE(kept.list->jobs.front().sourceFolder, tree.path());
+        window.close();
+    }
+
+    // SIGKILL mid-encode with one and with two encoders: no final name holds
+    // a broken or short file; the next start offers the list, Restore brings
+    // it back with the cut-off entries to convert again and removes the dead
+    // run's leftovers; converting then gives the plain names; after a clean
+    // close nothing is offered.
+    void killedMidEncode_data()
+    {
+        QTest::addColumn<int>("jobs");
+        QTest::newRow("one encoder") << 1;
+        QTest::newRow("two encoders") << 2;
+    }
+    void killedMidEncode()
+    {
+        QFETCH(int, jobs);
+        if (Fixtures::ffmpeg().isEmpty())
+            QSKIP("ffmpeg is not installed");
+        // Long enough that the kept list names the running entries while
+        // they still encode, short enough for a quick suite.
+        constexpr double kSeconds = 20;
+        const QString in = m_clips.filePath(QStringLiteral("in"));
+        const QStringList names{QStringLiteral("long_one"), QStringLiteral("long_two"),
+                                QStringLiteral("long_three")};
+        if (!QDir(in).exists()) {
+            QVERIFY(QDir().mkpath(in));
+            for (const QString &name : names)
+                QVERIFY(Fixtures::makeClip(in + u'/' + name + QStringLiteral(".mp4"), kSeconds,
+                                           QStringLiteral("480x270")));
+        }
+        QTemporaryDir work;
+        const QString out = work.filePath(QStringLiteral("out"));
+        const QString state = work.filePath(QStringLiteral("state"));
+
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_STATE_HOME"), state);
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QLatin1String(kChildSwitch), in, out, QString::number(jobs)});
+        QVERIFY(child.waitForStarted());
+        // Mid-encode: the kept list names as many running entries as there are
+        // encoders, and each of them has written part of its output.
+        const QString listFile = state + QStringLiteral("/ambrell/joblist.json");
+        const auto encoding = [&] {
+            const DecodedJobList kept = readJobListFile(listFile);
+            if (!kept.list)
+                return false;
+            int running = 0;
+            for (const SavedJob &j : kept.list->jobs)
+                running += j.state == SavedState::Running;
+            int written = 0;
+            for (const QFileInfo &f : QDir(out).entryInfoList(QDir::Files | QDir::Hidden))
+                written += f.fileName().endsWith(QLatin1String(".part")) && f.size() > 0;
+            return running == jobs && written == jobs;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(encoding(), 60000);
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(10000));
+
+        // No final name holds a file that is broken or shorter than its input;
+        // a reservation (empty) has its dead partial beside it.
+        int reservations = 0;
+        for (const QFileInfo &f : QDir(out).entryInfoList(QDir::Files)) {
+            if (f.size() == 0) {
+                ++reservations;
+                continue;
+            }
+            QVERIFY2(Fixtures::probeOk(f.filePath()), qPrintable(f.fileName()));
+            QVERIFY2(Fixtures::duration(f.filePath()) > kSeconds - 0.5, qPrintable(f.fileName()));
+        }
+        QCOMPARE(reservations, jobs);
+        const DecodedJobList left = readJobListFile(listFile);
+        QVERIFY(left.list);
+        const qsizetype unconverted = unconvertedCount(*left.list);
+
+        // The next start.
+        MainWindow window(programIdentity());
+        window.keepJobListIn(state + QStringLiteral("/ambrell"));
+        window.setDestinationFolder(out);
+        QVERIFY(barShown(window));
+        QCOMPARE(part<QLabel>(window, "restoreMessage")->text(),
+                 QStringLiteral("Ambrell did not close properly. %1 files had not been converted.")
+                     .arg(unconverted));
+        QSignalSpy cleaned(&window.jobListKeeper(), &JobListKeeper::cleanedUp);
+        part<QPushButton>(window, "restoreButton")->click();
+        QVERIFY(cleaned.wait(10000));
+        QCOMPARE(window.jobList().count(), 3);
+        QStringList wanted;
+        for (const SavedJob &j : left.list->jobs)
+            wanted << (j.state == SavedState::Ok ? QStringLiteral("OK") : QString());
+        QCOMPARE(statuses(window), wanted);
+        QCOMPARE(QDir(out)
+                     .entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot)
+                     .filter(QStringLiteral(".part")),
+                 QStringList());
+        QCOMPARE(logText(window).count(QStringLiteral("Removed the unfinished output")), jobs);
+        for (const QFileInfo &f : QDir(out).entryInfoList(QDir::Files))
+            QVERIFY2(f.size() > 0, qPrintable(f.fileName() + QStringLiteral(" is left empty")));
+
+        // Converting again: what was cut off gets its plain name.
+        window.show();
+        QSignalSpy finished(&window.batchRun(), &BatchRun::runFinished);
+        part<QPushButton>(window, "convertButton")->click();
+        QVERIFY(finished.wait(120000));
+        for (const QString &name : names) {
+            const QString output = out + u'/' + name + QStringLiteral(".mp4");
+            QVERIFY2(Fixtures::probeOk(output), qPrintable(output));
+            QVERIFY(Fixtures::duration(output) > kSeconds - 0.5);
+        }
+        window.close();
+        QVERIFY(!QFile::exists(listFile));
+        MainWindow after(programIdentity());
+        after.keepJobListIn(state + QStringLiteral("/ambrell"));
+        QVERIFY(!barShown(after));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], kChildSwitch) == 0)
+        return convertUntilKilled(argc, argv);
+    QApplication app(argc, argv);
+    TestRestoreList test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_restorelist.moc"
