@@ -40,6 +40,39 @@ const QString kStatus = QStringLiteral("status");
 const QString kFolder = QStringLiteral("folder");
 const QString kDestination = QStringLiteral("destination");
 
+// JSON text for `text`. A lone surrogate (a byte of a file name that is not
+// UTF-8, see decodeFileName) is written as its \\u escape, so the name comes
+// back as it was.
+void appendJsonString(QByteArray &out, QStringView text)
+{
+    out += '"';
+    qsizetype plain = 0;
+    const auto flush = [&](qsizetype end) {
+        if (end > plain)
+            out += text.mid(plain, end - plain).toUtf8();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
+            QChar::isLowSurrogate(text[i + 1].unicode())) {
+            ++i;
+            continue;
+        }
+        if (c >= 0x20 && c != u'"' && c != u'\\' && !QChar::isSurrogate(c))
+            continue;
+        flush(i);
+        plain = i + 1;
+        if (c == u'"' || c == u'\\') {
+            out += '\\';
+            out += char(c);
+        } else {
+            out += "\\u" + QByteArray::number(uint(c), 16).rightJustified(4, '0');
+        }
+    }
+    flush(text.size());
+    out += '"';
+}
+
 DecodedJobList rejected(const QString &problem)
 {
     return {std::nullopt, problem};
@@ -49,30 +82,48 @@ DecodedJobList rejected(const QString &problem)
 
 QByteArray encodeJobList(const SavedJobList &list)
 {
-    // Source folders are few and shared by many entries: each is written
-    // once and named by its number.
+    // Written by hand: QJsonDocument took three quarters of a second for
+    // 100,000 entries, this a small part of that. Source folders are few
+    // and shared by many entries: each is written once and named by its number.
     QHash<QString, int> folderNumbers;
-    QJsonArray folders;
-    QJsonArray jobs;
+    QByteArray folders;
+    QString lastFolder;
+    QByteArray lastFolderField;
+    QByteArray jobs;
+    jobs.reserve(qsizetype(list.jobs.size()) * 96);
     for (const SavedJob &job : list.jobs) {
-        QJsonObject entry{{kPath, job.path}, {kStatus, QString(nameOf(job.state).name)}};
+        jobs += jobs.isEmpty() ? "{\"path\":" : ",{\"path\":";
+        appendJsonString(jobs, job.path);
+        jobs += ",\"status\":\"";
+        jobs += nameOf(job.state).name.latin1();
+        jobs += '"';
         if (!job.sourceFolder.isEmpty()) {
-            auto it = folderNumbers.constFind(job.sourceFolder);
-            if (it == folderNumbers.constEnd()) {
-                it = folderNumbers.insert(job.sourceFolder, int(folders.size()));
-                folders.append(job.sourceFolder);
+            // Neighbours mostly share theirs: the last one spares a lookup.
+            if (job.sourceFolder != lastFolder) {
+                auto it = folderNumbers.constFind(job.sourceFolder);
+                if (it == folderNumbers.constEnd()) {
+                    it = folderNumbers.insert(job.sourceFolder, int(folderNumbers.size()));
+                    if (!folders.isEmpty())
+                        folders += ',';
+                    appendJsonString(folders, job.sourceFolder);
+                }
+                lastFolder = job.sourceFolder;
+                lastFolderField = ",\"folder\":" + QByteArray::number(*it);
             }
-            entry.insert(kFolder, *it);
+            jobs += lastFolderField;
         }
-        if (job.state == SavedState::Running && !job.destinationFolder.isEmpty())
-            entry.insert(kDestination, job.destinationFolder);
-        jobs.append(entry);
+        if (job.state == SavedState::Running && !job.destinationFolder.isEmpty()) {
+            jobs += ",\"destination\":";
+            appendJsonString(jobs, job.destinationFolder);
+        }
+        jobs += '}';
     }
-    const QJsonObject root{{kFormat, kJobListFormat},
-                           {kProgram, list.programVersion},
-                           {kFolders, folders},
-                           {kJobs, jobs}};
-    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+    QByteArray out = "{\"format\":" + QByteArray::number(kJobListFormat) + ",\"program\":";
+    appendJsonString(out, list.programVersion);
+    out += ",\"folders\":[" + folders + "],\"jobs\":[";
+    out += jobs;
+    out += "]}\n";
+    return out;
 }
 
 DecodedJobList decodeJobList(const QByteArray &bytes)

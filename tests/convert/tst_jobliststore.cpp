@@ -30,6 +30,10 @@ SavedJobList sampleList()
          {}},
         {QStringLiteral("/in/d.webm"), SavedState::Error, {}, {}},
         {QStringLiteral("/in/e.mov"), SavedState::Stopped, QStringLiteral("/other"), {}},
+        // Names as users have them: quotes, a backslash, a tab and a line
+        // break, an emoji, and a byte that is not UTF-8 (decodeFileName).
+        {QStringLiteral("/in/\"q\" \\ \t\n \U0001F600 ") + QChar(0xDCFF) + QStringLiteral(".mp4"),
+         SavedState::Running, QStringLiteral("/in/") + QChar(0xDC80), QStringLiteral("/o\"ut")},
     };
     return list;
 }
