@@ -208,15 +208,16 @@ private slots:
         scanner.enqueue({single, dir.path(), sub});
         QStringList taken;
         QStringList folders;
-        while (idle.isEmpty() || scanner.isBusy()) {
+        QElapsedTimer waited;
+        waited.start();
+        while (idle.isEmpty() && waited.elapsed() < 10000) {
             QString folder;
             const QStringList part = scanner.take(3, &folder);
             for (const QString &path : part) {
                 taken << path;
                 folders << folder;
             }
-            if (part.isEmpty() && !idle.wait(10000))
-                break;
+            QTest::qWait(part.isEmpty() ? 5 : 0);
         }
         const QStringList fromSub = {sub + QStringLiteral("/x.3gp"),
                                      sub + QStringLiteral("/sub/y.mkv")};
