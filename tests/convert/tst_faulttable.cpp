@@ -324,6 +324,48 @@ private slots:
         QCOMPARE(leftIn(dest.path()), QStringList());
     }
 
+    // SIGINT or SIGTERM ends the CLI promptly wherever the run stands, and
+    // nothing is left under a final name (nor hidden).
+    void interruptedCliLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<int>("signal");
+        const QString record = QStringLiteral("echo $$ > \"$(dirname \"$0\")/pid\"; ");
+        for (const int signal : {SIGINT, SIGTERM}) {
+            const QByteArray name = signal == SIGINT ? "SIGINT" : "SIGTERM";
+            QTest::newRow(QByteArray(name + " during the query").constData())
+                << record + QStringLiteral("exec sleep 60") << QString() << signal;
+            QTest::newRow(QByteArray(name + " to a silent encoder").constData())
+                << QString() << record + QStringLiteral("exec sleep 60") << signal;
+            QTest::newRow(QByteArray(name + " to a forking encoder").constData())
+                << QString()
+                << QStringLiteral("sleep 60 & echo $! > \"$(dirname \"$0\")/child\"; ") +
+                       record + QStringLiteral("printf x > \"$out\"; exec sleep 60")
+                << signal;
+        }
+    }
+    void interruptedCliLeavesNothing()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, body);
+        QFETCH(int, signal);
+        QTemporaryDir bin;
+        QTemporaryDir dest;
+        QVERIFY(QFile::rename(standIn(bin, query, body), bin.filePath(QStringLiteral("ffmpeg"))));
+        CliRun run;
+        startCli(run, bin.path(), {QStringLiteral("--dest"), dest.path(), m_clip});
+        QTRY_VERIFY_WITH_TIMEOUT(pidIn(bin.filePath(QStringLiteral("pid"))) > 0, 10000);
+        ::kill(pid_t(run.process.processId()), signal);
+        // Well before the query's own ten seconds run out.
+        QVERIFY(run.process.waitForFinished(5000));
+        QCOMPARE(run.process.exitCode(), 1);
+        QVERIFY(!alive(pidIn(bin.filePath(QStringLiteral("pid")))));
+        if (QFile::exists(bin.filePath(QStringLiteral("child"))))
+            QTRY_VERIFY_WITH_TIMEOUT(!alive(pidIn(bin.filePath(QStringLiteral("child")))), 5000);
+        QCOMPARE(leftIn(dest.path()), QStringList());
+    }
+
     // A destination that cannot be made (longer than a path may be) leaves
     // none of the folders made on the way, in the window's run and the CLI's.
     void unmakeableDestinationLeavesNoFolders_data()
