@@ -28,9 +28,9 @@ void print(FILE *stream, const QString &text, bool flush = true)
 {
     const QByteArray bytes = text.toUtf8();
     errno = 0;
-    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) ==
-                             size_t(bytes.size()) &&
-                         (!flush || std::fflush(stream) == 0);
+    const bool written =
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size()) &&
+        (!flush || std::fflush(stream) == 0);
     if (!written && stream == stdout && reportError == 0)
         reportError = errno != 0 ? errno : EIO;
 }
@@ -45,8 +45,8 @@ int withReportChecked(int code)
         reportError = EIO;
     if (reportError == 0)
         return code;
-    print(stderr, QStringLiteral("ambrell-cli: write error: ") + Platform::errorText(reportError) +
-                      u'\n');
+    print(stderr,
+          QStringLiteral("ambrell-cli: write error: ") + Platform::errorText(reportError) + u'\n');
     return 1;
 }
 

@@ -317,8 +317,8 @@ void BatchRun::onEncoderEnded(quint64 id, bool started)
     QString reason;
     if (entry->hung)
         reason = QStringLiteral("The encoder stopped responding.\n");
-    const bool ok = !entry->hung && completeEntryOutput(entry->partial, verdict.cleanExit,
-                                                        reason, entry->output);
+    const bool ok = !entry->hung &&
+                    completeEntryOutput(entry->partial, verdict.cleanExit, reason, entry->output);
     entry->log.append(reason);
     emit logAppended(id, reason);
     endEntry(id, ok ? QStringLiteral("OK") : QStringLiteral("Error"));

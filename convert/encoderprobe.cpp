@@ -23,7 +23,7 @@ constexpr int kMostCachedPrograms = 32;
 
 QMutex cacheLock;
 QHash<QString, QStringList> memory; // keyed by cacheKey()
-QMutex fileLock; // one read-merge-write of the file at a time
+QMutex fileLock;                    // one read-merge-write of the file at a time
 
 QString absolute(const QString &program)
 {

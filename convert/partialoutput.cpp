@@ -194,8 +194,8 @@ QString PartialOutput::moveSegments(Platform::FileSync &sync, const QString &fol
 QString PartialOutput::takeNextBase(const QStringList &segments)
 {
     QString error;
-    const QString wanted = m_reservation.wanted.isEmpty() ? m_reservation.path
-                                                          : m_reservation.wanted;
+    const QString wanted =
+        m_reservation.wanted.isEmpty() ? m_reservation.path : m_reservation.wanted;
     auto next = reserveOutputName(wanted, error, m_reservation.suffix + 1);
     if (!next)
         return error;
@@ -229,8 +229,8 @@ QString PartialOutput::takeNextBase(const QStringList &segments)
             line = QFile::encodeName(renamed.value(name));
     }
     QFile out(encoderPath());
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
-        out.write(lines.join('\n')) < 0 || !out.flush())
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) || out.write(lines.join('\n')) < 0 ||
+        !out.flush())
         return errorOf(EIO, encoderPath());
     out.close();
     QFile::remove(oldPlaylist);

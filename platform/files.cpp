@@ -40,8 +40,7 @@ QString makeFolders(const QString &path, QStringList *created)
     // Parents first, then this one; a folder made meanwhile by someone else is fine.
     const qsizetype slash = bytes.lastIndexOf('/');
     if (slash > 0) {
-        const QString parentError =
-            makeFolders(QFile::decodeName(bytes.left(slash)), created);
+        const QString parentError = makeFolders(QFile::decodeName(bytes.left(slash)), created);
         if (!parentError.isEmpty())
             return parentError;
     }

@@ -26,8 +26,7 @@ public:
         connect(&m_process, &QProcess::readyReadStandardOutput, this,
                 &LaunchedProcess::outputReady);
         connect(&m_process, &QProcess::readyReadStandardError, this, &LaunchedProcess::outputReady);
-        connect(&m_process, &QProcess::started, this,
-                [this] { m_group = m_process.processId(); });
+        connect(&m_process, &QProcess::started, this, [this] { m_group = m_process.processId(); });
         // Whatever the child left running ends with it, however it ended.
         connect(&m_process, &QProcess::finished, this, [this] {
             signalGroup(std::exchange(m_group, 0), SIGKILL);

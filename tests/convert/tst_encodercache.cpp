@@ -114,9 +114,10 @@ private slots:
         QDir().mkpath(box.path(QStringLiteral("bin")));
         Fixtures::writeScript(
             box.path(QStringLiteral("bin/ffmpeg")),
-            QStringLiteral("if [ \"$1\" = -hide_banner ]; then\n"
-                           "  head -c 400000 /dev/zero | tr '\\0' x\n"
-                           "  printf '\\n V....D libopenh264          the encoder\\n'; exit 0; fi\n"));
+            QStringLiteral(
+                "if [ \"$1\" = -hide_banner ]; then\n"
+                "  head -c 400000 /dev/zero | tr '\\0' x\n"
+                "  printf '\\n V....D libopenh264          the encoder\\n'; exit 0; fi\n"));
         QVERIFY(box.dryRun({}).contains(QStringLiteral("-vcodec libx264")));
         QVERIFY(!QFileInfo::exists(box.cacheFile()));
     }

@@ -144,9 +144,9 @@ private slots:
                                   "#EXTINF:2.0,\na (2)_2.ts\n#EXT-X-ENDLIST\n");
         QCOMPARE(readFile(dest.filePath(QStringLiteral("a (2)_1.ts"))), QByteArray("segment 1"));
         QCOMPARE(leftIn(dest.path()),
-                 (QStringList{QStringLiteral("a (2).m3u8"),
-                              QStringLiteral("a (2)_0.ts"), QStringLiteral("a (2)_1.ts"),
-                              QStringLiteral("a (2)_2.ts"), QStringLiteral("a_1.ts")}));
+                 (QStringList{QStringLiteral("a (2).m3u8"), QStringLiteral("a (2)_0.ts"),
+                              QStringLiteral("a (2)_1.ts"), QStringLiteral("a (2)_2.ts"),
+                              QStringLiteral("a_1.ts")}));
     }
 
     // The same with the real encoder, end to end: an "OK" file of another
@@ -180,9 +180,9 @@ private slots:
         QTemporaryDir dest;
         Harness h;
         const QString pidFile = dest.filePath(QStringLiteral("pid"));
-        h.run.setEncoderProgram(
-            standIn(dest, {}, QStringLiteral("printf x > \"$out\"; echo $$ > '%1'; exec sleep 60")
-                                  .arg(pidFile)));
+        h.run.setEncoderProgram(standIn(
+            dest, {},
+            QStringLiteral("printf x > \"$out\"; echo $$ > '%1'; exec sleep 60").arg(pidFile)));
         h.settings = {dest.path(), Profile::M3u8, true, true};
         h.jobs.index.add(dest.filePath(QStringLiteral("a.mkv")));
         QSignalSpy done(&h.run, &BatchRun::runFinished);
@@ -300,12 +300,12 @@ private slots:
         const QString childFile = dest.filePath(QStringLiteral("child"));
         const QString pidFile = dest.filePath(QStringLiteral("pid"));
         auto h = std::make_unique<Harness>();
-        h->run.setEncoderProgram(standIn(
-            dest, {},
-            QStringLiteral("sleep 60 & echo $! > '%1'; echo $$ > '%2'; %3")
-                .arg(childFile, pidFile,
-                     end == QLatin1String("fail") ? QStringLiteral("exit 1")
-                                                  : QStringLiteral("exec sleep 60"))));
+        h->run.setEncoderProgram(
+            standIn(dest, {},
+                    QStringLiteral("sleep 60 & echo $! > '%1'; echo $$ > '%2'; %3")
+                        .arg(childFile, pidFile,
+                             end == QLatin1String("fail") ? QStringLiteral("exit 1")
+                                                          : QStringLiteral("exec sleep 60"))));
         h->settings = {dest.path(), Profile::Webm, true, false};
         h->jobs.index.add(dest.filePath(QStringLiteral("a.mkv")));
         QSignalSpy done(&h->run, &BatchRun::runFinished);
@@ -340,8 +340,8 @@ private slots:
                 << QString() << record + QStringLiteral("exec sleep 60") << signal;
             QTest::newRow(QByteArray(name + " to a forking encoder").constData())
                 << QString()
-                << QStringLiteral("sleep 60 & echo $! > \"$(dirname \"$0\")/child\"; ") +
-                       record + QStringLiteral("printf x > \"$out\"; exec sleep 60")
+                << QStringLiteral("sleep 60 & echo $! > \"$(dirname \"$0\")/child\"; ") + record +
+                       QStringLiteral("printf x > \"$out\"; exec sleep 60")
                 << signal;
         }
     }
@@ -405,8 +405,8 @@ private slots:
     void unwritableReportFails_data()
     {
         QTest::addColumn<QStringList>("options");
-        QTest::newRow("conversion") << QStringList{QStringLiteral("--profile"),
-                                                   QStringLiteral("mp3")};
+        QTest::newRow("conversion")
+            << QStringList{QStringLiteral("--profile"), QStringLiteral("mp3")};
         QTest::newRow("dry run") << QStringList{QStringLiteral("--dry-run")};
         QTest::newRow("help") << QStringList{QStringLiteral("--help")};
     }
@@ -419,8 +419,7 @@ private slots:
         startCli(run, {}, options + QStringList{QStringLiteral("--dest"), dest.path(), m_clip});
         QVERIFY(run.process.waitForFinished(60000));
         QCOMPARE(run.process.exitCode(), 1);
-        QCOMPARE(run.err(),
-                 QStringLiteral("ambrell-cli: write error: No space left on device\n"));
+        QCOMPARE(run.err(), QStringLiteral("ambrell-cli: write error: No space left on device\n"));
     }
 
     // Every entry is one line of the report and of a dry run, whatever its

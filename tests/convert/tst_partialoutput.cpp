@@ -206,15 +206,14 @@ private slots:
             QVERIFY(writeFile(lockPath + QStringLiteral(".d/clip_1.ts"), "half"));
             QVERIFY(writeFile(dest.filePath(QStringLiteral("clip_0.ts")), "moved"));
             // What the run recorded before it moved the segment out.
-            QVERIFY(writeFile(lockPath,
-                              "reservation " +
-                                  QByteArray::number(Platform::identityOf(reserved).inode, 16) +
-                                  "\nsegment " +
-                                  QByteArray::number(
-                                      Platform::identityOf(dest.filePath(QStringLiteral("clip_0.ts")))
-                                          .inode,
-                                      16) +
-                                  " clip_0.ts\n"));
+            QVERIFY(writeFile(
+                lockPath,
+                "reservation " + QByteArray::number(Platform::identityOf(reserved).inode, 16) +
+                    "\nsegment " +
+                    QByteArray::number(
+                        Platform::identityOf(dest.filePath(QStringLiteral("clip_0.ts"))).inode,
+                        16) +
+                    " clip_0.ts\n"));
         }
         QVERIFY(QFile::exists(lockPath));
         Platform::FileLock liveLock;
