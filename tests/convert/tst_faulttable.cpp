@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/stat.h>
 
@@ -147,6 +148,41 @@ private slots:
                  (QStringList{QStringLiteral("a (2).m3u8"), QStringLiteral("a (2)_0.ts"),
                               QStringLiteral("a (2)_1.ts"), QStringLiteral("a (2)_2.ts"),
                               QStringLiteral("a_1.ts")}));
+    }
+
+    // A run that dies once the playlist's segments are out, under a base it
+    // moved on to: the next run removes those segments and that name, by
+    // what the run recorded, and nothing of anyone else's.
+    void deadPlaylistThatMovedOnIsCleaned()
+    {
+        struct DyingSync : Platform::FileSync
+        {
+            Platform::FileSync &real = Platform::systemFileSync();
+            int syncFile(const QString &path) override { return real.syncFile(path); }
+            int rename(const QString &, const QString &) override { return EIO; }
+            int renameNoReplace(const QString &from, const QString &to) override
+            {
+                return real.renameNoReplace(from, to);
+            }
+            int syncFolder(const QString &path) override { return real.syncFolder(path); }
+        } dying;
+        QTemporaryDir dest;
+        QString error;
+        const auto reservation = reserveOutputName(dest.filePath(QStringLiteral("a.m3u8")), error);
+        QVERIFY2(reservation, qPrintable(error));
+        auto partial = PartialOutput::create(*reservation, error);
+        QVERIFY2(partial, qPrintable(error));
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(writeFile(
+                partial->segmentPattern().replace(QStringLiteral("%d"), QString::number(i)), "s"));
+        QVERIFY(writeFile(partial->encoderPath(), "#EXTM3U\na_0.ts\na_1.ts\n"));
+        QVERIFY(writeFile(dest.filePath(QStringLiteral("a_1.ts")), "mine"));
+        QVERIFY(!partial->commit(dying).isEmpty());
+        QVERIFY(QFile::exists(dest.filePath(QStringLiteral("a (2)_0.ts"))));
+        partial.reset(); // dies: the lock goes, the files stay
+        QCOMPARE(removeDeadPartialOutputs(dest.path()).size(), 1);
+        QCOMPARE(leftIn(dest.path()), QStringList{QStringLiteral("a_1.ts")});
+        QCOMPARE(readFile(dest.filePath(QStringLiteral("a_1.ts"))), QByteArray("mine"));
     }
 
     // The same with the real encoder, end to end: an "OK" file of another
