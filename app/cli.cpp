@@ -15,17 +15,39 @@
 #include <QSet>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace {
+
+// The first error writing the report (standard output), as an errno.
+int reportError = 0;
 
 // Report lines are flushed at once, for whoever reads them as they come.
 void print(FILE *stream, const QString &text, bool flush = true)
 {
     const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    if (flush)
-        std::fflush(stream);
+    errno = 0;
+    const bool written =
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size()) &&
+        (!flush || std::fflush(stream) == 0);
+    if (!written && stream == stdout && reportError == 0)
+        reportError = errno != 0 ? errno : EIO;
+}
+
+// A report that did not reach its reader is a failure, as in coreutils: the
+// last buffered bytes are flushed and any error of the whole report counts.
+int withReportChecked(int code)
+{
+    if (std::fflush(stdout) != 0 && reportError == 0)
+        reportError = errno != 0 ? errno : EIO;
+    if (reportError == 0 && std::ferror(stdout))
+        reportError = EIO;
+    if (reportError == 0)
+        return code;
+    print(stderr,
+          QStringLiteral("ambrell-cli: write error: ") + Platform::errorText(reportError) + u'\n');
+    return 1;
 }
 
 int usageError(const QString &message)
@@ -37,7 +59,7 @@ int usageError(const QString &message)
 
 } // namespace
 
-int main(int argc, char **argv)
+int runCli(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     Platform::ignoreBrokenPipe();
@@ -194,8 +216,9 @@ int main(int argc, char **argv)
                          showLine();
                      });
     QObject::connect(&run, &BatchRun::entryCommand, &app, [&](quint64, const QString &command) {
+        // One command, one line, whatever the names hold.
         if (options->dryRun)
-            print(stdout, command + u'\n', false);
+            print(stdout, escapeControls(command) + u'\n', false);
     });
     QSet<quint64> reported;
     QObject::connect(
@@ -242,4 +265,9 @@ int main(int argc, char **argv)
     if (!run.start())
         return 1;
     return app.exec();
+}
+
+int main(int argc, char **argv)
+{
+    return withReportChecked(runCli(argc, argv));
 }

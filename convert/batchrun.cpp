@@ -3,6 +3,7 @@
 #include "convert/encodercommand.h"
 #include "convert/encoderexit.h"
 #include "convert/entryoutput.h"
+#include "convert/inputcheck.h"
 #include "convert/openh264support.h"
 #include "convert/outputnaming.h"
 #include "platform/files.h"
@@ -41,6 +42,8 @@ struct BatchRun::Entry
     QPointer<Platform::LaunchedProcess> process;
     QStringDecoder decoder{QStringDecoder::Utf8};
     ProgressTracker progress;
+    QTimer silence; // runs out when the encoder has said nothing for too long
+    bool hung = false;
 };
 
 BatchRun::BatchRun(JobSource &source, Hooks hooks, QObject *parent)
@@ -213,6 +216,8 @@ void BatchRun::launch(quint64 id)
     request.haveLibopenh264 = m_openH264->known().value_or(false);
     if (m_hooks.filterSource)
         request.filters = m_hooks.filterSource();
+    if (entry->error.isEmpty())
+        entry->error = refusedInputError(entry->input, request.filters.extraInput);
     const EncoderCommand command = buildEncoderCommand(m_encoder, request);
 
     entry->log.reset(command.text());
@@ -246,13 +251,31 @@ void BatchRun::launch(quint64 id)
             [this, id] { onEncoderEnded(id, true); });
     connect(process, &Platform::LaunchedProcess::failedToStart, this,
             [this, id] { onEncoderEnded(id, false); });
+    watchSilence(*entry);
+}
+
+void BatchRun::watchSilence(Entry &entry)
+{
+    entry.silence.setSingleShot(true);
+    entry.silence.setInterval(m_silenceLimit);
+    connect(&entry.silence, &QTimer::timeout, this, [this, id = entry.id] {
+        Entry *e = find(id);
+        if (!e || !e->process)
+            return;
+        e->hung = true;
+        e->process->kill();
+    });
+    entry.silence.start();
 }
 
 void BatchRun::onOutput(Entry &entry)
 {
     if (!entry.process)
         return;
-    const QString text = entry.decoder.decode(entry.process->readOutput());
+    const QByteArray bytes = entry.process->readOutput();
+    if (!bytes.isEmpty() && entry.silence.isActive())
+        entry.silence.start();
+    const QString text = entry.decoder.decode(bytes);
     if (text.isEmpty())
         return;
     entry.log.append(text);
@@ -274,6 +297,7 @@ void BatchRun::onEncoderEnded(quint64 id, bool started)
     Platform::LaunchedProcess *process = entry->process;
     if (started)
         onOutput(*entry);
+    entry->silence.stop();
     entry->process = nullptr;
     EncoderExit exit;
     exit.started = started;
@@ -300,7 +324,10 @@ void BatchRun::onEncoderEnded(quint64 id, bool started)
         return;
     }
     QString reason;
-    const bool ok = completeEntryOutput(entry->partial, verdict.cleanExit, reason);
+    if (entry->hung)
+        reason = QStringLiteral("The encoder stopped responding.\n");
+    const bool ok = !entry->hung &&
+                    completeEntryOutput(entry->partial, verdict.cleanExit, reason, entry->output);
     entry->log.append(reason);
     emit logAppended(id, reason);
     endEntry(id, ok ? QStringLiteral("OK") : QStringLiteral("Error"));
@@ -360,6 +387,7 @@ void BatchRun::stop()
     if (!m_running || m_stopRequested)
         return;
     m_stopRequested = true;
+    m_openH264->stop();
     for (const auto &entry : m_entries) {
         if (QPointer<Platform::LaunchedProcess> process = entry->process) {
             process->terminate();
@@ -377,6 +405,7 @@ void BatchRun::stopNow()
     if (!m_running)
         return;
     m_stopRequested = true;
+    m_openH264->stop();
     QList<QPointer<Platform::LaunchedProcess>> processes;
     for (const auto &entry : m_entries)
         if (entry->process)

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QStringDecoder>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,6 +32,10 @@ public:
     virtual void setStatus(quint64 id, const QString &status) = 0;
     virtual void clearStatuses() = 0;
 };
+
+// How long an encoder may say nothing at all before it counts as hung: the
+// real one reports twice a second.
+constexpr std::chrono::milliseconds kEncoderSilenceLimit = std::chrono::minutes(5);
 
 // The most encoders a run starts at once: a bound for a mistyped setting or
 // argument, far above any machine's processors.
@@ -79,6 +84,8 @@ public:
     QString encoderProgram() const { return m_encoder; }
     // When set, the commands are only shown (entryCommand), never run.
     void setDryRun(bool dryRun) { m_dryRun = dryRun; }
+    // For tests: how long an encoder may be silent (default kEncoderSilenceLimit).
+    void setSilenceLimit(std::chrono::milliseconds limit) { m_silenceLimit = limit; }
 
     // Starts a run; false when the list is empty, a run is going on, or the
     // destination folder is missing and cannot be created (cannotStart).
@@ -123,6 +130,7 @@ private:
     bool startNext(const RunSettings &settings);
     void launch(quint64 id);
     void onOutput(Entry &entry);
+    void watchSilence(Entry &entry);
     void onEncoderEnded(quint64 id, bool started);
     void endEntry(quint64 id, const QString &status);
     // Forgets the entry; unless it ended OK, what it wrote under its name goes too.
@@ -137,6 +145,7 @@ private:
     Platform::ProcessLauncher &m_launcher;
     QString m_encoder;
     bool m_dryRun = false;
+    std::chrono::milliseconds m_silenceLimit = kEncoderSilenceLimit;
     bool m_running = false;
     bool m_stopRequested = false;
     bool m_fillQueued = false;

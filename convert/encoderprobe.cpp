@@ -23,7 +23,7 @@ constexpr int kMostCachedPrograms = 32;
 
 QMutex cacheLock;
 QHash<QString, QStringList> memory; // keyed by cacheKey()
-QMutex fileLock; // one read-merge-write of the file at a time
+QMutex fileLock;                    // one read-merge-write of the file at a time
 
 QString absolute(const QString &program)
 {
@@ -47,10 +47,11 @@ QString memoryKey(const QString &path, const Platform::FileStamp &stamp)
 // The cache file's programs; anything unreadable or malformed is no cache.
 QJsonObject readCache()
 {
-    QFile file(EncoderProbe::cacheFile());
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file: a pipe or a device there would block the program.
+    const auto data = Platform::readRegularFile(EncoderProbe::cacheFile(), 1 << 20);
+    if (!data)
         return {};
-    const QJsonDocument doc = QJsonDocument::fromJson(file.read(1 << 20));
+    const QJsonDocument doc = QJsonDocument::fromJson(*data);
     const QJsonObject root = doc.object();
     if (root.value(QStringLiteral("version")).toInt() != 1)
         return {};
@@ -151,12 +152,18 @@ void EncoderProbe::start(const QString &program)
     const QString path = absolute(program);
     // Taken before the query, so an encoder replaced meanwhile is asked again next time.
     const Platform::FileStamp stamp = Platform::fileStamp(path);
+    m_answer.clear();
+    m_overlong = false;
     auto finish = [this, path, stamp](bool ran) {
+        if (ran)
+            takeOutput();
         const bool answered =
-            ran && m_process->exitStatus() == Platform::LaunchedProcess::ExitStatus::Normal &&
+            ran && !m_overlong &&
+            m_process->exitStatus() == Platform::LaunchedProcess::ExitStatus::Normal &&
             m_process->exitCode() == 0;
         const QStringList names =
-            answered ? encoderNames(QString::fromUtf8(m_process->readOutput())) : QStringList();
+            answered ? encoderNames(QString::fromUtf8(m_answer)) : QStringList();
+        m_answer.clear();
         if (answered && stamp.valid) {
             {
                 QMutexLocker locker(&cacheLock);
@@ -174,6 +181,7 @@ void EncoderProbe::start(const QString &program)
     };
     m_process = m_launcher.launch(
         program, {QStringLiteral("-hide_banner"), QStringLiteral("-encoders")}, {}, this);
+    connect(m_process, &Platform::LaunchedProcess::outputReady, this, &EncoderProbe::takeOutput);
     connect(m_process, &Platform::LaunchedProcess::finished, this, [finish] { finish(true); });
     connect(m_process, &Platform::LaunchedProcess::failedToStart, this, [this, finish] {
         if (m_process)
@@ -181,4 +189,31 @@ void EncoderProbe::start(const QString &program)
     });
     // An encoder that hangs on this question must not hold up the run.
     QTimer::singleShot(10000, m_process, [process = m_process] { process->kill(); });
+}
+
+void EncoderProbe::takeOutput()
+{
+    if (!m_process)
+        return;
+    // Read as it comes, so neither channel piles up in memory.
+    m_process->readErrorOutput();
+    const QByteArray chunk = m_process->readOutput();
+    if (m_overlong)
+        return;
+    if (m_answer.size() + chunk.size() > kMostAnswerBytes) {
+        m_overlong = true;
+        m_answer.clear();
+        m_process->kill();
+        return;
+    }
+    m_answer += chunk;
+}
+
+void EncoderProbe::stop()
+{
+    // Killed, so the wait is short; done() comes on the way.
+    if (m_process) {
+        m_process->kill();
+        m_process->waitForFinished(3000);
+    }
 }

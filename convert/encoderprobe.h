@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/boundedlog.h"
 #include "platform/processlauncher.h"
 
 #include <QObject>
@@ -34,11 +35,21 @@ public:
     static QString cacheFile();
     // Starts the query; emits done() (also when the encoder cannot run).
     void start(const QString &program);
+    // Ends the query at once; done() follows with no answer.
+    void stop();
+
+    // The most bytes of answer read: the encoder log's bound. A longer answer
+    // is no answer, whatever it lists.
+    static constexpr qsizetype kMostAnswerBytes = BoundedLog::kDefaultLimit;
 
 signals:
     void done(bool hasLibopenh264);
 
 private:
+    void takeOutput();
+
     Platform::ProcessLauncher &m_launcher;
     Platform::LaunchedProcess *m_process = nullptr;
+    QByteArray m_answer;
+    bool m_overlong = false;
 };

@@ -9,16 +9,28 @@ QString destinationFolderError(const QString &folder, const QString &reason)
         .arg(folder, reason);
 }
 
+QString makeDestination(const QString &folder)
+{
+    QStringList created;
+    const QString reason = Platform::makeFolders(folder, &created);
+    if (reason.isEmpty())
+        return {};
+    // A destination that cannot be made leaves no trace of the attempt.
+    Platform::removeCreatedFolders(created);
+    return destinationFolderError(folder, reason);
+}
+
 QString prepareDestination(const QString &folder, QStringList &removed)
 {
     // Out of the box the destination may not exist yet (no desktop folder).
-    if (const QString reason = Platform::makeFolders(folder); !reason.isEmpty())
-        return destinationFolderError(folder, reason);
+    if (const QString error = makeDestination(folder); !error.isEmpty())
+        return error;
     removed = removeDeadPartialOutputs(folder);
     return {};
 }
 
-bool completeEntryOutput(std::optional<PartialOutput> &partial, bool cleanExit, QString &reason)
+bool completeEntryOutput(std::optional<PartialOutput> &partial, bool cleanExit, QString &reason,
+                         QString &output)
 {
     if (!partial || !cleanExit || fileSizeOf(partial->encoderPath()) <= 0)
         return false;
@@ -26,6 +38,7 @@ bool completeEntryOutput(std::optional<PartialOutput> &partial, bool cleanExit, 
         reason = QStringLiteral("The output cannot be put in place: ") + error + u'\n';
         return false;
     }
+    output = partial->outputPath();
     partial.reset();
     return true;
 }
@@ -39,8 +52,8 @@ EntryOutput prepareEntryOutput(const QString &input, const QString &destination,
         out.error = QStringLiteral("The file name is not valid UTF-8: ") + escapeControls(input);
     } else if (dryRun) {
         out.path = uniqueFileName(out.path);
-    } else if (const QString reason = Platform::makeFolders(destination); !reason.isEmpty()) {
-        out.error = destinationFolderError(destination, reason);
+    } else if (const QString folderError = makeDestination(destination); !folderError.isEmpty()) {
+        out.error = folderError;
     } else {
         QString error;
         // Never the input's own name, even when the input has gone missing.

@@ -23,14 +23,20 @@ struct EntryOutput
 // The message for a destination folder that cannot be created.
 QString destinationFolderError(const QString &folder, const QString &reason);
 
+// Creates `folder` with its missing parents. Empty, or the message; on
+// failure the folders it made are removed again (those still empty).
+QString makeDestination(const QString &folder);
+
 // Creates the destination folder of a run and removes what runs that died
 // left in it (`removed`: lines for the log). Empty, or why the run cannot start.
 QString prepareDestination(const QString &folder, QStringList &removed);
 
 // Moves a complete output (the encoder ended cleanly and wrote something)
 // over its reserved name; false when there is none. `reason` is set when the
-// output was complete yet could not be put in place.
-bool completeEntryOutput(std::optional<PartialOutput> &partial, bool cleanExit, QString &reason);
+// output was complete yet could not be put in place; `output` becomes the
+// name it went to (a playlist may have had to move on to another).
+bool completeEntryOutput(std::optional<PartialOutput> &partial, bool cleanExit, QString &reason,
+                         QString &output);
 
 // Creates the destination folder and reserves the output's name; a dry run
 // only finds the name that would be used.

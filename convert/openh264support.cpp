@@ -30,6 +30,17 @@ void OpenH264Support::ask(const QString &encoder, quint64 waitingId,
     m_probe->start(encoder);
 }
 
+void OpenH264Support::stop()
+{
+    if (!m_probe)
+        return;
+    m_probe->disconnect(this);
+    m_probe->stop();
+    m_probe->deleteLater();
+    m_probe = nullptr;
+    release();
+}
+
 void OpenH264Support::release()
 {
     for (const quint64 id : std::exchange(m_waiting, {}))

@@ -28,6 +28,9 @@ public:
     // Calls `ready` with `waitingId`, and with every entry waiting beside it,
     // once the answer is known: at once when the cache has it.
     void ask(const QString &encoder, quint64 waitingId, std::function<void(quint64)> ready);
+    // Ends a query under way, for a run that stops: the waiting entries are
+    // called back at once, with no answer known.
+    void stop();
 
 private:
     void release();

@@ -1,6 +1,7 @@
 #include "convert/outputnaming.h"
 
 #include "platform/files.h"
+#include "platform/filesync.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -150,28 +151,33 @@ std::optional<OutputReservation> reserveOutputName(const QString &wanted, QStrin
         OutputReservation reservation;
         reservation.path = name;
         reservation.suffix = n;
+        reservation.wanted = wanted;
+        reservation.inode = Platform::identityOf(name).inode;
         if (playlist)
             reservation.segmentPattern = segmentPatternFor(name);
         return reservation;
     }
 }
 
-QStringList OutputReservation::files() const
+QStringList segmentsOf(const QString &playlistPath, const QStringList &names)
 {
-    QStringList list;
-    if (Platform::entryExists(path))
-        list << path;
-    if (segmentPattern.isEmpty())
-        return list;
-    const NameParts parts = partsOf(path);
-    const QStringList names =
-        QDir(parts.folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    const QString stem = segmentStemOf(playlistPath);
+    QStringList segments;
     for (const QString &name : names) {
         const auto match = segmentName().match(name);
-        if (match.hasMatch() && match.captured(1) == segmentStem(parts.base))
-            list << parts.folder + name;
+        if (match.hasMatch() && match.captured(1) == stem)
+            segments << name;
     }
-    return list;
+    return segments;
+}
+
+QStringList OutputReservation::files() const
+{
+    const Platform::FileIdentity id = Platform::identityOf(path);
+    // A reservation made elsewhere knows no inode; its name is all it has.
+    if (id.size >= 0 && (inode == 0 || id.inode == inode))
+        return {path};
+    return {};
 }
 
 void OutputReservation::removeFiles() const

@@ -19,6 +19,9 @@ QString resolveFolder(const QString &text, const QString &base);
 // pattern: "<base>_%d.ts", a "%" of the base written "%_".
 QString segmentPatternFor(const QString &playlistPath);
 bool isPlaylistPath(const QString &path);
+// The segment names in `names` that the playlist `playlistPath` owns by its
+// pattern: "<stem>_<n>.ts".
+QStringList segmentsOf(const QString &playlistPath, const QStringList &names);
 
 // `path`, or the first of "base (2).ext", "base (3).ext", … whose name is free:
 // nothing exists there (a folder or a dangling link counts), and for a
@@ -32,10 +35,13 @@ struct OutputReservation
     QString path;           // the output file (for M3U8, the playlist)
     QString segmentPattern; // for a playlist, the encoder's segment pattern
     qint64 suffix = 1;      // 1 for the name as wanted, n for "base (n).ext"
+    QString wanted = {};    // the name asked for, whose "(n)" this is
+    quint64 inode = 0;      // of the empty file made
 
-    // The reserved file and, for a playlist, every segment now beside it.
+    // The reserved file, while it is the one made for this reservation.
     QStringList files() const;
-    // Removes files(): what the entry wrote, since every name was free before.
+    // Removes files(). A playlist's segments are not looked for by name: a
+    // file of that name may be another entry's (see PartialOutput).
     void removeFiles() const;
 };
 

@@ -119,6 +119,8 @@ QString escapeControls(QStringView text)
             appendHex(out, u);
         else if (u >= 0x80 && u <= 0x9F)
             appendHex(out, 0xC2), appendHex(out, u);
+        else if (u == 0x2028 || u == 0x2029) // line and paragraph separators
+            appendHex(out, 0xE2), appendHex(out, 0x80), appendHex(out, 0xA8 + (u - 0x2028));
         else if (u >= 0xDC80 && u <= 0xDCFF)
             appendHex(out, u - 0xDC00);
         else if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate())

@@ -14,5 +14,7 @@ QByteArray encodeFileName(QStringView text);
 // name the file the user meant.
 bool isFaithfulFileName(QStringView text);
 // One line's worth of a name: "\\", "\t", "\n", other control characters and
-// undecodable bytes as "\xHH" (C1 controls by their UTF-8 bytes).
+// undecodable bytes as "\xHH" (C1 controls, and the line and paragraph
+// separators U+2028/U+2029 that some readers split lines at, by their UTF-8
+// bytes).
 QString escapeControls(QStringView text);

@@ -29,7 +29,7 @@ int createFileExclusively(const QString &path)
     return 0;
 }
 
-QString makeFolders(const QString &path)
+QString makeFolders(const QString &path, QStringList *created)
 {
     QByteArray bytes = QFile::encodeName(path);
     while (bytes.size() > 1 && bytes.endsWith('/'))
@@ -40,15 +40,58 @@ QString makeFolders(const QString &path)
     // Parents first, then this one; a folder made meanwhile by someone else is fine.
     const qsizetype slash = bytes.lastIndexOf('/');
     if (slash > 0) {
-        const QString parentError = makeFolders(QFile::decodeName(bytes.left(slash)));
+        const QString parentError = makeFolders(QFile::decodeName(bytes.left(slash)), created);
         if (!parentError.isEmpty())
             return parentError;
     }
-    if (::mkdir(bytes.constData(), 0777) != 0 && errno != EEXIST)
+    if (::mkdir(bytes.constData(), 0777) == 0) {
+        if (created)
+            *created << QFile::decodeName(bytes);
+    } else if (errno != EEXIST) {
         return errorText(errno);
+    }
     if (::stat(bytes.constData(), &info) != 0)
         return errorText(errno);
     return S_ISDIR(info.st_mode) ? QString() : errorText(ENOTDIR);
+}
+
+void removeCreatedFolders(const QStringList &created)
+{
+    // rmdir removes only an empty folder, so nothing anyone put there goes.
+    for (auto it = created.crbegin(); it != created.crend(); ++it)
+        ::rmdir(QFile::encodeName(*it).constData());
+}
+
+EntryKind kindOf(const QString &path)
+{
+    struct stat info;
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return EntryKind::Missing;
+    if (S_ISREG(info.st_mode))
+        return EntryKind::RegularFile;
+    return S_ISDIR(info.st_mode) ? EntryKind::Folder : EntryKind::Other;
+}
+
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 most)
+{
+    // Non-blocking, so a pipe put in the file's place cannot hold the open;
+    // the type is checked on what was opened, not on the name.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info;
+    std::optional<QByteArray> result;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= most) {
+        QByteArray data;
+        char buffer[65536];
+        ssize_t n = 0;
+        while (data.size() <= most && (n = ::read(fd, buffer, sizeof buffer)) > 0)
+            data.append(buffer, n);
+        if (n >= 0 && data.size() <= most)
+            result = std::move(data);
+    }
+    ::close(fd);
+    return result;
 }
 
 QString currentFolder(QString *reason)

@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace Platform {
@@ -14,8 +16,18 @@ bool entryExists(const QString &path);
 // never followed). Returns 0, or the errno (EEXIST when the name is taken).
 int createFileExclusively(const QString &path);
 // Creates the folder `path` with its missing parents. Empty on success,
-// otherwise the reason.
-QString makeFolders(const QString &path);
+// otherwise the reason. `created` gets each folder this call made, parents
+// first, also when it fails part way.
+QString makeFolders(const QString &path, QStringList *created = nullptr);
+// Removes the folders `created` (as makeFolders gave them), deepest first,
+// each only while it is empty; a folder someone filled meanwhile stays.
+void removeCreatedFolders(const QStringList &created);
+// What lies at `path`, links followed.
+enum class EntryKind { Missing, RegularFile, Folder, Other };
+EntryKind kindOf(const QString &path);
+// The whole file at `path` when it is a regular file of at most `most` bytes.
+// Anything else (a pipe, a device, a folder) is never waited on: nothing.
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 most);
 // The current folder; empty, with `reason` set, when it cannot be resolved
 // (deleted, or longer than PATH_MAX).
 QString currentFolder(QString *reason = nullptr);

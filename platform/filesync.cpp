@@ -32,6 +32,13 @@ public:
                    ? 0
                    : errno;
     }
+    int renameNoReplace(const QString &from, const QString &to) override
+    {
+        return ::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD,
+                           QFile::encodeName(to).constData(), RENAME_NOREPLACE) == 0
+                   ? 0
+                   : errno;
+    }
     int syncFolder(const QString &path) override
     {
         return syncPath(path.isEmpty() ? QStringLiteral("/") : path, O_RDONLY | O_DIRECTORY);

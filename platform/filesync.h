@@ -24,6 +24,9 @@ public:
     virtual int syncFile(const QString &path) = 0;
     // rename(2): replaces `to` in one step.
     virtual int rename(const QString &from, const QString &to) = 0;
+    // renameat2(2) with RENAME_NOREPLACE: EEXIST when `to` is taken, which
+    // then stays as it was.
+    virtual int renameNoReplace(const QString &from, const QString &to) = 0;
     virtual int syncFolder(const QString &path) = 0;
 };
 FileSync &systemFileSync();

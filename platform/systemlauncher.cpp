@@ -4,6 +4,9 @@
 
 #include <QProcess>
 
+#include <csignal>
+#include <utility>
+
 namespace Platform {
 
 namespace {
@@ -23,7 +26,12 @@ public:
         connect(&m_process, &QProcess::readyReadStandardOutput, this,
                 &LaunchedProcess::outputReady);
         connect(&m_process, &QProcess::readyReadStandardError, this, &LaunchedProcess::outputReady);
-        connect(&m_process, &QProcess::finished, this, &LaunchedProcess::finished);
+        connect(&m_process, &QProcess::started, this, [this] { m_group = m_process.processId(); });
+        // Whatever the child left running ends with it, however it ended.
+        connect(&m_process, &QProcess::finished, this, [this] {
+            signalGroup(std::exchange(m_group, 0), SIGKILL);
+            emit finished();
+        });
         connect(&m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
             if (error != QProcess::FailedToStart)
                 return;
@@ -34,6 +42,12 @@ public:
             else
                 emit failedToStart();
         });
+    }
+    ~SystemProcess() override
+    {
+        // QProcess would kill the head only, and its children would live on.
+        if (m_process.state() != QProcess::NotRunning)
+            signalGroup(m_process, SIGKILL);
     }
     Q_DISABLE_COPY_MOVE(SystemProcess)
 
@@ -46,8 +60,8 @@ public:
 
     QByteArray readOutput() override { return m_process.readAllStandardOutput(); }
     QByteArray readErrorOutput() override { return m_process.readAllStandardError(); }
-    void terminate() override { m_process.terminate(); }
-    void kill() override { m_process.kill(); }
+    void terminate() override { signalGroup(m_process, SIGTERM); }
+    void kill() override { signalGroup(m_process, SIGKILL); }
     bool waitForFinished(int msecs) override { return m_process.waitForFinished(msecs); }
     int exitCode() const override { return m_process.exitCode(); }
     ExitStatus exitStatus() const override
@@ -60,6 +74,7 @@ public:
 private:
     QProcess m_process;
     bool m_starting = false;
+    qint64 m_group = 0; // the child's process group, while it may have members
 };
 
 } // namespace

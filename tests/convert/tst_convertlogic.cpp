@@ -394,7 +394,10 @@ private slots:
         QCOMPARE(error, QStringLiteral("No such file or directory"));
     }
 
-    void playlistFilesRemovedTogether()
+    // Files named like the playlist's segments may be another entry's or
+    // run's ("a_1.webm" made "a_1.ts"): removing a reservation takes only the
+    // file it made.
+    void playlistRemovalLeavesSegmentNamesAlone()
     {
         QTemporaryDir dir;
         QString error;
@@ -402,10 +405,14 @@ private slots:
         QVERIFY(r);
         for (const char *name : {"a_0.ts", "a_1.ts", "a_12.ts", "a_x.ts", "a_1_2.ts", "b_0.ts"})
             QFile(dir.filePath(QLatin1String(name))).open(QIODevice::WriteOnly);
+        QCOMPARE(segmentsOf(r->path, QDir(dir.path()).entryList(QDir::Files, QDir::Name)),
+                 (QStringList{QStringLiteral("a_0.ts"), QStringLiteral("a_1.ts"),
+                              QStringLiteral("a_12.ts")}));
         r->removeFiles();
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
-                 (QStringList{QStringLiteral("a_1_2.ts"), QStringLiteral("a_x.ts"),
-                              QStringLiteral("b_0.ts")}));
+                 (QStringList{QStringLiteral("a_0.ts"), QStringLiteral("a_1.ts"),
+                              QStringLiteral("a_12.ts"), QStringLiteral("a_1_2.ts"),
+                              QStringLiteral("a_x.ts"), QStringLiteral("b_0.ts")}));
     }
 
     void resolveFolders_data()

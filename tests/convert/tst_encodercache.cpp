@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Sandbox
@@ -100,6 +102,37 @@ private slots:
         QFile again(box.cacheFile());
         QVERIFY(again.open(QIODevice::ReadOnly));
         QVERIFY(QJsonDocument::fromJson(again.readAll()).isObject());
+        QVERIFY(box.dryRun({}).contains(QStringLiteral("-vcodec libopenh264")));
+        QCOMPARE(box.timesAsked(), 1);
+    }
+
+    // An answer past the bound is no answer, however it ends: the H.264
+    // route falls back as when the query fails, and nothing is kept.
+    void overlongAnswerIsIgnored()
+    {
+        Sandbox box;
+        QDir().mkpath(box.path(QStringLiteral("bin")));
+        Fixtures::writeScript(
+            box.path(QStringLiteral("bin/ffmpeg")),
+            QStringLiteral(
+                "if [ \"$1\" = -hide_banner ]; then\n"
+                "  head -c 400000 /dev/zero | tr '\\0' x\n"
+                "  printf '\\n V....D libopenh264          the encoder\\n'; exit 0; fi\n"));
+        QVERIFY(box.dryRun({}).contains(QStringLiteral("-vcodec libx264")));
+        QVERIFY(!QFileInfo::exists(box.cacheFile()));
+    }
+
+    // A pipe where the cache belongs is never opened for a wait: ignored,
+    // and replaced by the file.
+    void cacheThatIsNotAFileIsReplaced()
+    {
+        Sandbox box;
+        box.writeEncoder(QStringLiteral("libopenh264"));
+        QVERIFY(QDir().mkpath(QFileInfo(box.cacheFile()).path()));
+        QCOMPARE(::mkfifo(QFile::encodeName(box.cacheFile()).constData(), 0600), 0);
+        QVERIFY(box.dryRun({}).contains(QStringLiteral("-vcodec libopenh264")));
+        QCOMPARE(box.timesAsked(), 1);
+        QVERIFY(QFileInfo(box.cacheFile()).isFile());
         QVERIFY(box.dryRun({}).contains(QStringLiteral("-vcodec libopenh264")));
         QCOMPARE(box.timesAsked(), 1);
     }

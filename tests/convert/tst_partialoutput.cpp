@@ -30,6 +30,11 @@ public:
         steps << QStringLiteral("rename ") + from + QStringLiteral(" > ") + to;
         return Platform::systemFileSync().rename(from, to);
     }
+    int renameNoReplace(const QString &from, const QString &to) override
+    {
+        steps << QStringLiteral("rename ") + from + QStringLiteral(" > ") + to;
+        return Platform::systemFileSync().renameNoReplace(from, to);
+    }
     int syncFolder(const QString &path) override
     {
         steps << QStringLiteral("folder ") + path;
@@ -200,6 +205,15 @@ private slots:
             QVERIFY(writeFile(lockPath + QStringLiteral(".d/clip.m3u8"), "half"));
             QVERIFY(writeFile(lockPath + QStringLiteral(".d/clip_1.ts"), "half"));
             QVERIFY(writeFile(dest.filePath(QStringLiteral("clip_0.ts")), "moved"));
+            // What the run recorded before it moved the segment out.
+            QVERIFY(writeFile(
+                lockPath,
+                "reservation " + QByteArray::number(Platform::identityOf(reserved).inode, 16) +
+                    "\nsegment " +
+                    QByteArray::number(
+                        Platform::identityOf(dest.filePath(QStringLiteral("clip_0.ts"))).inode,
+                        16) +
+                    " clip_0.ts\n"));
         }
         QVERIFY(QFile::exists(lockPath));
         Platform::FileLock liveLock;
