@@ -3,11 +3,13 @@
 #include "online/helpers.h"
 #include "online/settingsstore.h"
 #include "online/updatecheck.h"
+#include "platform/applicationservice.h"
 #include "platform/programpaths.h"
 #include "platform/terminal.h"
 #include "ui/feedbackdialog.h"
 #include "ui/fonts.h"
 #include "ui/mainwindow.h"
+#include "singlewindow.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -17,12 +19,16 @@
 
 int main(int argc, char **argv)
 {
+    // Taken before the display connection, which consumes them.
+    const QVariantMap launch = Platform::launchPlatformData();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ambrell"));
     // Docks and task switchers group the window with its launcher by this.
     QGuiApplication::setDesktopFileName(InstallPaths::appId());
     QApplication::setFont(baseFont(11));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/ambrell.svg")));
+    if (SingleWindow::handedOver(QApplication::arguments().mid(1), launch))
+        return 0;
     const LoadedIdentity identity = loadIdentity(Platform::programFile());
     MainWindow window(identity);
     // The per-user store, keyed by the program's title; the update check
@@ -36,6 +42,7 @@ int main(int argc, char **argv)
     }
     window.show();
     window.addCommandLineFiles(QApplication::arguments().mid(1));
+    SingleWindow::serve(window);
     Platform::onInterrupt([&window] { window.quitWithoutAsking(); });
     const int rc = QApplication::exec();
     // The update check, and a feedback post whose window was closed, are

@@ -338,6 +338,7 @@ void MainWindow::quitWithoutAsking()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (m_run->isRunning() && m_quitting) {
+        m_monitor->windowClosing();
         m_run->stopNow();
     } else if (m_run->isRunning()) {
         const auto answer = QMessageBox::question(
@@ -347,6 +348,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         }
+        m_monitor->windowClosing();
         m_run->stopNow();
     }
     m_memory.save(currentOptions());
