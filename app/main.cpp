@@ -6,10 +6,10 @@
 #include "platform/applicationservice.h"
 #include "platform/programpaths.h"
 #include "platform/terminal.h"
+#include "singlewindow.h"
 #include "ui/feedbackdialog.h"
 #include "ui/fonts.h"
 #include "ui/mainwindow.h"
-#include "singlewindow.h"
 
 #include <QApplication>
 #include <QScreen>

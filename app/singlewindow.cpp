@@ -28,12 +28,12 @@ bool serve(MainWindow &window)
     };
     QObject::connect(service, &Platform::ApplicationService::activateRequested, &window,
                      bringToFront);
-    QObject::connect(service, &Platform::ApplicationService::openRequested, &window,
-                     [&window, bringToFront](const QStringList &uris,
-                                             const QVariantMap &platformData) {
-                         window.addCommandLineFiles(uris);
-                         bringToFront(platformData);
-                     });
+    QObject::connect(
+        service, &Platform::ApplicationService::openRequested, &window,
+        [&window, bringToFront](const QStringList &uris, const QVariantMap &platformData) {
+            window.addCommandLineFiles(uris);
+            bringToFront(platformData);
+        });
     if (service->registerOnSessionBus())
         return true;
     delete service;

@@ -52,10 +52,10 @@ private:
 QVariantMap launchPlatformData();
 
 enum class HandOver {
-    Done,       // the running program took the files
-    NoBus,      // no session bus
+    Done,        // the running program took the files
+    NoBus,       // no session bus
     NoneRunning, // nobody holds the name
-    NoAnswer,   // a holder that failed or did not reply in time
+    NoAnswer,    // a holder that failed or did not reply in time
 };
 
 // Hands `uris` (Activate when empty) to the program already running under

@@ -74,7 +74,8 @@ void DesktopNotifier::onActionInvoked(uint id, const QString &action)
     if (id == m_lastId)
         emitAction(action);
     else if (m_waitingForId)
-        m_earlyClicks << qMakePair(id, action); // the bus may hand over the click before Notify's reply
+        m_earlyClicks << qMakePair(id,
+                                   action); // the bus may hand over the click before Notify's reply
 }
 
 void DesktopNotifier::emitAction(const QString &key)

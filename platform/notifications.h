@@ -2,8 +2,8 @@
 
 #include <QImage>
 #include <QList>
-#include <QPair>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 

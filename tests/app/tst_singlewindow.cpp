@@ -57,8 +57,7 @@ class TestSingleWindow : public QObject
     {
         // Waits with the event loop running: this process may be the window
         // the other one talks to.
-        QTest::qWaitFor([&program] { return program.state() == QProcess::NotRunning; },
-                        timeoutMs);
+        QTest::qWaitFor([&program] { return program.state() == QProcess::NotRunning; }, timeoutMs);
         return program.state() == QProcess::NotRunning &&
                program.exitStatus() == QProcess::NormalExit;
     }
@@ -79,9 +78,12 @@ private slots:
     {
         QTest::addColumn<QString>("appId");
         QTest::addColumn<QString>("path");
-        QTest::newRow("plain") << "example.norvelt.Ambrell" << "/example/norvelt/Ambrell";
-        QTest::newRow("dash") << "uk.co.my-site.Ambrell" << "/uk/co/my_site/Ambrell";
-        QTest::newRow("digits") << "_1._0._0._127.Ambrell" << "/_1/_0/_0/_127/Ambrell";
+        QTest::newRow("plain") << "example.norvelt.Ambrell"
+                               << "/example/norvelt/Ambrell";
+        QTest::newRow("dash") << "uk.co.my-site.Ambrell"
+                              << "/uk/co/my_site/Ambrell";
+        QTest::newRow("digits") << "_1._0._0._127.Ambrell"
+                                << "/_1/_0/_0/_127/Ambrell";
     }
     void objectPathFollowsTheAppId()
     {

@@ -1,13 +1,13 @@
 #!/bin/sh
 # Runs a command under a headless Weston of its own, with QT_QPA_PLATFORM set
 # to wayland: a private runtime folder and socket, so nothing reaches the
-# compositor of whoever runs it. SHOTS_DIR, when set, gets Weston's
-# screenshot tool enabled (--debug).
+# compositor of whoever runs it. WESTON_SCREENSHOTS=1 renders for real and
+# lets weston-screenshooter take pictures (--use-pixman --debug).
 set -u
 runtime=$(mktemp -d)
 socket="ambrell-test-$$"
 debug=""
-[ -n "${SHOTS_DIR:-}" ] && debug="--debug"
+[ -n "${WESTON_SCREENSHOTS:-}" ] && debug="--use-pixman --debug"
 XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --socket="$socket" \
     --width=1280 --height=800 --idle-time=0 $debug --log="$runtime/weston.log" &
 weston=$!
