@@ -79,6 +79,11 @@ bool activateOnX11(QWindow *window, const QString &startupId)
     if (!screen || active == XCB_ATOM_NONE)
         return false;
     endLaunchFeedback(connection, id, screen->root, startupId);
+    const quint32 launchTime = startupIdTime(startupId);
+    if (launchTime == 0) {
+        xcb_flush(connection);
+        return false; // no time of its own: Qt's request, with its last input time
+    }
     // Source 1 (an application) with the launch's own time: the window
     // manager weighs that time against the user's last input elsewhere.
     xcb_client_message_event_t event{};
@@ -87,7 +92,7 @@ bool activateOnX11(QWindow *window, const QString &startupId)
     event.window = id;
     event.type = active;
     event.data.data32[0] = 1;
-    event.data.data32[1] = startupIdTime(startupId);
+    event.data.data32[1] = launchTime;
     event.data.data32[2] = 0;
     xcb_send_event(connection, 0, screen->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
