@@ -42,8 +42,10 @@ int main(int argc, char **argv)
     }
     window.show();
     window.addCommandLineFiles(QApplication::arguments().mid(1));
-    SingleWindow::serve(window);
     Platform::onInterrupt([&window] { window.quitWithoutAsking(); });
+    // Last: once the name is held, launchers and later starts count on the
+    // window being whole.
+    SingleWindow::serve(window);
     const int rc = QApplication::exec();
     // The update check, and a feedback post whose window was closed, are
     // never waited for: end the process around them.

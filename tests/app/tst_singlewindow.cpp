@@ -142,7 +142,7 @@ private slots:
         second.setProcessEnvironment(env);
         second.setWorkingDirectory(QDir(m_dir.path()).canonicalPath());
         second.start(QStringLiteral(AMBRELL_BIN), arguments);
-        QVERIFY(finished(second));
+        QVERIFY2(finished(second), second.readAllStandardError().constData());
         QCOMPARE(second.exitCode(), 0);
         QTRY_COMPARE(WindowRows::listed(window), listed);
         QTRY_VERIFY(window.isActiveWindow());
@@ -184,7 +184,7 @@ private slots:
         if (holder == QLatin1String("none")) // and it serves the next start
             QTRY_COMPARE(nameOwnerPid(), uint(program.processId()));
         ::kill(pid_t(program.processId()), SIGTERM);
-        QVERIFY(finished(program));
+        QVERIFY2(finished(program), program.readAllStandardError().constData());
         QCOMPARE(program.exitCode(), 0);
         if (holder == QLatin1String("silent")) {
             bus.unregisterService(InstallPaths::appId());
@@ -209,11 +209,11 @@ private slots:
         second.setProcessEnvironment(env);
         second.setWorkingDirectory(m_dir.path());
         second.start(QStringLiteral(AMBRELL_BIN), {QStringLiteral("a.mp4")});
-        QVERIFY(finished(second));
+        QVERIFY2(finished(second), second.readAllStandardError().constData());
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(first.state(), QProcess::Running);
         ::kill(pid_t(first.processId()), SIGTERM);
-        QVERIFY(finished(first));
+        QVERIFY2(finished(first), first.readAllStandardError().constData());
         QCOMPARE(first.exitCode(), 0);
     }
 };
