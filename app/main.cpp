@@ -3,8 +3,10 @@
 #include "online/helpers.h"
 #include "online/settingsstore.h"
 #include "online/updatecheck.h"
+#include "platform/applicationservice.h"
 #include "platform/programpaths.h"
 #include "platform/terminal.h"
+#include "singlewindow.h"
 #include "ui/feedbackdialog.h"
 #include "ui/fonts.h"
 #include "ui/mainwindow.h"
@@ -17,12 +19,16 @@
 
 int main(int argc, char **argv)
 {
+    // Taken before the display connection, which consumes them.
+    const QVariantMap launch = Platform::launchPlatformData();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ambrell"));
     // Docks and task switchers group the window with its launcher by this.
     QGuiApplication::setDesktopFileName(InstallPaths::appId());
     QApplication::setFont(baseFont(11));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/ambrell.svg")));
+    if (SingleWindow::handedOver(QApplication::arguments().mid(1), launch))
+        return 0;
     const LoadedIdentity identity = loadIdentity(Platform::programFile());
     MainWindow window(identity);
     // The per-user store, keyed by the program's title; the update check
@@ -38,6 +44,9 @@ int main(int argc, char **argv)
     window.keepJobListIn(Platform::stateFolder());
     window.addCommandLineFiles(QApplication::arguments().mid(1));
     Platform::onInterrupt([&window] { window.quitWithoutAsking(); });
+    // Last: once the name is held, launchers and later starts count on the
+    // window being whole.
+    SingleWindow::serve(window);
     const int rc = QApplication::exec();
     // The update check, and a feedback post whose window was closed, are
     // never waited for: end the process around them.

@@ -26,4 +26,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${AMBRELL_SITE_HOST}/")
 # SVG icon engine.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "ffmpeg, qt6-qpa-plugins, libqt6svg6")
+# Qt's Wayland plugin: without it the window runs through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

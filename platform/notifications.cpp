@@ -5,6 +5,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QGuiApplication>
 
 #include <utility>
 
@@ -34,7 +35,8 @@ QVariant imageHint(const QImage &picture)
 DesktopNotifier::DesktopNotifier(QObject *parent) : QObject(parent) {}
 
 void DesktopNotifier::notify(const QString &appName, const QString &desktopEntry,
-                             const QImage &image, const QString &summary, const QString &body)
+                             const QImage &image, const QString &summary, const QString &body,
+                             const QStringList &actions)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
@@ -49,9 +51,7 @@ void DesktopNotifier::notify(const QString &appName, const QString &desktopEntry
         hints.insert(QStringLiteral("image-data"), imageHint(image));
     QDBusMessage call =
         QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Notify"));
-    // "default" is the action of a click on the notification itself.
-    call << appName << uint(0) << desktopEntry << summary << body
-         << QStringList{QStringLiteral("default"), QStringLiteral("Show")} << hints << int(-1);
+    call << appName << uint(0) << desktopEntry << summary << body << actions << hints << int(-1);
     m_waitingForId = true;
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
@@ -60,19 +60,37 @@ void DesktopNotifier::notify(const QString &appName, const QString &desktopEntry
         m_waitingForId = false;
         if (reply.isValid())
             m_lastId = reply.value();
-        if (std::exchange(m_earlyClicks, {}).contains(m_lastId) && m_lastId != 0)
-            emit activated();
+        for (const auto &[id, key] : std::exchange(m_earlyClicks, {})) {
+            if (id == m_lastId && m_lastId != 0)
+                emitAction(key);
+        }
     });
 }
 
 void DesktopNotifier::onActionInvoked(uint id, const QString &action)
 {
-    if (action != QLatin1String("default") || id == 0)
+    if (id == 0)
         return;
     if (id == m_lastId)
-        emit activated();
+        emitAction(action);
     else if (m_waitingForId)
-        m_earlyClicks << id; // the bus may hand over the click before Notify's reply
+        m_earlyClicks << qMakePair(id,
+                                   action); // the bus may hand over the click before Notify's reply
+}
+
+void DesktopNotifier::emitAction(const QString &key)
+{
+    emit actionInvoked(key);
+    if (key == QLatin1String("default"))
+        emit activated();
+}
+
+QString desktopEntryName()
+{
+    QString name = QGuiApplication::desktopFileName();
+    if (name.endsWith(QLatin1String(".desktop")))
+        name.chop(8);
+    return name.isEmpty() ? QStringLiteral("ambrell") : name;
 }
 
 void publishLauncherProgress(const QString &desktopEntry, double fraction)

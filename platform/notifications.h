@@ -3,7 +3,9 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 
 namespace Platform {
 
@@ -19,23 +21,35 @@ public:
     // Shows one notification and returns at once. `desktopEntry` names the
     // program's .desktop file (without the suffix) and its theme icon; `image`
     // is the program's picture for services that have no such icon.
+    // `actions` alternates keys and labels; "default" is a click on the
+    // notification itself.
     void notify(const QString &appName, const QString &desktopEntry, const QImage &image,
-                const QString &summary, const QString &body);
+                const QString &summary, const QString &body,
+                const QStringList &actions = {QStringLiteral("default"), QStringLiteral("Show")});
 
 signals:
     // The user clicked the last notification sent.
     void activated();
+    // The user chose one of the last notification's actions (the click on
+    // it as "default").
+    void actionInvoked(const QString &key);
 
 private slots:
     // Slots, not lambdas: Qt D-Bus connects bus signals by signature text.
     void onActionInvoked(uint id, const QString &action);
 
 private:
+    void emitAction(const QString &key);
+
     uint m_lastId = 0;
     bool m_listening = false;
     bool m_waitingForId = false;
-    QList<uint> m_earlyClicks;
+    QList<QPair<uint, QString>> m_earlyClicks;
 };
+
+// The program's .desktop file name without the suffix, as notifications and
+// the dock name it.
+QString desktopEntryName();
 
 // Progress for the program's entry in the dock or task bar, as the
 // com.canonical.Unity.LauncherEntry signal that KDE and GNOME docks follow.

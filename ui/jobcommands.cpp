@@ -82,17 +82,21 @@ void JobListCommands::dropUrls(const QList<QUrl> &urls)
     addPaths(paths);
 }
 
-void JobListCommands::addCommandLineFiles(const QStringList &arguments)
+QList<QUrl> commandLineUrls(const QStringList &arguments)
 {
     QList<QUrl> urls;
     for (const QString &argument : arguments) {
-        // A launcher's %U hands over file: URLs; shells and %F give paths.
         if (argument.startsWith(QLatin1String("file:")))
             urls << QUrl(argument);
         else
             urls << QUrl::fromLocalFile(QDir::current().absoluteFilePath(argument));
     }
-    dropUrls(urls);
+    return urls;
+}
+
+void JobListCommands::addCommandLineFiles(const QStringList &arguments)
+{
+    dropUrls(commandLineUrls(arguments));
 }
 
 void JobListCommands::openSelected()

@@ -359,6 +359,7 @@ void MainWindow::quitWithoutAsking()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (m_run->isRunning() && m_quitting) {
+        m_monitor->windowClosing();
         m_run->stopNow();
     } else if (m_run->isRunning()) {
         const auto answer = QMessageBox::question(
@@ -368,6 +369,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         }
+        m_monitor->windowClosing();
         m_run->stopNow();
     }
     m_memory.save(currentOptions());

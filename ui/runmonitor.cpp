@@ -53,10 +53,7 @@ double RunMonitor::now() const
 
 QString RunMonitor::desktopEntry() const
 {
-    QString name = QGuiApplication::desktopFileName();
-    if (name.endsWith(QLatin1String(".desktop")))
-        name.chop(8);
-    return name.isEmpty() ? QStringLiteral("ambrell") : name;
+    return Platform::desktopEntryName();
 }
 
 const BoundedLog *RunMonitor::log(quint64 id) const
@@ -101,7 +98,7 @@ void RunMonitor::onRunFinished(bool)
     m_views.window->setWindowTitle(m_title);
     m_views.speedLabel->setVisible(false);
     Platform::publishLauncherProgress(desktopEntry(), -1);
-    if (m_views.window->isActiveWindow())
+    if (m_views.window->isActiveWindow() || m_windowClosing)
         return;
     int ok = 0, failed = 0, stopped = 0;
     for (const auto &[status, n] : m_progress.counts()) {

@@ -45,6 +45,9 @@ public:
     void showLog(quint64 id, const QString &path);
     // "Finished" or "Stopped" with the counts of the run that just ended.
     QString endText(bool stopped) const;
+    // The window is closing and stops the run on its way out: nobody is
+    // left for a notification to call back.
+    void windowClosing() { m_windowClosing = true; }
     // How often the cells, the bar and the title are brought up to date.
     static constexpr int kRefreshMs = 250;
 
@@ -69,4 +72,5 @@ private:
     QString m_title;
     int m_lastPercent = -1;
     int m_ticks = 0;
+    bool m_windowClosing = false;
 };

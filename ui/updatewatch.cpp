@@ -1,9 +1,14 @@
 #include "ui/updatewatch.h"
 
 #include "core/site.h"
+#include "online/downloadaddress.h"
+#include "platform/notifications.h"
+#include "platform/windowactivation.h"
+#include "ui/openaddress.h"
 #include "ui/updatenotice.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -32,15 +37,39 @@ void UpdateWatch::show(const UpdateCheckResults &results)
     m_notifications->setEnabled(true);
     if (results.showUpdateSetting == 0)
         m_notifications->setChecked(false);
-    if (results.updateAvailable && !m_notice) {
-        m_notice = new UpdateNotice({m_identity.product, results.latestVersion, results.downloadUrl,
-                                     results.replyOverHttps, Site::host()},
-                                    m_window);
-    }
+    const UpdateNotice::Announcement announcement{m_identity.product, results.latestVersion,
+                                                  results.downloadUrl, results.replyOverHttps,
+                                                  Site::host()};
+    if (results.updateAvailable && !Platform::windowsCanBePlaced())
+        notifyOnDesktop(announcement);
+    else if (results.updateAvailable && !m_notice)
+        m_notice = new UpdateNotice(announcement, m_window);
     emit checkEnded();
 }
 
 UpdateNotice *UpdateWatch::notice() const
 {
     return m_notice;
+}
+
+void UpdateWatch::notifyOnDesktop(const UpdateNotice::Announcement &announcement)
+{
+    if (m_notifiedOnDesktop)
+        return;
+    m_notifiedOnDesktop = true;
+    const QUrl address = chooseDownloadAddress(announcement.downloadUrl, announcement.overHttps,
+                                               announcement.siteHost);
+    m_notifier = new Platform::DesktopNotifier(this);
+    connect(m_notifier, &Platform::DesktopNotifier::actionInvoked, this,
+            [address, product = announcement.product](const QString &) {
+                // The notification itself and its button both download.
+                openWebAddressOrShow(nullptr, address, product);
+            });
+    const QString version = announcement.product + u' ' + announcement.latestVersion;
+    m_notifier->notify(QGuiApplication::applicationDisplayName(), Platform::desktopEntryName(),
+                       m_window->windowIcon().pixmap(64, 64).toImage(),
+                       QStringLiteral("Update available"),
+                       QStringLiteral("Click to download ") + version,
+                       {QStringLiteral("default"), QStringLiteral("Download"),
+                        QStringLiteral("download"), QStringLiteral("Download")});
 }

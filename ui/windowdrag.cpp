@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 
 WindowDrag::WindowDrag(QWidget *window) : QObject(window), m_window(window) {}
 
@@ -20,6 +21,13 @@ bool WindowDrag::eventFilter(QObject *watched, QEvent *event)
         const QPoint global = mouse->globalPosition().toPoint();
         QWidget *hit = m_window->childAt(m_window->mapFromGlobal(global));
         if (watched == (hit ? hit : m_window) && mouse->button() != Qt::RightButton) {
+            // The window manager or compositor moves it where it can: under
+            // Wayland a client cannot place its own window at all. Where it
+            // cannot (no such window manager, offscreen), the window follows
+            // the mouse itself.
+            QWindow *handle = m_window->windowHandle();
+            if (handle && handle->startSystemMove())
+                break;
             m_anchor = mouse->globalPosition().toPoint();
             m_dragging = true;
         }

@@ -5,7 +5,8 @@
 
 class QWidget;
 
-// Moves a window by exactly the mouse's movement while any button but the
+// Moves a window by dragging: through the window manager's own move
+// (QWindow::startSystemMove), else by exactly the mouse's movement while any button but the
 // right one is held on one of the watched parts of it. A press that lands on
 // an unwatched child of a watched part does not drag.
 class WindowDrag : public QObject

@@ -69,6 +69,7 @@ private slots:
             QStringLiteral("share/man/man1/ambrell.1"),
             QStringLiteral("share/man/man1/ambrell-cli.1"),
             QStringLiteral("share/doc/ambrell/license.txt"),
+            QStringLiteral("share/dbus-1/services/%1.service").arg(appId),
         };
         for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
             paths << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(appId);
@@ -109,6 +110,7 @@ private slots:
                 entry.insert(text.section(u'=', 0, 0), text.section(u'=', 1));
         }
         QCOMPARE(entry.value(QStringLiteral("Exec")), QStringLiteral("ambrell %F"));
+        QCOMPARE(entry.value(QStringLiteral("DBusActivatable")), QStringLiteral("true"));
         QCOMPARE(entry.value(QStringLiteral("Icon")), appId);
         QCOMPARE(entry.value(QStringLiteral("GenericName")), QStringLiteral("Video Converter"));
         QCOMPARE(entry.value(QStringLiteral("Categories")),
@@ -118,6 +120,16 @@ private slots:
                                  "video/mpeg", "video/quicktime", "video/x-ms-wmv", "image/gif",
                                  "video/mp2t", "application/vnd.apple.mpegurl", "video/x-flv"})
             QVERIFY2(types.split(u';').contains(QLatin1String(type)), type);
+    }
+
+    // Launchers that start the program over the bus find it under the app
+    // id, at the installed path.
+    void busService()
+    {
+        QFile file(installed(QStringLiteral("share/dbus-1/services/%1.service").arg(appId)));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()),
+                 QStringLiteral("[D-BUS Service]\nName=%1\nExec=/usr/bin/ambrell\n").arg(appId));
     }
 
     void appStreamData()

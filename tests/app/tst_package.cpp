@@ -58,6 +58,7 @@ private slots:
               "libqt6core6 (>=", "libqt6dbus6 (>=", "libcurl4 (>=", "libpcre2-16-0 (>="})
             QVERIFY2(depends.contains(QLatin1String(name)), qPrintable(name + (u'\n' + depends)));
         QVERIFY(info.contains(QLatin1String(" Package: ambrell\n")));
+        QVERIFY2(info.contains(QLatin1String(" Recommends: qt6-wayland\n")), qPrintable(info));
     }
 
     void holdsTheInstallTree()
@@ -72,7 +73,8 @@ private slots:
               "./usr/share/metainfo/example.norvelt.Ambrell.metainfo.xml\n",
               "./usr/share/icons/hicolor/scalable/apps/example.norvelt.Ambrell.svg\n",
               "./usr/share/icons/hicolor/48x48/apps/example.norvelt.Ambrell.png\n",
-              "./usr/share/man/man1/ambrell-cli.1\n", "./usr/share/doc/ambrell/license.txt\n"})
+              "./usr/share/man/man1/ambrell-cli.1\n", "./usr/share/doc/ambrell/license.txt\n",
+              "./usr/share/dbus-1/services/example.norvelt.Ambrell.service\n"})
             QVERIFY2(list.contains(QLatin1String(path)), path);
     }
 };

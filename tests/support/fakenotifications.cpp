@@ -63,6 +63,7 @@ public slots:
     QStringList notifications() { return m_server.calls; }
     QStringList launcherUpdates() { return updates; }
     void click(uint id) { emit m_server.ActionInvoked(id, QStringLiteral("default")); }
+    void clickAction(uint id, const QString &key) { emit m_server.ActionInvoked(id, key); }
     void onLauncherUpdate(const QString &uri, const QVariantMap &properties)
     {
         updates << uri + u'\t' +

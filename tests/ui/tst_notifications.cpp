@@ -114,6 +114,32 @@ private slots:
         QCOMPARE(part<QLabel>(form, "statusText")->text(), QStringLiteral("Finished — 1 OK"));
     }
 
+    // Quitting stops the run on the way out: no "Conversion stopped" is
+    // left behind whose Show would point at a window that is gone.
+    void quittingDuringARunLeavesNoNotification()
+    {
+        QTemporaryDir work;
+        const QString pid = work.filePath(QStringLiteral("pid"));
+        MainWindow form(programIdentity());
+        form.batchRun().setEncoderProgram(
+            Fixtures::sleepingEncoder(work.filePath(QStringLiteral("enc")), pid));
+        part<QLineEdit>(form, "destinationEdit")->setText(work.path());
+        form.addJob(m_clip);
+        form.show();
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QTRY_VERIFY(elsewhere.isActiveWindow());
+        const int before = recorded(QStringLiteral("notifications")).size();
+        QSignalSpy done(&form.batchRun(), &BatchRun::runFinished);
+        part<QPushButton>(form, "convertButton")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile(pid).size() > 0, 10000);
+        form.quitWithoutAsking();
+        QCOMPARE(done.count(), 1);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(recorded(QStringLiteral("notifications")).size(), before);
+    }
+
     void noServiceNoHarm()
     {
         m_service.kill();

@@ -1,0 +1,43 @@
+#include "singlewindow.h"
+
+#include "core/installpaths.h"
+#include "platform/applicationservice.h"
+#include "platform/windowactivation.h"
+#include "ui/jobcommands.h"
+#include "ui/mainwindow.h"
+
+#include <QUrl>
+#include <QWindow>
+
+namespace SingleWindow {
+
+bool handedOver(const QStringList &arguments, const QVariantMap &platformData)
+{
+    QStringList uris;
+    for (const QUrl &url : commandLineUrls(arguments))
+        uris << url.toString(QUrl::FullyEncoded);
+    return Platform::handOverToRunningProgram(InstallPaths::appId(), uris, platformData,
+                                              kAnswerTimeoutMs) == Platform::HandOver::Done;
+}
+
+bool serve(MainWindow &window)
+{
+    auto *service = new Platform::ApplicationService(InstallPaths::appId(), &window);
+    const auto bringToFront = [&window](const QVariantMap &platformData) {
+        Platform::activateForLaunch(window.windowHandle(), platformData);
+    };
+    QObject::connect(service, &Platform::ApplicationService::activateRequested, &window,
+                     bringToFront);
+    QObject::connect(
+        service, &Platform::ApplicationService::openRequested, &window,
+        [&window, bringToFront](const QStringList &uris, const QVariantMap &platformData) {
+            window.addCommandLineFiles(uris);
+            bringToFront(platformData);
+        });
+    if (service->registerOnSessionBus())
+        return true;
+    delete service;
+    return false;
+}
+
+} // namespace SingleWindow
