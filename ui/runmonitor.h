@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 #include <QObject>
 #include <QPointer>
 
@@ -65,6 +66,7 @@ private:
     QHash<quint64, BoundedLog> m_logs;
     QHash<quint64, QPointer<ErrorLogDialog>> m_logWindows;
     QHash<quint64, quint64> m_shownRevision;
+    QSet<quint64> m_checking; // their status cell says "Checking", not a share done
     Platform::DesktopNotifier *m_notifier = nullptr;
     QString m_title;
     int m_lastPercent = -1;

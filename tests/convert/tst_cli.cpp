@@ -243,6 +243,12 @@ private slots:
         QTest::newRow("a value may start with a dash")
             << l("--dry-run --dest @DEST@ --text -x @CLIP@") << 0
             << QStringLiteral(".*drawtext=text=.*-x.* file:@DEST@/clip\\.mp4\n") << QString();
+        QTest::newRow("--check in any case")
+            << l("--dry-run --check=FULL --check none --dest @DEST@ @CLIP@") << 0
+            << QStringLiteral(".* file:@DEST@/clip\\.mp4\n") << QString();
+        QTest::newRow("--check of an unknown kind")
+            << l("--check maybe @CLIP@") << 2 << QString()
+            << QStringLiteral("ambrell-cli: bad value for --check: maybe\n");
         QTest::newRow("empty = value")
             << l("--profile= @CLIP@") << 2 << QString()
             << QStringLiteral("ambrell-cli: bad value for --profile: \n");
