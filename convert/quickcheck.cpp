@@ -105,7 +105,7 @@ double encodedVideoSeconds(QStringView encoderOutput)
             line.contains(QLatin1String(": Video:"))) {
             // "…, 25 fps, 12800 tbn"; a rate of thousands reads "1k fps".
             static const QRegularExpression rate(QStringLiteral(", ([0-9.]+)(k?) fps"));
-            const auto match = rate.matchView(line);
+            const auto match = rate.match(line);
             if (match.hasMatch())
                 fps = match.capturedView(1).toDouble() * (match.capturedView(2).isEmpty() ? 1 : 1000);
         }

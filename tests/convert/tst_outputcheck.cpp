@@ -8,6 +8,8 @@
 #include "mediafixtures.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QScopeGuard>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -309,7 +311,7 @@ private slots:
             QSKIP("ffmpeg is not installed");
         if (geteuid() != 0)
             QSKIP("mounting a small disk needs root");
-        const QString input = clip20();
+        const QString input = clip10();
         QVERIFY(!input.isEmpty());
         QTemporaryDir work;
         // The whole output's size, first on a disk with room.
@@ -341,7 +343,12 @@ private slots:
         QVERIFY(h.convert(input));
         const QString log = h.run.log();
         QVERIFY2(h.statuses == QStringList{QStringLiteral("Error")}, qPrintable(log.right(600)));
-        QVERIFY2(log.contains(QStringLiteral("No space left on device")), qPrintable(log.right(600)));
+        // The playlist is written last and left empty, and the encoder says nothing.
+        if (h.settings.profile == Profile::M3u8)
+            QVERIFY2(log.endsWith(QStringLiteral("The output is empty.\n")), qPrintable(log.right(600)));
+        else
+            QVERIFY2(log.contains(QStringLiteral("No space left on device")),
+                     qPrintable(log.right(600)));
         if (h.settings.profile == Profile::Mp4 || h.settings.profile == Profile::Mov) {
             QVERIFY2(log.endsWith(QStringLiteral("The disk is full: the encoder could not write "
                                                  "the whole output.\n")),
@@ -445,19 +452,20 @@ private slots:
     }
 
 private:
-    // A 20 s clip, made once.
-    QString clip20()
+    // A 10 s clip, made once: long enough that an MP4's index at its end
+    // outgrows the last 2 KB.
+    QString clip10()
     {
-        if (m_clip20.isEmpty()) {
-            const QString path = m_folder.filePath(QStringLiteral("twenty.mkv"));
-            if (Fixtures::makeClip(path, 20))
-                m_clip20 = path;
+        if (m_clip10.isEmpty()) {
+            const QString path = m_folder.filePath(QStringLiteral("ten.mkv"));
+            if (Fixtures::makeClip(path, 10))
+                m_clip10 = path;
         }
-        return m_clip20;
+        return m_clip10;
     }
 
     QTemporaryDir m_folder;
-    QString m_clip20;
+    QString m_clip10;
 };
 
 QTEST_GUILESS_MAIN(TestOutputCheck)
