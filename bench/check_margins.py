@@ -7,6 +7,7 @@ clips bench/realworld_sweep.sh made (its inputs folder), and prints each
 shortfall and the largest, in seconds and as a share of the input.
 
 usage: check_margins.py path/to/ambrell-cli INPUTS_FOLDER [--skip NAME ...]
+                         [--profiles NAME ...]
 """
 import argparse
 import os
@@ -56,10 +57,11 @@ def main():
     parser.add_argument("cli")
     parser.add_argument("inputs")
     parser.add_argument("--skip", nargs="*", default=[])
+    parser.add_argument("--profiles", nargs="*", default=PROFILES)
     args = parser.parse_args()
     worst_abs = worst_share = 0.0
     with tempfile.TemporaryDirectory() as out:
-        for profile in PROFILES:
+        for profile in args.profiles:
             for name in sorted(os.listdir(args.inputs)):
                 stem = name.rsplit(".", 1)[0]
                 if (stem, profile) in IMPOSSIBLE or stem in args.skip:
