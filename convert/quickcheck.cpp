@@ -75,7 +75,7 @@ QString writeErrorSentence(QStringView encoderOutput)
     for (const QStringView line : linesOf(encoderOutput)) {
         // The encoder's listing of tags and streams is indented; a title that
         // happens to read like an error must not count.
-        if (line.front().isSpace())
+        if (line.front().isSpace() || line.startsWith(QLatin1String("frame=")))
             continue;
         const QStringView message = withoutComponent(line).trimmed();
         if (!isWriteError(message))
@@ -109,12 +109,20 @@ double encodedVideoSeconds(QStringView encoderOutput)
             if (match.hasMatch())
                 fps = match.capturedView(1).toDouble() * (match.capturedView(2).isEmpty() ? 1 : 1000);
         }
-        if (line.startsWith(QLatin1String("frame="))) {
-            bool ok = false;
-            const qint64 n = line.mid(6).trimmed().split(u' ').value(0).toLongLong(&ok);
-            if (ok)
-                frames = n;
-        }
+        // The statistics lines come after the listing; the last one counts.
+        if (line.startsWith(QLatin1String("frame=")))
+            break;
+    }
+    const qsizetype at = encoderOutput.lastIndexOf(QLatin1String("frame="));
+    if (at >= 0) {
+        QStringView rest = encoderOutput.mid(at + 6).trimmed();
+        qsizetype digits = 0;
+        while (digits < rest.size() && rest[digits].isDigit())
+            ++digits;
+        bool ok = false;
+        const qint64 n = rest.left(digits).toLongLong(&ok);
+        if (ok)
+            frames = n;
     }
     if (fps <= 0 || frames < 0)
         return -1;
