@@ -144,9 +144,9 @@ int main(int argc, char **argv)
                 ? QStringLiteral("%1 done of %2, %3 running").arg(done).arg(total).arg(running)
                 : QStringLiteral("%1/%2").arg(done + 1).arg(total);
         QString line = u'[' + counts + QStringLiteral("] ") + shown + QStringLiteral("  ") +
-                       (checking.contains(shownId)       ? QStringLiteral("Checking")
+                       (checking.contains(shownId)      ? QStringLiteral("Checking")
                         : fraction < 0 && position <= 0 ? QStringLiteral("…")
-                                                         : runningStatusText(fraction, position));
+                                                        : runningStatusText(fraction, position));
         if (const double speed = progress.speed(now()); speed >= 0)
             line += QStringLiteral("  ") + formatSpeed(speed);
         line += QStringLiteral("  ETA ") + formatClock(progress.etaSeconds(now()));

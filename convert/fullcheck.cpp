@@ -47,8 +47,8 @@ QStringList probeArguments(const QString &path)
 
 QStringList decodeArguments(const QString &path)
 {
-    return {QStringLiteral("-nostdin"), QStringLiteral("-v"),         QStringLiteral("error"),
-            QStringLiteral("-i"),       encoderPathArgument(path),    QStringLiteral("-f"),
+    return {QStringLiteral("-nostdin"), QStringLiteral("-v"),      QStringLiteral("error"),
+            QStringLiteral("-i"),       encoderPathArgument(path), QStringLiteral("-f"),
             QStringLiteral("null"),     QStringLiteral("-")};
 }
 
@@ -103,8 +103,7 @@ CheckVerdict judgeDecode(bool cleanExit, QStringView messages)
     return verdict;
 }
 
-FullCheck::FullCheck(Platform::ProcessLauncher &launcher, FullCheckRequest request,
-                     QObject *parent)
+FullCheck::FullCheck(Platform::ProcessLauncher &launcher, FullCheckRequest request, QObject *parent)
     : QObject(parent), m_launcher(launcher), m_request(std::move(request))
 {
 }

@@ -41,9 +41,9 @@ bool isDiskFull(QStringView message)
 
 bool isWriteError(QStringView message)
 {
-    static const char *const starts[] = {"Error writing trailer", "Error closing file",
+    static const char *const starts[] = {"Error writing trailer",        "Error closing file",
                                          "av_interleaved_write_frame()", "Error writing",
-                                         "Failed to open file", "failed to rename file"};
+                                         "Failed to open file",          "failed to rename file"};
     for (const char *start : starts)
         if (message.startsWith(QLatin1String(start), Qt::CaseInsensitive))
             return true;
@@ -107,7 +107,8 @@ double encodedVideoSeconds(QStringView encoderOutput)
             static const QRegularExpression rate(QStringLiteral(", ([0-9.]+)(k?) fps"));
             const auto match = rate.match(line);
             if (match.hasMatch())
-                fps = match.capturedView(1).toDouble() * (match.capturedView(2).isEmpty() ? 1 : 1000);
+                fps =
+                    match.capturedView(1).toDouble() * (match.capturedView(2).isEmpty() ? 1 : 1000);
         }
         // The statistics lines come after the listing; the last one counts.
         if (line.startsWith(QLatin1String("frame=")))

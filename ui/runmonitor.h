@@ -5,9 +5,9 @@
 
 #include <QElapsedTimer>
 #include <QHash>
-#include <QSet>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 class BatchRun;
 class ErrorLogDialog;

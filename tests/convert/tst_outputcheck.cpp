@@ -9,8 +9,8 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QScopeGuard>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,8 +50,7 @@ bool runTool(const QString &program, const QStringList &args)
 {
     QProcess p;
     p.start(program, args);
-    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit &&
-           p.exitCode() == 0;
+    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 // A clip whose header states `seconds` while its data stop at `share` of it,
@@ -69,8 +68,8 @@ bool makeCutClip(const QString &path, double seconds, double share)
 }
 
 // The stats line ffmpeg ends a 20 s encode with, before a message that follows its CR.
-const QString kStats = QStringLiteral(
-    "frame=  500 fps=0.0 q=-1.0 Lsize=     415kB time=00:00:20.00 bitrate= 341.5kbits/s speed=9x\r");
+const QString kStats = QStringLiteral("frame=  500 fps=0.0 q=-1.0 Lsize=     415kB "
+                                      "time=00:00:20.00 bitrate= 341.5kbits/s speed=9x\r");
 
 } // namespace
 
@@ -96,7 +95,8 @@ private slots:
             << kStats << 20.0 << 18.0
             << QStringLiteral("The output lasts 18.0 s of the input's 20.0 s.");
         QTest::newRow("cut at 90% of 3 s")
-            << kStats << 3.0 << 2.7 << QStringLiteral("The output lasts 2.7 s of the input's 3.0 s.");
+            << kStats << 3.0 << 2.7
+            << QStringLiteral("The output lasts 2.7 s of the input's 3.0 s.");
         QTest::newRow("cut at 90% of 600 s")
             << kStats << 600.0 << 540.0
             << QStringLiteral("The output lasts 540.0 s of the input's 600.0 s.");
@@ -112,8 +112,9 @@ private slots:
             << gifToMp4.arg(27) << 3.0 << 2.5
             << QStringLiteral("The output lasts 2.7 s of the input's 3.0 s.");
         QTest::newRow("600 s, 5 fps, last frame short") << kStats << 600.0 << 599.8 << QString();
-        QTest::newRow("nothing reported") << QString() << 4.0 << 0.0
-                                          << QStringLiteral("The output lasts 0.0 s of the input's 4.0 s.");
+        QTest::newRow("nothing reported")
+            << QString() << 4.0 << 0.0
+            << QStringLiteral("The output lasts 0.0 s of the input's 4.0 s.");
         QTest::newRow("still image, unknown length") << kStats << -1.0 << 0.0 << QString();
         QTest::newRow("a picture's 0.04 s") << kStats << 0.04 << 0.0 << QString();
         QTest::newRow("full disk at the trailer, exit 0")
@@ -131,7 +132,8 @@ private slots:
                                << 20.0 << 20.0 << full;
         QTest::newRow("other write error")
             << kStats + QStringLiteral("Error writing trailer of file:/d/x: Input/output error\n")
-            << 20.0 << 20.0 << QStringLiteral("The output could not be written: Input/output error.");
+            << 20.0 << 20.0
+            << QStringLiteral("The output could not be written: Input/output error.");
         QTest::newRow("a title that reads like an error")
             << QStringLiteral("Input #0, matroska,webm, from 'file:/a.mkv':\n"
                               "  Metadata:\n    title           : No space left on device\n") +
@@ -157,9 +159,9 @@ private slots:
         QTest::addColumn<QString>("log");
         QTest::addColumn<bool>("video");
         QTest::addColumn<bool>("audio");
-        const QString output = QStringLiteral(
-            "Output #0, mp4, to 'file:/d/.x.part':\n  Stream #0:0: Video: h264\n"
-            "  Stream #0:1: Audio: aac\n");
+        const QString output =
+            QStringLiteral("Output #0, mp4, to 'file:/d/.x.part':\n  Stream #0:0: Video: h264\n"
+                           "  Stream #0:1: Audio: aac\n");
         QTest::newRow("video and sound")
             << QStringLiteral("Input #0, matroska,webm, from 'a':\n  Duration: 00:00:01.00\n"
                               "  Stream #0:0: Video: mpeg4\n  Stream #0:1: Audio: aac\n") +
@@ -204,7 +206,8 @@ private slots:
                                     << true << QStringLiteral("The output holds no audio stream.");
         QTest::newRow("no sound needed")
             << QStringLiteral("codec_type=video\nduration=20.0\n") << true << false << QString();
-        QTest::newRow("short") << QStringLiteral("codec_type=video\ncodec_type=audio\nduration=9.5\n")
+        QTest::newRow("short") << QStringLiteral(
+                                      "codec_type=video\ncodec_type=audio\nduration=9.5\n")
                                << true << true
                                << QStringLiteral("The output lasts 9.5 s of the input's 20.0 s.");
         QTest::newRow("no duration")
@@ -222,8 +225,7 @@ private slots:
         request.needAudio = needAudio;
         request.inputDuration = 20.0;
         const QString errors = opened ? QString() : answer;
-        const CheckVerdict verdict =
-            judgeProbe(opened, parseProbeOutput(answer), request, errors);
+        const CheckVerdict verdict = judgeProbe(opened, parseProbeOutput(answer), request, errors);
         QCOMPARE(verdict.sentence, sentence);
         QCOMPARE(verdict.ok, sentence.isEmpty());
     }
@@ -345,7 +347,8 @@ private slots:
         QVERIFY2(h.statuses == QStringList{QStringLiteral("Error")}, qPrintable(log.right(600)));
         // The playlist is written last and left empty, and the encoder says nothing.
         if (h.settings.profile == Profile::M3u8)
-            QVERIFY2(log.endsWith(QStringLiteral("The output is empty.\n")), qPrintable(log.right(600)));
+            QVERIFY2(log.endsWith(QStringLiteral("The output is empty.\n")),
+                     qPrintable(log.right(600)));
         else
             QVERIFY2(log.contains(QStringLiteral("No space left on device")),
                      qPrintable(log.right(600)));
@@ -387,11 +390,12 @@ private slots:
         out.close();
         const QString encoder = Fixtures::writeScript(
             work.filePath(QStringLiteral("encoder.sh")),
-            kLastArg + QStringLiteral("printf \"Input #0, matroska,webm, from 'x':\\n"
-                                      "  Duration: 00:00:04.00, start: 0.000000\\n"
-                                      "  Stream #0:0: Video: mpeg4\\n  Stream #0:1: Audio: aac\\n"
-                                      "frame=  100 time=00:00:04.00 speed=9x\\r\" >&2\n"
-                                      "cp '") +
+            kLastArg +
+                QStringLiteral("printf \"Input #0, matroska,webm, from 'x':\\n"
+                               "  Duration: 00:00:04.00, start: 0.000000\\n"
+                               "  Stream #0:0: Video: mpeg4\\n  Stream #0:1: Audio: aac\\n"
+                               "frame=  100 time=00:00:04.00 speed=9x\\r\" >&2\n"
+                               "cp '") +
                 broken + QStringLiteral("' \"$out\"\n"));
         Harness h;
         h.run.setEncoderProgram(encoder);

@@ -56,9 +56,9 @@ private slots:
         QStringList names;
         for (const QAction *item : group->actions())
             names << item->objectName();
-        QCOMPARE(names, (QStringList{QStringLiteral("checkQuickAction"),
-                                     QStringLiteral("checkFullAction"),
-                                     QStringLiteral("checkOffAction")}));
+        QCOMPARE(names,
+                 (QStringList{QStringLiteral("checkQuickAction"), QStringLiteral("checkFullAction"),
+                              QStringLiteral("checkOffAction")}));
         QVERIFY(part<QAction>(form, "checkQuickAction")->isChecked());
         part<QAction>(form, "checkFullAction")->trigger();
         MainWindow again(programIdentity());
@@ -94,9 +94,9 @@ private slots:
         QCOMPARE(WindowRows::status(form, 0), status);
         if (status == QLatin1String("Error")) {
             QVERIFY(form.batchRun().log().contains(QStringLiteral(" s of the input's 20.0 s.")));
-            QCOMPARE(QDir(dest.path()).entryList(QDir::AllEntries | QDir::Hidden |
-                                                 QDir::NoDotAndDotDot),
-                     QStringList());
+            QCOMPARE(
+                QDir(dest.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                QStringList());
         }
     }
 };
