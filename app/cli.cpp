@@ -145,6 +145,7 @@ int runCli(int argc, char **argv)
     const bool manyAtOnce = settings.jobs > 1;
     bool allOk = true;
     QHash<quint64, QString> names; // of the entries converting now
+    QSet<quint64> checking;        // of those, the ones whose output is checked in full
     quint64 shownId = 0;           // the entry the line shows
     int done = 0, total = 0, running = 0;
     BatchProgress progress;
@@ -165,8 +166,9 @@ int runCli(int argc, char **argv)
                 ? QStringLiteral("%1 done of %2, %3 running").arg(done).arg(total).arg(running)
                 : QStringLiteral("%1/%2").arg(done + 1).arg(total);
         QString line = u'[' + counts + QStringLiteral("] ") + shown + QStringLiteral("  ") +
-                       (fraction < 0 && position <= 0 ? QStringLiteral("…")
-                                                      : runningStatusText(fraction, position));
+                       (checking.contains(shownId)      ? QStringLiteral("Checking")
+                        : fraction < 0 && position <= 0 ? QStringLiteral("…")
+                                                        : runningStatusText(fraction, position));
         if (const double speed = progress.speed(now()); speed >= 0)
             line += QStringLiteral("  ") + formatSpeed(speed);
         line += QStringLiteral("  ETA ") + formatClock(progress.etaSeconds(now()));
@@ -215,6 +217,11 @@ int runCli(int argc, char **argv)
                          shownId = id;
                          showLine();
                      });
+    QObject::connect(&run, &BatchRun::entryChecking, &app, [&](quint64 id) {
+        checking.insert(id);
+        shownId = id;
+        showLine();
+    });
     QObject::connect(&run, &BatchRun::entryCommand, &app, [&](quint64, const QString &command) {
         // One command, one line, whatever the names hold.
         if (options->dryRun)
@@ -227,6 +234,7 @@ int runCli(int argc, char **argv)
             progress.entryFinished(id, status, now());
             reported.insert(id);
             names.remove(id);
+            checking.remove(id);
             if (showProgress)
                 print(stderr, QStringLiteral("\r\033[K"));
             if (status != QLatin1String("OK"))

@@ -3,6 +3,8 @@
 # settings and checks each result: "OK", ffprobe opens it, and it lasts as long
 # as its input. Run by hand (a few minutes):
 #   bench/realworld_sweep.sh build/app/ambrell-cli [scratch-folder]
+# CHECK=quick|full|none picks the program's own output check (default quick);
+# each failed file's encoder log, with the check's sentence, is in PROFILE.err.
 set -u
 cli=$(realpath "${1:?path to ambrell-cli}")
 work=${2:-$(mktemp -d)}
@@ -65,7 +67,7 @@ failures=0
 for profile in MP4 WEBM MKV FLV MOV AVI MPEG WMV GIF TS M3U8 WAV MP3; do
     out=$work/out/$profile
     rm -rf "$out"
-    "$cli" --profile "$profile" --dest "$out" "$inputs"/* > "$work/$profile.txt" 2> "$work/$profile.err"
+    "$cli" --check "${CHECK:-quick}" --show-errors --profile "$profile" --dest "$out" "$inputs"/* > "$work/$profile.txt" 2> "$work/$profile.err"
     while IFS=$'\t' read -r status input output; do
         name=$(basename "$input")
         if impossible "$name" "$profile"; then

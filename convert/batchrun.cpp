@@ -4,6 +4,7 @@
 #include "convert/encoderexit.h"
 #include "convert/entryoutput.h"
 #include "convert/inputcheck.h"
+#include "convert/fullcheck.h"
 #include "convert/openh264support.h"
 #include "convert/outputnaming.h"
 #include "platform/files.h"
@@ -19,6 +20,12 @@ namespace {
 QString fileNameOf(const QString &path)
 {
     return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+QString programOrName(const QString &name)
+{
+    const QString found = Platform::findProgram(name);
+    return found.isEmpty() ? name : found;
 }
 
 QString destinationOf(const RunSettings &settings)
@@ -44,6 +51,7 @@ struct BatchRun::Entry
     ProgressTracker progress;
     QTimer silence; // runs out when the encoder has said nothing for too long
     bool hung = false;
+    std::unique_ptr<FullCheck> check; // while the output is checked in full
 };
 
 BatchRun::BatchRun(JobSource &source, Hooks hooks, QObject *parent)
@@ -56,14 +64,15 @@ BatchRun::BatchRun(JobSource &source, Hooks hooks, Platform::ProcessLauncher &la
     : QObject(parent), m_source(source), m_hooks(std::move(hooks)), m_launcher(launcher),
       m_openH264(new OpenH264Support(launcher, this))
 {
-    m_encoder = Platform::findProgram(QStringLiteral("ffmpeg"));
-    if (m_encoder.isEmpty())
-        m_encoder = QStringLiteral("ffmpeg");
+    m_encoder = programOrName(QStringLiteral("ffmpeg"));
+    m_probeProgram = programOrName(QStringLiteral("ffprobe"));
+    m_decoderProgram = m_encoder;
 }
 
 BatchRun::~BatchRun()
 {
     for (const auto &entry : m_entries) {
+        entry->check.reset();
         if (Platform::LaunchedProcess *process = entry->process) {
             process->disconnect(this);
             process->kill();
@@ -323,11 +332,92 @@ void BatchRun::onEncoderEnded(quint64 id, bool started)
         emit entryFinished(id, QStringLiteral("Stopped"), input, output);
         return;
     }
+    if (verdict.cleanExit && entry->settings.check != OutputCheck::Off && entry->partial)
+        checkOutput(id);
+    else
+        completeEntry(id, verdict.cleanExit);
+}
+
+void BatchRun::checkOutput(quint64 id)
+{
+    Entry &entry = *find(id);
+    const QString output = entry.log.output();
+    const CheckVerdict quick =
+        judgeQuickCheck(output, entry.progress.duration(), entry.progress.position());
+    if (!quick.ok) {
+        onFullCheckEnded(id, false, quick.sentence);
+        return;
+    }
+    if (entry.settings.check != OutputCheck::Full) {
+        completeEntry(id, true);
+        return;
+    }
+    FullCheckRequest request;
+    request.probeProgram = m_probeProgram;
+    request.decoderProgram = m_decoderProgram;
+    request.path = entry.partial->encoderPath();
+    request.inputDuration = entry.progress.duration();
+    const InputStreams streams = inputStreamsOf(output);
+    const Profile profile = entry.settings.profile;
+    // A sound file converted to a video container stays sound only, and GIF
+    // holds no sound.
+    request.needVideo = streams.video && !profile.isAudioOnly();
+    request.needAudio = streams.audio && profile != Profile::Gif;
+    entry.check = std::make_unique<FullCheck>(m_launcher, request);
+    connect(entry.check.get(), &FullCheck::logText, this, [this, id](const QString &text) {
+        if (Entry *e = find(id)) {
+            e->log.append(text);
+            emit logAppended(id, text);
+        }
+    });
+    connect(entry.check.get(), &FullCheck::finished, this, [this, id](const CheckVerdict &v) {
+        // Deleted later: the check is still on its way out of this signal.
+        if (Entry *e = find(id))
+            e->check.release()->deleteLater();
+        onFullCheckEnded(id, v.ok, v.sentence);
+    });
+    if (m_source.jobs().contains(id))
+        m_source.setStatus(id, QStringLiteral("Checking"));
+    emit entryChecking(id);
+    entry.check->start();
+}
+
+void BatchRun::onFullCheckEnded(quint64 id, bool ok, const QString &sentence)
+{
+    Entry *entry = find(id);
+    if (!entry)
+        return;
+    if (m_stopRequested) {
+        const QString input = entry->input;
+        const QString output = entry->output;
+        m_log = entry->log;
+        drop(id);
+        if (m_source.jobs().contains(id))
+            m_source.setStatus(id, QStringLiteral("Stopped"));
+        emit entryFinished(id, QStringLiteral("Stopped"), input, output);
+        return;
+    }
+    if (!sentence.isEmpty()) {
+        const QString line = sentence + u'\n';
+        entry->log.append(line);
+        emit logAppended(id, line);
+    }
+    if (ok)
+        completeEntry(id, true);
+    else
+        endEntry(id, QStringLiteral("Error"));
+}
+
+void BatchRun::completeEntry(quint64 id, bool cleanExit)
+{
+    Entry *entry = find(id);
+    if (!entry)
+        return;
     QString reason;
     if (entry->hung)
         reason = QStringLiteral("The encoder stopped responding.\n");
     const bool ok = !entry->hung &&
-                    completeEntryOutput(entry->partial, verdict.cleanExit, reason, entry->output);
+                    completeEntryOutput(entry->partial, cleanExit, reason, entry->output);
     entry->log.append(reason);
     emit logAppended(id, reason);
     endEntry(id, ok ? QStringLiteral("OK") : QStringLiteral("Error"));
@@ -389,6 +479,8 @@ void BatchRun::stop()
     m_stopRequested = true;
     m_openH264->stop();
     for (const auto &entry : m_entries) {
+        if (entry->check)
+            entry->check->stop();
         if (QPointer<Platform::LaunchedProcess> process = entry->process) {
             process->terminate();
             QTimer::singleShot(3000, this, [process] {
@@ -419,11 +511,24 @@ void BatchRun::stopNow()
             process->waitForFinished(3000);
         }
     }
+    stopChecksNow();
     // Entries not launched yet have no encoder to wait for.
     while (!m_entries.empty() && !m_entries.front()->process)
         drop(m_entries.front()->id);
     if (m_running && m_entries.empty())
         finish(true);
+}
+
+void BatchRun::stopChecksNow()
+{
+    QList<quint64> checking;
+    for (const auto &entry : m_entries)
+        if (entry->check)
+            checking << entry->id;
+    // Each check's end drops its entry, so the list is walked by id.
+    for (const quint64 id : std::as_const(checking))
+        if (Entry *entry = find(id); entry && entry->check)
+            entry->check->stopNow();
 }
 
 void BatchRun::finish(bool stopped)

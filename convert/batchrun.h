@@ -4,6 +4,7 @@
 #include "convert/errorboxqueue.h"
 #include "convert/filterchain.h"
 #include "convert/jobindex.h"
+#include "convert/outputcheck.h"
 #include "convert/outputnames.h"
 #include "convert/profile.h"
 #include "convert/progress.h"
@@ -52,6 +53,8 @@ struct RunSettings
     int jobs = 1;
     // The absolute folder a relative destination is taken from.
     QString relativeBase = {};
+    // How an output is checked against its input before it counts as "OK".
+    OutputCheck check = OutputCheck::Quick;
 };
 
 // One batch run over the job list: entries start in list order, each with its
@@ -117,6 +120,8 @@ signals:
     void progressChanged(quint64 id, double fraction);
     // Seconds of the entry's input done, and its length (-1 while unknown).
     void entryProgress(quint64 id, double position, double duration);
+    // The encoder is done and the full check of its output has begun.
+    void entryChecking(quint64 id);
     void countsChanged(int done, int total, int running);
     void entryFinished(quint64 id, const QString &status, const QString &inputPath,
                        const QString &outputPath);
@@ -132,6 +137,11 @@ private:
     void onOutput(Entry &entry);
     void watchSilence(Entry &entry);
     void onEncoderEnded(quint64 id, bool started);
+    // Checks a cleanly ended encoder's output, then puts it in place.
+    void checkOutput(quint64 id);
+    void onFullCheckEnded(quint64 id, bool ok, const QString &sentence);
+    void completeEntry(quint64 id, bool cleanExit);
+    void stopChecksNow();
     void endEntry(quint64 id, const QString &status);
     // Forgets the entry; unless it ended OK, what it wrote under its name goes too.
     void drop(quint64 id, bool keepOutput = false);
@@ -144,6 +154,8 @@ private:
     Hooks m_hooks;
     Platform::ProcessLauncher &m_launcher;
     QString m_encoder;
+    QString m_probeProgram;   // ffprobe, for the full check
+    QString m_decoderProgram; // ffmpeg, for the full check, whatever the encoder is
     bool m_dryRun = false;
     std::chrono::milliseconds m_silenceLimit = kEncoderSilenceLimit;
     bool m_running = false;

@@ -1,6 +1,7 @@
 #include "convert/cliarguments.h"
 
 #include "convert/filterfields.h"
+#include "convert/outputcheck.h"
 #include "convert/profile.h"
 
 #include <QCommandLineOption>
@@ -170,6 +171,12 @@ QString cliUsage()
                "                          mpeg4 the profile's own encoder (default %3)\n"
                "  -j, --jobs N            convert N files at once; 0: one per processor\n"
                "                          (default %5)\n"
+               "  --check quick|full|none\n"
+               "                          how each output is checked before it is OK: quick\n"
+               "                          reads the encoder's log (no write error, and the\n"
+               "                          output lasts as long as the input); full also opens\n"
+               "                          the output with ffprobe and decodes it whole; none\n"
+               "                          trusts the encoder's exit status (default %6)\n"
                "  --dry-run               print each encoder command instead of running it\n"
                "  --show-errors           print the encoder's output for each file that fails\n"
                "  -h, --help              print this help and exit\n"
@@ -184,7 +191,8 @@ QString cliUsage()
         .arg(usageColumn(Profile::names().join(QStringLiteral(", "))), run.profile.name(),
              run.openH264 ? QStringLiteral("openh264") : QStringLiteral("mpeg4"))
         .arg(filterUsage())
-        .arg(run.jobs);
+        .arg(run.jobs)
+        .arg(outputCheckCliName(run.check));
 }
 
 namespace {
@@ -200,6 +208,7 @@ QList<QCommandLineOption> parserOptions()
         QCommandLineOption(QStringLiteral("encoder"), QString(), QStringLiteral("NAME")),
         QCommandLineOption({QStringLiteral("j"), QStringLiteral("jobs")}, QString(),
                            QStringLiteral("N")),
+        QCommandLineOption(QStringLiteral("check"), QString(), QStringLiteral("KIND")),
         QCommandLineOption(QStringLiteral("dry-run")),
         QCommandLineOption(QStringLiteral("show-errors"))};
     for (const FilterFlag *flag : filterFlags())
@@ -304,6 +313,12 @@ std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
             int jobs = 0;
             ok = toInt(value, 0, kMostJobs, jobs);
             options.settings.jobs = jobs == 0 ? std::max(1, QThread::idealThreadCount()) : jobs;
+        } else if (name == QLatin1String("check")) {
+            // The menu's "Off" is taken too; the help names the command line's own word.
+            const auto check = parseOutputCheck(value);
+            ok = check.has_value();
+            if (ok)
+                options.settings.check = *check;
         } else if (name == QLatin1String("dest")) {
             options.settings.destination = value;
         } else if (name == QLatin1String("encoder")) {

@@ -32,8 +32,14 @@ QString prepareDestination(const QString &folder, QStringList &removed)
 bool completeEntryOutput(std::optional<PartialOutput> &partial, bool cleanExit, QString &reason,
                          QString &output)
 {
-    if (!partial || !cleanExit || fileSizeOf(partial->encoderPath()) <= 0)
+    if (!partial || !cleanExit)
         return false;
+    if (fileSizeOf(partial->encoderPath()) <= 0) {
+        // The playlist of an M3U8 on a full disk ends up so, without a word
+        // from the encoder.
+        reason = QStringLiteral("The output is empty.\n");
+        return false;
+    }
     if (const QString error = partial->commit(); !error.isEmpty()) {
         reason = QStringLiteral("The output cannot be put in place: ") + error + u'\n';
         return false;

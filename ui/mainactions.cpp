@@ -110,6 +110,20 @@ void buildSettingsMenu(QMainWindow &window, QMenuBar *bar, MainActions &a)
         a.simultaneous->addAction(item);
     }
     a.simultaneous->actions().constFirst()->setChecked(true);
+    a.checkOutputsMenu = menu->addMenu(QStringLiteral("Check &Outputs"));
+    a.checkOutputsMenu->setObjectName(QStringLiteral("checkOutputsMenu"));
+    a.checkOutputs = new QActionGroup(&window);
+    a.checkOutputs->setObjectName(QStringLiteral("checkOutputsGroup"));
+    a.checkOutputs->setExclusive(true);
+    for (const OutputCheck check : allOutputChecks()) {
+        const QString name = outputCheckName(check);
+        QAction *item = a.checkOutputsMenu->addAction(u'&' + name);
+        item->setObjectName(QStringLiteral("check%1Action").arg(name));
+        item->setCheckable(true);
+        item->setData(int(check));
+        item->setChecked(check == OutputCheck::Quick);
+        a.checkOutputs->addAction(item);
+    }
     a.showErrors = named(menu->addAction(QStringLiteral("Show E&rrors")), "showErrorsAction");
     a.showErrors->setCheckable(true);
     a.showErrors->setChecked(true);
@@ -177,6 +191,19 @@ void MainActions::setSimultaneousConversions(int count) const
 {
     const QList<QAction *> items = simultaneous->actions();
     items.at(std::clamp(count, 1, int(items.size())) - 1)->setChecked(true);
+}
+
+OutputCheck MainActions::outputCheck() const
+{
+    const QAction *item = checkOutputs->checkedAction();
+    return item ? OutputCheck(item->data().toInt()) : OutputCheck::Quick;
+}
+
+void MainActions::setOutputCheck(OutputCheck check) const
+{
+    for (QAction *item : checkOutputs->actions())
+        if (OutputCheck(item->data().toInt()) == check)
+            item->setChecked(true);
 }
 
 MainActions buildMainActions(QMainWindow &window)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "convert/outputcheck.h"
+
 class QAction;
 class QActionGroup;
 class QMainWindow;
@@ -21,6 +23,8 @@ struct MainActions
     QAction *openH264 = nullptr;
     QMenu *simultaneousMenu = nullptr;
     QActionGroup *simultaneous = nullptr; // items "1" … number of processors
+    QMenu *checkOutputsMenu = nullptr;
+    QActionGroup *checkOutputs = nullptr; // Quick, Full, Off
     QAction *showErrors = nullptr;
 
     QAction *onlineHelp = nullptr;
@@ -50,6 +54,9 @@ struct MainActions
     int simultaneousConversions() const;
     // Checks the item for `count`; a count beyond the processors takes them all.
     void setSimultaneousConversions(int count) const;
+    // The checked item of Settings > Check Outputs.
+    OutputCheck outputCheck() const;
+    void setOutputCheck(OutputCheck check) const;
 };
 
 // Builds the tool bar, the menu bar and the job list's menu into `window`.

@@ -213,6 +213,8 @@ void MainWindow::connectActions()
     connect(a.exit, &QAction::triggered, this, &QWidget::close);
     connect(a.simultaneous, &QActionGroup::triggered, this,
             [this](QAction *item) { m_memory.setSimultaneousConversions(item->data().toInt()); });
+    connect(a.checkOutputs, &QActionGroup::triggered, this,
+            [this] { m_memory.setOutputCheck(m_actions.outputCheck()); });
 
     connect(a.onlineHelp, &QAction::triggered, this, &MainWindow::openOnlineHelp);
     connect(a.helpButton, &QToolButton::clicked, a.onlineHelp, &QAction::trigger);
@@ -272,6 +274,7 @@ bool MainWindow::rememberIn(std::shared_ptr<SettingsStore> store)
         return false;
     if (m_identity.error.isEmpty())
         m_actions.setSimultaneousConversions(m_memory.simultaneousConversions());
+    m_actions.setOutputCheck(m_memory.outputCheck());
     const RememberedOptions options = m_memory.load();
     applyOptions(options);
     return !options.windowGeometry.isEmpty() && restoreGeometry(options.windowGeometry);

@@ -39,6 +39,7 @@ RunMonitor::RunMonitor(BatchRun &run, Views views, QObject *parent)
             [this](quint64 id, double position, double duration) {
                 m_progress.entryProgress(id, position, duration, now());
             });
+    connect(&run, &BatchRun::entryChecking, this, [this](quint64 id) { m_checking.insert(id); });
     connect(&run, &BatchRun::entryFinished, this,
             [this](quint64 id, const QString &status) { onEntryFinished(id, status); });
     connect(&run, &BatchRun::runFinished, this, &RunMonitor::onRunFinished);
@@ -67,6 +68,7 @@ void RunMonitor::onRunStarted()
     m_progress.start(now());
     m_logs.clear();
     m_shownRevision.clear();
+    m_checking.clear();
     m_title = m_views.window->windowTitle();
     m_lastPercent = -1;
     m_views.speedLabel->setText(QStringLiteral("ETA —"));
@@ -84,6 +86,7 @@ void RunMonitor::onEntryStarting(quint64 id, int total)
 void RunMonitor::onEntryFinished(quint64 id, const QString &status)
 {
     m_progress.entryFinished(id, status, now());
+    m_checking.remove(id);
     const BoundedLog *entryLog = log(id);
     m_views.jobs->setStatusTip(id, status == QLatin1String("Error") && entryLog
                                        ? lastMeaningfulLine(entryLog->output())
@@ -135,7 +138,7 @@ void RunMonitor::refresh()
         }
         const double fraction = m_progress.entryFraction(id);
         const double position = m_progress.entryPosition(id);
-        if (fraction >= 0 || position > 0)
+        if (!m_checking.contains(id) && (fraction >= 0 || position > 0))
             m_views.jobs->setStatus(id, runningStatusText(fraction, position));
     }
 

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 class BatchRun;
 class ErrorLogDialog;
@@ -68,6 +69,7 @@ private:
     QHash<quint64, BoundedLog> m_logs;
     QHash<quint64, QPointer<ErrorLogDialog>> m_logWindows;
     QHash<quint64, quint64> m_shownRevision;
+    QSet<quint64> m_checking; // their status cell says "Checking", not a share done
     Platform::DesktopNotifier *m_notifier = nullptr;
     QString m_title;
     int m_lastPercent = -1;

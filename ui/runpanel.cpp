@@ -64,6 +64,7 @@ RunSettings RunPanel::runSettings() const
     s.openH264 = m_actions.openH264->isChecked();
     s.showErrors = m_actions.showErrors->isChecked();
     s.jobs = m_actions.simultaneousConversions();
+    s.check = m_actions.outputCheck();
     return s;
 }
 

@@ -6,6 +6,7 @@ namespace {
 // Beside the update check's values, as it has always been stored.
 const QString kSettings = QStringLiteral("Settings");
 const QString kSimultaneous = QStringLiteral("SimultaneousConversions");
+const QString kCheckOutputs = QStringLiteral("CheckOutputs");
 } // namespace
 
 RememberedOptions WindowMemory::load() const
@@ -37,4 +38,18 @@ void WindowMemory::setSimultaneousConversions(int count) const
 {
     if (m_store)
         m_store->writeInteger(kSettings, kSimultaneous, count);
+}
+
+OutputCheck WindowMemory::outputCheck() const
+{
+    if (!m_store)
+        return OutputCheck::Quick;
+    return parseOutputCheck(m_store->readString(kSettings, kCheckOutputs, QString()))
+        .value_or(OutputCheck::Quick);
+}
+
+void WindowMemory::setOutputCheck(OutputCheck check) const
+{
+    if (m_store)
+        m_store->writeString(kSettings, kCheckOutputs, outputCheckName(check));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/outputcheck.h"
 #include "convert/rememberedoptions.h"
 
 #include <memory>
@@ -8,7 +9,7 @@ class SettingsStore;
 
 // The one route between the main window and the per-user settings store:
 // the remembered options, read at start and written at close, and
-// Simultaneous Conversions, written as soon as it is chosen. Without a
+// Simultaneous Conversions and Check Outputs, written as soon as chosen. Without a
 // store nothing is kept.
 class WindowMemory
 {
@@ -22,6 +23,10 @@ public:
 
     int simultaneousConversions() const;
     void setSimultaneousConversions(int count) const;
+
+    // Quick until another is chosen; an unknown stored value reads as Quick.
+    OutputCheck outputCheck() const;
+    void setOutputCheck(OutputCheck check) const;
 
 private:
     std::shared_ptr<SettingsStore> m_store;

@@ -243,6 +243,12 @@ private slots:
         QTest::newRow("a value may start with a dash")
             << l("--dry-run --dest @DEST@ --text -x @CLIP@") << 0
             << QStringLiteral(".*drawtext=text=.*-x.* file:@DEST@/clip\\.mp4\n") << QString();
+        QTest::newRow("--check in any case")
+            << l("--dry-run --check=FULL --check none --dest @DEST@ @CLIP@") << 0
+            << QStringLiteral(".* file:@DEST@/clip\\.mp4\n") << QString();
+        QTest::newRow("--check of an unknown kind")
+            << l("--check maybe @CLIP@") << 2 << QString()
+            << QStringLiteral("ambrell-cli: bad value for --check: maybe\n");
         QTest::newRow("empty = value")
             << l("--profile= @CLIP@") << 2 << QString()
             << QStringLiteral("ambrell-cli: bad value for --profile: \n");
@@ -351,6 +357,9 @@ private slots:
                       "printf 'frame=  125 fps=0.0 q=3.4 size=  128kB time=00:00:05.00 "
                       "bitrate= 304.8kbits/s speed=2.5x    \\r'\n"
                       "while [ ! -e '%1' ]; do sleep 0.05; done\n"
+                      // The whole length at the end, as the output check wants it.
+                      "printf 'frame=  500 fps=0.0 q=3.4 size=  512kB time=00:00:20.00 "
+                      "bitrate= 304.8kbits/s speed=2.5x    \\r'\n"
                       "printf x > \"${last#file:}\"")
                       .arg(go));
         QProcess p;

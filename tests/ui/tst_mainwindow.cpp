@@ -92,7 +92,7 @@ private slots:
                               QStringLiteral("Exit")}));
         QCOMPARE(captions(part<QMenu>(form, "settingsMenu")),
                  (QStringList{QStringLiteral("Encoder"), QStringLiteral("Simultaneous Conversions"),
-                              QStringLiteral("Show Errors")}));
+                              QStringLiteral("Check Outputs"), QStringLiteral("Show Errors")}));
         QCOMPARE(captions(part<QMenu>(form, "encoderMenu")),
                  (QStringList{QStringLiteral("Mpeg4"), QStringLiteral("OpenH264")}));
         QCOMPARE(captions(part<QMenu>(form, "helpMenu")),
