@@ -71,6 +71,17 @@ bool readsLikeError(QStringView line)
                        [&](QStringView word) { return line.contains(word, Qt::CaseInsensitive); });
 }
 
+// The run's own judgement of an output that the encoder wrote without
+// complaint: it names the true reason, where the encoder's lines before it
+// are at most warnings.
+bool isOwnVerdict(QStringView line)
+{
+    static constexpr std::array<QStringView, 4> openings = {
+        u"The output ", u"The disk is full", u"The encoder stopped responding", u"The checker "};
+    return std::any_of(openings.begin(), openings.end(),
+                       [&](QStringView opening) { return line.startsWith(opening); });
+}
+
 } // namespace
 
 QString lastMeaningfulLine(QStringView output)
@@ -86,7 +97,7 @@ QString lastMeaningfulLine(QStringView output)
         // The encoder's closing summary says nothing the lines before it don't.
         if (line.isEmpty() || isStatisticsLine(line) || line == u"Conversion failed!")
             continue;
-        if (readsLikeError(line))
+        if (isOwnVerdict(line) || readsLikeError(line))
             return line.left(300).toString();
         if (fallback.isEmpty())
             fallback = line;

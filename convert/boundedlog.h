@@ -36,6 +36,6 @@ private:
 };
 
 // The line of an encoder's output that best says why it failed: the last
-// line that reads like an error, else the last line that is not a
-// statistics line. Empty when the output has nothing to show.
+// line that reads like an error or is the run's own verdict on the output,
+// else the last line that is not a statistics line. Empty when the output has nothing to show.
 QString lastMeaningfulLine(QStringView output);

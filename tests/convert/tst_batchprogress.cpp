@@ -259,6 +259,14 @@ private slots:
                    stats("00:00:02.00")
             << QStringLiteral("Press [q] to stop, [?] for help");
         QTest::newRow("nothing printed") << QStringLiteral("\n") << QString();
+        // An output the encoder called good but the check did not.
+        QTest::newRow("short output, warnings before")
+            << QStringLiteral("[matroska,webm @ 0x55d] Read error at pos. 1048576 (0x100000)\n") +
+                   stats("00:00:09.90") + QStringLiteral("The output lasts 9.9 s of the input's 20.0 s.\n")
+            << QStringLiteral("The output lasts 9.9 s of the input's 20.0 s.");
+        QTest::newRow("silent encoder")
+            << QStringLiteral("Stream mapping: error in nothing\nThe encoder stopped responding.\n")
+            << QStringLiteral("The encoder stopped responding.");
     }
     void lastMeaningfulLine()
     {

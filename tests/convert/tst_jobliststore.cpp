@@ -4,9 +4,11 @@
 #include "convert/joblistmodel.h"
 #include "convert/jobliststore.h"
 #include "platform/wholefile.h"
+#include "recordingsync.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,28 +53,6 @@ bool sameList(const SavedJobList &a, const SavedJobList &b)
     }
     return true;
 }
-
-// Records the order of the durable steps, doing them for real.
-class RecordingSync : public Platform::FileSync
-{
-public:
-    QStringList steps;
-    int syncFile(const QString &path) override
-    {
-        steps << QStringLiteral("sync ") + path.section(u'/', -1);
-        return Platform::systemFileSync().syncFile(path);
-    }
-    int rename(const QString &from, const QString &to) override
-    {
-        steps << QStringLiteral("rename ") + from.section(u'/', -1) + u' ' + to.section(u'/', -1);
-        return Platform::systemFileSync().rename(from, to);
-    }
-    int syncFolder(const QString &path) override
-    {
-        steps << QStringLiteral("sync folder");
-        return Platform::systemFileSync().syncFolder(path);
-    }
-};
 
 } // namespace
 
@@ -182,9 +162,10 @@ private slots:
         QVERIFY(QFile(path).open(QIODevice::WriteOnly)); // an old list
         RecordingSync sync;
         QCOMPARE(Platform::replaceWholeFile(path, "new", sync), 0);
-        QCOMPARE(sync.steps, QStringList({QStringLiteral("sync order.json.new"),
-                                          QStringLiteral("rename order.json.new order.json"),
-                                          QStringLiteral("sync folder")}));
+        QCOMPARE(sync.steps, QStringList({QStringLiteral("sync ") + path + QStringLiteral(".new"),
+                                          QStringLiteral("rename ") + path +
+                                              QStringLiteral(".new > ") + path,
+                                          QStringLiteral("folder ") + QFileInfo(path).path()}));
         QFile in(path);
         QVERIFY(in.open(QIODevice::ReadOnly));
         QCOMPARE(in.readAll(), QByteArray("new"));

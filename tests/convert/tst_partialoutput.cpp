@@ -3,6 +3,7 @@
 #include "mediafixtures.h"
 #include "platform/filelock.h"
 #include "platform/filesync.h"
+#include "recordingsync.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,33 +15,6 @@
 #include <csignal>
 
 namespace {
-
-// Passes every step on to the system and notes it, so the order can be checked.
-class RecordingSync : public Platform::FileSync
-{
-public:
-    QStringList steps;
-    int syncFile(const QString &path) override
-    {
-        steps << QStringLiteral("sync ") + path;
-        return Platform::systemFileSync().syncFile(path);
-    }
-    int rename(const QString &from, const QString &to) override
-    {
-        steps << QStringLiteral("rename ") + from + QStringLiteral(" > ") + to;
-        return Platform::systemFileSync().rename(from, to);
-    }
-    int renameNoReplace(const QString &from, const QString &to) override
-    {
-        steps << QStringLiteral("rename ") + from + QStringLiteral(" > ") + to;
-        return Platform::systemFileSync().renameNoReplace(from, to);
-    }
-    int syncFolder(const QString &path) override
-    {
-        steps << QStringLiteral("folder ") + path;
-        return Platform::systemFileSync().syncFolder(path);
-    }
-};
 
 bool writeFile(const QString &path, const QByteArray &data)
 {
@@ -54,19 +28,19 @@ QStringList hiddenIn(const QString &folder)
                                   QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
-// The hidden output an encoder is writing in `folder`: the file, or for a
-// playlist its folder's first segment; empty while there is none.
-QString growingPartial(const QString &folder)
+// The hidden outputs encoders are writing in `folder`: each file, or for a
+// playlist its folder once it holds a segment.
+QStringList growingPartials(const QString &folder)
 {
+    QStringList growing;
     for (const QFileInfo &info :
          QDir(folder).entryInfoList({QStringLiteral(".*.part"), QStringLiteral(".*.part.d")},
                                     QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        if (info.isFile() && info.size() > 0)
-            return info.filePath();
-        if (info.isDir() && !QDir(info.filePath()).entryList({QStringLiteral("*.ts")}).isEmpty())
-            return info.filePath();
+        if ((info.isFile() && info.size() > 0) ||
+            (info.isDir() && !QDir(info.filePath()).entryList({QStringLiteral("*.ts")}).isEmpty()))
+            growing << info.filePath();
     }
-    return {};
+    return growing;
 }
 
 struct CliResult
@@ -253,45 +227,61 @@ private slots:
     void killedCliRunsAgain_data()
     {
         QTest::addColumn<QString>("profile");
-        QTest::newRow("MP4") << "MP4";
-        QTest::newRow("M3U8") << "M3U8";
+        QTest::addColumn<int>("jobs");
+        QTest::newRow("MP4") << "MP4" << 1;
+        QTest::newRow("M3U8") << "M3U8" << 1;
+        QTest::newRow("MP4, two at once") << "MP4" << 2;
     }
     void killedCliRunsAgain()
     {
         QFETCH(QString, profile);
+        QFETCH(int, jobs);
         QTemporaryDir dest;
-        const QStringList args = {QStringLiteral("--profile"), profile, QStringLiteral("--dest"),
-                                  dest.path(), m_longClip};
+        QStringList inputs = {m_longClip};
+        if (jobs > 1) {
+            const QString second = m_clips.filePath(QStringLiteral("long two.mkv"));
+            QVERIFY(QFile::exists(second) || QFile::copy(m_longClip, second));
+            inputs << second;
+        }
+        const QStringList args = QStringList{QStringLiteral("--profile"), profile,
+                                             QStringLiteral("--jobs"), QString::number(jobs),
+                                             QStringLiteral("--dest"), dest.path()} +
+                                 inputs;
         QProcess cli;
         cli.start(QStringLiteral(AMBRELL_CLI), args);
         QVERIFY(cli.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(!growingPartial(dest.path()).isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(growingPartials(dest.path()).size() == jobs, 60000);
         QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(cli.processId()));
         QVERIFY(children.open(QIODevice::ReadOnly));
-        const QByteArray encoder = children.readAll().trimmed();
-        // A crash takes the encoder along; left running it would only write
-        // on into a file no one will use.
+        const QList<QByteArray> encoders = children.readAll().simplified().split(' ');
+        // A crash takes the encoders along; left running they would only
+        // write on into files no one will use.
         cli.kill();
         QVERIFY(cli.waitForFinished(5000));
-        if (!encoder.isEmpty())
-            ::kill(pid_t(encoder.toInt()), SIGKILL);
+        for (const QByteArray &encoder : encoders)
+            if (!encoder.isEmpty())
+                ::kill(pid_t(encoder.toInt()), SIGKILL);
 
-        QVERIFY(!growingPartial(dest.path()).isEmpty());
+        QCOMPARE(growingPartials(dest.path()).size(), jobs);
         const QFileInfoList shown = QDir(dest.path()).entryInfoList(QDir::Files);
-        QVERIFY(!shown.isEmpty()); // the reservation
+        QCOMPARE(shown.size(), jobs); // the reservations, empty
         for (const QFileInfo &info : shown)
             QVERIFY2(info.size() == 0 || Fixtures::probeOk(info.filePath()),
                      qPrintable(info.fileName()));
 
         const CliResult r = runCli(args);
         QCOMPARE(r.code, 0);
-        const QString output = dest.filePath(QStringLiteral("long.") + profile.toLower());
-        QCOMPARE(r.out, QStringLiteral("OK\t%1\t%2\n").arg(m_longClip, output));
-        QVERIFY2(r.err.contains(QStringLiteral("Removed the unfinished output of a run that "
-                                               "ended early: ") +
-                                output),
-                 qPrintable(r.err));
-        QVERIFY(Fixtures::probeOk(output));
+        for (const QString &input : inputs) {
+            const QString output =
+                dest.filePath(QFileInfo(input).completeBaseName() + u'.' + profile.toLower());
+            QVERIFY2(r.out.contains(QStringLiteral("OK\t%1\t%2\n").arg(input, output)),
+                     qPrintable(r.out));
+            QVERIFY2(r.err.contains(QStringLiteral("Removed the unfinished output of a run that "
+                                                   "ended early: ") +
+                                    output),
+                     qPrintable(r.err));
+            QVERIFY(Fixtures::probeOk(output));
+        }
         QCOMPARE(hiddenIn(dest.path()), QStringList());
     }
 };
