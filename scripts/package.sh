@@ -11,6 +11,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$(realpath -m "${1:-$root/dist}")"
 work="$(realpath -m "${PACKAGE_WORKDIR:-$root/build-deb}")"
 
+"$root/scripts/install-deps.sh"
 version="$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)"
 src="$work/ambrell-${version%-*}"
 rm -rf "$work"
