@@ -128,24 +128,31 @@ private slots:
     }
 
     // Debian's hardened flags reached both programs, and their symbols are in
-    // the -dbgsym package under the same build ids.
+    // the -dbgsym package under the same build ids. Fortified calls show only
+    // where the compiler could not prove a call safe: ambrell-cli has none.
     void hardenedWithSymbolsApart_data()
     {
         QTest::addColumn<QString>("program");
-        QTest::newRow("ambrell") << QStringLiteral("usr/bin/ambrell");
-        QTest::newRow("ambrell-cli") << QStringLiteral("usr/bin/ambrell-cli");
+        QTest::addColumn<bool>("fortifiedCalls");
+        QTest::newRow("ambrell") << QStringLiteral("usr/bin/ambrell") << true;
+        QTest::newRow("ambrell-cli") << QStringLiteral("usr/bin/ambrell-cli") << false;
     }
     void hardenedWithSymbolsApart()
     {
         needPackage();
         QFETCH(QString, program);
+        QFETCH(bool, fortifiedCalls);
         const QString file = m_unpacked.filePath(program);
+        // Debian 12's dpkg has no stack clash or branch protection to check.
         const Run check = run(QStringLiteral("hardening-check"), {file});
-        QVERIFY2(check.code == 0, qPrintable(check.out));
-        for (const char *line : {"Position Independent Executable: yes",
-                                 "Stack protected: yes", "Fortify Source functions: yes",
-                                 "Read-only relocations: yes", "Immediate binding: yes"})
-            QVERIFY2(check.out.contains(QLatin1String(line)), qPrintable(check.out));
+        QStringList lines = {QStringLiteral("Position Independent Executable: yes"),
+                             QStringLiteral("Stack protected: yes"),
+                             QStringLiteral("Read-only relocations: yes"),
+                             QStringLiteral("Immediate binding: yes")};
+        if (fortifiedCalls)
+            lines << QStringLiteral("Fortify Source functions: yes");
+        for (const QString &line : lines)
+            QVERIFY2(check.out.contains(line), qPrintable(check.out));
 
         const Run notes = run(QStringLiteral("readelf"), {QStringLiteral("-n"), file});
         const QString buildId = QRegularExpression(QStringLiteral("Build ID: ([0-9a-f]+)"))
