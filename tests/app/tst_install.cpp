@@ -175,14 +175,15 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<QStringList>("mentions");
         QTest::newRow("ambrell") << QStringLiteral("ambrell.1")
-                                 << QStringList{QStringLiteral("$XDG_CONFIG_HOME/ambrell/ambrell.conf"),
-                                                QStringLiteral("$XDG_STATE_HOME/ambrell/joblist.json"),
-                                                QStringLiteral("$XDG_CACHE_HOME/ambrell/"),
-                                                QStringLiteral(".B XDG_CONFIG_HOME"),
-                                                QStringLiteral(".B XDG_STATE_HOME"),
-                                                QStringLiteral(".B XDG_CACHE_HOME"),
-                                                QStringLiteral(".B PATH"),
-                                                QStringLiteral(".B AMBRELL_SITE")};
+                                 << QStringList{
+                                        QStringLiteral("$XDG_CONFIG_HOME/ambrell/ambrell.conf"),
+                                        QStringLiteral("$XDG_STATE_HOME/ambrell/joblist.json"),
+                                        QStringLiteral("$XDG_CACHE_HOME/ambrell/"),
+                                        QStringLiteral(".B XDG_CONFIG_HOME"),
+                                        QStringLiteral(".B XDG_STATE_HOME"),
+                                        QStringLiteral(".B XDG_CACHE_HOME"),
+                                        QStringLiteral(".B PATH"),
+                                        QStringLiteral(".B AMBRELL_SITE")};
         QTest::newRow("ambrell-cli")
             << QStringLiteral("ambrell-cli.1")
             << QStringList{QStringLiteral("$XDG_CACHE_HOME/ambrell/encoders.json"),

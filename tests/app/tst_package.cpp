@@ -74,16 +74,16 @@ private slots:
         const QDir dist(folder);
         const QStringList debs =
             dist.entryList({QStringLiteral("ambrell_%1_*.deb").arg(kVersion)}, QDir::Files);
-        const QStringList dbgsyms = dist.entryList(
-            {QStringLiteral("ambrell-dbgsym_%1_*.*deb").arg(kVersion)}, QDir::Files);
+        const QStringList dbgsyms =
+            dist.entryList({QStringLiteral("ambrell-dbgsym_%1_*.*deb").arg(kVersion)}, QDir::Files);
         if (debs.size() == 1 && dbgsyms.size() == 1) {
             m_deb = dist.filePath(debs.first());
             m_dbgsym = dist.filePath(dbgsyms.first());
             QVERIFY(m_unpacked.isValid());
-            QCOMPARE(run(QStringLiteral("dpkg-deb"),
-                         {QStringLiteral("-x"), m_deb, m_unpacked.path()})
-                         .code,
-                     0);
+            QCOMPARE(
+                run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), m_deb, m_unpacked.path()})
+                    .code,
+                0);
         }
     }
 
@@ -189,7 +189,8 @@ private slots:
 
         Run r = run(QStringLiteral("dpkg"), dpkg + QStringList{QStringLiteral("-i"), m_deb});
         QVERIFY2(r.code == 0, qPrintable(r.out));
-        r = run(root.filePath(QStringLiteral("usr/bin/ambrell-cli")), {QStringLiteral("--version")});
+        r = run(root.filePath(QStringLiteral("usr/bin/ambrell-cli")),
+                {QStringLiteral("--version")});
         QCOMPARE(r.code, 0);
         QCOMPARE(r.out, QStringLiteral("ambrell-cli (Ambrell) " AMBRELL_VERSION "\n"));
         r = run(QStringLiteral("man"),
@@ -197,13 +198,13 @@ private slots:
                  root.filePath(QStringLiteral("usr/share/man/man1/ambrell.1.gz"))});
         QVERIFY2(r.code == 0 && r.out.contains(QLatin1String("ambrell.conf")), qPrintable(r.out));
 
-        r = run(QStringLiteral("dpkg"), dpkg + QStringList{QStringLiteral("-P"),
-                                                           QStringLiteral("ambrell")});
+        r = run(QStringLiteral("dpkg"),
+                dpkg + QStringList{QStringLiteral("-P"), QStringLiteral("ambrell")});
         QVERIFY2(r.code == 0, qPrintable(r.out));
         const Run left = run(QStringLiteral("find"),
-                             {root.path(), QStringLiteral("-mindepth"), QStringLiteral("1"), QStringLiteral("-path"), admin,
-                              QStringLiteral("-prune"), QStringLiteral("-o"),
-                              QStringLiteral("-print")});
+                             {root.path(), QStringLiteral("-mindepth"), QStringLiteral("1"),
+                              QStringLiteral("-path"), admin, QStringLiteral("-prune"),
+                              QStringLiteral("-o"), QStringLiteral("-print")});
         QCOMPARE(left.out, root.filePath(QStringLiteral("var")) + u'\n' +
                                root.filePath(QStringLiteral("var/lib")) + u'\n');
     }

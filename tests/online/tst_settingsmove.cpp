@@ -61,19 +61,26 @@ private slots:
         QTest::addColumn<bool>("saysSomething");
 
         QTest::newRow("only the earlier file")
-            << "file" << "" << false << false << int(SettingsMove::Moved) << false;
+            << "file"
+            << "" << false << false << int(SettingsMove::Moved) << false;
         QTest::newRow("earlier file with another beside it")
-            << "file" << "" << false << true << int(SettingsMove::Moved) << false;
+            << "file"
+            << "" << false << true << int(SettingsMove::Moved) << false;
         QTest::newRow("only the new file")
-            << "" << "file" << false << false << int(SettingsMove::NothingToMove) << false;
-        QTest::newRow("neither") << "" << "" << false << false
-                                 << int(SettingsMove::NothingToMove) << false;
+            << ""
+            << "file" << false << false << int(SettingsMove::NothingToMove) << false;
+        QTest::newRow("neither") << ""
+                                 << "" << false << false << int(SettingsMove::NothingToMove)
+                                 << false;
         QTest::newRow("both: the new one wins")
-            << "file" << "file" << false << false << int(SettingsMove::NewerKept) << true;
+            << "file"
+            << "file" << false << false << int(SettingsMove::NewerKept) << true;
         QTest::newRow("earlier file unreadable")
-            << "folder" << "" << false << false << int(SettingsMove::Failed) << true;
+            << "folder"
+            << "" << false << false << int(SettingsMove::Failed) << true;
         QTest::newRow("new folder cannot be made")
-            << "file" << "" << true << false << int(SettingsMove::Failed) << true;
+            << "file"
+            << "" << true << false << int(SettingsMove::Failed) << true;
     }
     void moveOnce()
     {
@@ -123,14 +130,14 @@ private slots:
             QCOMPARE(
                 store->readString(QStringLiteral("MainWindow"), QStringLiteral("Destination"), {}),
                 QStringLiteral("/home/me/Videos, converted"));
-            QCOMPARE(
-                store->readString(QStringLiteral("Settings"), QStringLiteral("LastUpdateCheck"), {}),
-                QStringLiteral("Dec 13, 2026"));
+            QCOMPARE(store->readString(QStringLiteral("Settings"),
+                                       QStringLiteral("LastUpdateCheck"), {}),
+                     QStringLiteral("Dec 13, 2026"));
             QCOMPARE(store->readInteger(QStringLiteral("Settings"),
                                         QStringLiteral("LastUpdateCheckCount"), 0),
                      2);
-            QCOMPARE(store->readInteger(QStringLiteral("Settings"), QStringLiteral("ShowUpdate"), 1),
-                     0);
+            QCOMPARE(
+                store->readInteger(QStringLiteral("Settings"), QStringLiteral("ShowUpdate"), 1), 0);
             // Once: a second start finds nothing to move.
             QCOMPARE(int(moveEarlierSettings(earlierFile, newFile, config.path()).outcome),
                      int(SettingsMove::NothingToMove));
@@ -163,9 +170,9 @@ private slots:
     {
         QTemporaryDir config;
         QVERIFY(config.isValid());
-        const QString earlierFile = config.filePath(
-            kEarlierPlace + u'/' + md5Hex(QStringLiteral("NORVELT - Ambrell")) +
-            QStringLiteral(".ini"));
+        const QString earlierFile =
+            config.filePath(kEarlierPlace + u'/' + md5Hex(QStringLiteral("NORVELT - Ambrell")) +
+                            QStringLiteral(".ini"));
         QVERIFY(writeFile(earlierFile, kEarlier));
         const QString newFile = config.filePath(QStringLiteral("ambrell/ambrell.conf"));
 
