@@ -21,6 +21,10 @@ mkdir -p "$src" "$out"
 (cd "$root" && git ls-files -z --cached --others --exclude-standard) |
     tar -C "$root" --null --files-from=- --ignore-failed-read -cf - | tar -C "$src" -xf -
 
+# ccache may speed the build up, but without its base folder: it would pass
+# the compiler relative names, and the debug info, hence the build ids in the
+# programs, would differ from those of a build without it.
+unset CCACHE_BASEDIR
 (cd "$src" && dpkg-buildpackage -b -us -uc)
 for f in "$work"/ambrell*_"$version"_*; do
     mv -f "$f" "$out/"
