@@ -40,6 +40,18 @@ bool writeFile(const QString &path, const QByteArray &content)
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
+// The process has its SIGTERM handler in place: from then on it quits cleanly.
+bool catchesTerm(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+    return false;
+}
+
 } // namespace
 
 class TestSettingsMove : public QObject
@@ -182,6 +194,7 @@ private slots:
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(AMBRELL_BIN), QStringList());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(newFile).isFile() && !QFile::exists(earlierFile), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(catchesTerm(program.processId()), 20000);
         ::kill(pid_t(program.processId()), SIGTERM);
         QVERIFY(program.waitForFinished(10000));
         QCOMPARE(program.exitCode(), 0);
