@@ -1,6 +1,7 @@
 #include "core/identity.h"
 #include "core/installpaths.h"
 #include "online/helpers.h"
+#include "online/settingsmove.h"
 #include "online/settingsstore.h"
 #include "online/updatecheck.h"
 #include "platform/applicationservice.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,10 +33,13 @@ int main(int argc, char **argv)
         return 0;
     const LoadedIdentity identity = loadIdentity(Platform::programFile());
     MainWindow window(identity);
-    // The per-user store, keyed by the program's title; the update check
-    // keeps its values in the same file.
-    const bool placed =
-        window.rememberIn(std::make_shared<SettingsStore>(md5Hex(identity.identity.title)));
+    // The per-user store; the update check keeps its values in the same file.
+    const SettingsMove move = moveEarlierSettings(
+        SettingsStore::earlierFileFor(md5Hex(identity.identity.title)), SettingsStore::userFile(),
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    if (!move.message.isEmpty())
+        std::fprintf(stderr, "ambrell: %s\n", qPrintable(move.message));
+    const bool placed = window.rememberIn(SettingsStore::forUser());
     if (const QScreen *screen = QGuiApplication::primaryScreen(); screen && !placed) {
         QRect frame = window.frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

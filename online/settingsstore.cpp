@@ -5,8 +5,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-SettingsStore::SettingsStore(const QString &key) : SettingsStore(pathFor(key), FileTag{}) {}
-
 SettingsStore::SettingsStore(const QString &file, FileTag)
     : m_settings(std::make_unique<QSettings>(file, QSettings::IniFormat))
 {
@@ -19,7 +17,18 @@ std::unique_ptr<SettingsStore> SettingsStore::atFile(const QString &iniFile)
     return std::unique_ptr<SettingsStore>(new SettingsStore(iniFile, FileTag{}));
 }
 
-QString SettingsStore::pathFor(const QString &key)
+std::unique_ptr<SettingsStore> SettingsStore::forUser()
+{
+    return atFile(userFile());
+}
+
+QString SettingsStore::userFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/ambrell/ambrell.conf");
+}
+
+QString SettingsStore::earlierFileFor(const QString &key)
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/SOFTWARE/Microsoft/VS/ServiceModules/") + key + QStringLiteral(".ini");

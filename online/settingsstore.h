@@ -6,16 +6,15 @@
 
 class QSettings;
 
-// The per-user settings: an INI file under the XDG config folder at
-// SOFTWARE/Microsoft/VS/ServiceModules/<key>.ini, sections as groups, values
-// as text. Unreadable, garbled or unwritable files give the defaults and
-// never stop the program.
+// The per-user settings: an INI file, $XDG_CONFIG_HOME/ambrell/ambrell.conf,
+// sections as groups, values as text. Unreadable, garbled or unwritable files
+// give the defaults and never stop the program.
 class SettingsStore
 {
 public:
-    // The store of `key` (md5Hex of the title) in the user's config folder.
-    explicit SettingsStore(const QString &key);
-    // A store in the given file (tests).
+    // The store in the user's config folder (userFile()).
+    static std::unique_ptr<SettingsStore> forUser();
+    // A store in the given file.
     static std::unique_ptr<SettingsStore> atFile(const QString &iniFile);
     ~SettingsStore();
 
@@ -25,7 +24,10 @@ public:
     void writeInteger(const QString &section, const QString &name, int number);
     QString fileName() const;
 
-    static QString pathFor(const QString &key);
+    static QString userFile();
+    // Where earlier versions kept the same file: named by `key`, md5Hex of
+    // the program's title, in a folder no one would look in.
+    static QString earlierFileFor(const QString &key);
 
 private:
     struct FileTag

@@ -29,7 +29,10 @@ UpdateCheckEnvironment UpdateCheckEnvironment::system(const QString &title,
     env.machineGuid = &readMachineGuid;
     env.localeName = &checkLocaleName;
     env.osDescription = &Platform::osDescription;
-    env.openStore = [](const QString &key) { return std::make_shared<SettingsStore>(key); };
+    // The key named the file in earlier versions; the user's one file serves now.
+    env.openStore = [](const QString &) {
+        return std::shared_ptr<SettingsStore>(SettingsStore::forUser());
+    };
     return env;
 }
 

@@ -1,10 +1,13 @@
 // The install tree as a desktop and a packager see it: every file in its
 // GNU place, checked by the freedesktop validators and man.
+#include "convert/droppedfiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -174,6 +177,46 @@ private slots:
         for (const QString &part : {QStringLiteral("NAME"), name, QStringLiteral("SYNOPSIS"),
                                     QStringLiteral("DESCRIPTION"), QStringLiteral("SEE ALSO")})
             QVERIFY2(r.out.contains(part), qPrintable(part));
+    }
+
+    // What the pages say about files and the environment matches the program:
+    // every extension it accepts, the places it reads and writes, the
+    // variables it looks at.
+    void manPagesMatchTheProgram_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("mentions");
+        QTest::newRow("ambrell") << QStringLiteral("ambrell.1")
+                                 << QStringList{
+                                        QStringLiteral("$XDG_CONFIG_HOME/ambrell/ambrell.conf"),
+                                        QStringLiteral("$XDG_STATE_HOME/ambrell/joblist.json"),
+                                        QStringLiteral("$XDG_CACHE_HOME/ambrell/"),
+                                        QStringLiteral(".B XDG_CONFIG_HOME"),
+                                        QStringLiteral(".B XDG_STATE_HOME"),
+                                        QStringLiteral(".B XDG_CACHE_HOME"),
+                                        QStringLiteral(".B PATH"),
+                                        QStringLiteral(".B AMBRELL_SITE")};
+        QTest::newRow("ambrell-cli")
+            << QStringLiteral("ambrell-cli.1")
+            << QStringList{QStringLiteral("$XDG_CACHE_HOME/ambrell/encoders.json"),
+                           QStringLiteral(".B XDG_CACHE_HOME"), QStringLiteral(".B PATH")};
+    }
+    void manPagesMatchTheProgram()
+    {
+        QFETCH(QString, page);
+        QFETCH(QStringList, mentions);
+        QFile file(installed(QStringLiteral("share/man/man1/") + page));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const QString &extension : videoExtensions())
+            QVERIFY2(text.contains(QRegularExpression(QStringLiteral("(^|[\\s(&])") +
+                                                      QRegularExpression::escape(extension) +
+                                                      QStringLiteral("\\b"))),
+                     qPrintable(extension));
+        for (const QString &mention : mentions)
+            QVERIFY2(text.contains(mention), qPrintable(mention));
+        QVERIFY(!text.contains(QLatin1String("SOFTWARE/Microsoft")) ||
+                text.contains(QLatin1String("earlier version")));
     }
 };
 

@@ -192,7 +192,7 @@ private slots:
         QTest::newRow("-h") << l("-h") << 0 << usage << QString();
         QTest::newRow("--help after a file") << l("@CLIP@ --help") << 0 << usage << QString();
         QTest::newRow("--version")
-            << l("--version") << 0 << QStringLiteral("ambrell-cli \\(Ambrell\\) 2\\.5\\.0\\.0\n")
+            << l("--version") << 0 << QStringLiteral("ambrell-cli \\(Ambrell\\) 2\\.5\\.0\n")
             << QString();
         QTest::newRow("= form, profile in any case")
             << l("--dry-run --profile=MkV --dest=@DEST@ @CLIP@") << 0

@@ -272,7 +272,8 @@ private slots:
                                  QLatin1String(text));
             QCOMPARE(m_store->readInteger(QStringLiteral("Settings"), QStringLiteral("N"), 7), 7);
         }
-        QVERIFY(SettingsStore::pathFor(QStringLiteral("ABC"))
+        QVERIFY(SettingsStore::userFile().endsWith(QStringLiteral("/ambrell/ambrell.conf")));
+        QVERIFY(SettingsStore::earlierFileFor(QStringLiteral("ABC"))
                     .endsWith(QStringLiteral("/SOFTWARE/Microsoft/VS/ServiceModules/ABC.ini")));
     }
 

@@ -43,5 +43,5 @@ inline void doubleClickJob(MainWindow &window, int row)
 // The per-user store the program opens for its window.
 inline std::shared_ptr<SettingsStore> programStore()
 {
-    return std::make_shared<SettingsStore>(md5Hex(programIdentity().identity.title));
+    return SettingsStore::forUser();
 }

@@ -555,9 +555,7 @@ private slots:
         ::kill(pid_t(program.processId()), SIGTERM);
         QVERIFY(program.waitForFinished(10000));
         QCOMPARE(program.exitCode(), 0);
-        const QString file = config.path() +
-                             QStringLiteral("/SOFTWARE/Microsoft/VS/ServiceModules/") +
-                             md5Hex(QStringLiteral("NORVELT - Ambrell")) + QStringLiteral(".ini");
+        const QString file = config.path() + QStringLiteral("/ambrell/ambrell.conf");
         QSettings settings(file, QSettings::IniFormat);
         QCOMPARE(settings.value(QStringLiteral("MainWindow/Profile")).toString(),
                  QStringLiteral("MP4"));

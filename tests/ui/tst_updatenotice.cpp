@@ -181,8 +181,7 @@ private slots:
         QVERIFY(form.updateWatch().hasResults());
         QVERIFY(!part<QAction>(form, "updateNotificationsSeparator")->isVisible());
 
-        QSettings ini(SettingsStore::pathFor(md5Hex(programIdentity().identity.title)),
-                      QSettings::IniFormat);
+        QSettings ini(SettingsStore::userFile(), QSettings::IniFormat);
         QCOMPARE(ini.value(QStringLiteral("Settings/LastUpdateCheck")).toString(),
                  Platform::todayShortDateText());
         QCOMPARE(ini.value(QStringLiteral("Settings/LastUpdateCheckCount")).toString(),
@@ -228,9 +227,7 @@ private slots:
         program.start(QStringLiteral(AMBRELL_BIN), {});
         QTRY_VERIFY_WITH_TIMEOUT(!service.requests().isEmpty(), 15000);
         if (!silent) {
-            const QString ini =
-                config.path() + QStringLiteral("/SOFTWARE/Microsoft/VS/ServiceModules/") +
-                md5Hex(QStringLiteral("NORVELT - Ambrell")) + QStringLiteral(".ini");
+            const QString ini = config.path() + QStringLiteral("/ambrell/ambrell.conf");
             // Read afresh each time: the program writes the day, then the count.
             const auto stored = [&ini](const char *name) {
                 return QSettings(ini, QSettings::IniFormat)

@@ -1,0 +1,66 @@
+#include "online/settingsmove.h"
+
+#include "platform/files.h"
+#include "platform/filesync.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+SettingsMove failed(const QString &earlierFile, const QString &newFile, const QString &reason)
+{
+    return {SettingsMove::Failed,
+            QStringLiteral("Could not move the settings from %1 to %2: %3. The earlier file is "
+                           "left as it is; this run starts from the default settings.")
+                .arg(earlierFile, newFile, reason)};
+}
+
+} // namespace
+
+SettingsMove moveEarlierSettings(const QString &earlierFile, const QString &newFile,
+                                 const QString &configFolder)
+{
+    if (!Platform::entryExists(earlierFile))
+        return {};
+    if (Platform::entryExists(newFile))
+        return {SettingsMove::NewerKept,
+                QStringLiteral("Using the settings in %1; the earlier file %2 is left as it is "
+                               "and can be removed.")
+                    .arg(newFile, earlierFile)};
+
+    QFile earlier(earlierFile);
+    if (!earlier.open(QIODevice::ReadOnly))
+        return failed(earlierFile, newFile, earlier.errorString());
+    const QByteArray content = earlier.readAll();
+    if (earlier.error() != QFileDevice::NoError)
+        return failed(earlierFile, newFile, earlier.errorString());
+    earlier.close();
+
+    const QString folder = QFileInfo(newFile).absolutePath();
+    if (const QString reason = Platform::makeFolders(folder); !reason.isEmpty())
+        return failed(earlierFile, newFile, reason);
+    // QSaveFile writes a temporary file, syncs it and renames it over the name.
+    QSaveFile moved(newFile);
+    moved.setDirectWriteFallback(false);
+    if (!moved.open(QIODevice::WriteOnly) || moved.write(content) != content.size() ||
+        !moved.commit())
+        return failed(earlierFile, newFile, moved.errorString());
+    // The new name must be on disk before the only other copy goes.
+    if (const int error = Platform::systemFileSync().syncFolder(folder); error != 0)
+        return failed(earlierFile, newFile, Platform::errorText(error));
+
+    if (!QFile::remove(earlierFile))
+        return {SettingsMove::Moved,
+                QStringLiteral("The settings now live in %1; the earlier file %2 could not be "
+                               "removed and is no longer read.")
+                    .arg(newFile, earlierFile)};
+    // The folders earlier versions made for it, when nothing else is in them.
+    const QDir config(configFolder);
+    const QString left = config.relativeFilePath(QFileInfo(earlierFile).absolutePath());
+    if (!left.startsWith(QLatin1String("..")) && left != QLatin1String("."))
+        config.rmpath(left);
+    return {SettingsMove::Moved, QString()};
+}
