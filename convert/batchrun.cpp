@@ -323,19 +323,25 @@ void BatchRun::onEncoderEnded(quint64 id, bool started)
     process->deleteLater();
 
     if (m_stopRequested) {
-        const QString input = entry->input;
-        const QString output = entry->output;
-        m_log = entry->log;
-        drop(id);
-        if (m_source.jobs().contains(id))
-            m_source.setStatus(id, QStringLiteral("Stopped"));
-        emit entryFinished(id, QStringLiteral("Stopped"), input, output);
+        endStopped(id);
         return;
     }
     if (verdict.cleanExit && entry->settings.check != OutputCheck::Off && entry->partial)
         checkOutput(id);
     else
         completeEntry(id, verdict.cleanExit);
+}
+
+void BatchRun::endStopped(quint64 id)
+{
+    Entry *entry = find(id);
+    const QString input = entry->input;
+    const QString output = entry->output;
+    m_log = entry->log;
+    drop(id);
+    if (m_source.jobs().contains(id))
+        m_source.setStatus(id, QStringLiteral("Stopped"));
+    emit entryFinished(id, QStringLiteral("Stopped"), input, output);
 }
 
 void BatchRun::checkOutput(quint64 id)
@@ -388,13 +394,7 @@ void BatchRun::onFullCheckEnded(quint64 id, bool ok, const QString &sentence)
     if (!entry)
         return;
     if (m_stopRequested) {
-        const QString input = entry->input;
-        const QString output = entry->output;
-        m_log = entry->log;
-        drop(id);
-        if (m_source.jobs().contains(id))
-            m_source.setStatus(id, QStringLiteral("Stopped"));
-        emit entryFinished(id, QStringLiteral("Stopped"), input, output);
+        endStopped(id);
         return;
     }
     if (!sentence.isEmpty()) {

@@ -143,6 +143,8 @@ private:
     void completeEntry(quint64 id, bool cleanExit);
     void stopChecksNow();
     void endEntry(quint64 id, const QString &status);
+    // An entry ended by a stop: its partial output goes, its status says so.
+    void endStopped(quint64 id);
     // Forgets the entry; unless it ended OK, what it wrote under its name goes too.
     void drop(quint64 id, bool keepOutput = false);
     void emitCounts();

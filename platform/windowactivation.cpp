@@ -1,4 +1,5 @@
 #include "platform/windowactivation.h"
+#include "platform/xcbatom.h"
 
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -12,18 +13,6 @@
 namespace Platform {
 
 namespace {
-
-xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
-{
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    if (!reply)
-        return XCB_ATOM_NONE;
-    const xcb_atom_t result = reply->atom;
-    std::free(reply);
-    return result;
-}
 
 xcb_screen_t *screenOf(xcb_connection_t *connection, xcb_window_t window)
 {
@@ -46,8 +35,8 @@ xcb_screen_t *screenOf(xcb_connection_t *connection, xcb_window_t window)
 void endLaunchFeedback(xcb_connection_t *connection, xcb_window_t window, xcb_window_t root,
                        const QString &startupId)
 {
-    const xcb_atom_t begin = internAtom(connection, "_NET_STARTUP_INFO_BEGIN");
-    const xcb_atom_t more = internAtom(connection, "_NET_STARTUP_INFO");
+    const xcb_atom_t begin = xcbAtom(connection, "_NET_STARTUP_INFO_BEGIN");
+    const xcb_atom_t more = xcbAtom(connection, "_NET_STARTUP_INFO");
     if (begin == XCB_ATOM_NONE || more == XCB_ATOM_NONE)
         return;
     QByteArray id = startupId.toUtf8();
@@ -75,7 +64,7 @@ bool activateOnX11(QWindow *window, const QString &startupId)
     xcb_connection_t *connection = x11->connection();
     const auto id = xcb_window_t(window->winId());
     xcb_screen_t *screen = screenOf(connection, id);
-    const xcb_atom_t active = internAtom(connection, "_NET_ACTIVE_WINDOW");
+    const xcb_atom_t active = xcbAtom(connection, "_NET_ACTIVE_WINDOW");
     if (!screen || active == XCB_ATOM_NONE)
         return false;
     endLaunchFeedback(connection, id, screen->root, startupId);
