@@ -69,7 +69,7 @@ private slots:
         QTest::newRow("menu") << "MainActions" << "&amp;File";
         QTest::newRow("window") << "MainWindow" << "A conversion is running. Stop it and quit?";
         QTest::newRow("filter label") << "FilterFields" << "Width:";
-        QTest::newRow("error") << "EncoderExit" << "The encoder crashed.";
+        QTest::newRow("error") << "EncoderExit" << "The encoder was ended abnormally.";
     }
 
     void lupdateFindsTheCaptions()
@@ -84,12 +84,18 @@ private slots:
             QProcess lupdate;
             lupdate.setWorkingDirectory(QStringLiteral(PROJECT_SOURCE_DIR));
             lupdate.start(QStringLiteral(LUPDATE_BIN),
-                          {QStringLiteral("-silent"), QStringLiteral("platform"),
+                          {QStringLiteral("-I"), QStringLiteral("."), QStringLiteral("platform"),
                            QStringLiteral("core"), QStringLiteral("convert"),
                            QStringLiteral("online"), QStringLiteral("ui"), QStringLiteral("app"),
                            QStringLiteral("-ts"), file});
             QVERIFY(lupdate.waitForFinished(60000));
             QCOMPARE(lupdate.exitCode(), 0);
+            // A tr() outside a class, or in a class lupdate cannot see,
+            // would file its text under no or the wrong context.
+            const QString complaints = QString::fromLocal8Bit(lupdate.readAllStandardError());
+            QVERIFY2(!complaints.contains(QLatin1String("without context")) &&
+                         !complaints.contains(QLatin1String("unknown namespace/class")),
+                     qPrintable(complaints));
             QFile out(file);
             QVERIFY(out.open(QIODevice::ReadOnly));
             ts = QString::fromUtf8(out.readAll());
