@@ -5,7 +5,6 @@
 #include "convert/folderscan.h"
 #include "convert/plainjoblist.h"
 #include "core/filenametext.h"
-#include "core/translations.h"
 #include "platform/files.h"
 #include "platform/programpaths.h"
 #include "platform/terminal.h"
@@ -63,9 +62,8 @@ int usageError(const QString &message)
 int runCli(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    // The messages the conversion shares with the window; --help stays English.
-    Translations::install(app, QLocale::system(),
-                          Translations::folders(QCoreApplication::applicationDirPath()));
+    // No translation: scripts read this program's lines and words, and its
+    // usage text is made from the flag table, so all of it stays English.
     Platform::ignoreBrokenPipe();
     // The arguments as bytes: a name that is not UTF-8 must stay recognisable
     // and distinct, never decoded into another file's name.

@@ -204,6 +204,14 @@
     </message>
 </context>
 <context>
+    <name>ErrorLogDialog</name>
+    <message>
+        <location filename="../ui/errorlogdialog.h" line="+15"/>
+        <source>ERROR</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <location filename="../ui/feedbackdialog.cpp" line="+65"/>
