@@ -62,6 +62,8 @@ int usageError(const QString &message)
 int runCli(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // No translation: scripts read this program's lines and words, and its
+    // usage text is made from the flag table, so all of it stays English.
     Platform::ignoreBrokenPipe();
     // The arguments as bytes: a name that is not UTF-8 must stay recognisable
     // and distinct, never decoded into another file's name.

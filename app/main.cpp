@@ -1,5 +1,6 @@
 #include "core/identity.h"
 #include "core/installpaths.h"
+#include "core/translations.h"
 #include "online/helpers.h"
 #include "online/settingsmove.h"
 #include "online/settingsstore.h"
@@ -25,6 +26,8 @@ int main(int argc, char **argv)
     const QVariantMap launch = Platform::launchPlatformData();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ambrell"));
+    Translations::install(app, QLocale::system(),
+                          Translations::folders(QCoreApplication::applicationDirPath()));
     // Docks and task switchers group the window with its launcher by this.
     QGuiApplication::setDesktopFileName(InstallPaths::appId());
     QApplication::setFont(baseFont(11));

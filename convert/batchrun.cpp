@@ -11,6 +11,7 @@
 #include "platform/programpaths.h"
 #include "platform/systemlauncher.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <algorithm>
@@ -415,7 +416,7 @@ void BatchRun::completeEntry(quint64 id, bool cleanExit)
         return;
     QString reason;
     if (entry->hung)
-        reason = QStringLiteral("The encoder stopped responding.\n");
+        reason = QCoreApplication::translate("BatchRun", "The encoder stopped responding.\n");
     const bool ok = !entry->hung &&
                     completeEntryOutput(entry->partial, cleanExit, reason, entry->output);
     entry->log.append(reason);

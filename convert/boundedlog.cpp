@@ -1,5 +1,6 @@
 #include "convert/boundedlog.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -44,7 +45,7 @@ QString BoundedLog::output() const
 {
     if (m_dropped == 0)
         return m_tail;
-    return QStringLiteral("[earlier output left out: %1]\n")
+    return QCoreApplication::translate("BoundedLog", "[earlier output left out: %1]\n")
                .arg(QLocale::c().formattedDataSize(m_dropped, 1,
                                                    QLocale::DataSizeTraditionalFormat)) +
            m_tail;
@@ -76,10 +77,18 @@ bool readsLikeError(QStringView line)
 // are at most warnings.
 bool isOwnVerdict(QStringView line)
 {
-    static constexpr std::array<QStringView, 4> openings = {
-        u"The output ", u"The disk is full", u"The encoder stopped responding", u"The checker "};
-    return std::any_of(openings.begin(), openings.end(),
-                       [&](QStringView opening) { return line.startsWith(opening); });
+    //: How the run's own sentences about an output begin; each translated
+    //: sentence must begin with the translation given here.
+    static constexpr std::array<const char *, 4> openings = {
+        QT_TRANSLATE_NOOP("BoundedLog", "The output "),
+        QT_TRANSLATE_NOOP("BoundedLog", "The disk is full"),
+        QT_TRANSLATE_NOOP("BoundedLog", "The encoder stopped responding"),
+        QT_TRANSLATE_NOOP("BoundedLog", "The checker ")};
+    // Also in English: a log written before the language changed.
+    return std::any_of(openings.begin(), openings.end(), [&](const char *opening) {
+        return line.startsWith(QLatin1String(opening)) ||
+               line.startsWith(QCoreApplication::translate("BoundedLog", opening));
+    });
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "convert/droppedfiles.h"
 
+#include <QCoreApplication>
+
 QString dropExtension(const QString &path)
 {
     const qsizetype dot = path.lastIndexOf(u'.');
@@ -43,6 +45,6 @@ QString addFilesFilter()
     for (const QString &extension : videoExtensions())
         if (!dialogOrder.contains(extension))
             patterns << u'*' + extension;
-    return QStringLiteral("Video Files (") + patterns.join(u' ') +
-           QStringLiteral(");;All Files (*)");
+    return QCoreApplication::translate("DroppedFiles", "Video Files (%1);;All Files (*)")
+        .arg(patterns.join(u' '));
 }

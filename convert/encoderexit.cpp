@@ -1,12 +1,16 @@
 #include "convert/encoderexit.h"
 
+#include <QCoreApplication>
+
 EncoderVerdict judgeEncoderExit(const EncoderExit &exit, const QString &pending,
                                 const QString &logOutput, bool stopping)
 {
     EncoderVerdict verdict;
     verdict.tail = pending;
     if (!exit.started)
-        verdict.tail += QStringLiteral("The encoder could not be started: ") + exit.errorString;
+        verdict.tail +=
+            QCoreApplication::translate("EncoderExit", "The encoder could not be started: ") +
+            exit.errorString;
     verdict.cleanExit = exit.started && exit.normalExit && exit.exitCode == 0;
     if (exit.started && !stopping && !verdict.cleanExit) {
         // An encoder that dies mid-line must not have the verdict glued to it.
@@ -15,8 +19,10 @@ EncoderVerdict judgeEncoderExit(const EncoderExit &exit, const QString &pending,
             verdict.tail += u'\n';
         verdict.tail +=
             exit.normalExit
-                ? QStringLiteral("The encoder ended with exit status %1.").arg(exit.exitCode)
-                : QStringLiteral("The encoder was ended abnormally.");
+                ? QCoreApplication::translate("EncoderExit",
+                                              "The encoder ended with exit status %1.")
+                      .arg(exit.exitCode)
+                : QCoreApplication::translate("EncoderExit", "The encoder was ended abnormally.");
     }
     verdict.tail += u'\n';
     return verdict;

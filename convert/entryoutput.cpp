@@ -3,9 +3,12 @@
 #include "core/filenametext.h"
 #include "platform/files.h"
 
+#include <QCoreApplication>
+
 QString destinationFolderError(const QString &folder, const QString &reason)
 {
-    return QStringLiteral("The destination folder \"%1\" cannot be created: %2.")
+    return QCoreApplication::translate("EntryOutput",
+                                       "The destination folder \"%1\" cannot be created: %2.")
         .arg(folder, reason);
 }
 
@@ -37,11 +40,12 @@ bool completeEntryOutput(std::optional<PartialOutput> &partial, bool cleanExit, 
     if (fileSizeOf(partial->encoderPath()) <= 0) {
         // The playlist of an M3U8 on a full disk ends up so, without a word
         // from the encoder.
-        reason = QStringLiteral("The output is empty.\n");
+        reason = QCoreApplication::translate("EntryOutput", "The output is empty.\n");
         return false;
     }
     if (const QString error = partial->commit(); !error.isEmpty()) {
-        reason = QStringLiteral("The output cannot be put in place: ") + error + u'\n';
+        reason = QCoreApplication::translate("EntryOutput", "The output cannot be put in place: ") +
+                 error + u'\n';
         return false;
     }
     output = partial->outputPath();
@@ -55,7 +59,9 @@ EntryOutput prepareEntryOutput(const QString &input, const QString &destination,
     EntryOutput out;
     out.path = outputPathFor(destination, input, profile);
     if (!isFaithfulFileName(input)) {
-        out.error = QStringLiteral("The file name is not valid UTF-8: ") + escapeControls(input);
+        out.error =
+            QCoreApplication::translate("EntryOutput", "The file name is not valid UTF-8: ") +
+            escapeControls(input);
     } else if (dryRun) {
         out.path = uniqueFileName(out.path);
     } else if (const QString folderError = makeDestination(destination); !folderError.isEmpty()) {
@@ -68,10 +74,12 @@ EntryOutput prepareEntryOutput(const QString &input, const QString &destination,
             out.path = out.reservation->path;
             out.partial = PartialOutput::create(*out.reservation, error);
             if (!out.partial)
-                out.error = QStringLiteral("The output file \"%1\" cannot be written: %2.")
+                out.error = QCoreApplication::translate(
+                                "EntryOutput", "The output file \"%1\" cannot be written: %2.")
                                 .arg(out.path, error);
         } else {
-            out.error = QStringLiteral("The output file \"%1\" cannot be created: %2.")
+            out.error = QCoreApplication::translate("EntryOutput",
+                                                    "The output file \"%1\" cannot be created: %2.")
                             .arg(out.path, error);
         }
     }

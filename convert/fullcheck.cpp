@@ -2,6 +2,7 @@
 
 #include "convert/encodercommand.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace {
@@ -77,14 +78,18 @@ CheckVerdict judgeProbe(bool opened, const ProbeFacts &facts, const FullCheckReq
     CheckVerdict verdict;
     const QString why = firstLine(errors);
     if (!opened)
-        verdict.sentence = QStringLiteral("The output cannot be opened%1.")
-                               .arg(why.isEmpty() ? QString() : QStringLiteral(": ") + why);
+        verdict.sentence =
+            QCoreApplication::translate("FullCheck", "The output cannot be opened%1.")
+                .arg(why.isEmpty() ? QString() : QStringLiteral(": ") + why);
     else if (request.needVideo && !facts.video)
-        verdict.sentence = QStringLiteral("The output holds no video stream.");
+        verdict.sentence =
+            QCoreApplication::translate("FullCheck", "The output holds no video stream.");
     else if (request.needAudio && !facts.audio)
-        verdict.sentence = QStringLiteral("The output holds no audio stream.");
+        verdict.sentence =
+            QCoreApplication::translate("FullCheck", "The output holds no audio stream.");
     else if (request.inputDuration >= 0 && facts.duration < 0)
-        verdict.sentence = QStringLiteral("The output does not state its duration.");
+        verdict.sentence =
+            QCoreApplication::translate("FullCheck", "The output does not state its duration.");
     else if (!coversInput(facts.duration, request.inputDuration))
         verdict.sentence = shortOutputSentence(facts.duration, request.inputDuration);
     verdict.ok = verdict.sentence.isEmpty();
@@ -96,9 +101,12 @@ CheckVerdict judgeDecode(bool cleanExit, QStringView messages)
     CheckVerdict verdict;
     const QString why = firstLine(messages);
     if (!why.isEmpty())
-        verdict.sentence = QStringLiteral("The output does not decode cleanly: %1").arg(why);
+        verdict.sentence =
+            QCoreApplication::translate("FullCheck", "The output does not decode cleanly: %1")
+                .arg(why);
     else if (!cleanExit)
-        verdict.sentence = QStringLiteral("The output cannot be decoded.");
+        verdict.sentence =
+            QCoreApplication::translate("FullCheck", "The output cannot be decoded.");
     verdict.ok = verdict.sentence.isEmpty();
     return verdict;
 }
@@ -178,7 +186,8 @@ void FullCheck::onStepEnded(bool started)
             m_step == Step::Probe ? m_request.probeProgram : m_request.decoderProgram;
         verdict.ok = false;
         verdict.sentence =
-            QStringLiteral("The checker %1 could not be started: %2").arg(program, errorString);
+            QCoreApplication::translate("FullCheck", "The checker %1 could not be started: %2")
+                .arg(program, errorString);
     } else if (m_step == Step::Probe) {
         const QString messages = probeMessages(text);
         if (!messages.isEmpty())

@@ -3,6 +3,8 @@
 #include "core/filenametext.h"
 #include "platform/files.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool isRefused(const QString &path)
@@ -16,12 +18,16 @@ bool isRefused(const QString &path)
 QString refusedInputError(const QString &input, const QString &overlayImage)
 {
     if (isRefused(input))
-        return QStringLiteral("The input \"%1\" is not a regular file (it is a folder, a pipe or "
-                              "a device), so it is not converted.")
+        return QCoreApplication::translate(
+                   "InputCheck",
+                   "The input \"%1\" is not a regular file (it is a folder, a pipe or "
+                   "a device), so it is not converted.")
             .arg(escapeControls(input));
     if (!overlayImage.isEmpty() && isRefused(overlayImage))
-        return QStringLiteral("The overlay picture \"%1\" is not a regular file (it is a folder, "
-                              "a pipe or a device), so it is not used.")
+        return QCoreApplication::translate(
+                   "InputCheck",
+                   "The overlay picture \"%1\" is not a regular file (it is a folder, "
+                   "a pipe or a device), so it is not used.")
             .arg(escapeControls(overlayImage));
     return {};
 }

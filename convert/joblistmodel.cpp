@@ -1,5 +1,6 @@
 #include "convert/joblistmodel.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -37,6 +38,11 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
     const qsizetype row = index.row();
     switch (role) {
     case Qt::DisplayRole:
+        // The run keeps the status words in English (the saved list and the
+        // counts read them); only the cell shows them translated.
+        return index.column() == FileColumn
+                   ? m_index.pathAt(row)
+                   : QCoreApplication::translate("JobStatus", m_statuses[size_t(row)].toUtf8());
     case Qt::EditRole:
         return index.column() == FileColumn ? m_index.pathAt(row) : m_statuses[size_t(row)];
     case Qt::ToolTipRole:
@@ -52,15 +58,24 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
     }
 }
 
+namespace {
+
+// The status words the run sets, for the translations.
+[[maybe_unused]] constexpr const char *kStatusWords[] = {
+    QT_TRANSLATE_NOOP("JobStatus", "OK"), QT_TRANSLATE_NOOP("JobStatus", "Error"),
+    QT_TRANSLATE_NOOP("JobStatus", "Stopped"), QT_TRANSLATE_NOOP("JobStatus", "Checking")};
+
+} // namespace
+
 QVariant JobListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     switch (section) {
     case FileColumn:
-        return QStringLiteral("Video File");
+        return QCoreApplication::translate("JobListModel", "Video File");
     case StatusColumn:
-        return QStringLiteral("Status");
+        return QCoreApplication::translate("JobListModel", "Status");
     default:
         return {};
     }

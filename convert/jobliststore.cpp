@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/wholefile.h"
 
+#include <QCoreApplication>
 #include <QThread>
 #include <QTimer>
 
@@ -23,7 +24,8 @@ QString writeJobListFile(const QString &path, const SavedJobList &list)
     if (bytes.size() > kMostJobListBytes) {
         // A file the next start would refuse must not stand for this list.
         Platform::removeFileDurably(path);
-        return QStringLiteral("the list is larger than %1 MiB").arg(kMostJobListBytes >> 20);
+        return QCoreApplication::translate("JobListStore", "the list is larger than %1 MiB")
+            .arg(kMostJobListBytes >> 20);
     }
     const int error = Platform::replaceWholeFile(path, bytes);
     return error == 0 ? QString() : Platform::errorText(error);
@@ -38,10 +40,12 @@ DecodedJobList readJobListFile(const QString &path)
     case Platform::WholeFile::Outcome::Missing:
         return {};
     case Platform::WholeFile::Outcome::NotRegular:
-        return {std::nullopt, QStringLiteral("it is not a regular file")};
+        return {std::nullopt,
+                QCoreApplication::translate("JobListStore", "it is not a regular file")};
     case Platform::WholeFile::Outcome::TooLarge:
         return {std::nullopt,
-                QStringLiteral("it is larger than %1 MiB").arg(kMostJobListBytes >> 20)};
+                QCoreApplication::translate("JobListStore", "it is larger than %1 MiB")
+                    .arg(kMostJobListBytes >> 20)};
     case Platform::WholeFile::Outcome::Failed:
         break;
     }
@@ -170,7 +174,7 @@ void JobListStore::onWritten(const QString &error)
     if (m_failing || m_cleared)
         return;
     m_failing = true;
-    emit problem(QStringLiteral("The job list cannot be kept in %1 (%2); it will not come back "
-                                "if Ambrell ends without closing.")
+    emit problem(tr("The job list cannot be kept in %1 (%2); it will not come back "
+                    "if Ambrell ends without closing.")
                      .arg(m_filePath, error));
 }

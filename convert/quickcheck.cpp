@@ -1,5 +1,6 @@
 #include "convert/quickcheck.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QRegularExpression>
 
@@ -64,7 +65,7 @@ bool coversInput(double outputSeconds, double inputSeconds)
 
 QString shortOutputSentence(double outputSeconds, double inputSeconds)
 {
-    return QStringLiteral("The output lasts %1 s of the input's %2 s.")
+    return QCoreApplication::translate("QuickCheck", "The output lasts %1 s of the input's %2 s.")
         .arg(std::max(0.0, outputSeconds), 0, 'f', 1)
         .arg(inputSeconds, 0, 'f', 1);
 }
@@ -81,8 +82,9 @@ QString writeErrorSentence(QStringView encoderOutput)
         if (!isWriteError(message))
             continue;
         if (isDiskFull(message))
-            return QStringLiteral("The disk is full: the encoder could not write the whole "
-                                  "output.");
+            return QCoreApplication::translate(
+                "QuickCheck", "The disk is full: the encoder could not write the whole "
+                              "output.");
         if (firstReason.isEmpty()) {
             const qsizetype colon = message.lastIndexOf(QLatin1String(": "));
             firstReason = (colon < 0 ? message : message.mid(colon + 2)).trimmed().toString();
@@ -90,7 +92,8 @@ QString writeErrorSentence(QStringView encoderOutput)
     }
     if (firstReason.isEmpty())
         return {};
-    return QStringLiteral("The output could not be written: %1.").arg(firstReason);
+    return QCoreApplication::translate("QuickCheck", "The output could not be written: %1.")
+        .arg(firstReason);
 }
 
 double encodedVideoSeconds(QStringView encoderOutput)

@@ -1,5 +1,6 @@
 #include "convert/savedjoblist.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -129,18 +130,20 @@ QByteArray encodeJobList(const SavedJobList &list)
 DecodedJobList decodeJobList(const QByteArray &bytes)
 {
     if (bytes.size() > kMostJobListBytes)
-        return rejected(QStringLiteral("it is larger than %1 MiB").arg(kMostJobListBytes >> 20));
+        return rejected(QCoreApplication::translate("SavedJobList", "it is larger than %1 MiB")
+                            .arg(kMostJobListBytes >> 20));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return rejected(QStringLiteral("it is damaged"));
+        return rejected(QCoreApplication::translate("SavedJobList", "it is damaged"));
     const QJsonObject root = document.object();
     const QJsonValue format = root.value(kFormat);
     if (!format.isDouble())
-        return rejected(QStringLiteral("it is damaged"));
+        return rejected(QCoreApplication::translate("SavedJobList", "it is damaged"));
     if (format.toInteger(-1) != kJobListFormat) {
         return rejected(
-            QStringLiteral("it was written in another format (%1, not %2) by Ambrell %3")
+            QCoreApplication::translate(
+                "SavedJobList", "it was written in another format (%1, not %2) by Ambrell %3")
                 .arg(format.toInteger(-1))
                 .arg(kJobListFormat)
                 .arg(root.value(kProgram).toString(QStringLiteral("?"))));
@@ -148,7 +151,7 @@ DecodedJobList decodeJobList(const QByteArray &bytes)
     const QJsonArray folders = root.value(kFolders).toArray();
     const QJsonValue jobsValue = root.value(kJobs);
     if (!jobsValue.isArray())
-        return rejected(QStringLiteral("it is damaged"));
+        return rejected(QCoreApplication::translate("SavedJobList", "it is damaged"));
     const QJsonArray jobs = jobsValue.toArray();
     SavedJobList list;
     list.programVersion = root.value(kProgram).toString();
@@ -161,12 +164,12 @@ DecodedJobList decodeJobList(const QByteArray &bytes)
         const auto state = std::find_if(kStates.begin(), kStates.end(),
                                         [&](const StateName &s) { return s.name == status; });
         if (job.path.isEmpty() || state == kStates.end())
-            return rejected(QStringLiteral("it is damaged"));
+            return rejected(QCoreApplication::translate("SavedJobList", "it is damaged"));
         job.state = state->state;
         if (const QJsonValue folder = entry.value(kFolder); !folder.isUndefined()) {
             const qint64 number = folder.toInteger(-1);
             if (number < 0 || number >= folders.size() || !folders.at(number).isString())
-                return rejected(QStringLiteral("it is damaged"));
+                return rejected(QCoreApplication::translate("SavedJobList", "it is damaged"));
             job.sourceFolder = folders.at(number).toString();
         }
         if (job.state == SavedState::Running)

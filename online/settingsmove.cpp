@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/filesync.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,8 +14,10 @@ namespace {
 SettingsMove failed(const QString &earlierFile, const QString &newFile, const QString &reason)
 {
     return {SettingsMove::Failed,
-            QStringLiteral("Could not move the settings from %1 to %2: %3. The earlier file is "
-                           "left as it is; this run starts from the default settings.")
+            QCoreApplication::translate(
+                "SettingsMove",
+                "Could not move the settings from %1 to %2: %3. The earlier file is "
+                "left as it is; this run starts from the default settings.")
                 .arg(earlierFile, newFile, reason)};
 }
 
@@ -27,8 +30,10 @@ SettingsMove moveEarlierSettings(const QString &earlierFile, const QString &newF
         return {};
     if (Platform::entryExists(newFile))
         return {SettingsMove::NewerKept,
-                QStringLiteral("Using the settings in %1; the earlier file %2 is left as it is "
-                               "and can be removed.")
+                QCoreApplication::translate(
+                    "SettingsMove",
+                    "Using the settings in %1; the earlier file %2 is left as it is "
+                    "and can be removed.")
                     .arg(newFile, earlierFile)};
 
     QFile earlier(earlierFile);
@@ -54,8 +59,9 @@ SettingsMove moveEarlierSettings(const QString &earlierFile, const QString &newF
 
     if (!QFile::remove(earlierFile))
         return {SettingsMove::Moved,
-                QStringLiteral("The settings now live in %1; the earlier file %2 could not be "
-                               "removed and is no longer read.")
+                QCoreApplication::translate(
+                    "SettingsMove", "The settings now live in %1; the earlier file %2 could not be "
+                                    "removed and is no longer read.")
                     .arg(newFile, earlierFile)};
     // The folders earlier versions made for it, when nothing else is in them.
     const QDir config(configFolder);

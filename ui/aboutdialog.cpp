@@ -65,7 +65,7 @@ AboutDialog::AboutDialog(const AppIdentity &identity, QWidget *parent)
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
-    setWindowTitle(QStringLiteral("About ") + identity.product);
+    setWindowTitle(tr("About ") + identity.product);
 
     m_hiddenPanel = new QFrame(this);
     m_hiddenPanel->setObjectName(QStringLiteral("hiddenPanel"));
@@ -74,7 +74,7 @@ AboutDialog::AboutDialog(const AppIdentity &identity, QWidget *parent)
     m_hiddenPanel->setPalette(black);
     m_hiddenPicture = new QLabel(m_hiddenPanel);
     m_hiddenPicture->setObjectName(QStringLiteral("hiddenPicture"));
-    m_hiddenPicture->setAccessibleName(QStringLiteral("Hidden picture"));
+    m_hiddenPicture->setAccessibleName(tr("Hidden picture"));
     m_hiddenPicture->setGeometry(2, 3, 320, 214);
     m_hiddenPicture->setScaledContents(true);
     m_hiddenPanel->hide();
@@ -98,7 +98,7 @@ AboutDialog::AboutDialog(const AppIdentity &identity, QWidget *parent)
     iconBevel->setGeometry(9, 122, 34, 34);
     m_programIcon = new QLabel(m_contentPanel);
     m_programIcon->setObjectName(QStringLiteral("programIcon"));
-    m_programIcon->setAccessibleName(QStringLiteral("Program icon"));
+    m_programIcon->setAccessibleName(tr("Program icon"));
     m_programIcon->setGeometry(10, 123, 32, 32);
     m_programIcon->setAlignment(Qt::AlignCenter);
     m_programIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
@@ -109,14 +109,14 @@ AboutDialog::AboutDialog(const AppIdentity &identity, QWidget *parent)
     m_versionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_versionLabel->setFont(baseFont(16));
 
-    m_okButton = new QPushButton(QStringLiteral("OK"), m_contentPanel);
+    m_okButton = new QPushButton(tr("OK"), m_contentPanel);
     m_okButton->setObjectName(QStringLiteral("okButton"));
-    m_okButton->setAccessibleName(QStringLiteral("OK"));
+    m_okButton->setAccessibleName(tr("OK"));
     m_okButton->setGeometry(49, 224, 122, 33);
     m_okButton->setFont(baseFont(16));
-    m_infoButton = new QPushButton(QStringLiteral("Info"), m_contentPanel);
+    m_infoButton = new QPushButton(tr("Info"), m_contentPanel);
     m_infoButton->setObjectName(QStringLiteral("infoButton"));
-    m_infoButton->setAccessibleName(QStringLiteral("More information"));
+    m_infoButton->setAccessibleName(tr("More information"));
     m_infoButton->setGeometry(177, 224, 122, 33);
     m_infoButton->setFont(baseFont(16));
     m_infoButton->setIcon(QIcon(QStringLiteral(":/icons/arrow.svg")));
@@ -130,7 +130,7 @@ AboutDialog::AboutDialog(const AppIdentity &identity, QWidget *parent)
     const QString host = Site::host();
     m_siteLink = new QLabel(host, m_contentPanel);
     m_siteLink->setObjectName(QStringLiteral("siteLink"));
-    m_siteLink->setAccessibleName(QStringLiteral("Web site"));
+    m_siteLink->setAccessibleName(tr("Web site"));
     m_siteLink->setToolTip(QStringLiteral("http://") + host + u'/');
     m_siteLink->setFont(baseFont(11, false, true));
     QPalette lime = panelPalette;
@@ -149,11 +149,10 @@ AboutDialog::AboutDialog(const AppIdentity &identity, QWidget *parent)
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, show);
     };
-    addItem("acknowledgementsAction", QStringLiteral("Acknowledgements..."),
+    addItem("acknowledgementsAction", tr("Acknowledgements..."),
             &AboutDialog::showAcknowledgements);
-    addItem("uninstallAction", QStringLiteral("How to uninstall..."),
-            &AboutDialog::showUninstallHelp);
-    addItem("licenseAction", QStringLiteral("License..."), &AboutDialog::showLicense);
+    addItem("uninstallAction", tr("How to uninstall..."), &AboutDialog::showUninstallHelp);
+    addItem("licenseAction", tr("License..."), &AboutDialog::showLicense);
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::close);
     connect(m_infoButton, &QPushButton::clicked, this, &AboutDialog::showInfoMenu);
 
@@ -310,7 +309,7 @@ void AboutDialog::showLicense()
             return;
         }
     }
-    QMessageBox::critical(this, QStringLiteral("License"), QStringLiteral("File not found!"));
+    QMessageBox::critical(this, tr("License"), tr("File not found!"));
 }
 
 bool AboutDialog::eventFilter(QObject *watched, QEvent *event)

@@ -22,11 +22,11 @@ DestinationChooser::DestinationChooser(QWidget *panel, int y)
 {
     m_button->setObjectName(QStringLiteral("browseDestinationButton"));
     m_button->setIcon(QIcon(QStringLiteral(":/icons/folder48.svg")));
-    m_button->setToolTip(QStringLiteral("Change Destination Folder"));
-    m_button->setAccessibleName(QStringLiteral("Change Destination Folder"));
+    m_button->setToolTip(tr("Change Destination Folder"));
+    m_button->setAccessibleName(tr("Change Destination Folder"));
     m_button->setGeometry(6, y, 22, 21);
     m_edit->setObjectName(QStringLiteral("destinationEdit"));
-    m_edit->setAccessibleName(QStringLiteral("Destination"));
+    m_edit->setAccessibleName(tr("Destination"));
     m_edit->setGeometry(32, y, 185, 21);
     connect(m_button, &QPushButton::clicked, this, &DestinationChooser::choose);
 }
@@ -48,10 +48,10 @@ QString DestinationChooser::folder() const
 
 void DestinationChooser::choose()
 {
-    QFileDialog dialog(m_panel->window(), QStringLiteral("Select folder:"), m_chosen);
+    QFileDialog dialog(m_panel->window(), tr("Select folder:"), m_chosen);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Select"));
+    dialog.setLabelText(QFileDialog::Accept, tr("Select"));
     if (!m_chosen.isEmpty())
         dialog.selectFile(m_chosen);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -75,7 +75,6 @@ void DestinationChooser::openFolder()
     if (Platform::folderExists(folder))
         Platform::openLocalFile(folder);
     else
-        messageBoxWithCaptions(QStringLiteral("Folder not found!\r\r") + folder,
-                               MessageKind::Warning, {MessageButton::Ok}, QStringLiteral("Warning"),
-                               {QStringLiteral("OK")}, m_panel->window());
+        messageBoxWithCaptions(tr("Folder not found!\r\r") + folder, MessageKind::Warning,
+                               {MessageButton::Ok}, tr("Warning"), {tr("OK")}, m_panel->window());
 }

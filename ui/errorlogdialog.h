@@ -12,7 +12,7 @@ class ErrorLogDialog : public QDialog
     Q_OBJECT
 public:
     explicit ErrorLogDialog(const QString &log, QWidget *parent = nullptr,
-                            const QString &caption = QStringLiteral("ERROR"),
+                            const QString &caption = tr("ERROR"),
                             bool errorIcon = true);
     // Replaces the text; a reader at the end stays at the end.
     void setLog(const QString &log);

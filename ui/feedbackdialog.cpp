@@ -62,7 +62,7 @@ FeedbackDialog::FeedbackDialog(const AppIdentity &identity, QWidget *parent)
     setFixedSize(525, 326);
     centreOnScreen(this);
     setFont(baseFont(11));
-    setWindowTitle(identity.product + QStringLiteral(" feedback"));
+    setWindowTitle(identity.product + tr(" feedback"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -72,12 +72,10 @@ FeedbackDialog::FeedbackDialog(const AppIdentity &identity, QWidget *parent)
     auto *choices = new QHBoxLayout(choicesPanel);
     choices->setContentsMargins(0, 0, 0, 0);
     choices->setSpacing(0);
-    m_likePanel =
-        newChoice(choicesPanel, QStringLiteral("I like it!"), QStringLiteral(":/icons/smile.svg"),
-                  QStringLiteral("like"), QStringLiteral("Like"));
-    m_dislikePanel =
-        newChoice(choicesPanel, QStringLiteral("I dislike it!"), QStringLiteral(":/icons/sad.svg"),
-                  QStringLiteral("dislike"), QStringLiteral("Dislike"));
+    m_likePanel = newChoice(choicesPanel, tr("I like it!"), QStringLiteral(":/icons/smile.svg"),
+                            QStringLiteral("like"), tr("Like"));
+    m_dislikePanel = newChoice(choicesPanel, tr("I dislike it!"), QStringLiteral(":/icons/sad.svg"),
+                               QStringLiteral("dislike"), tr("Dislike"));
     m_dislikePanel->setFixedWidth(256);
     choices->addWidget(m_likePanel, 1);
     choices->addSpacing(3);
@@ -87,14 +85,13 @@ FeedbackDialog::FeedbackDialog(const AppIdentity &identity, QWidget *parent)
     setColours(m_dislikePanel, QPalette::Button, QPalette::WindowText, QFrame::Raised);
     layout->addWidget(choicesPanel);
 
-    auto *headingLabel =
-        new QLabel(QStringLiteral("We would really appreciate your feedback."), this);
+    auto *headingLabel = new QLabel(tr("We would really appreciate your feedback."), this);
     headingLabel->setFont(baseFont(16));
-    auto *questionLabel = new QLabel(QStringLiteral("What did you like or dislike?"), this);
+    auto *questionLabel = new QLabel(tr("What did you like or dislike?"), this);
     questionLabel->setFont(baseFont(13, true));
     m_messageEdit = new QPlainTextEdit(this);
     m_messageEdit->setObjectName(QStringLiteral("messageEdit"));
-    m_messageEdit->setAccessibleName(QStringLiteral("Message"));
+    m_messageEdit->setAccessibleName(tr("Message"));
     m_messageEdit->setFont(baseFont(13));
     m_messageEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_messageEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -119,12 +116,12 @@ FeedbackDialog::FeedbackDialog(const AppIdentity &identity, QWidget *parent)
     emailPanel->setFixedHeight(30);
     auto *emailRow = new QHBoxLayout(emailPanel);
     emailRow->setContentsMargins(3, 3, 3, 3);
-    auto *emailLabel = new QLabel(QStringLiteral("Include my e-mail:"), emailPanel);
+    auto *emailLabel = new QLabel(tr("Include my e-mail:"), emailPanel);
     emailLabel->setFont(baseFont(13));
     emailLabel->setAlignment(Qt::AlignCenter);
     m_emailEdit = new QLineEdit(emailPanel);
     m_emailEdit->setObjectName(QStringLiteral("emailEdit"));
-    m_emailEdit->setAccessibleName(QStringLiteral("E-mail address"));
+    m_emailEdit->setAccessibleName(tr("E-mail address"));
     m_emailEdit->setFont(baseFont(13));
     m_emailEdit->setMaxLength(100);
     emailRow->addWidget(emailLabel);
@@ -135,10 +132,10 @@ FeedbackDialog::FeedbackDialog(const AppIdentity &identity, QWidget *parent)
     sendPanel->setFixedHeight(40);
     auto *sendRow = new QHBoxLayout(sendPanel);
     sendRow->setContentsMargins(3, 3, 3, 3);
-    m_sendButton = new QPushButton(QIcon(QStringLiteral(":/icons/envelope.svg")),
-                                   QStringLiteral("Send"), sendPanel);
+    m_sendButton =
+        new QPushButton(QIcon(QStringLiteral(":/icons/envelope.svg")), tr("Send"), sendPanel);
     m_sendButton->setObjectName(QStringLiteral("sendButton"));
-    m_sendButton->setAccessibleName(QStringLiteral("Send"));
+    m_sendButton->setAccessibleName(tr("Send"));
     m_sendButton->setFont(baseFont(13, true));
     m_sendButton->setFixedSize(180, 34);
     m_sendButton->setAutoDefault(false);
@@ -226,8 +223,7 @@ void FeedbackDialog::send()
     const QString email = trimControls(m_emailEdit->text());
     if (!email.isEmpty() && !isValidEmail(email)) {
         m_emailEdit->setFocus();
-        QMessageBox::critical(this, QStringLiteral("Failure"),
-                              QStringLiteral("Invalid e-mail address!"));
+        QMessageBox::critical(this, tr("Failure"), tr("Invalid e-mail address!"));
         return;
     }
     const QString address = Site::host() + QStringLiteral("/php/feedback.php");
@@ -272,15 +268,13 @@ void FeedbackDialog::postFinished(const std::optional<QString> &reply)
 {
     setSending(false);
     if (reply && isOkReply(*reply)) {
-        QMessageBox::information(
-            this, QStringLiteral("Success"),
-            displayText(QStringLiteral("Your feedback is received.\r\rThank you!")));
+        QMessageBox::information(this, tr("Success"),
+                                 displayText(tr("Your feedback is received.\r\rThank you!")));
         close();
     } else {
-        QMessageBox::critical(
-            this, QStringLiteral("Failure"),
-            displayText(QStringLiteral("Something went wrong. Your feedback could not be "
-                                       "delivered.\r\rPlease try again later.")));
+        QMessageBox::critical(this, tr("Failure"),
+                              displayText(tr("Something went wrong. Your feedback could not be "
+                                             "delivered.\r\rPlease try again later.")));
     }
 }
 

@@ -75,17 +75,16 @@ void FolderScanFeed::showProgress()
     const FolderScanner::Status status = m_scanner.status();
     const QString folder = m_label->fontMetrics().elidedText(
         QDir::toNativeSeparators(status.folder), Qt::ElideMiddle, 260);
-    m_label->setText(
-        QStringLiteral("Scanning %1 \u2013 %2 video files found").arg(folder).arg(status.found));
+    m_label->setText(tr("Scanning %1 \u2013 %2 video files found").arg(folder).arg(status.found));
     m_label->show();
 }
 
 void FolderScanFeed::onIdle()
 {
     m_progressTimer->stop();
-    m_label->setText(m_added == 0   ? QStringLiteral("No new video files found")
-                     : m_added == 1 ? QStringLiteral("1 file added")
-                                    : QStringLiteral("%1 files added").arg(m_added));
+    m_label->setText(m_added == 0   ? tr("No new video files found")
+                     : m_added == 1 ? tr("1 file added")
+                                    : tr("%1 files added").arg(m_added));
     m_label->show();
     m_hideTimer->start();
     emit finished();

@@ -39,11 +39,10 @@ void JobListCommands::addFiles()
 
 void JobListCommands::addFolder()
 {
-    QFileDialog dialog(m_window, QStringLiteral("Add Folder"),
-                       dialogStartFolder(m_addFolderFolder));
+    QFileDialog dialog(m_window, tr("Add Folder"), dialogStartFolder(m_addFolderFolder));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Add"));
+    dialog.setLabelText(QFileDialog::Accept, tr("Add"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     m_addFolderFolder = dialog.selectedFiles().constFirst();
@@ -105,9 +104,8 @@ void JobListCommands::openSelected()
         if (Platform::fileExists(path))
             Platform::openLocalFile(path);
         else
-            messageBoxWithCaptions(QStringLiteral("File not found!\r\r") + path,
-                                   MessageKind::Warning, {MessageButton::Ok},
-                                   QStringLiteral("Warning"), {QStringLiteral("OK")}, m_window);
+            messageBoxWithCaptions(tr("File not found!\r\r") + path, MessageKind::Warning,
+                                   {MessageButton::Ok}, tr("Warning"), {tr("OK")}, m_window);
     }
 }
 

@@ -58,15 +58,15 @@ void JobListKeeper::start(const QString &folder)
     if (m_store || folder.isEmpty())
         return;
     if (const QString error = Platform::makeFolders(folder); !error.isEmpty()) {
-        m_parts.log(QStringLiteral("The job list cannot be kept in %1 (%2).").arg(folder, error));
+        m_parts.log(tr("The job list cannot be kept in %1 (%2).").arg(folder, error));
         return;
     }
     if (const int error = takeLock(folder + u'/' + kLockName, m_lock); error != 0) {
         m_parts.log(error == EWOULDBLOCK
-                        ? QStringLiteral("Another Ambrell window keeps its job list in %1; this "
-                                         "window's list is not kept.")
+                        ? tr("Another Ambrell window keeps its job list in %1; this "
+                             "window's list is not kept.")
                               .arg(folder)
-                        : QStringLiteral("The job list cannot be kept in %1 (%2).")
+                        : tr("The job list cannot be kept in %1 (%2).")
                               .arg(folder, Platform::errorText(error)));
         return;
     }
@@ -76,7 +76,7 @@ void JobListKeeper::start(const QString &folder)
     if (decoded.list && !decoded.list->jobs.empty())
         m_offered = std::move(decoded.list);
     if (!problem.isEmpty())
-        m_parts.log(QStringLiteral("The saved job list %1 was ignored: %2.").arg(path, problem));
+        m_parts.log(tr("The saved job list %1 was ignored: %2.").arg(path, problem));
 
     m_store = new JobListStore(
         path,

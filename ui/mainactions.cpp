@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -50,52 +51,67 @@ void buildToolBar(QMainWindow &window, MainActions &a)
     window.addToolBar(Qt::TopToolBarArea, bar);
 
     a.addFilesButton =
-        toolButton(bar, "addFilesButton", QStringLiteral("Add Files"),
-                   QStringLiteral("Add Files to the list"), QStringLiteral("addfiles"));
+        toolButton(bar, "addFilesButton", QCoreApplication::translate("MainActions", "Add Files"),
+                   QCoreApplication::translate("MainActions", "Add Files to the list"),
+                   QStringLiteral("addfiles"));
     auto *gap = new QWidget(bar);
     gap->setFixedWidth(8);
     bar->addWidget(gap);
-    a.feedbackButton = toolButton(bar, "feedbackButton", QStringLiteral("Feedback"), QString(),
-                                  QStringLiteral("feedback"));
-    a.aboutButton = toolButton(bar, "aboutButton", QStringLiteral("About"),
-                               QStringLiteral("Show Aboutbox"), QStringLiteral("about"));
-    a.helpButton =
-        toolButton(bar, "helpButton", QStringLiteral("Help"), QString(), QStringLiteral("help"));
+    a.feedbackButton =
+        toolButton(bar, "feedbackButton", QCoreApplication::translate("MainActions", "Feedback"),
+                   QString(), QStringLiteral("feedback"));
+    a.aboutButton = toolButton(
+        bar, "aboutButton", QCoreApplication::translate("MainActions", "About"),
+        QCoreApplication::translate("MainActions", "Show Aboutbox"), QStringLiteral("about"));
+    a.helpButton = toolButton(bar, "helpButton", QCoreApplication::translate("MainActions", "Help"),
+                              QString(), QStringLiteral("help"));
 }
 
 void buildFileMenu(QMenuBar *bar, MainActions &a)
 {
-    QMenu *menu = bar->addMenu(QStringLiteral("&File"));
+    QMenu *menu = bar->addMenu(QCoreApplication::translate("MainActions", "&File"));
     menu->setObjectName(QStringLiteral("fileMenu"));
-    a.addFiles = named(menu->addAction(QStringLiteral("&Add Files...")), "addFilesAction");
+    a.addFiles = named(menu->addAction(QCoreApplication::translate("MainActions", "&Add Files...")),
+                       "addFilesAction");
     a.addFiles->setShortcut(QKeySequence::Open);
-    a.addFolder = named(menu->addAction(QStringLiteral("Add Fo&lder...")), "addFolderAction");
+    a.addFolder =
+        named(menu->addAction(QCoreApplication::translate("MainActions", "Add Fo&lder...")),
+              "addFolderAction");
     a.addFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
-    a.openDestination =
-        named(menu->addAction(QStringLiteral("Open &Destination Folder")), "openDestinationAction");
+    a.openDestination = named(
+        menu->addAction(QCoreApplication::translate("MainActions", "Open &Destination Folder")),
+        "openDestinationAction");
     menu->addSeparator();
-    a.exit =
-        named(menu->addAction(QIcon(QStringLiteral(":/icons/exit.svg")), QStringLiteral("E&xit")),
-              "exitAction");
+    a.exit = named(menu->addAction(QIcon(QStringLiteral(":/icons/exit.svg")),
+                                   QCoreApplication::translate("MainActions", "E&xit")),
+                   "exitAction");
     a.exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
+// The output checks' names, which the settings also keep, for the translations.
+[[maybe_unused]] constexpr const char *kCheckNames[] = {QT_TRANSLATE_NOOP("MainActions", "Quick"),
+                                                        QT_TRANSLATE_NOOP("MainActions", "Full"),
+                                                        QT_TRANSLATE_NOOP("MainActions", "Off")};
+
 void buildSettingsMenu(QMainWindow &window, QMenuBar *bar, MainActions &a)
 {
-    QMenu *menu = bar->addMenu(QStringLiteral("&Settings"));
+    QMenu *menu = bar->addMenu(QCoreApplication::translate("MainActions", "&Settings"));
     menu->setObjectName(QStringLiteral("settingsMenu"));
-    QMenu *encoder = menu->addMenu(QStringLiteral("&Encoder"));
+    QMenu *encoder = menu->addMenu(QCoreApplication::translate("MainActions", "&Encoder"));
     encoder->setObjectName(QStringLiteral("encoderMenu"));
     a.encoderGroup = new QActionGroup(&window);
     a.encoderGroup->setExclusive(true);
-    a.mpeg4 = named(encoder->addAction(QStringLiteral("&Mpeg4")), "mpeg4Action");
-    a.openH264 = named(encoder->addAction(QStringLiteral("&OpenH264")), "openH264Action");
+    a.mpeg4 = named(encoder->addAction(QCoreApplication::translate("MainActions", "&Mpeg4")),
+                    "mpeg4Action");
+    a.openH264 = named(encoder->addAction(QCoreApplication::translate("MainActions", "&OpenH264")),
+                       "openH264Action");
     for (QAction *item : {a.mpeg4, a.openH264}) {
         item->setCheckable(true);
         a.encoderGroup->addAction(item);
     }
     a.openH264->setChecked(true);
-    a.simultaneousMenu = menu->addMenu(QStringLiteral("Simultaneous &Conversions"));
+    a.simultaneousMenu =
+        menu->addMenu(QCoreApplication::translate("MainActions", "Simultaneous &Conversions"));
     a.simultaneousMenu->setObjectName(QStringLiteral("simultaneousMenu"));
     a.simultaneous = new QActionGroup(&window);
     a.simultaneous->setObjectName(QStringLiteral("simultaneousGroup"));
@@ -110,50 +126,57 @@ void buildSettingsMenu(QMainWindow &window, QMenuBar *bar, MainActions &a)
         a.simultaneous->addAction(item);
     }
     a.simultaneous->actions().constFirst()->setChecked(true);
-    a.checkOutputsMenu = menu->addMenu(QStringLiteral("Check &Outputs"));
+    a.checkOutputsMenu =
+        menu->addMenu(QCoreApplication::translate("MainActions", "Check &Outputs"));
     a.checkOutputsMenu->setObjectName(QStringLiteral("checkOutputsMenu"));
     a.checkOutputs = new QActionGroup(&window);
     a.checkOutputs->setObjectName(QStringLiteral("checkOutputsGroup"));
     a.checkOutputs->setExclusive(true);
     for (const OutputCheck check : allOutputChecks()) {
         const QString name = outputCheckName(check);
-        QAction *item = a.checkOutputsMenu->addAction(u'&' + name);
+        QAction *item = a.checkOutputsMenu->addAction(
+            u'&' + QCoreApplication::translate("MainActions", name.toUtf8()));
         item->setObjectName(QStringLiteral("check%1Action").arg(name));
         item->setCheckable(true);
         item->setData(int(check));
         item->setChecked(check == OutputCheck::Quick);
         a.checkOutputs->addAction(item);
     }
-    a.showErrors = named(menu->addAction(QStringLiteral("Show E&rrors")), "showErrorsAction");
+    a.showErrors =
+        named(menu->addAction(QCoreApplication::translate("MainActions", "Show E&rrors")),
+              "showErrorsAction");
     a.showErrors->setCheckable(true);
     a.showErrors->setChecked(true);
 }
 
 void buildHelpMenu(QMainWindow &window, QMenuBar *bar, MainActions &a)
 {
-    QMenu *menu = bar->addMenu(QStringLiteral("&Help"));
+    QMenu *menu = bar->addMenu(QCoreApplication::translate("MainActions", "&Help"));
     menu->setObjectName(QStringLiteral("helpMenu"));
-    a.onlineHelp = named(
-        menu->addAction(QIcon(QStringLiteral(":/icons/help.svg")), QStringLiteral("Online &Help")),
-        "onlineHelpAction");
+    a.onlineHelp =
+        named(menu->addAction(QIcon(QStringLiteral(":/icons/help.svg")),
+                              QCoreApplication::translate("MainActions", "Online &Help")),
+              "onlineHelpAction");
     a.onlineHelp->setShortcut(QKeySequence(Qt::Key_F1));
     a.onlineHelp->setShortcutContext(Qt::WindowShortcut);
     window.addAction(a.onlineHelp); // F1 anywhere in the window, menu open or not
     menu->addSeparator();
-    a.updateNotifications = named(menu->addAction(QStringLiteral("&Update Notifications")),
-                                  "updateNotificationsAction");
+    a.updateNotifications =
+        named(menu->addAction(QCoreApplication::translate("MainActions", "&Update Notifications")),
+              "updateNotificationsAction");
     a.updateNotifications->setCheckable(true);
     a.updateNotifications->setChecked(true);
     a.updateNotifications->setEnabled(false);
     a.updateNotifications->setVisible(false);
     a.updateNotificationsSeparator = named(menu->addSeparator(), "updateNotificationsSeparator");
     a.updateNotificationsSeparator->setVisible(false);
-    a.sendFeedback = named(menu->addAction(QIcon(QStringLiteral(":/icons/feedback.svg")),
-                                           QStringLiteral("Send &Feedback...")),
-                           "sendFeedbackAction");
-    a.about = named(
-        menu->addAction(QIcon(QStringLiteral(":/icons/about.svg")), QStringLiteral("&About...")),
-        "aboutAction");
+    a.sendFeedback =
+        named(menu->addAction(QIcon(QStringLiteral(":/icons/feedback.svg")),
+                              QCoreApplication::translate("MainActions", "Send &Feedback...")),
+              "sendFeedbackAction");
+    a.about = named(menu->addAction(QIcon(QStringLiteral(":/icons/about.svg")),
+                                    QCoreApplication::translate("MainActions", "&About...")),
+                    "aboutAction");
 }
 
 void buildJobMenu(QMainWindow &window, MainActions &a)
@@ -161,22 +184,30 @@ void buildJobMenu(QMainWindow &window, MainActions &a)
     QMenu *menu = new QMenu(&window);
     menu->setObjectName(QStringLiteral("jobMenu"));
     a.jobMenu = menu;
-    a.open = named(menu->addAction(QStringLiteral("&Open")), "openAction");
+    a.open =
+        named(menu->addAction(QCoreApplication::translate("MainActions", "&Open")), "openAction");
     QFont bold = a.open->font();
     bold.setBold(true);
     a.open->setFont(bold);
     menu->setDefaultAction(a.open);
-    a.reveal = named(menu->addAction(QStringLiteral("Show in &File Manager")), "revealAction");
-    a.showLog = named(menu->addAction(QStringLiteral("Show Lo&g…")), "showLogAction");
+    a.reveal =
+        named(menu->addAction(QCoreApplication::translate("MainActions", "Show in &File Manager")),
+              "revealAction");
+    a.showLog = named(menu->addAction(QCoreApplication::translate("MainActions", "Show Lo&g…")),
+                      "showLogAction");
     menu->addSeparator();
     menu->addAction(a.addFolder);
-    a.remove = named(menu->addAction(QStringLiteral("&Remove from List")), "removeAction");
+    a.remove =
+        named(menu->addAction(QCoreApplication::translate("MainActions", "&Remove from List")),
+              "removeAction");
     a.remove->setShortcut(QKeySequence::Delete);
     // Delete belongs to the list: in a text box it deletes text.
     a.remove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    a.selectAll = named(menu->addAction(QStringLiteral("Select &All")), "selectAllAction");
+    a.selectAll = named(menu->addAction(QCoreApplication::translate("MainActions", "Select &All")),
+                        "selectAllAction");
     a.selectAll->setShortcut(QKeySequence::SelectAll);
-    a.clearList = named(menu->addAction(QStringLiteral("&Clear List")), "clearListAction");
+    a.clearList = named(menu->addAction(QCoreApplication::translate("MainActions", "&Clear List")),
+                        "clearListAction");
 }
 
 } // namespace
@@ -221,11 +252,13 @@ MainActions buildMainActions(QMainWindow &window)
     // keep their own Ctrl+A.
     for (QAction *item : {a.addFiles, a.addFolder, a.exit, a.selectAll})
         window.addAction(item);
-    a.convert = named(new QAction(QStringLiteral("Convert"), &window), "convertAction");
+    a.convert = named(new QAction(QCoreApplication::translate("MainActions", "Convert"), &window),
+                      "convertAction");
     a.convert->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     window.addAction(a.convert);
-    a.stop = named(new QAction(QStringLiteral("Stop"), &window), "stopAction");
+    a.stop = named(new QAction(QCoreApplication::translate("MainActions", "Stop"), &window),
+                   "stopAction");
     a.stop->setShortcut(QKeySequence(Qt::Key_Escape));
     window.addAction(a.stop);
     return a;

@@ -48,7 +48,7 @@ QTreeView *buildJobView(QWidget *parent)
 {
     auto *view = new QTreeView(parent);
     view->setObjectName(QStringLiteral("jobView"));
-    view->setAccessibleName(QStringLiteral("Video files"));
+    view->setAccessibleName(QCoreApplication::translate("MainWindow", "Video files"));
     // Before the header is sized: its sections come from the model.
     view->setModel(new JobListModel(view));
     view->setRootIsDecorated(false);
@@ -165,7 +165,7 @@ QWidget *MainWindow::buildCentral()
 
     auto *filterTabs = new QTabWidget(central);
     filterTabs->setObjectName(QStringLiteral("filterTabs"));
-    filterTabs->setAccessibleName(QStringLiteral("Filters"));
+    filterTabs->setAccessibleName(tr("Filters"));
     filterTabs->setFixedHeight(176);
     // Eight captions must fit the 597-pixel window.
     filterTabs->setStyleSheet(QStringLiteral(
@@ -366,7 +366,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         m_run->stopNow();
     } else if (m_run->isRunning()) {
         const auto answer = QMessageBox::question(
-            this, windowTitle(), QStringLiteral("A conversion is running. Stop it and quit?"),
+            this, windowTitle(), tr("A conversion is running. Stop it and quit?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes) {
             event->ignore();

@@ -1,6 +1,7 @@
 #include "ui/messagedialog.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -84,7 +85,8 @@ QMessageBox *createMessageBoxWithCaptions(const QString &text, MessageKind kind,
         // "All" has no button of its own in Qt; it gets a custom one.
         QAbstractButton *button =
             MessageButton(b) == MessageButton::All
-                ? box->addButton(QStringLiteral("All"), QMessageBox::AcceptRole)
+                ? box->addButton(QCoreApplication::translate("MessageDialog", "All"),
+                                 QMessageBox::AcceptRole)
                 : box->addButton(kindOf(MessageButton(b)).standard);
         button->setProperty("modalResult", int(kindOf(MessageButton(b)).result));
         if (k < captions.size())

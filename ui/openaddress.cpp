@@ -2,6 +2,7 @@
 
 #include "platform/desktop.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace {
@@ -20,8 +21,9 @@ void showUnopened(QWidget *parent, const QString &address, const QString &produc
 
 QString unopenedAddressText(const QString &address)
 {
-    return QStringLiteral("No program was found to open this address. Copy it to open it "
-                          "yourself:\n\n") +
+    return QCoreApplication::translate("OpenAddress",
+                                       "No program was found to open this address. Copy it "
+                                       "to open it yourself:\n\n") +
            address;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/optionspanel.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,33 +49,41 @@ const QList<Spot> &spots(const QString &sheet)
     static const QHash<QString, QList<Spot>> table = {
         {QStringLiteral("resizePage"),
          {onOff("resizeEnabled", G::Resize),
-          heading("resizeSizeLabel", G::Resize, "Output Size:", 13, 32),
+          heading("resizeSizeLabel", G::Resize, QT_TRANSLATE_NOOP("OptionsPanel", "Output Size:"),
+                  13, 32),
           field("resizeWidth", G::Resize, 13, 56, 54, 51),
           field("resizeHeight", G::Resize, 13, 83, 54, 79)}},
         {QStringLiteral("rotatePage"),
          {onOff("rotateEnabled", G::Rotate), field("rotateMode", G::Rotate, 0, 0, 13, 31)}},
         {QStringLiteral("cropPage"),
-         {onOff("cropEnabled", G::Crop), heading("cropSizeLabel", G::Crop, "Output Size:", 13, 32),
+         {onOff("cropEnabled", G::Crop),
+          heading("cropSizeLabel", G::Crop, QT_TRANSLATE_NOOP("OptionsPanel", "Output Size:"), 13,
+                  32),
           field("cropWidth", G::Crop, 13, 56, 54, 51), field("cropHeight", G::Crop, 13, 83, 54, 79),
-          heading("cropPositionLabel", G::Crop, "Start Position:", 189, 32),
+          heading("cropPositionLabel", G::Crop,
+                  QT_TRANSLATE_NOOP("OptionsPanel", "Start Position:"), 189, 32),
           field("cropLeft", G::Crop, 189, 56, 230, 51),
           field("cropTop", G::Crop, 189, 83, 230, 79)}},
         {QStringLiteral("padPage"),
-         {onOff("padEnabled", G::Pad), heading("padSizeLabel", G::Pad, "Output Size:", 13, 32),
+         {onOff("padEnabled", G::Pad),
+          heading("padSizeLabel", G::Pad, QT_TRANSLATE_NOOP("OptionsPanel", "Output Size:"), 13,
+                  32),
           field("padWidth", G::Pad, 13, 56, 54, 51), field("padHeight", G::Pad, 13, 83, 54, 79),
-          heading("padAddLabel", G::Pad, "Add:", 189, 32),
+          heading("padAddLabel", G::Pad, QT_TRANSLATE_NOOP("OptionsPanel", "Add:"), 189, 32),
           field("padAddWidth", G::Pad, 189, 56, 230, 51),
           field("padAddHeight", G::Pad, 189, 83, 230, 79)}},
         {QStringLiteral("overlayPage"),
          {onOff("overlayEnabled", G::Overlay),
-          heading("overlayPositionLabel", G::Overlay, "Image Position:", 13, 32),
+          heading("overlayPositionLabel", G::Overlay,
+                  QT_TRANSLATE_NOOP("OptionsPanel", "Image Position:"), 13, 32),
           field("overlayLeft", G::Overlay, 13, 56, 54, 51),
           field("overlayTop", G::Overlay, 13, 83, 54, 79),
           field("overlayImageFile", G::Overlay, 189, 32, 189, 51, 166),
           {Spot::Browse, "browseImageButton", G::Overlay, 0, 0, 361, 48, 75}}},
         {QStringLiteral("textPage"),
          {onOff("textEnabled", G::Text),
-          heading("textPositionLabel", G::Text, "Text Position:", 13, 32),
+          heading("textPositionLabel", G::Text, QT_TRANSLATE_NOOP("OptionsPanel", "Text Position:"),
+                  13, 32),
           field("textLeft", G::Text, 13, 56, 54, 51), field("textTop", G::Text, 13, 83, 54, 79),
           field("textContent", G::Text, 189, 33, 189, 52, 166),
           field("textFontSize", G::Text, 189, 83, 243, 79, 112),
@@ -137,14 +146,14 @@ int spinValue(const QSpinBox *spin)
 
 OptionsPanel::OptionsPanel(QTabWidget *pages) : QObject(pages), m_pages(pages)
 {
-    addSheet("resizePage", "Resize", {G::Resize});
-    addSheet("rotatePage", "Rotate", {G::Rotate});
-    addSheet("cropPage", "Crop", {G::Crop});
-    addSheet("padPage", "Add Padding", {G::Pad});
-    addSheet("overlayPage", "Overlay Image", {G::Overlay});
-    addSheet("textPage", "Add Text", {G::Text});
-    addSheet("fadePage", "Fade Effect", {G::FadeIn, G::FadeOut});
-    addSheet("colorBalancePage", "Color Balance", {G::ColorBalance});
+    addSheet("resizePage", QT_TR_NOOP("Resize"), {G::Resize});
+    addSheet("rotatePage", QT_TR_NOOP("Rotate"), {G::Rotate});
+    addSheet("cropPage", QT_TR_NOOP("Crop"), {G::Crop});
+    addSheet("padPage", QT_TR_NOOP("Add Padding"), {G::Pad});
+    addSheet("overlayPage", QT_TR_NOOP("Overlay Image"), {G::Overlay});
+    addSheet("textPage", QT_TR_NOOP("Add Text"), {G::Text});
+    addSheet("fadePage", QT_TR_NOOP("Fade Effect"), {G::FadeIn, G::FadeOut});
+    addSheet("colorBalancePage", QT_TR_NOOP("Color Balance"), {G::ColorBalance});
     setFilterOptions(defaultFilterOptions());
 
     for (const FilterField &field : filterFields()) {
@@ -170,8 +179,9 @@ void OptionsPanel::addSheet(const char *name, const char *caption, QList<FilterG
 {
     auto *page = new QWidget(m_pages);
     page->setObjectName(QLatin1String(name));
-    m_pages->addTab(page, QLatin1String(caption));
-    m_sheets << Sheet{page, QLatin1String(caption), groups};
+    const QString shown = tr(caption);
+    m_pages->addTab(page, shown);
+    m_sheets << Sheet{page, shown, groups};
 
     // The heading the fields of its column stand under, for their accessible names.
     QString under;
@@ -180,7 +190,7 @@ void OptionsPanel::addSheet(const char *name, const char *caption, QList<FilterG
         QList<QWidget *> &groupWidgets = m_groupWidgets[spot.group];
         const QString name = QLatin1String(spot.name);
         if (spot.kind == Spot::Heading) {
-            auto *l = placed(new QLabel(QLatin1String(spot.heading), page), name, QString());
+            auto *l = placed(new QLabel(tr(spot.heading), page), name, QString());
             l->move(spot.labelX, spot.labelY);
             l->adjustSize();
             groupWidgets << l;
@@ -189,16 +199,15 @@ void OptionsPanel::addSheet(const char *name, const char *caption, QList<FilterG
             continue;
         }
         if (spot.kind == Spot::Browse) {
-            auto *b = placed(new QPushButton(QStringLiteral("Browse..."), page), name,
-                             QLatin1String(caption) + QStringLiteral(": Browse"));
+            auto *b = placed(new QPushButton(tr("Browse..."), page), name, shown + tr(": Browse"));
             b->setGeometry(spot.x, spot.y, spot.width, 26);
             connect(b, &QPushButton::clicked, this, &OptionsPanel::chooseOverlayImage);
             groupWidgets << b;
             continue;
         }
         const FilterField &field = fieldByKey(spot.name);
-        const QString label = QLatin1String(field.label);
-        const QString accessible = QLatin1String(caption) + QStringLiteral(": ") +
+        const QString label = QCoreApplication::translate("FilterFields", field.label);
+        const QString accessible = shown + QStringLiteral(": ") +
                                    (spot.labelX == underX ? under : QString()) +
                                    (label.endsWith(u':') ? label.chopped(1) : label);
         // A number's or a text's caption, beside it, switched with its group.
@@ -221,10 +230,10 @@ void OptionsPanel::addSheet(const char *name, const char *caption, QList<FilterG
         case FieldKind::Rotation: {
             int y = spot.y;
             for (const RotationChoice &choice : rotationChoices()) {
-                const QString text = QLatin1String(choice.label);
+                const QString text = QCoreApplication::translate("FilterFields", choice.label);
                 auto *r =
                     placed(new QRadioButton(text, page), name + u'_' + QLatin1String(choice.name),
-                           QLatin1String(caption) + QStringLiteral(": ") + text);
+                           shown + QStringLiteral(": ") + text);
                 r->move(spot.x, y);
                 r->adjustSize();
                 y += 23;
@@ -339,8 +348,7 @@ void OptionsPanel::chooseOverlayImage()
     QFileDialog dialog(m_pages->window());
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("png"));
-    dialog.setNameFilter(
-        QStringLiteral("Image Files (*.png *.jpg *.jpeg *.bmp *.gif);;All Files (*)"));
+    dialog.setNameFilter(tr("Image Files (*.png *.jpg *.jpeg *.bmp *.gif);;All Files (*)"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     static_cast<QLineEdit *>(m_controls.value(QStringLiteral("overlayImageFile")))

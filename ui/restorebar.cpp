@@ -6,11 +6,11 @@
 
 RestoreBar::RestoreBar(QWidget *parent)
     : QFrame(parent), m_message(new QLabel(this)),
-      m_restoreButton(new QPushButton(QStringLiteral("Restore"), this)),
-      m_discardButton(new QPushButton(QStringLiteral("Discard"), this))
+      m_restoreButton(new QPushButton(tr("Restore"), this)),
+      m_discardButton(new QPushButton(tr("Discard"), this))
 {
     setObjectName(QStringLiteral("restoreBar"));
-    setAccessibleName(QStringLiteral("Restore the job list"));
+    setAccessibleName(tr("Restore the job list"));
     setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
     // The colours of a tooltip: a notice that stands out from the list in
     // light and dark themes alike.
@@ -21,9 +21,9 @@ RestoreBar::RestoreBar(QWidget *parent)
     m_message->setWordWrap(true);
     m_message->setForegroundRole(QPalette::ToolTipText);
     m_restoreButton->setObjectName(QStringLiteral("restoreButton"));
-    m_restoreButton->setAccessibleName(QStringLiteral("Restore"));
+    m_restoreButton->setAccessibleName(tr("Restore"));
     m_discardButton->setObjectName(QStringLiteral("discardButton"));
-    m_discardButton->setAccessibleName(QStringLiteral("Discard"));
+    m_discardButton->setAccessibleName(tr("Discard"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(8, 4, 6, 4);
     row->addWidget(m_message, 1);
@@ -42,10 +42,10 @@ RestoreBar::RestoreBar(QWidget *parent)
 
 void RestoreBar::offer(qsizetype unconverted)
 {
-    m_message->setText(QStringLiteral("Ambrell did not close properly. ") +
+    m_message->setText(tr("Ambrell did not close properly. ") +
                        (unconverted == 1
-                            ? QStringLiteral("1 file had not been converted.")
-                            : QStringLiteral("%1 files had not been converted.").arg(unconverted)));
+                            ? tr("1 file had not been converted.")
+                            : tr("%1 files had not been converted.").arg(unconverted)));
     show();
 }
 

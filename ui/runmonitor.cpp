@@ -71,7 +71,7 @@ void RunMonitor::onRunStarted()
     m_checking.clear();
     m_title = m_views.window->windowTitle();
     m_lastPercent = -1;
-    m_views.speedLabel->setText(QStringLiteral("ETA —"));
+    m_views.speedLabel->setText(tr("ETA —"));
     m_views.speedLabel->setVisible(true);
     m_timer->start();
 }
@@ -112,11 +112,10 @@ void RunMonitor::onRunFinished(bool)
         else
             failed += n;
     }
-    QString body = QStringLiteral("%1 converted, %2 failed").arg(ok).arg(failed);
+    QString body = tr("%1 converted, %2 failed").arg(ok).arg(failed);
     if (stopped)
-        body += QStringLiteral(", %1 stopped").arg(stopped);
-    const QString summary =
-        stopped ? QStringLiteral("Conversion stopped") : QStringLiteral("Conversion finished");
+        body += tr(", %1 stopped").arg(stopped);
+    const QString summary = stopped ? tr("Conversion stopped") : tr("Conversion finished");
     const QImage picture = m_views.window->windowIcon().pixmap(64, 64).toImage();
     m_notifier->notify(QGuiApplication::applicationDisplayName(), desktopEntry(), picture, summary,
                        body);
@@ -124,8 +123,7 @@ void RunMonitor::onRunFinished(bool)
 
 QString RunMonitor::endText(bool stopped) const
 {
-    return withCounts(stopped ? QStringLiteral("Stopped") : QStringLiteral("Finished"),
-                      m_progress.counts());
+    return withCounts(stopped ? tr("Stopped") : tr("Finished"), m_progress.counts());
 }
 
 void RunMonitor::refresh()
@@ -143,7 +141,7 @@ void RunMonitor::refresh()
     }
 
     const double speed = m_progress.speed(t);
-    const QString eta = QStringLiteral("ETA ") + formatClock(m_progress.etaSeconds(t));
+    const QString eta = tr("ETA ") + formatClock(m_progress.etaSeconds(t));
     m_views.speedLabel->setText(speed >= 0 ? formatSpeed(speed) + QStringLiteral("  ") + eta : eta);
 
     const double fraction = m_progress.fraction();
@@ -190,9 +188,8 @@ void RunMonitor::showLog(quint64 id, const QString &path)
         return;
     }
     const bool failed = m_views.jobs->status(id) == QLatin1String("Error");
-    auto *window =
-        new ErrorLogDialog(entryLog->text(), m_views.window,
-                           QStringLiteral("Log — ") + QFileInfo(path).fileName(), failed);
+    auto *window = new ErrorLogDialog(entryLog->text(), m_views.window,
+                                      tr("Log — ") + QFileInfo(path).fileName(), failed);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setModal(false);
     m_logWindows.insert(id, window);

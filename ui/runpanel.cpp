@@ -17,22 +17,22 @@
 
 RunPanel::RunPanel(const MainActions &actions, const OptionsPanel &options, QWidget *parent)
     : QWidget(parent), m_actions(actions), m_options(options), m_profileCombo(new QComboBox(this)),
-      m_destination(nullptr), m_convertButton(new QPushButton(QStringLiteral("Convert"), this))
+      m_destination(nullptr), m_convertButton(new QPushButton(tr("Convert"), this))
 {
     setObjectName(QStringLiteral("runPanel"));
     setFixedWidth(238);
-    auto *profileLabel = new QLabel(QStringLiteral("Profile:"), this);
+    auto *profileLabel = new QLabel(tr("Profile:"), this);
     profileLabel->move(6, 6);
     m_profileCombo->setObjectName(QStringLiteral("profileCombo"));
-    m_profileCombo->setAccessibleName(QStringLiteral("Profile"));
+    m_profileCombo->setAccessibleName(tr("Profile"));
     m_profileCombo->addItems(Profile::names());
     m_profileCombo->setGeometry(6, 25, 211, 21);
     profileLabel->setBuddy(m_profileCombo);
-    auto *destinationLabel = new QLabel(QStringLiteral("Destination:"), this);
+    auto *destinationLabel = new QLabel(tr("Destination:"), this);
     destinationLabel->move(6, 54);
     m_destination = new DestinationChooser(this, 73);
     m_convertButton->setObjectName(QStringLiteral("convertButton"));
-    m_convertButton->setAccessibleName(QStringLiteral("Convert"));
+    m_convertButton->setAccessibleName(tr("Convert"));
     m_convertButton->setFont(baseFont(19));
     m_convertButton->setGeometry(6, 100, 211, 37);
     // The panel has no layout: its height must cover the Convert button.
@@ -49,8 +49,7 @@ void RunPanel::attach(BatchRun &run)
     connect(&run, &BatchRun::runStarted, this, [this] { m_convertButton->setEnabled(false); });
     connect(&run, &BatchRun::runFinished, this, [this] { m_convertButton->setEnabled(true); });
     connect(&run, &BatchRun::cannotStart, this, [this](const QString &message) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("ERROR"), message, QMessageBox::Ok,
-                        window());
+        QMessageBox box(QMessageBox::Critical, tr("ERROR"), message, QMessageBox::Ok, window());
         box.exec();
     });
 }
@@ -92,9 +91,9 @@ void RunPanel::askToStop()
 {
     if (!m_run || !m_run->isRunning())
         return;
-    const auto answer = QMessageBox::question(window(), window()->windowTitle(),
-                                              QStringLiteral("Stop the conversion?"),
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto answer =
+        QMessageBox::question(window(), window()->windowTitle(), tr("Stop the conversion?"),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::Yes && m_run->isRunning())
         m_run->stop();
 }

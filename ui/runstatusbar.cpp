@@ -14,7 +14,7 @@
 RunStatusBar::RunStatusBar(QStatusBar *bar)
     : QObject(bar), m_statusText(new ElidedLabel(bar)), m_countLabel(new QLabel(bar)),
       m_speedLabel(new QLabel(bar)), m_progress(new QProgressBar(bar)),
-      m_stopButton(new QPushButton(QStringLiteral("Stop"), bar)), m_scanLabel(new QLabel(bar))
+      m_stopButton(new QPushButton(tr("Stop"), bar)), m_scanLabel(new QLabel(bar))
 {
     bar->setObjectName(QStringLiteral("statusBar"));
     bar->setSizeGripEnabled(true);
@@ -27,7 +27,7 @@ RunStatusBar::RunStatusBar(QStatusBar *bar)
     m_progress->setMaximumHeight(15);
     m_progress->setTextVisible(false);
     m_stopButton->setObjectName(QStringLiteral("stopButton"));
-    m_stopButton->setAccessibleName(QStringLiteral("Stop"));
+    m_stopButton->setAccessibleName(tr("Stop"));
     m_stopButton->setMaximumHeight(17);
     m_scanLabel->setObjectName(QStringLiteral("scanLabel"));
     m_scanLabel->setVisible(false);
@@ -59,14 +59,14 @@ void RunStatusBar::watch(BatchRun &run, RunMonitor &monitor, QPlainTextEdit *log
     });
     connect(&run, &BatchRun::entryStarting, this,
             [this, jobs](quint64, const QString &name, int number, int total) {
-                m_statusText->setText(QStringLiteral("Converting ") + name + QStringLiteral("..."));
+                m_statusText->setText(tr("Converting ") + name + QStringLiteral("..."));
                 if (jobs() == 1)
-                    m_countLabel->setText(QStringLiteral("file %1 of %2").arg(number).arg(total));
+                    m_countLabel->setText(tr("file %1 of %2").arg(number).arg(total));
             });
     connect(&run, &BatchRun::countsChanged, this, [this, jobs](int done, int total, int running) {
         if (jobs() > 1)
             m_countLabel->setText(
-                QStringLiteral("%1 done of %2, %3 running").arg(done).arg(total).arg(running));
+                tr("%1 done of %2, %3 running").arg(done).arg(total).arg(running));
     });
     // The log view follows the entry started last. It takes the entry's
     // bounded log when the entry ends, not every chunk: an encoder's error

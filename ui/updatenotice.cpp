@@ -67,16 +67,16 @@ UpdateNotice::UpdateNotice(const Announcement &announcement, QWidget *parent)
     auto *column = new QVBoxLayout(textPanel);
     column->setContentsMargins(0, 3, 0, 0);
     column->setSpacing(0);
-    auto *headingLabel = new QLabel(QStringLiteral("UPDATE AVAILABLE"), textPanel);
+    auto *headingLabel = new QLabel(tr("UPDATE AVAILABLE"), textPanel);
     headingLabel->setObjectName(QStringLiteral("headingLabel"));
     headingLabel->setFont(baseFont(13, true));
     headingLabel->setAlignment(Qt::AlignCenter);
     headingLabel->setFixedHeight(16);
-    m_linkLabel = new QLabel(QStringLiteral("Click to download ") + announcement.product + u' ' +
+    m_linkLabel = new QLabel(tr("Click to download ") + announcement.product + u' ' +
                                  announcement.latestVersion,
                              textPanel);
     m_linkLabel->setObjectName(QStringLiteral("linkLabel"));
-    m_linkLabel->setAccessibleName(QStringLiteral("Download the new version"));
+    m_linkLabel->setAccessibleName(tr("Download the new version"));
     m_linkLabel->setFont(baseFont(13, false, true));
     m_linkLabel->setAlignment(Qt::AlignCenter);
     m_linkLabel->setWordWrap(true);
@@ -91,7 +91,7 @@ UpdateNotice::UpdateNotice(const Announcement &announcement, QWidget *parent)
     right->setContentsMargins(0, 0, 0, 0);
     auto *closeButton = new QToolButton(closePanel);
     closeButton->setObjectName(QStringLiteral("closeButton"));
-    closeButton->setAccessibleName(QStringLiteral("Close"));
+    closeButton->setAccessibleName(tr("Close"));
     closeButton->setFixedSize(22, 22);
     closeButton->setIcon(closeGlyph());
     closeButton->setAutoRaise(true);

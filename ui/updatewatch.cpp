@@ -66,10 +66,9 @@ void UpdateWatch::notifyOnDesktop(const UpdateNotice::Announcement &announcement
                 openWebAddressOrShow(nullptr, address, product);
             });
     const QString version = announcement.product + u' ' + announcement.latestVersion;
-    m_notifier->notify(QGuiApplication::applicationDisplayName(), Platform::desktopEntryName(),
-                       m_window->windowIcon().pixmap(64, 64).toImage(),
-                       QStringLiteral("Update available"),
-                       QStringLiteral("Click to download ") + version,
-                       {QStringLiteral("default"), QStringLiteral("Download"),
-                        QStringLiteral("download"), QStringLiteral("Download")});
+    m_notifier->notify(
+        QGuiApplication::applicationDisplayName(), Platform::desktopEntryName(),
+        m_window->windowIcon().pixmap(64, 64).toImage(), tr("Update available"),
+        tr("Click to download ") + version,
+        {QStringLiteral("default"), tr("Download"), QStringLiteral("download"), tr("Download")});
 }
