@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
 
 #include <algorithm>
 
@@ -68,7 +69,9 @@ void JobListCommands::addPaths(const QStringList &paths)
             addJob(path);
 }
 
-void JobListCommands::dropUrls(const QList<QUrl> &urls)
+namespace {
+
+QStringList localPaths(const QList<QUrl> &urls)
 {
     QStringList paths;
     for (const QUrl &url : urls) {
@@ -79,7 +82,14 @@ void JobListCommands::dropUrls(const QList<QUrl> &urls)
         paths << decodeFileName(
             QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
     }
-    addPaths(paths);
+    return paths;
+}
+
+} // namespace
+
+void JobListCommands::dropUrls(const QList<QUrl> &urls)
+{
+    addPaths(localPaths(urls));
 }
 
 QList<QUrl> commandLineUrls(const QStringList &arguments)
@@ -96,7 +106,19 @@ QList<QUrl> commandLineUrls(const QStringList &arguments)
 
 void JobListCommands::addCommandLineFiles(const QStringList &arguments)
 {
-    dropUrls(commandLineUrls(arguments));
+    QStringList found, missing;
+    for (const QString &path : localPaths(commandLineUrls(arguments)))
+        (Platform::fileExists(path) || Platform::folderExists(path) ? found : missing) << path;
+    addPaths(found);
+    if (missing.isEmpty())
+        return;
+    // Open's warning, once for all of them; not waited for, so the window
+    // starts (and answers a second start) while it is up.
+    QMessageBox *box = createMessageBoxWithCaptions(
+        QStringLiteral("File not found!\r\r") + missing.join(u'\r'), MessageKind::Warning,
+        {MessageButton::Ok}, QStringLiteral("Warning"), {QStringLiteral("OK")}, m_window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void JobListCommands::openSelected()
