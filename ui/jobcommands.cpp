@@ -9,6 +9,7 @@
 #include "ui/folderscanfeed.h"
 #include "ui/joblistcontrol.h"
 #include "ui/messagedialog.h"
+#include "ui/openaddress.h"
 #include "ui/runmonitor.h"
 
 #include <QDir>
@@ -125,7 +126,7 @@ void JobListCommands::openSelected()
 {
     for (const QString &path : m_jobs.selectedPaths()) {
         if (Platform::fileExists(path))
-            Platform::openLocalFile(path);
+            openLocalFileOrShow(m_window, path, QString());
         else
             messageBoxWithCaptions(QStringLiteral("File not found!\r\r") + path,
                                    MessageKind::Warning, {MessageButton::Ok},
@@ -135,8 +136,9 @@ void JobListCommands::openSelected()
 
 void JobListCommands::revealSelected()
 {
-    for (const QString &path : m_jobs.selectedPaths())
-        Platform::revealInFileManager(path);
+    const QStringList unopened = Platform::revealInFileManager(m_jobs.selectedPaths());
+    if (!unopened.isEmpty())
+        showUnopened(m_window, unopened, QString());
 }
 
 void JobListCommands::showSelectedLogs()
