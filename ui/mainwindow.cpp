@@ -19,6 +19,7 @@
 #include "ui/restorebar.h"
 #include "ui/runmonitor.h"
 #include "ui/runpanel.h"
+#include "ui/runquestion.h"
 #include "ui/runstatusbar.h"
 #include "ui/updatewatch.h"
 
@@ -365,9 +366,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
         m_monitor->windowClosing();
         m_run->stopNow();
     } else if (m_run->isRunning()) {
-        const auto answer = QMessageBox::question(
-            this, windowTitle(), QStringLiteral("A conversion is running. Stop it and quit?"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        // Ended meanwhile: the quit asked for goes on, with nothing to stop.
+        const auto answer =
+            askWhileRunning(this, QStringLiteral("A conversion is running. Stop it and quit?"),
+                            *m_run, QMessageBox::Yes);
         if (answer != QMessageBox::Yes) {
             event->ignore();
             return;
