@@ -74,6 +74,13 @@ void buildFileMenu(QMenuBar *bar, MainActions &a)
     a.openDestination =
         named(menu->addAction(QStringLiteral("Open &Destination Folder")), "openDestinationAction");
     menu->addSeparator();
+    // In the menu so that their keys can be found.
+    a.convert = named(menu->addAction(QStringLiteral("&Convert")), "convertAction");
+    a.convert->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    a.stop = named(menu->addAction(QStringLiteral("&Stop")), "stopAction");
+    a.stop->setShortcut(QKeySequence(Qt::Key_Escape));
+    menu->addSeparator();
     a.exit =
         named(menu->addAction(QIcon(QStringLiteral(":/icons/exit.svg")), QStringLiteral("E&xit")),
               "exitAction");
@@ -221,12 +228,7 @@ MainActions buildMainActions(QMainWindow &window)
     // keep their own Ctrl+A.
     for (QAction *item : {a.addFiles, a.addFolder, a.exit, a.selectAll})
         window.addAction(item);
-    a.convert = named(new QAction(QStringLiteral("Convert"), &window), "convertAction");
-    a.convert->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     window.addAction(a.convert);
-    a.stop = named(new QAction(QStringLiteral("Stop"), &window), "stopAction");
-    a.stop->setShortcut(QKeySequence(Qt::Key_Escape));
     window.addAction(a.stop);
     return a;
 }

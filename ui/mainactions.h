@@ -41,7 +41,7 @@ struct MainActions
     QAction *selectAll = nullptr;
     QAction *clearList = nullptr;
 
-    // Keys without a menu item: Ctrl+Return converts, Escape stops a run.
+    // File ▸ Convert (Ctrl+Return) and Stop (Escape, which asks first).
     QAction *convert = nullptr;
     QAction *stop = nullptr;
 

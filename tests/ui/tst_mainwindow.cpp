@@ -89,7 +89,12 @@ private slots:
         QCOMPARE(captions(part<QMenu>(form, "fileMenu")),
                  (QStringList{QStringLiteral("Add Files..."), QStringLiteral("Add Folder..."),
                               QStringLiteral("Open Destination Folder"), QStringLiteral("-"),
-                              QStringLiteral("Exit")}));
+                              QStringLiteral("Convert"), QStringLiteral("Stop"),
+                              QStringLiteral("-"), QStringLiteral("Exit")}));
+        // The menu shows the keys.
+        QCOMPARE(part<QAction>(form, "convertAction")->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::Key_Return));
+        QCOMPARE(part<QAction>(form, "stopAction")->shortcut(), QKeySequence(Qt::Key_Escape));
         QCOMPARE(captions(part<QMenu>(form, "settingsMenu")),
                  (QStringList{QStringLiteral("Encoder"), QStringLiteral("Simultaneous Conversions"),
                               QStringLiteral("Check Outputs"), QStringLiteral("Show Errors")}));
