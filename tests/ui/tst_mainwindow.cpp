@@ -212,6 +212,35 @@ private slots:
         QVERIFY(tabsBottom <= form.statusBar()->geometry().top());
     }
 
+    // At the smallest size, with long texts during a run, every part of the
+    // status bar stays inside it: texts shorten with "…" instead of being cut.
+    void statusBarFitsAtTheMinimumSize()
+    {
+        MainWindow form(programIdentity());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QString name = QStringLiteral("a rather long file name from a phone camera.mp4");
+        part<QLabel>(form, "statusText")->setText(QStringLiteral("Converting ") + name);
+        part<QLabel>(form, "runCountLabel")->setText(QStringLiteral("12 done of 3456, 4 running"));
+        part<QLabel>(form, "runSpeedLabel")->setText(QStringLiteral("12.5 fps  1:23:45 left"));
+        part<QLabel>(form, "scanLabel")->setText(QStringLiteral("Scanning… 12345 files found"));
+        for (const char *name : {"runCountLabel", "runSpeedLabel", "scanLabel", "runProgress",
+                                 "stopButton"})
+            part<QWidget>(form, name)->setVisible(true);
+        form.resize(form.minimumSize());
+        QTRY_COMPARE(form.size(), form.minimumSize().expandedTo(form.minimumSizeHint()));
+        QStatusBar *bar = form.statusBar();
+        QTest::qWait(20);
+        for (QWidget *child : bar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isVisible() || child->objectName().isEmpty())
+                continue;
+            // Narrower than its smallest readable form: cut mid-word.
+            QVERIFY2(bar->rect().contains(child->geometry()) &&
+                         child->width() >= child->minimumSizeHint().width(),
+                     qPrintable(child->objectName() + QStringLiteral(" is cut")));
+        }
+    }
+
     void onlineHelpEverywhereTheSame()
     {
         UrlCatcher catcher;
