@@ -93,6 +93,7 @@ void buildSettingsMenu(QMainWindow &window, QMenuBar *bar, MainActions &a)
     menu->setObjectName(QStringLiteral("settingsMenu"));
     QMenu *encoder = menu->addMenu(QStringLiteral("&Encoder"));
     encoder->setObjectName(QStringLiteral("encoderMenu"));
+    a.encoderMenu = encoder;
     a.encoderGroup = new QActionGroup(&window);
     a.encoderGroup->setExclusive(true);
     a.mpeg4 = named(encoder->addAction(QStringLiteral("&Mpeg4")), "mpeg4Action");

@@ -21,6 +21,7 @@ struct MainActions
     QActionGroup *encoderGroup = nullptr;
     QAction *mpeg4 = nullptr;
     QAction *openH264 = nullptr;
+    QMenu *encoderMenu = nullptr;
     QMenu *simultaneousMenu = nullptr;
     QActionGroup *simultaneous = nullptr; // items "1" … number of processors
     QMenu *checkOutputsMenu = nullptr;

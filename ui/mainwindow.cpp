@@ -7,6 +7,7 @@
 #include "platform/windowcaption.h"
 #include "ui/aboutdialog.h"
 #include "ui/destinationchooser.h"
+#include "ui/encoderavailability.h"
 #include "ui/errorlogdialog.h"
 #include "ui/feedbackdialog.h"
 #include "ui/folderscanfeed.h"
@@ -107,6 +108,7 @@ MainWindow::MainWindow(const LoadedIdentity &identity, QWidget *parent)
     m_statusBar->watch(*m_run, *m_monitor, m_logView,
                        [this] { return m_actions.simultaneousConversions(); });
     m_runPanel->attach(*m_run);
+    new EncoderAvailability(m_actions.encoderMenu, m_actions.openH264, *m_run);
     m_commands = new JobListCommands(this, *m_jobs, *m_folderFeed, *m_monitor);
     m_updateWatch = new UpdateWatch(m_identity.identity, m_actions.updateNotifications, this);
     m_keeper = new JobListKeeper({m_jobs->model(), *m_run, *m_restoreBar,

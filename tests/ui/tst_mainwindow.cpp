@@ -1,5 +1,6 @@
 #include "core/site.h"
 #include "testwindow.h"
+#include "ui/encoderavailability.h"
 #include "ui/messagedialog.h"
 #include "urlcatcher.h"
 
@@ -15,6 +16,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -138,6 +140,39 @@ private slots:
         QVERIFY(!part<QAction>(form, "showErrorsAction")->isChecked());
         part<QAction>(form, "showErrorsAction")->trigger();
         QVERIFY(part<QAction>(form, "showErrorsAction")->isChecked());
+    }
+
+    // The real ffmpeg here has no libopenh264; the one that has it is a
+    // script, since the real one cannot be made to list it.
+    void encoderMenuShowsWhatThisFfmpegHas_data()
+    {
+        QTest::addColumn<bool>("has");
+        QTest::newRow("without libopenh264") << false;
+        QTest::newRow("with libopenh264") << true;
+    }
+    void encoderMenuShowsWhatThisFfmpegHas()
+    {
+        QFETCH(bool, has);
+        QTemporaryDir dir;
+        MainWindow form(programIdentity());
+        QString program = Platform::findProgram(QStringLiteral("ffmpeg"));
+        if (has) {
+            program = dir.filePath(QStringLiteral("ffmpeg"));
+            QFile script(program);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\necho 'Encoders:'\necho ' V..... = Video'\necho ' ------'\n"
+                         "echo ' V....D libopenh264          OpenH264 H.264'\n");
+            script.close();
+            script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+        }
+        if (!has && program.isEmpty())
+            QSKIP("no ffmpeg");
+        form.batchRun().setEncoderProgram(program);
+        auto *item = part<QAction>(form, "openH264Action");
+        QMetaObject::invokeMethod(part<QMenu>(form, "encoderMenu"), &QMenu::aboutToShow);
+        QTRY_COMPARE(item->isEnabled(), has);
+        QCOMPARE(item->text(), has ? QStringLiteral("&OpenH264") : EncoderAvailability::unavailableText());
+        QVERIFY(part<QAction>(form, "mpeg4Action")->isEnabled());
     }
 
     void regions()
