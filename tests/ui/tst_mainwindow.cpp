@@ -142,37 +142,37 @@ private slots:
         QVERIFY(part<QAction>(form, "showErrorsAction")->isChecked());
     }
 
-    // The real ffmpeg here has no libopenh264; the one that has it is a
-    // script, since the real one cannot be made to list it.
-    void encoderMenuShowsWhatThisFfmpegHas_data()
-    {
-        QTest::addColumn<bool>("has");
-        QTest::newRow("without libopenh264") << false;
-        QTest::newRow("with libopenh264") << true;
-    }
+    // The real ffmpeg here has no libopenh264; one that has it is a script,
+    // since the real one cannot be made to list it. The menu asks again each
+    // time it opens: the encoder may be replaced while the window is up.
     void encoderMenuShowsWhatThisFfmpegHas()
     {
-        QFETCH(bool, has);
-        QTemporaryDir dir;
-        MainWindow form(programIdentity());
-        QString program = Platform::findProgram(QStringLiteral("ffmpeg"));
-        if (has) {
-            program = dir.filePath(QStringLiteral("ffmpeg"));
-            QFile script(program);
-            QVERIFY(script.open(QIODevice::WriteOnly));
-            script.write("#!/bin/sh\necho 'Encoders:'\necho ' V..... = Video'\necho ' ------'\n"
-                         "echo ' V....D libopenh264          OpenH264 H.264'\n");
-            script.close();
-            script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-        }
-        if (!has && program.isEmpty())
+        const QString ffmpeg = Platform::findProgram(QStringLiteral("ffmpeg"));
+        if (ffmpeg.isEmpty())
             QSKIP("no ffmpeg");
-        form.batchRun().setEncoderProgram(program);
+        QTemporaryDir dir;
+        const QString withIt = dir.filePath(QStringLiteral("ffmpeg"));
+        QFile script(withIt);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho 'Encoders:'\necho ' V..... = Video'\necho ' ------'\n"
+                     "echo ' V....D libopenh264          OpenH264 H.264'\n");
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+
+        MainWindow form(programIdentity());
         auto *item = part<QAction>(form, "openH264Action");
-        QMetaObject::invokeMethod(part<QMenu>(form, "encoderMenu"), &QMenu::aboutToShow);
-        QTRY_COMPARE(item->isEnabled(), has);
-        QCOMPARE(item->text(), has ? QStringLiteral("&OpenH264") : EncoderAvailability::unavailableText());
+        auto *menu = part<QMenu>(form, "encoderMenu");
+        form.batchRun().setEncoderProgram(ffmpeg);
+        QMetaObject::invokeMethod(menu, &QMenu::aboutToShow);
+        QTRY_VERIFY(!item->isEnabled());
+        QCOMPARE(item->text(), EncoderAvailability::unavailableText());
+        QVERIFY(item->isChecked()); // the choice is kept
         QVERIFY(part<QAction>(form, "mpeg4Action")->isEnabled());
+
+        form.batchRun().setEncoderProgram(withIt);
+        QMetaObject::invokeMethod(menu, &QMenu::aboutToShow);
+        QTRY_VERIFY(item->isEnabled());
+        QCOMPARE(item->text(), QStringLiteral("&OpenH264"));
     }
 
     void regions()
