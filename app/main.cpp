@@ -6,6 +6,7 @@
 #include "online/settingsstore.h"
 #include "online/updatecheck.h"
 #include "platform/applicationservice.h"
+#include "platform/graphicalsession.h"
 #include "platform/programpaths.h"
 #include "platform/terminal.h"
 #include "singlewindow.h"
@@ -22,6 +23,13 @@
 
 int main(int argc, char **argv)
 {
+    // Qt would abort with its own message; say what to do instead.
+    if (!Platform::hasGraphicalSession(argc, argv)) {
+        std::fputs("ambrell: the window needs a graphical session (no DISPLAY or "
+                   "WAYLAND_DISPLAY is set); use ambrell-cli to convert without one\n",
+                   stderr);
+        return 1;
+    }
     // Taken before the display connection, which consumes them.
     const QVariantMap launch = Platform::launchPlatformData();
     QApplication app(argc, argv);

@@ -113,8 +113,9 @@ bool listsEncoder(const QString &encodersListing, const QString &name)
 
 QStringList encoderNames(const QString &encodersListing)
 {
-    // Lines look like " V....D libx264   libx264 H.264 / AVC …".
-    static const QRegularExpression line(QStringLiteral("^\\s*[A-Z.]{6}\\s+(\\S+)\\s"),
+    // Lines look like " V....D libx264   libx264 H.264 / AVC …"; the legend
+    // above them (" V..... = Video") has the same flags but "=" for a name.
+    static const QRegularExpression line(QStringLiteral("^\\s*[A-Z.]{6}\\s+(\\w\\S*)\\s"),
                                          QRegularExpression::MultilineOption);
     QStringList names;
     for (auto it = line.globalMatch(encodersListing); it.hasNext();)

@@ -26,17 +26,30 @@ bool openLocalFile(const QString &path)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void revealInFileManager(const QString &path)
+QStringList revealInFileManager(const QStringList &paths)
 {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList uris, folders;
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        uris << QUrl::fromLocalFile(info.absoluteFilePath()).toString();
+        if (!folders.contains(info.absolutePath()))
+            folders << info.absolutePath();
+    }
+    if (uris.isEmpty())
+        return {};
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.FileManager1"),
         QStringLiteral("/org/freedesktop/FileManager1"),
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-    call << QStringList{QUrl::fromLocalFile(absolute).toString()} << QString();
+    call << uris << QString();
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 3000);
-    if (reply.type() != QDBusMessage::ReplyMessage)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(absolute).absolutePath()));
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return {};
+    QStringList unopened;
+    for (const QString &folder : folders)
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+            unopened << folder;
+    return unopened;
 }
 
 } // namespace Platform

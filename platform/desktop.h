@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 namespace Platform {
@@ -12,8 +13,9 @@ bool isWebAddress(const QUrl &url);
 bool openWebAddress(const QUrl &url);
 // Opens a local file with the user's default application for its type.
 bool openLocalFile(const QString &path);
-// Shows the file selected in the file manager (FileManager1 over D-Bus),
-// falling back to opening the containing folder.
-void revealInFileManager(const QString &path);
+// Shows the files selected in the file manager: one FileManager1 call for
+// all of them over D-Bus, falling back to opening each containing folder
+// once. Returns the folders no program could open (empty when all went).
+QStringList revealInFileManager(const QStringList &paths);
 
 } // namespace Platform

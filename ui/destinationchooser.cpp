@@ -4,6 +4,7 @@
 #include "platform/desktop.h"
 #include "platform/programpaths.h"
 #include "ui/messagedialog.h"
+#include "ui/openaddress.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -73,7 +74,7 @@ void DestinationChooser::openFolder()
 {
     const QString folder = m_edit->text();
     if (Platform::folderExists(folder))
-        Platform::openLocalFile(folder);
+        openLocalFileOrShow(m_panel->window(), folder, QString());
     else
         messageBoxWithCaptions(tr("Folder not found!\r\r") + folder, MessageKind::Warning,
                                {MessageButton::Ok}, tr("Warning"), {tr("OK")}, m_panel->window());

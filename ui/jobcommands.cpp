@@ -9,10 +9,12 @@
 #include "ui/folderscanfeed.h"
 #include "ui/joblistcontrol.h"
 #include "ui/messagedialog.h"
+#include "ui/openaddress.h"
 #include "ui/runmonitor.h"
 
 #include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
 
 #include <algorithm>
 
@@ -67,7 +69,9 @@ void JobListCommands::addPaths(const QStringList &paths)
             addJob(path);
 }
 
-void JobListCommands::dropUrls(const QList<QUrl> &urls)
+namespace {
+
+QStringList localPaths(const QList<QUrl> &urls)
 {
     QStringList paths;
     for (const QUrl &url : urls) {
@@ -78,7 +82,14 @@ void JobListCommands::dropUrls(const QList<QUrl> &urls)
         paths << decodeFileName(
             QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
     }
-    addPaths(paths);
+    return paths;
+}
+
+} // namespace
+
+void JobListCommands::dropUrls(const QList<QUrl> &urls)
+{
+    addPaths(localPaths(urls));
 }
 
 QList<QUrl> commandLineUrls(const QStringList &arguments)
@@ -95,14 +106,26 @@ QList<QUrl> commandLineUrls(const QStringList &arguments)
 
 void JobListCommands::addCommandLineFiles(const QStringList &arguments)
 {
-    dropUrls(commandLineUrls(arguments));
+    QStringList found, missing;
+    for (const QString &path : localPaths(commandLineUrls(arguments)))
+        (Platform::fileExists(path) || Platform::folderExists(path) ? found : missing) << path;
+    addPaths(found);
+    if (missing.isEmpty())
+        return;
+    // Open's warning, once for all of them; not waited for, so the window
+    // starts (and answers a second start) while it is up.
+    QMessageBox *box = createMessageBoxWithCaptions(
+        tr("File not found!\r\r") + missing.join(u'\r'), MessageKind::Warning,
+        {MessageButton::Ok}, tr("Warning"), {tr("OK")}, m_window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void JobListCommands::openSelected()
 {
     for (const QString &path : m_jobs.selectedPaths()) {
         if (Platform::fileExists(path))
-            Platform::openLocalFile(path);
+            openLocalFileOrShow(m_window, path, QString());
         else
             messageBoxWithCaptions(tr("File not found!\r\r") + path, MessageKind::Warning,
                                    {MessageButton::Ok}, tr("Warning"), {tr("OK")}, m_window);
@@ -111,8 +134,9 @@ void JobListCommands::openSelected()
 
 void JobListCommands::revealSelected()
 {
-    for (const QString &path : m_jobs.selectedPaths())
-        Platform::revealInFileManager(path);
+    const QStringList unopened = Platform::revealInFileManager(m_jobs.selectedPaths());
+    if (!unopened.isEmpty())
+        showUnopened(m_window, unopened, QString());
 }
 
 void JobListCommands::showSelectedLogs()

@@ -82,6 +82,13 @@ void buildFileMenu(QMenuBar *bar, MainActions &a)
         menu->addAction(QCoreApplication::translate("MainActions", "Open &Destination Folder")),
         "openDestinationAction");
     menu->addSeparator();
+    // In the menu so that their keys can be found.
+    a.convert = named(menu->addAction(QCoreApplication::translate("MainActions", "&Convert")), "convertAction");
+    a.convert->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    a.stop = named(menu->addAction(QCoreApplication::translate("MainActions", "&Stop")), "stopAction");
+    a.stop->setShortcut(QKeySequence(Qt::Key_Escape));
+    menu->addSeparator();
     a.exit = named(menu->addAction(QIcon(QStringLiteral(":/icons/exit.svg")),
                                    QCoreApplication::translate("MainActions", "E&xit")),
                    "exitAction");
@@ -99,6 +106,7 @@ void buildSettingsMenu(QMainWindow &window, QMenuBar *bar, MainActions &a)
     menu->setObjectName(QStringLiteral("settingsMenu"));
     QMenu *encoder = menu->addMenu(QCoreApplication::translate("MainActions", "&Encoder"));
     encoder->setObjectName(QStringLiteral("encoderMenu"));
+    a.encoderMenu = encoder;
     a.encoderGroup = new QActionGroup(&window);
     a.encoderGroup->setExclusive(true);
     a.mpeg4 = named(encoder->addAction(QCoreApplication::translate("MainActions", "&Mpeg4")),
@@ -252,14 +260,7 @@ MainActions buildMainActions(QMainWindow &window)
     // keep their own Ctrl+A.
     for (QAction *item : {a.addFiles, a.addFolder, a.exit, a.selectAll})
         window.addAction(item);
-    a.convert = named(new QAction(QCoreApplication::translate("MainActions", "Convert"), &window),
-                      "convertAction");
-    a.convert->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     window.addAction(a.convert);
-    a.stop = named(new QAction(QCoreApplication::translate("MainActions", "Stop"), &window),
-                   "stopAction");
-    a.stop->setShortcut(QKeySequence(Qt::Key_Escape));
     window.addAction(a.stop);
     return a;
 }

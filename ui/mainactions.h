@@ -21,6 +21,7 @@ struct MainActions
     QActionGroup *encoderGroup = nullptr;
     QAction *mpeg4 = nullptr;
     QAction *openH264 = nullptr;
+    QMenu *encoderMenu = nullptr;
     QMenu *simultaneousMenu = nullptr;
     QActionGroup *simultaneous = nullptr; // items "1" … number of processors
     QMenu *checkOutputsMenu = nullptr;
@@ -41,7 +42,7 @@ struct MainActions
     QAction *selectAll = nullptr;
     QAction *clearList = nullptr;
 
-    // Keys without a menu item: Ctrl+Return converts, Escape stops a run.
+    // File ▸ Convert (Ctrl+Return) and Stop (Escape, which asks first).
     QAction *convert = nullptr;
     QAction *stop = nullptr;
 

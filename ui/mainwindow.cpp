@@ -7,6 +7,7 @@
 #include "platform/windowcaption.h"
 #include "ui/aboutdialog.h"
 #include "ui/destinationchooser.h"
+#include "ui/encoderavailability.h"
 #include "ui/errorlogdialog.h"
 #include "ui/feedbackdialog.h"
 #include "ui/folderscanfeed.h"
@@ -19,6 +20,7 @@
 #include "ui/restorebar.h"
 #include "ui/runmonitor.h"
 #include "ui/runpanel.h"
+#include "ui/runquestion.h"
 #include "ui/runstatusbar.h"
 #include "ui/updatewatch.h"
 
@@ -106,6 +108,7 @@ MainWindow::MainWindow(const LoadedIdentity &identity, QWidget *parent)
     m_statusBar->watch(*m_run, *m_monitor, m_logView,
                        [this] { return m_actions.simultaneousConversions(); });
     m_runPanel->attach(*m_run);
+    new EncoderAvailability(m_actions.encoderMenu, m_actions.openH264, *m_run);
     m_commands = new JobListCommands(this, *m_jobs, *m_folderFeed, *m_monitor);
     m_updateWatch = new UpdateWatch(m_identity.identity, m_actions.updateNotifications, this);
     m_keeper = new JobListKeeper({m_jobs->model(), *m_run, *m_restoreBar,
@@ -365,9 +368,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
         m_monitor->windowClosing();
         m_run->stopNow();
     } else if (m_run->isRunning()) {
-        const auto answer = QMessageBox::question(
-            this, windowTitle(), tr("A conversion is running. Stop it and quit?"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        // Ended meanwhile: the quit asked for goes on, with nothing to stop.
+        const auto answer =
+            askWhileRunning(this, tr("A conversion is running. Stop it and quit?"),
+                            *m_run, QMessageBox::Yes);
         if (answer != QMessageBox::Yes) {
             event->ignore();
             return;

@@ -5,19 +5,15 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
-namespace {
-
-void showUnopened(QWidget *parent, const QString &address, const QString &product)
+void showUnopened(QWidget *parent, const QStringList &addresses, const QString &product)
 {
     QMessageBox box(QMessageBox::Information,
-                    product.isEmpty() ? QStringLiteral("Ambrell") : product,
-                    unopenedAddressText(address), QMessageBox::Ok, parent);
+                    product.isEmpty() ? QCoreApplication::translate("OpenAddress", "Ambrell") : product,
+                    unopenedAddressText(addresses.join(u'\n')), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
 }
-
-} // namespace
 
 QString unopenedAddressText(const QString &address)
 {
@@ -30,11 +26,11 @@ QString unopenedAddressText(const QString &address)
 void openWebAddressOrShow(QWidget *parent, const QUrl &url, const QString &product)
 {
     if (!Platform::openWebAddress(url))
-        showUnopened(parent, url.toString(), product);
+        showUnopened(parent, {url.toString()}, product);
 }
 
 void openLocalFileOrShow(QWidget *parent, const QString &path, const QString &product)
 {
     if (!Platform::openLocalFile(path))
-        showUnopened(parent, path, product);
+        showUnopened(parent, {path}, product);
 }

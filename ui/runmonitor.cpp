@@ -4,6 +4,7 @@
 #include "platform/notifications.h"
 #include "ui/errorlogdialog.h"
 #include "ui/joblistcontrol.h"
+#include "ui/runquestion.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -155,7 +156,7 @@ void RunMonitor::refresh()
     const int percent = fraction < 0 ? 0 : int(fraction * 100);
     if (m_run.isRunning() && percent != m_lastPercent) {
         m_lastPercent = percent;
-        m_views.window->setWindowTitle(QString::number(percent) + QStringLiteral("% — ") + m_title);
+        m_views.window->setWindowTitle(progressCaption(percent, m_title));
         Platform::publishLauncherProgress(desktopEntry(), fraction < 0 ? 0.0 : fraction);
     }
 

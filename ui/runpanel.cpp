@@ -7,6 +7,7 @@
 #include "ui/fonts.h"
 #include "ui/mainactions.h"
 #include "ui/optionspanel.h"
+#include "ui/runquestion.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -91,9 +92,9 @@ void RunPanel::askToStop()
 {
     if (!m_run || !m_run->isRunning())
         return;
-    const auto answer =
-        QMessageBox::question(window(), window()->windowTitle(), tr("Stop the conversion?"),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    // Ended meanwhile: nothing is left to stop.
+    const auto answer = askWhileRunning(window(), tr("Stop the conversion?"), *m_run,
+                                        QMessageBox::No);
     if (answer == QMessageBox::Yes && m_run->isRunning())
         m_run->stop();
 }

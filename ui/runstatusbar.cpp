@@ -12,9 +12,9 @@
 #include <QStatusBar>
 
 RunStatusBar::RunStatusBar(QStatusBar *bar)
-    : QObject(bar), m_statusText(new ElidedLabel(bar)), m_countLabel(new QLabel(bar)),
-      m_speedLabel(new QLabel(bar)), m_progress(new QProgressBar(bar)),
-      m_stopButton(new QPushButton(tr("Stop"), bar)), m_scanLabel(new QLabel(bar))
+    : QObject(bar), m_statusText(new ElidedLabel(bar)), m_countLabel(new ElidedLabel(bar)),
+      m_speedLabel(new ElidedLabel(bar)), m_progress(new QProgressBar(bar)),
+      m_stopButton(new QPushButton(tr("Stop"), bar)), m_scanLabel(new ElidedLabel(bar))
 {
     bar->setObjectName(QStringLiteral("statusBar"));
     bar->setSizeGripEnabled(true);

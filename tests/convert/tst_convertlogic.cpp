@@ -275,6 +275,14 @@ private slots:
                                                " V....D libx264rgb           libx264 H.264 RGB\n");
         QVERIFY(listsEncoder(listing, QStringLiteral("libx264")));
         QVERIFY(!listsEncoder(listing, QStringLiteral("libopenh264")));
+        // The legend is not a list of encoders.
+        const QString legend = QStringLiteral(
+            "Encoders:\n V..... = Video\n A..... = Audio\n S..... = Subtitle\n"
+            " .F.... = Frame-level multithreading\n ..S... = Slice-level multithreading\n"
+            " ...X.. = Codec is experimental\n ....B. = Supports draw_horiz_band\n"
+            " .....D = Supports direct rendering method 1\n ------\n");
+        QCOMPARE(encoderNames(legend + listing.section(u'\n', 3)),
+                 (QStringList{QStringLiteral("libx264"), QStringLiteral("libx264rgb")}));
         QVERIFY(listsEncoder(listing + QStringLiteral(" V....D libopenh264          OpenH264\n"),
                              QStringLiteral("libopenh264")));
     }

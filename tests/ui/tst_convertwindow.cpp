@@ -203,6 +203,34 @@ private slots:
         QCOMPARE(status(form, 1), QString());
     }
 
+    // The run ends while the quit question is up: the question closes and
+    // the quit asked for goes on, with nothing left to stop.
+    void quitQuestionClosesWhenTheRunEnds()
+    {
+        QTemporaryDir work;
+        MainWindow form(programIdentity());
+        part<QLineEdit>(form, "destinationEdit")->setText(work.path());
+        form.addJob(m_clip);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QSignalSpy done(&form.batchRun(), &BatchRun::runFinished);
+        part<QPushButton>(form, "convertButton")->click();
+        QVERIFY(form.batchRun().isRunning());
+
+        QString caption, question;
+        onNextModal([&](QWidget *w) {
+            caption = w->windowTitle();
+            question = qobject_cast<QMessageBox *>(w)->text();
+            // Left unanswered: the run's end must close it.
+        });
+        QVERIFY(form.close());
+        QCOMPARE(question, QStringLiteral("A conversion is running. Stop it and quit?"));
+        QVERIFY(!caption.contains(u'%'));
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(status(form, 0), QStringLiteral("OK"));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
     // The window has no meaningful current folder: a relative destination
     // is taken from the home folder, and nothing lands beside the program.
     void relativeDestinationIsUnderHome()

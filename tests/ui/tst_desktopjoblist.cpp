@@ -9,6 +9,7 @@
 #include "online/settingsstore.h"
 #include "panelcontrols.h"
 #include "ui/folderscanfeed.h"
+#include "ui/openaddress.h"
 #include "ui/optionspanel.h"
 #include "urlcatcher.h"
 #include "windowrows.h"
@@ -449,6 +450,82 @@ private slots:
         QCOMPARE(text,
                  QStringLiteral("Folder not found!\n\n") + dir.filePath(QStringLiteral("gone")));
         QCOMPARE(catcher.opened.size(), 1);
+    }
+
+    // No file manager on the bus (the tests' bus is not there): each folder
+    // is opened once, whatever the number of its files.
+    void revealOpensEachFolderOnce()
+    {
+        UrlCatcher catcher;
+        QTemporaryDir dir;
+        const QString other = dir.filePath(QStringLiteral("other"));
+        QVERIFY(QDir().mkpath(other));
+        MainWindow form(programIdentity());
+        for (const char *name : {"a.mp4", "b.mp4", "other/c.mp4", "d.mp4"})
+            form.addJob(dir.filePath(QString::fromUtf8(name)));
+        part<QAction>(form, "selectAllAction")->trigger();
+        part<QAction>(form, "revealAction")->trigger();
+        QCOMPARE(catcher.opened,
+                 (QList<QUrl>{QUrl::fromLocalFile(dir.path()), QUrl::fromLocalFile(other)}));
+    }
+
+    // No handler: no URL catcher, and no opener or browser on PATH.
+    void openersWithoutAProgramShowThePath_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("destination") << "openDestinationAction" << QStringList{}
+                                     << QStringList{QStringLiteral("")};
+        QTest::newRow("open") << "openAction" << QStringList{QStringLiteral("a.mp4")}
+                              << QStringList{QStringLiteral("a.mp4")};
+        QTest::newRow("reveal, two folders")
+            << "revealAction"
+            << QStringList{QStringLiteral("a.mp4"), QStringLiteral("b.mp4"),
+                           QStringLiteral("sub/c.mp4")}
+            << QStringList{QStringLiteral(""), QStringLiteral("sub")};
+    }
+    void openersWithoutAProgramShowThePath()
+    {
+        QFETCH(QString, action);
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, shown);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("sub")));
+        const auto at = [&dir](const QString &name) {
+            return name.isEmpty() ? dir.path() : dir.filePath(name);
+        };
+        MainWindow form(programIdentity());
+        part<QLineEdit>(form, "destinationEdit")->setText(dir.path());
+        for (const QString &file : files) {
+            QFile made(at(file));
+            QVERIFY(made.open(QIODevice::WriteOnly));
+            form.addJob(at(file));
+        }
+        part<QAction>(form, "selectAllAction")->trigger();
+        const QByteArray path = qgetenv("PATH");
+        QTemporaryDir empty;
+        qputenv("PATH", empty.path().toLocal8Bit());
+        qunsetenv("BROWSER");
+        int boxes = 0;
+        QString text;
+        bool selectable = false;
+        onNextModal([&](QWidget *w) {
+            auto *message = qobject_cast<QMessageBox *>(w);
+            ++boxes;
+            text = message->text();
+            const auto *label = message->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            selectable = label && (label->textInteractionFlags() & Qt::TextSelectableByMouse);
+            message->accept();
+        });
+        part<QAction>(form, action.toLatin1().constData())->trigger();
+        qputenv("PATH", path);
+        QStringList expected;
+        for (const QString &name : shown)
+            expected << at(name);
+        QCOMPARE(boxes, 1);
+        QCOMPARE(text, unopenedAddressText(expected.join(u'\n')));
+        QVERIFY(selectable);
     }
 
     void settingsSurviveARestart()

@@ -115,6 +115,32 @@ private slots:
         QTRY_COMPARE(listed(form), (QStringList{relative, absolute, asUrl}));
     }
 
+    void missingCommandLineFilesWarnOnce()
+    {
+        QTemporaryDir dir;
+        const QString present = touch(dir, QStringLiteral("a.mp4"));
+        const QString gone = dir.filePath(QStringLiteral("gone.mp4"));
+        const QString goneToo = dir.filePath(QStringLiteral("no such folder/b.mkv"));
+        MainWindow form(programIdentity());
+        form.show();
+        QStringList texts;
+        onNextModal([&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            QVERIFY(box);
+            QCOMPARE(box->windowTitle(), QStringLiteral("Warning"));
+            texts << box->text();
+            box->accept();
+        });
+        // Not waited for: the window goes on starting while the box is up.
+        form.addCommandLineFiles({gone, present, QUrl::fromLocalFile(goneToo).toString()});
+        QTRY_COMPARE(texts.size(), 1);
+        QCOMPARE(texts.first(),
+                 QStringLiteral("File not found!\n\n") + gone + u'\n' + goneToo);
+        QTRY_COMPARE(listed(form), QStringList{present});
+        QTest::qWait(50);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
     void selectAllThenRemoveEmptiesTheList()
     {
         MainWindow form(programIdentity());

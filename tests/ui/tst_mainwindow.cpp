@@ -1,5 +1,6 @@
 #include "core/site.h"
 #include "testwindow.h"
+#include "ui/encoderavailability.h"
 #include "ui/messagedialog.h"
 #include "urlcatcher.h"
 
@@ -15,6 +16,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -89,7 +91,12 @@ private slots:
         QCOMPARE(captions(part<QMenu>(form, "fileMenu")),
                  (QStringList{QStringLiteral("Add Files..."), QStringLiteral("Add Folder..."),
                               QStringLiteral("Open Destination Folder"), QStringLiteral("-"),
-                              QStringLiteral("Exit")}));
+                              QStringLiteral("Convert"), QStringLiteral("Stop"),
+                              QStringLiteral("-"), QStringLiteral("Exit")}));
+        // The menu shows the keys.
+        QCOMPARE(part<QAction>(form, "convertAction")->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::Key_Return));
+        QCOMPARE(part<QAction>(form, "stopAction")->shortcut(), QKeySequence(Qt::Key_Escape));
         QCOMPARE(captions(part<QMenu>(form, "settingsMenu")),
                  (QStringList{QStringLiteral("Encoder"), QStringLiteral("Simultaneous Conversions"),
                               QStringLiteral("Check Outputs"), QStringLiteral("Show Errors")}));
@@ -133,6 +140,39 @@ private slots:
         QVERIFY(!part<QAction>(form, "showErrorsAction")->isChecked());
         part<QAction>(form, "showErrorsAction")->trigger();
         QVERIFY(part<QAction>(form, "showErrorsAction")->isChecked());
+    }
+
+    // The real ffmpeg here has no libopenh264; one that has it is a script,
+    // since the real one cannot be made to list it. The menu asks again each
+    // time it opens: the encoder may be replaced while the window is up.
+    void encoderMenuShowsWhatThisFfmpegHas()
+    {
+        const QString ffmpeg = Platform::findProgram(QStringLiteral("ffmpeg"));
+        if (ffmpeg.isEmpty())
+            QSKIP("no ffmpeg");
+        QTemporaryDir dir;
+        const QString withIt = dir.filePath(QStringLiteral("ffmpeg"));
+        QFile script(withIt);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho 'Encoders:'\necho ' V..... = Video'\necho ' ------'\n"
+                     "echo ' V....D libopenh264          OpenH264 H.264'\n");
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+
+        MainWindow form(programIdentity());
+        auto *item = part<QAction>(form, "openH264Action");
+        auto *menu = part<QMenu>(form, "encoderMenu");
+        form.batchRun().setEncoderProgram(ffmpeg);
+        QMetaObject::invokeMethod(menu, &QMenu::aboutToShow);
+        QTRY_VERIFY(!item->isEnabled());
+        QCOMPARE(item->text(), EncoderAvailability::unavailableText());
+        QVERIFY(item->isChecked()); // the choice is kept
+        QVERIFY(part<QAction>(form, "mpeg4Action")->isEnabled());
+
+        form.batchRun().setEncoderProgram(withIt);
+        QMetaObject::invokeMethod(menu, &QMenu::aboutToShow);
+        QTRY_VERIFY(item->isEnabled());
+        QCOMPARE(item->text(), QStringLiteral("&OpenH264"));
     }
 
     void regions()
@@ -205,6 +245,35 @@ private slots:
                 ->mapTo(&form, QPoint(0, part<QTabWidget>(form, "filterTabs")->height()))
                 .y();
         QVERIFY(tabsBottom <= form.statusBar()->geometry().top());
+    }
+
+    // At the smallest size, with long texts during a run, every part of the
+    // status bar stays inside it: texts shorten with "…" instead of being cut.
+    void statusBarFitsAtTheMinimumSize()
+    {
+        MainWindow form(programIdentity());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QString name = QStringLiteral("a rather long file name from a phone camera.mp4");
+        part<QLabel>(form, "statusText")->setText(QStringLiteral("Converting ") + name);
+        part<QLabel>(form, "runCountLabel")->setText(QStringLiteral("12 done of 3456, 4 running"));
+        part<QLabel>(form, "runSpeedLabel")->setText(QStringLiteral("12.5 fps  1:23:45 left"));
+        part<QLabel>(form, "scanLabel")->setText(QStringLiteral("Scanning… 12345 files found"));
+        for (const char *name : {"runCountLabel", "runSpeedLabel", "scanLabel", "runProgress",
+                                 "stopButton"})
+            part<QWidget>(form, name)->setVisible(true);
+        form.resize(form.minimumSize());
+        QTRY_COMPARE(form.size(), form.minimumSize().expandedTo(form.minimumSizeHint()));
+        QStatusBar *bar = form.statusBar();
+        QTest::qWait(20);
+        for (QWidget *child : bar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isVisible() || child->objectName().isEmpty())
+                continue;
+            // Narrower than its smallest readable form: cut mid-word.
+            QVERIFY2(bar->rect().contains(child->geometry()) &&
+                         child->width() >= child->minimumSizeHint().width(),
+                     qPrintable(child->objectName() + QStringLiteral(" is cut")));
+        }
     }
 
     void onlineHelpEverywhereTheSame()

@@ -1,0 +1,64 @@
+// Not a test: the window with Fusion and a dark palette, saved as a picture,
+// for looking at how it reads on a dark desktop (QT_SCALE_FACTOR=2 for 200%).
+// Usage: ambrell_shot OUT.png [dark|light] [WIDTHxHEIGHT]
+#include "testwindow.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStatusBar>
+#include <QStyleFactory>
+#include <QTimer>
+
+namespace {
+
+QPalette darkPalette()
+{
+    QPalette p;
+    const QColor window(45, 45, 48), base(30, 30, 30), text(220, 220, 220);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, window);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::ToolTipBase, base);
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Light, QColor(80, 80, 84));
+    p.setColor(QPalette::Midlight, QColor(70, 70, 74));
+    p.setColor(QPalette::Mid, QColor(60, 60, 64));
+    p.setColor(QPalette::Dark, QColor(25, 25, 25));
+    p.setColor(QPalette::PlaceholderText, QColor(140, 140, 140));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 120, 120));
+    return p;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() < 2)
+        return 2;
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (args.value(2) != QLatin1String("light"))
+        QApplication::setPalette(darkPalette());
+    MainWindow form(programIdentity());
+    for (const char *name : {"/home/u/Videos/phone portrait 2024-06-01.mp4",
+                             "/home/u/Videos/holiday.mkv", "/home/u/Videos/interview take 3.mov"})
+        form.addJob(QString::fromUtf8(name));
+    form.statusBar()->showMessage(QStringLiteral("Converting holiday.mkv..."));
+    form.show();
+    if (const QStringList size = args.value(3).split(u'x'); size.size() == 2)
+        form.resize(size[0].toInt(), size[1].toInt());
+    QTimer::singleShot(500, &form, [&] {
+        form.grab().save(args.at(1));
+        QApplication::quit();
+    });
+    return QApplication::exec();
+}
