@@ -107,7 +107,7 @@
 <context>
     <name>DestinationChooser</name>
     <message>
-        <location filename="../ui/destinationchooser.cpp" line="+25"/>
+        <location filename="../ui/destinationchooser.cpp" line="+26"/>
         <location line="+1"/>
         <source>Change Destination Folder</source>
         <translation type="unfinished"></translation>
@@ -148,6 +148,14 @@
     <message>
         <location filename="../convert/droppedfiles.cpp" line="+48"/>
         <source>Video Files (%1);;All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EncoderAvailability</name>
+    <message>
+        <location filename="../ui/encoderavailability.cpp" line="+18"/>
+        <source>OpenH264 (not in this ffmpeg: libx264 is used)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -501,7 +509,7 @@
 <context>
     <name>JobListCommands</name>
     <message>
-        <location filename="../ui/jobcommands.cpp" line="+42"/>
+        <location filename="../ui/jobcommands.cpp" line="+44"/>
         <source>Add Folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -511,17 +519,20 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+71"/>
+        <location line="+12"/>
         <source>File not found!<byte value="xd"/><byte value="xd"/></source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-11"/>
+        <location line="+12"/>
         <source>Warning</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-12"/>
+        <location line="+12"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -658,6 +669,16 @@
     </message>
     <message>
         <location line="+4"/>
+        <source>&amp;Convert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -687,7 +708,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>&amp;Mpeg4</source>
         <translation type="unfinished"></translation>
     </message>
@@ -766,31 +787,21 @@
         <source>&amp;Clear List</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location line="+46"/>
-        <source>Convert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Stop</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="+51"/>
+        <location filename="../ui/mainwindow.cpp" line="+53"/>
         <source>Video files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+118"/>
         <source>Filters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+202"/>
         <source>A conversion is running. Stop it and quit?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -806,7 +817,7 @@
 <context>
     <name>OpenAddress</name>
     <message>
-        <location filename="../ui/openaddress.cpp" line="+24"/>
+        <location filename="../ui/openaddress.cpp" line="+20"/>
         <source>No program was found to open this address. Copy it to open it yourself:
 
 </source>
@@ -954,7 +965,7 @@
 <context>
     <name>RunMonitor</name>
     <message>
-        <location filename="../ui/runmonitor.cpp" line="+74"/>
+        <location filename="../ui/runmonitor.cpp" line="+75"/>
         <source>ETA —</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1002,7 +1013,7 @@
 <context>
     <name>RunPanel</name>
     <message>
-        <location filename="../ui/runpanel.cpp" line="+20"/>
+        <location filename="../ui/runpanel.cpp" line="+21"/>
         <location line="+15"/>
         <source>Convert</source>
         <translation type="unfinished"></translation>

@@ -8,7 +8,7 @@
 void showUnopened(QWidget *parent, const QStringList &addresses, const QString &product)
 {
     QMessageBox box(QMessageBox::Information,
-                    product.isEmpty() ? QCoreApplication::translate("OpenAddress", "Ambrell") : product,
+                    product.isEmpty() ? QStringLiteral("Ambrell") : product,
                     unopenedAddressText(addresses.join(u'\n')), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -39,10 +39,10 @@ private slots:
         QTest::addColumn<bool>("found");
         QTest::addColumn<QString>("fileMenu");
         QTest::addColumn<QString>("convert");
-        QTest::newRow("translated") << "eo" << true << "&Dosiero" << "Konverti";
+        QTest::newRow("translated") << "eo" << true << "&Dosiero" << "&Konverti";
         // No ambrell_de.qm in the folder: Qt's own German at most, captions stay.
-        QTest::newRow("untranslated") << "de_DE" << false << "&File" << "Convert";
-        QTest::newRow("English") << "en_US" << false << "&File" << "Convert";
+        QTest::newRow("untranslated") << "de_DE" << false << "&File" << "&Convert";
+        QTest::newRow("English") << "en_US" << false << "&File" << "&Convert";
     }
 
     void captionsFollowTheLocale()
@@ -52,6 +52,7 @@ private slots:
         QFETCH(QString, fileMenu);
         QFETCH(QString, convert);
         // The fixture's folder last: the loader goes on past folders without one.
+        removeTranslators(); // an earlier row that failed left its own
         const QStringList folders{QStringLiteral("/nonexistent"),
                                   QStringLiteral(FIXTURE_QM_DIR)};
         QCOMPARE(Translations::install(*qApp, QLocale(locale), folders), found);

@@ -8,8 +8,8 @@
         <translation>&amp;Dosiero</translation>
     </message>
     <message>
-        <source>Convert</source>
-        <translation>Konverti</translation>
+        <source>&amp;Convert</source>
+        <translation>&amp;Konverti</translation>
     </message>
 </context>
 </TS>
