@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -186,6 +188,10 @@ void OptionsPanel::addSheet(const char *name, const char *caption, QList<FilterG
     // The heading the fields of its column stand under, for their accessible names.
     QString under;
     int underX = -1;
+    // Where each column of boxes must start so that no caption beside one is
+    // covered: a font wider than the one the places were set for needs more.
+    QHash<int, int> columnStart;
+    QList<std::pair<QWidget *, int>> boxes;
     for (const Spot &spot : spots(page->objectName())) {
         QList<QWidget *> &groupWidgets = m_groupWidgets[spot.group];
         const QString name = QLatin1String(spot.name);
@@ -219,6 +225,7 @@ void OptionsPanel::addSheet(const char *name, const char *caption, QList<FilterG
             return l;
         };
         QWidget *control = nullptr;
+        QLabel *caption = nullptr;
         switch (field.kind) {
         case FieldKind::Switch: {
             auto *c = placed(new QCheckBox(label, page), name, accessible);
@@ -243,7 +250,7 @@ void OptionsPanel::addSheet(const char *name, const char *caption, QList<FilterG
             continue;
         }
         case FieldKind::Number: {
-            QLabel *l = fieldLabel();
+            QLabel *l = caption = fieldLabel();
             auto *s = new SpinEdit(page);
             s->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
             s->setRange(field.min, field.max);
@@ -253,7 +260,7 @@ void OptionsPanel::addSheet(const char *name, const char *caption, QList<FilterG
             break;
         }
         case FieldKind::Text: {
-            QLabel *l = fieldLabel();
+            QLabel *l = caption = fieldLabel();
             auto *e = new QLineEdit(page);
             e->setGeometry(spot.x, spot.y, spot.width, 21);
             l->setBuddy(e);
@@ -264,7 +271,14 @@ void OptionsPanel::addSheet(const char *name, const char *caption, QList<FilterG
         placed(control, name, accessible);
         m_controls.insert(name, control);
         groupWidgets << control;
+        // Only a caption beside its box, not one above it.
+        const int needed =
+            caption && spot.labelX < spot.x ? caption->geometry().right() + 4 : spot.x;
+        columnStart[spot.x] = std::max(columnStart.value(spot.x, spot.x), needed);
+        boxes.append({control, spot.x});
     }
+    for (const auto &[box, x] : std::as_const(boxes))
+        box->move(columnStart.value(x, x), box->y());
 }
 
 QString OptionsPanel::tabCaption(const QString &name, bool filterOn)

@@ -118,6 +118,23 @@ private slots:
         QCOMPARE(w->pos(), place);
     }
 
+    // With this machine's font, wider than the one the places were set for,
+    // no caption beside a box is covered by it.
+    void captionsBesideBoxesShowWhole()
+    {
+        MainWindow form(programIdentity());
+        for (const FilterField &field : filterFields()) {
+            if (field.kind != FieldKind::Number && field.kind != FieldKind::Text)
+                continue;
+            const QWidget *box = panelControl(form, field.key);
+            const QWidget *caption =
+                panelControl(form, QLatin1String(field.key) + QStringLiteral("Label"));
+            if (caption->x() >= box->x())
+                continue; // a caption above its box
+            QVERIFY2(caption->geometry().right() < box->x(), field.key);
+        }
+    }
+
     void defaultsMatchTheBuilderTable()
     {
         MainWindow form(programIdentity());
