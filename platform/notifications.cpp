@@ -53,7 +53,9 @@ void DesktopNotifier::notify(const QString &appName, const QString &desktopEntry
         QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Notify"));
     call << appName << uint(0) << desktopEntry << summary << body << actions << hints << int(-1);
     m_waitingForId = true;
-    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+    // Bounded, since a close waits for the answer to take the notification back.
+    m_pending = bus.asyncCall(call, 2000);
+    auto *watcher = new QDBusPendingCallWatcher(*m_pending, this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
         watcher->deleteLater();
         const QDBusPendingReply<uint> reply = *watcher;
@@ -65,6 +67,25 @@ void DesktopNotifier::notify(const QString &appName, const QString &desktopEntry
                 emitAction(key);
         }
     });
+}
+
+void DesktopNotifier::withdraw()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    if (m_waitingForId && m_pending) {
+        QDBusPendingReply<uint> reply = *m_pending;
+        reply.waitForFinished();
+        if (reply.isValid())
+            m_lastId = reply.value();
+    }
+    if (m_lastId == 0)
+        return;
+    QDBusMessage close = QDBusMessage::createMethodCall(kService, kPath, kService,
+                                                        QStringLiteral("CloseNotification"));
+    close << std::exchange(m_lastId, 0u);
+    bus.call(close, QDBus::Block, 1000);
 }
 
 void DesktopNotifier::onActionInvoked(uint id, const QString &action)

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QDBusPendingCall>
 #include <QImage>
 #include <QList>
 #include <QObject>
 #include <QPair>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace Platform {
 
@@ -27,6 +30,10 @@ public:
                 const QString &summary, const QString &body,
                 const QStringList &actions = {QStringLiteral("default"), QStringLiteral("Show")});
 
+    // Takes the last notification sent off the screen (waiting for its id
+    // briefly when the service has not answered yet).
+    void withdraw();
+
 signals:
     // The user clicked the last notification sent.
     void activated();
@@ -42,6 +49,7 @@ private:
     void emitAction(const QString &key);
 
     uint m_lastId = 0;
+    std::optional<QDBusPendingCall> m_pending; // the last Notify call
     bool m_listening = false;
     bool m_waitingForId = false;
     QList<QPair<uint, QString>> m_earlyClicks;

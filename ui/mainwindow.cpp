@@ -364,10 +364,7 @@ void MainWindow::quitWithoutAsking()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_run->isRunning() && m_quitting) {
-        m_monitor->windowClosing();
-        m_run->stopNow();
-    } else if (m_run->isRunning()) {
+    if (m_run->isRunning() && !m_quitting) {
         // Ended meanwhile: the quit asked for goes on, with nothing to stop.
         const auto answer =
             askWhileRunning(this, tr("A conversion is running. Stop it and quit?"),
@@ -376,9 +373,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         }
-        m_monitor->windowClosing();
-        m_run->stopNow();
     }
+    m_monitor->windowClosing();
+    if (m_run->isRunning())
+        m_run->stopNow();
     m_memory.save(currentOptions());
     m_keeper->closeCleanly();
     event->accept();

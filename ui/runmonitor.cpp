@@ -95,6 +95,12 @@ void RunMonitor::onEntryFinished(quint64 id, const QString &status)
     refresh();
 }
 
+void RunMonitor::windowClosing()
+{
+    m_windowClosing = true;
+    m_notifier->withdraw();
+}
+
 void RunMonitor::onRunFinished(bool)
 {
     m_timer->stop();

@@ -48,7 +48,9 @@ public:
     QString endText(bool stopped) const;
     // The window is closing and stops the run on its way out: nobody is
     // left for a notification to call back.
-    void windowClosing() { m_windowClosing = true; }
+    // No notification from now on, and the one sent is taken back: its Show
+    // would point at a window that is gone.
+    void windowClosing();
     // How often the cells, the bar and the title are brought up to date.
     static constexpr int kRefreshMs = 250;
 

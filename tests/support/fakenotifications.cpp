@@ -16,6 +16,7 @@ class Server : public QObject
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 public:
     QStringList calls;
+    QStringList closed;
     uint lastId = 0;
 
 public slots:
@@ -37,7 +38,7 @@ public slots:
         return ++lastId;
     }
     QStringList GetCapabilities() { return {QStringLiteral("actions"), QStringLiteral("body")}; }
-    void CloseNotification(uint) {}
+    void CloseNotification(uint id) { closed << QString::number(id); }
     QString GetServerInformation(QString &vendor, QString &version, QString &protocolVersion)
     {
         vendor = QStringLiteral("test");
@@ -62,6 +63,7 @@ public:
 public slots:
     QStringList notifications() { return m_server.calls; }
     QStringList launcherUpdates() { return updates; }
+    QStringList closedNotifications() { return m_server.closed; }
     void click(uint id) { emit m_server.ActionInvoked(id, QStringLiteral("default")); }
     void clickAction(uint id, const QString &key) { emit m_server.ActionInvoked(id, key); }
     void onLauncherUpdate(const QString &uri, const QVariantMap &properties)

@@ -102,6 +102,24 @@ private slots:
         QTRY_VERIFY(form.isActiveWindow());
     }
 
+    // A notification whose Show would point at a closed window is taken back.
+    void closingTheWindowTakesItsNotificationBack()
+    {
+        MainWindow form(programIdentity());
+        form.show();
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QTRY_VERIFY(elsewhere.isActiveWindow());
+        QVERIFY(convertOnce(form));
+        const QStringList calls = recorded(QStringLiteral("notifications"));
+        QVERIFY(!calls.isEmpty());
+        const QString id = QString::number(calls.size()); // the stand-in counts from 1
+        QVERIFY(!recorded(QStringLiteral("closedNotifications")).contains(id));
+        QVERIFY(form.close());
+        QVERIFY(recorded(QStringLiteral("closedNotifications")).contains(id));
+    }
+
     void activeWindowIsNotNotified()
     {
         MainWindow form(programIdentity());
