@@ -3,6 +3,7 @@
 #include "convert/batchrun.h"
 #include "core/identity.h"
 #include "findpart.h"
+#include "mediafixtures.h"
 #include "online/helpers.h"
 #include "online/settingsstore.h"
 #include "platform/programpaths.h"
@@ -14,6 +15,8 @@
 #include "ui/updatewatch.h"
 
 #include <QAbstractItemView>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The identity the program would start with: this test program's own
@@ -44,4 +47,15 @@ inline void doubleClickJob(MainWindow &window, int row)
 inline std::shared_ptr<SettingsStore> programStore()
 {
     return SettingsStore::forUser();
+}
+
+// Points the window's runs into `work` with a stand-in encoder that writes
+// its pid and then sleeps until it is ended. Returns the pid file's path.
+inline QString sleepIntoFolder(MainWindow &window, const QTemporaryDir &work)
+{
+    const QString pid = work.filePath(QStringLiteral("pid"));
+    window.batchRun().setEncoderProgram(
+        Fixtures::sleepingEncoder(work.filePath(QStringLiteral("enc")), pid));
+    part<QLineEdit>(window, "destinationEdit")->setText(work.path());
+    return pid;
 }

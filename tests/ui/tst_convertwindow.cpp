@@ -147,11 +147,8 @@ private slots:
     void stopButton()
     {
         QTemporaryDir work;
-        const QString pid = work.filePath(QStringLiteral("pid"));
         MainWindow form(programIdentity());
-        form.batchRun().setEncoderProgram(
-            Fixtures::sleepingEncoder(work.filePath(QStringLiteral("enc")), pid));
-        part<QLineEdit>(form, "destinationEdit")->setText(work.path());
+        const QString pid = sleepIntoFolder(form, work);
         form.addJob(m_clip);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -169,11 +166,8 @@ private slots:
     void closingDuringARunAsks()
     {
         QTemporaryDir work;
-        const QString pid = work.filePath(QStringLiteral("pid"));
         MainWindow form(programIdentity());
-        form.batchRun().setEncoderProgram(
-            Fixtures::sleepingEncoder(work.filePath(QStringLiteral("enc")), pid));
-        part<QLineEdit>(form, "destinationEdit")->setText(work.path());
+        const QString pid = sleepIntoFolder(form, work);
         form.addJob(m_clip);
         form.addJob(work.filePath(QStringLiteral("other.mp4")));
         form.show();

@@ -334,11 +334,8 @@ private slots:
         if (Fixtures::ffmpeg().isEmpty())
             QSKIP("ffmpeg is not installed");
         QTemporaryDir work;
-        const QString pid = work.filePath(QStringLiteral("pid"));
         MainWindow form(programIdentity());
-        form.batchRun().setEncoderProgram(
-            Fixtures::sleepingEncoder(work.filePath(QStringLiteral("enc")), pid));
-        part<QLineEdit>(form, "destinationEdit")->setText(work.path());
+        const QString pid = sleepIntoFolder(form, work);
         form.addJob(work.filePath(QStringLiteral("in.mp4")));
         showActive(form);
         QSignalSpy done(&form.batchRun(), &BatchRun::runFinished);

@@ -137,11 +137,8 @@ private slots:
     void quittingDuringARunLeavesNoNotification()
     {
         QTemporaryDir work;
-        const QString pid = work.filePath(QStringLiteral("pid"));
         MainWindow form(programIdentity());
-        form.batchRun().setEncoderProgram(
-            Fixtures::sleepingEncoder(work.filePath(QStringLiteral("enc")), pid));
-        part<QLineEdit>(form, "destinationEdit")->setText(work.path());
+        const QString pid = sleepIntoFolder(form, work);
         form.addJob(m_clip);
         form.show();
         QWidget elsewhere;
