@@ -94,7 +94,8 @@ private slots:
         QCOMPARE(r.code, 0);
         QCOMPARE(field(r.out, QStringLiteral("Package")), QStringLiteral("ambrell"));
         QCOMPARE(field(r.out, QStringLiteral("Version")), kVersion);
-        QCOMPARE(field(r.out, QStringLiteral("Recommends")), QStringLiteral("qt6-wayland"));
+        QCOMPARE(field(r.out, QStringLiteral("Recommends")),
+                 QStringLiteral("qt6-wayland, qt6-translations-l10n"));
         const QStringList depends =
             field(r.out, QStringLiteral("Depends")).split(QStringLiteral(", "));
         // From dpkg-shlibdeps, with versions; then what is only started or
