@@ -136,7 +136,7 @@ int runCli(int argc, char **argv)
 
     BatchRun::Hooks hooks;
     hooks.settings = [settings] { return settings; };
-    hooks.filterSource = [filters] { return buildFilterChain(filters, &Platform::fileExists); };
+    hooks.filterOptions = [filters] { return filters; };
     hooks.showError = [](const QString &log) { print(stderr, log); };
     BatchRun run(jobs, hooks);
     run.setDryRun(options->dryRun);

@@ -86,6 +86,12 @@ BatchRun::~BatchRun()
     }
 }
 
+bool needsInputFacts(const RunSettings &settings, const FilterOptions &filters)
+{
+    Q_UNUSED(filters)
+    return settings.copyStreams || settings.quality != Quality::ProfileDefault;
+}
+
 RunSettings BatchRun::settings() const
 {
     return m_hooks.settings ? m_hooks.settings() : RunSettings{};
@@ -224,7 +230,12 @@ void BatchRun::launch(quint64 id)
     request.profile = current.profile;
     request.openH264 = current.openH264;
     request.haveLibopenh264 = m_openH264->known().value_or(false);
-    if (m_hooks.filterSource)
+    request.copyStreams = current.copyStreams;
+    request.quality = current.quality;
+    if (m_hooks.filterOptions)
+        request.filters = buildFilterChain(m_hooks.filterOptions(), &Platform::fileExists,
+                                           request.input);
+    else if (m_hooks.filterSource)
         request.filters = m_hooks.filterSource();
     if (entry->error.isEmpty())
         entry->error = refusedInputError(entry->input, request.filters.extraInput);

@@ -3,11 +3,13 @@
 #include "convert/boundedlog.h"
 #include "convert/errorboxqueue.h"
 #include "convert/filterchain.h"
+#include "convert/inputfacts.h"
 #include "convert/jobindex.h"
 #include "convert/outputcheck.h"
 #include "convert/outputnames.h"
 #include "convert/profile.h"
 #include "convert/progress.h"
+#include "convert/quality.h"
 #include "platform/processlauncher.h"
 
 #include <QHash>
@@ -42,6 +44,13 @@ constexpr std::chrono::milliseconds kEncoderSilenceLimit = std::chrono::minutes(
 // argument, far above any machine's processors.
 constexpr int kMostJobs = 256;
 
+// What happens when an output's plain name is taken already.
+enum class ExistingOutput {
+    Number,  // the next free "name (n).ext"
+    Skip,    // a non-empty file there: the entry is not converted ("Exists")
+    Replace, // the finished output takes the old file's place
+};
+
 // The settings a run reads afresh for every file.
 struct RunSettings
 {
@@ -55,7 +64,17 @@ struct RunSettings
     QString relativeBase = {};
     // How an output is checked against its input before it counts as "OK".
     OutputCheck check = OutputCheck::Quick;
+    // An entry added from a folder keeps its place below that folder.
+    bool keepTree = false;
+    ExistingOutput existing = ExistingOutput::Number;
+    // Streams that are already what the profile makes are copied, not encoded.
+    bool copyStreams = false;
+    Quality quality = Quality::ProfileDefault;
 };
+
+// Whether an entry's command depends on what its input holds, so that the
+// input is read with ffprobe first.
+bool needsInputFacts(const RunSettings &settings, const FilterOptions &filters);
 
 // One batch run over the job list: entries start in list order, each with its
 // own encoder process, judged by the output file it leaves; up to
@@ -73,6 +92,9 @@ public:
         // Shows a failed entry's log (without the command line); may block.
         // Never called again while a call is still open.
         std::function<void(const QString &log)> showError;
+        // When set, used instead of filterSource: the chain is built for each
+        // entry, from its input's facts when the options need them.
+        std::function<FilterOptions()> filterOptions = {};
     };
 
     // Encoders run through the system's launcher.

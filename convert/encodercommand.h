@@ -1,7 +1,9 @@
 #pragma once
 
 #include "convert/filterchain.h"
+#include "convert/inputfacts.h"
 #include "convert/profile.h"
+#include "convert/quality.h"
 
 #include <QStringList>
 
@@ -23,6 +25,9 @@ struct EncodeRequest
     bool openH264 = true;         // the "OpenH264" encoder item
     bool haveLibopenh264 = false; // the installed encoder lists libopenh264
     FilterChain filters;
+    InputFacts input; // read only when needsInputFacts() asked for it
+    bool copyStreams = false;
+    Quality quality = Quality::ProfileDefault;
 };
 
 // Quotes one argument for a POSIX shell; plain words stay as they are.

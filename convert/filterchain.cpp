@@ -88,8 +88,10 @@ QString FilterChain::extraInputArg() const
     return QStringLiteral(" -i \"") + extraInput + u'"';
 }
 
-FilterChain buildFilterChain(const FilterOptions &o, const FileExistsQuery &fileExists)
+FilterChain buildFilterChain(const FilterOptions &o, const FileExistsQuery &fileExists,
+                             const InputFacts &input)
 {
+    Q_UNUSED(input)
     FilterChain result;
     QStringList entries;
     bool overlay = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "convert/inputfacts.h"
+
 #include <QString>
 
 #include <functional>
@@ -71,7 +73,9 @@ struct FilterChain
 
 using FileExistsQuery = std::function<bool(const QString &)>;
 
-FilterChain buildFilterChain(const FilterOptions &options, const FileExistsQuery &fileExists);
+// `input`: what the entry's input holds, when needsInputFacts() asked for it.
+FilterChain buildFilterChain(const FilterOptions &options, const FileExistsQuery &fileExists,
+                             const InputFacts &input = {});
 
 // A colour or number as one option value in a filter graph: unchanged when
 // plain, otherwise quoted so that it can never end the option or the filter.

@@ -97,7 +97,7 @@ MainWindow::MainWindow(const LoadedIdentity &identity, QWidget *parent)
     m_folderFeed = new FolderScanFeed(*m_jobs, m_statusBar->scanLabel(), this);
     BatchRun::Hooks hooks;
     hooks.settings = [this] { return m_runPanel->runSettings(); };
-    hooks.filterSource = [this] { return m_runPanel->filterChain(); };
+    hooks.filterOptions = [this] { return m_runPanel->filterOptions(); };
     hooks.showError = [this](const QString &log) {
         ErrorLogDialog box(log, this);
         box.exec();

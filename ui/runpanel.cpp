@@ -68,13 +68,18 @@ RunSettings RunPanel::runSettings() const
     return s;
 }
 
-FilterChain RunPanel::filterChain() const
+FilterOptions RunPanel::filterOptions() const
 {
     FilterOptions options = m_options.filterOptions();
     if (!options.overlayImageFile.isEmpty())
         options.overlayImageFile =
             resolveFolder(expandHome(options.overlayImageFile), QDir::homePath());
-    return buildFilterChain(options, &Platform::fileExists);
+    return options;
+}
+
+FilterChain RunPanel::filterChain() const
+{
+    return buildFilterChain(filterOptions(), &Platform::fileExists);
 }
 
 Profile RunPanel::profile() const

@@ -27,6 +27,8 @@ public:
     RunSettings runSettings() const;
     // The filters as the options panel has them now, the overlay image's
     // path taken like the destination's.
+    // The panel's filters, the overlay's path made absolute.
+    FilterOptions filterOptions() const;
     FilterChain filterChain() const;
 
     Profile profile() const;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// What an input holds, read with ffprobe before its command is built, for the
+// choices that depend on it (copying streams, fades counted from the end, a
+// bit rate from the picture size). Read only when a setting needs it, so that
+// the plain run starts no extra process.
+struct InputFacts
+{
+    bool known = false;   // ffprobe answered
+    double duration = -1; // seconds; negative when unknown
+
+    // The first video stream that is not an attached picture.
+    bool hasVideo = false;
+    QString videoCodec;   // ffprobe's codec_name: "h264"
+    QString videoProfile; // "High", "Main", "Constrained Baseline"
+    QString pixelFormat;  // "yuv420p"
+    int width = 0;        // as coded, before any rotation
+    int height = 0;
+    int rotation = 0;     // 0, 90, 180 or 270: how far a player turns the picture
+    double frameRate = 0; // frames per second; 0 when unknown
+
+    // The first audio stream.
+    bool hasAudio = false;
+    QString audioCodec; // "aac"
+    int audioChannels = 0;
+    int sampleRate = 0;
+
+    // The picture's size as it is shown, the rotation applied.
+    int shownWidth() const { return rotation % 180 ? height : width; }
+    int shownHeight() const { return rotation % 180 ? width : height; }
+};
