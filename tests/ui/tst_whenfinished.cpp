@@ -276,8 +276,8 @@ private slots:
         QVERIFY(form->isVisible());
     }
 
-    // Choosing Do Nothing while the notice counts takes it away; another
-    // action takes its place in the notice.
+    // While the notice counts: another action takes its place, a new run
+    // puts it off until its own end, Do Nothing takes it away.
     void changingTheChoiceMeanwhile()
     {
         auto form = windowChoosing("finishSuspendAction");
@@ -285,9 +285,17 @@ private slots:
         tick(noticeTimer(*form));
         part<QAction>(*form, "finishPowerOffAction")->trigger();
         QCOMPARE(noticeText(*form), QStringLiteral("Powering off in 59 s"));
+        QStringList duringRun; // after the window's own handling of the start
+        connect(&form->batchRun(), &BatchRun::runStarted, this, [&] {
+            duringRun << noticeText(*form) << QString::number(form->whenFinished().isCounting());
+        });
+        QVERIFY(runToEnd(*form));
+        QCOMPARE(duringRun, (QStringList{QString(), QStringLiteral("0")}));
+        QCOMPARE(noticeText(*form), QStringLiteral("Powering off in 60 s"));
         part<QAction>(*form, "finishNothingAction")->trigger();
         QCOMPARE(noticeText(*form), QString());
         QVERIFY(!form->whenFinished().isCounting());
+        QCOMPARE(logindCalls().size(), m_callsBefore);
     }
 
     void refusalShowsOneBox_data()
