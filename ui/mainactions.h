@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/batchrun.h"
 #include "convert/outputcheck.h"
 
 class QAction;
@@ -27,6 +28,9 @@ struct MainActions
     QMenu *checkOutputsMenu = nullptr;
     QActionGroup *checkOutputs = nullptr; // Quick, Full, Off
     QAction *showErrors = nullptr;
+    QAction *keepTree = nullptr; // Keep Folder Structure
+    QMenu *existingMenu = nullptr;
+    QActionGroup *existing = nullptr; // Add a Number, Skip, Replace
 
     QAction *onlineHelp = nullptr;
     QAction *updateNotifications = nullptr;
@@ -58,6 +62,9 @@ struct MainActions
     // The checked item of Settings > Check Outputs.
     OutputCheck outputCheck() const;
     void setOutputCheck(OutputCheck check) const;
+    // The checked item of Settings > When the Output Exists.
+    ExistingOutput existingOutput() const;
+    void setExistingOutput(ExistingOutput existing) const;
 };
 
 // Builds the tool bar, the menu bar and the job list's menu into `window`.

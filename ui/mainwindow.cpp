@@ -218,6 +218,9 @@ void MainWindow::connectActions()
             [this](QAction *item) { m_memory.setSimultaneousConversions(item->data().toInt()); });
     connect(a.checkOutputs, &QActionGroup::triggered, this,
             [this] { m_memory.setOutputCheck(m_actions.outputCheck()); });
+    connect(a.keepTree, &QAction::triggered, this, [this](bool on) { m_memory.setKeepTree(on); });
+    connect(a.existing, &QActionGroup::triggered, this,
+            [this] { m_memory.setExistingOutput(m_actions.existingOutput()); });
 
     connect(a.onlineHelp, &QAction::triggered, this, &MainWindow::openOnlineHelp);
     connect(a.helpButton, &QToolButton::clicked, a.onlineHelp, &QAction::trigger);
@@ -278,6 +281,8 @@ bool MainWindow::rememberIn(std::shared_ptr<SettingsStore> store)
     if (m_identity.error.isEmpty())
         m_actions.setSimultaneousConversions(m_memory.simultaneousConversions());
     m_actions.setOutputCheck(m_memory.outputCheck());
+    m_actions.keepTree->setChecked(m_memory.keepTree());
+    m_actions.setExistingOutput(m_memory.existingOutput());
     const RememberedOptions options = m_memory.load();
     applyOptions(options);
     return !options.windowGeometry.isEmpty() && restoreGeometry(options.windowGeometry);

@@ -1,5 +1,6 @@
 #include "ui/windowmemory.h"
 
+#include "convert/existingoutput.h"
 #include "online/settingsstore.h"
 
 namespace {
@@ -7,6 +8,8 @@ namespace {
 const QString kSettings = QStringLiteral("Settings");
 const QString kSimultaneous = QStringLiteral("SimultaneousConversions");
 const QString kCheckOutputs = QStringLiteral("CheckOutputs");
+const QString kKeepTree = QStringLiteral("KeepFolderStructure");
+const QString kExisting = QStringLiteral("WhenOutputExists");
 } // namespace
 
 RememberedOptions WindowMemory::load() const
@@ -52,4 +55,29 @@ void WindowMemory::setOutputCheck(OutputCheck check) const
 {
     if (m_store)
         m_store->writeString(kSettings, kCheckOutputs, outputCheckName(check));
+}
+
+bool WindowMemory::keepTree() const
+{
+    return m_store && m_store->readInteger(kSettings, kKeepTree, 0) != 0;
+}
+
+void WindowMemory::setKeepTree(bool keep) const
+{
+    if (m_store)
+        m_store->writeInteger(kSettings, kKeepTree, keep ? 1 : 0);
+}
+
+ExistingOutput WindowMemory::existingOutput() const
+{
+    if (!m_store)
+        return ExistingOutput::Number;
+    return parseExistingOutput(m_store->readString(kSettings, kExisting, QString()))
+        .value_or(ExistingOutput::Number);
+}
+
+void WindowMemory::setExistingOutput(ExistingOutput existing) const
+{
+    if (m_store)
+        m_store->writeString(kSettings, kExisting, existingOutputName(existing));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/batchrun.h"
 #include "convert/outputcheck.h"
 #include "convert/rememberedoptions.h"
 
@@ -27,6 +28,13 @@ public:
     // Quick until another is chosen; an unknown stored value reads as Quick.
     OutputCheck outputCheck() const;
     void setOutputCheck(OutputCheck check) const;
+
+    // Off until switched on.
+    bool keepTree() const;
+    void setKeepTree(bool keep) const;
+    // Number until another is chosen; an unknown stored value reads as Number.
+    ExistingOutput existingOutput() const;
+    void setExistingOutput(ExistingOutput existing) const;
 
 private:
     std::shared_ptr<SettingsStore> m_store;
