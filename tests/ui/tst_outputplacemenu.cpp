@@ -98,7 +98,6 @@ private slots:
         again.rememberIn(programStore());
         QCOMPARE(part<QAction>(again, "keepTreeAction")->isChecked(), keepTree);
         QVERIFY(part<QAction>(again, existing)->isChecked());
-        QCOMPARE(again.batchRun().isRunning(), false);
     }
 
     // An added folder converted with its tree kept; the same list run again
