@@ -110,8 +110,13 @@ int runCli(int argc, char **argv)
         if (found.isEmpty())
             print(stderr, QStringLiteral("ambrell-cli: no video files in ") +
                               escapeControls(*path) + u'\n');
-        for (const QString &entry : found)
-            jobs.index.add(entry);
+        // Its files keep their place below it when the tree is kept.
+        const QString sourceFolder = isFolderPath(*path) ? *path : QString();
+        for (const QString &entry : found) {
+            const quint64 id = jobs.index.add(entry);
+            if (id != 0 && !sourceFolder.isEmpty())
+                jobs.sourceFolders.insert(id, sourceFolder);
+        }
     }
 
     RunSettings settings = options->settings;
@@ -239,7 +244,8 @@ int runCli(int argc, char **argv)
             checking.remove(id);
             if (showProgress)
                 print(stderr, QStringLiteral("\r\033[K"));
-            if (status != QLatin1String("OK"))
+            // An output that was there already is as good as one made now.
+            if (status != QLatin1String("OK") && status != QLatin1String("Exists"))
                 allOk = false;
             // Names may hold tabs or line breaks; one entry stays one line.
             print(stdout,

@@ -3,11 +3,14 @@
 #include "convert/encodercommand.h"
 #include "convert/encoderexit.h"
 #include "convert/entryoutput.h"
+#include "convert/existingoutput.h"
 #include "convert/inputcheck.h"
 #include "convert/inputprobe.h"
 #include "convert/fullcheck.h"
 #include "convert/openh264support.h"
 #include "convert/outputnaming.h"
+#include "convert/partialoutput.h"
+#include "convert/treeplacement.h"
 #include "platform/files.h"
 #include "platform/programpaths.h"
 #include "platform/systemlauncher.h"
@@ -134,6 +137,8 @@ bool BatchRun::start()
     m_source.jobs().setRunMark(0);
     m_done = 0;
     m_names.clear();
+    m_claimed.clear();
+    m_cleanedFolders.clear();
     m_errorBoxes.clear();
     // Looked up afresh for every run: the encoder may have been replaced.
     m_openH264->forget();
@@ -185,13 +190,36 @@ bool BatchRun::startNext(const RunSettings &current)
         return false;
     m_lastStarted = job->id;
     jobs.setRunMark(job->id);
+    const QString destination = destinationOf(current);
+    const QString folder = entryOutputFolder(destination, m_source.sourceFolder(job->id),
+                                             job->path, current.keepTree);
+    if (folder != destination && !m_dryRun && !m_cleanedFolders.contains(folder)) {
+        // A kept tree's folders are the destination's too: what dead runs
+        // left there goes before this run writes beside it.
+        m_cleanedFolders.insert(folder);
+        for (const QString &line : removeDeadPartialOutputs(folder))
+            emit notice(line);
+    }
+    const QString plain = outputPathFor(folder, job->path, current.profile);
+    const ExistingDecision existing =
+        decideExisting(current.existing, plain, job->path, m_claimed.contains(plain));
+    if (existing.action == ExistingDecision::Action::Skip) {
+        endExisting(job->id, job->path, plain);
+        return true;
+    }
+    m_claimed.insert(plain);
+    // Said where the command line and the window's log show it, beside the entry's line.
+    if (!existing.note.isEmpty())
+        emit notice(existing.note);
     auto entry = std::make_unique<Entry>();
     entry->id = job->id;
     entry->input = job->path;
     entry->settings = current;
     EntryOutput output =
-        prepareEntryOutput(job->path, destinationOf(current), current.profile, m_dryRun, m_names);
+        prepareEntryOutput(job->path, folder, current.profile, m_dryRun, m_names,
+                           existing.action == ExistingDecision::Action::Replace);
     entry->output = output.path;
+    m_claimed.insert(output.path);
     entry->reservation = std::move(output.reservation);
     entry->partial = std::move(output.partial);
     entry->error = output.error;
@@ -205,6 +233,22 @@ bool BatchRun::startNext(const RunSettings &current)
     else
         QTimer::singleShot(0, this, [this, id = job->id] { launch(id); });
     return true;
+}
+
+void BatchRun::endExisting(quint64 id, const QString &input, const QString &existing)
+{
+    ++m_done;
+    const QString line =
+        QCoreApplication::translate("BatchRun", "The output exists already: %1\n").arg(existing);
+    m_log.reset({});
+    m_log.append(line);
+    emit logAppended(id, line);
+    m_source.setStatus(id, QStringLiteral("Exists"));
+    emitCounts();
+    emit entryFinished(id, QStringLiteral("Exists"), input, existing);
+    // A long list of done entries goes by in turns, between which the
+    // event loop runs.
+    scheduleFill();
 }
 
 void BatchRun::launch(quint64 id)
@@ -459,6 +503,8 @@ void BatchRun::completeEntry(quint64 id, bool cleanExit)
         reason = QCoreApplication::translate("BatchRun", "The encoder stopped responding.\n");
     const bool ok = !entry->hung &&
                     completeEntryOutput(entry->partial, cleanExit, reason, entry->output);
+    if (ok)
+        m_claimed.insert(entry->output); // a playlist may have moved to another name
     entry->log.append(reason);
     emit logAppended(id, reason);
     endEntry(id, ok ? QStringLiteral("OK") : QStringLiteral("Error"));

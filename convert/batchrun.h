@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringDecoder>
 
 #include <chrono>
@@ -34,6 +35,13 @@ public:
     // Writes the status cell; does nothing for an entry that is gone.
     virtual void setStatus(quint64 id, const QString &status) = 0;
     virtual void clearStatuses() = 0;
+    // The folder the entry was found in when a folder was added, as given;
+    // empty for a file added on its own.
+    virtual QString sourceFolder(quint64 id) const
+    {
+        Q_UNUSED(id)
+        return {};
+    }
 };
 
 // How long an encoder may say nothing at all before it counts as hung: the
@@ -157,6 +165,8 @@ private:
     void scheduleFill();
     void fill();
     bool startNext(const RunSettings &settings);
+    // The entry's output is there already and the settings say to skip it.
+    void endExisting(quint64 id, const QString &input, const QString &existing);
     void launch(quint64 id);
     // Reads the entry's input with ffprobe, then launches it.
     void probeInput(quint64 id);
@@ -197,4 +207,9 @@ private:
     OutputNames m_names;
     BoundedLog m_log;
     QStringList m_removed; // leftovers of dead runs, told once the run has started
+    // Plain names the run's entries wanted and the outputs they were given:
+    // a fresh output is neither skipped as done nor replaced.
+    QSet<QString> m_claimed;
+    // Folders below the destination (a kept tree) already rid of dead runs' leftovers.
+    QSet<QString> m_cleanedFolders;
 };

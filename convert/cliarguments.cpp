@@ -1,5 +1,6 @@
 #include "convert/cliarguments.h"
 
+#include "convert/existingoutput.h"
 #include "convert/filterfields.h"
 #include "convert/outputcheck.h"
 #include "convert/profile.h"
@@ -159,7 +160,8 @@ QString cliUsage()
                "usage: ambrell-cli [OPTION]... FILE|FOLDER...\n"
                "Converts each FILE, and the video files under each FOLDER, with ffmpeg in the\n"
                "order given, and prints a line per file:\n"
-               "the status (OK, Error, Stopped or Skipped), a tab, the input, a tab, the output.\n"
+               "the status (OK, Error, Stopped, Skipped or Exists), a tab, the input, a tab,\n"
+               "the output.\n"
                "\n"
                "Options (a value may also follow '=', as in --profile=mkv):\n"
                "  --profile NAME          the output format, in any letter case (default %2):\n"
@@ -177,6 +179,16 @@ QString cliUsage()
                "                          output lasts as long as the input); full also opens\n"
                "                          the output with ffprobe and decodes it whole; none\n"
                "                          trusts the encoder's exit status (default %6)\n"
+               "  --keep-tree             put the files found in a FOLDER at the same place\n"
+               "                          below DIR/<that folder's name>, creating folders\n"
+               "                          as needed; other files go to DIR itself\n"
+               "  --existing number|skip|replace\n"
+               "                          when the output's name is taken: number writes\n"
+               "                          \"name (2).ext\"; skip leaves a file whose output is\n"
+               "                          there (not empty) unconverted, its line says\n"
+               "                          Exists; replace puts the new output over the old\n"
+               "                          one once it is complete, never over the input\n"
+               "                          (default %7)\n"
                "  --dry-run               print each encoder command instead of running it\n"
                "  --show-errors           print the encoder's output for each file that fails\n"
                "  -h, --help              print this help and exit\n"
@@ -186,13 +198,16 @@ QString cliUsage()
                "Filters (each off unless given):\n"
                "%4"
                "\n"
-               "Exit status: 0 when every file is OK; 1 when one is not or the run was\n"
-               "interrupted (Ctrl-C); 2 on a usage error.\n")
+               "Run the same command again with --keep-tree --existing=skip to finish an\n"
+               "interrupted batch or to convert only what is new in a growing folder.\n"
+               "\n"
+               "Exit status: 0 when every file is OK or Exists; 1 when one is not or the run\n"
+               "was interrupted (Ctrl-C); 2 on a usage error.\n")
         .arg(usageColumn(Profile::names().join(QStringLiteral(", "))), run.profile.name(),
              run.openH264 ? QStringLiteral("openh264") : QStringLiteral("mpeg4"))
         .arg(filterUsage())
         .arg(run.jobs)
-        .arg(outputCheckCliName(run.check));
+        .arg(outputCheckCliName(run.check), existingOutputCliName(run.existing));
 }
 
 namespace {
@@ -209,6 +224,8 @@ QList<QCommandLineOption> parserOptions()
         QCommandLineOption({QStringLiteral("j"), QStringLiteral("jobs")}, QString(),
                            QStringLiteral("N")),
         QCommandLineOption(QStringLiteral("check"), QString(), QStringLiteral("KIND")),
+        QCommandLineOption(QStringLiteral("keep-tree")),
+        QCommandLineOption(QStringLiteral("existing"), QString(), QStringLiteral("WHAT")),
         QCommandLineOption(QStringLiteral("dry-run")),
         QCommandLineOption(QStringLiteral("show-errors"))};
     for (const FilterFlag *flag : filterFlags())
@@ -298,6 +315,10 @@ std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
             options.version = true;
             return options;
         }
+        if (name == QLatin1String("keep-tree")) {
+            options.settings.keepTree = true;
+            continue;
+        }
         if (name == QLatin1String("dry-run") || name == QLatin1String("show-errors")) {
             (name == QLatin1String("dry-run") ? options.dryRun : options.showErrors) = true;
             continue;
@@ -319,6 +340,11 @@ std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
             ok = check.has_value();
             if (ok)
                 options.settings.check = *check;
+        } else if (name == QLatin1String("existing")) {
+            const auto existing = parseExistingOutput(value);
+            ok = existing.has_value();
+            if (ok)
+                options.settings.existing = *existing;
         } else if (name == QLatin1String("dest")) {
             options.settings.destination = value;
         } else if (name == QLatin1String("encoder")) {

@@ -53,8 +53,23 @@ bool completeEntryOutput(std::optional<PartialOutput> &partial, bool cleanExit, 
     return true;
 }
 
+namespace {
+
+std::optional<OutputReservation> replacingReservation(const QString &path)
+{
+    OutputReservation reservation;
+    reservation.path = path;
+    reservation.wanted = path;
+    reservation.replaces = true;
+    if (isPlaylistPath(path))
+        reservation.segmentPattern = segmentPatternFor(path);
+    return reservation;
+}
+
+} // namespace
+
 EntryOutput prepareEntryOutput(const QString &input, const QString &destination, Profile profile,
-                               bool dryRun, OutputNames &names)
+                               bool dryRun, OutputNames &names, bool replaceExisting)
 {
     EntryOutput out;
     out.path = outputPathFor(destination, input, profile);
@@ -63,13 +78,16 @@ EntryOutput prepareEntryOutput(const QString &input, const QString &destination,
             QCoreApplication::translate("EntryOutput", "The file name is not valid UTF-8: ") +
             escapeControls(input);
     } else if (dryRun) {
-        out.path = uniqueFileName(out.path);
+        if (!replaceExisting)
+            out.path = uniqueFileName(out.path);
     } else if (const QString folderError = makeDestination(destination); !folderError.isEmpty()) {
         out.error = folderError;
     } else {
         QString error;
         // Never the input's own name, even when the input has gone missing.
-        out.reservation = names.reserve(out.path, error, out.path == input ? 2 : 1);
+        out.reservation = replaceExisting
+                              ? replacingReservation(out.path)
+                              : names.reserve(out.path, error, out.path == input ? 2 : 1);
         if (out.reservation) {
             out.path = out.reservation->path;
             out.partial = PartialOutput::create(*out.reservation, error);

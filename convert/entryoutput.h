@@ -39,6 +39,7 @@ bool completeEntryOutput(std::optional<PartialOutput> &partial, bool cleanExit, 
                          QString &output);
 
 // Creates the destination folder and reserves the output's name; a dry run
-// only finds the name that would be used.
+// only finds the name that would be used. With `replaceExisting` the output
+// takes the plain name, whose file stays as it is until the output is complete.
 EntryOutput prepareEntryOutput(const QString &input, const QString &destination, Profile profile,
-                               bool dryRun, OutputNames &names);
+                               bool dryRun, OutputNames &names, bool replaceExisting = false);

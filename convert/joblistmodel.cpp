@@ -1,5 +1,7 @@
 #include "convert/joblistmodel.h"
 
+#include "convert/treeplacement.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 
@@ -48,6 +50,8 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
         if (index.column() == StatusColumn && !m_tips.isEmpty())
             return m_tips.value(m_index.idAt(row));
+        if (index.column() == FileColumn && m_folderOf[size_t(row)] != 0)
+            return keptNameTip(row);
         return {};
     case IdRole:
         return QVariant::fromValue<quint64>(m_index.idAt(row));
@@ -63,9 +67,18 @@ namespace {
 // The status words the run sets, for the translations.
 [[maybe_unused]] constexpr const char *kStatusWords[] = {
     QT_TRANSLATE_NOOP("JobStatus", "OK"), QT_TRANSLATE_NOOP("JobStatus", "Error"),
-    QT_TRANSLATE_NOOP("JobStatus", "Stopped"), QT_TRANSLATE_NOOP("JobStatus", "Checking")};
+    QT_TRANSLATE_NOOP("JobStatus", "Stopped"), QT_TRANSLATE_NOOP("JobStatus", "Checking"),
+    QT_TRANSLATE_NOOP("JobStatus", "Exists")};
 
 } // namespace
+
+QString JobListModel::keptNameTip(qsizetype row) const
+{
+    const QString kept = keptInputName(sourceFolderAt(row), m_index.pathAt(row));
+    if (kept.isEmpty())
+        return {};
+    return QCoreApplication::translate("JobListModel", "In the added folder: %1").arg(kept);
+}
 
 QVariant JobListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {

@@ -71,6 +71,9 @@ public:
 
 private:
     void statusCellChanged(qsizetype row, int role);
+    // The file cell's tooltip for an entry found in an added folder: its
+    // place below that folder, which Keep Folder Structure keeps.
+    QString keptNameTip(qsizetype row) const;
     void forgetRemovedTips();
     quint32 folderNumber(const QString &folder);
 

@@ -4,6 +4,7 @@
 #include "platform/filesync.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
@@ -171,8 +172,25 @@ QStringList segmentsOf(const QString &playlistPath, const QStringList &names)
     return segments;
 }
 
+QStringList listedSegments(const QString &playlistPath)
+{
+    // Far more than any playlist of ours: a few lines per ten seconds.
+    const auto text = Platform::readRegularFile(playlistPath, 64 << 20);
+    if (!text)
+        return {};
+    QStringList names;
+    for (const QByteArray &line : text->split('\n')) {
+        const QString name = QFile::decodeName(line.trimmed());
+        if (!name.isEmpty() && !name.startsWith(u'#') && !name.contains(u'/'))
+            names << name;
+    }
+    return segmentsOf(playlistPath, names);
+}
+
 QStringList OutputReservation::files() const
 {
+    if (replaces)
+        return {};
     const Platform::FileIdentity id = Platform::identityOf(path);
     // A reservation made elsewhere knows no inode; its name is all it has.
     if (id.size >= 0 && (inode == 0 || id.inode == inode))

@@ -23,6 +23,10 @@ bool isPlaylistPath(const QString &path);
 // pattern: "<stem>_<n>.ts".
 QStringList segmentsOf(const QString &playlistPath, const QStringList &names);
 
+// The segment names the playlist at `playlistPath` lists that it owns by
+// its pattern (see segmentsOf); empty when it cannot be read.
+QStringList listedSegments(const QString &playlistPath);
+
 // `path`, or the first of "base (2).ext", "base (3).ext", … whose name is free:
 // nothing exists there (a folder or a dangling link counts), and for a
 // playlist none of its segment names exists either. Nothing is created.
@@ -37,6 +41,9 @@ struct OutputReservation
     qint64 suffix = 1;      // 1 for the name as wanted, n for "base (n).ext"
     QString wanted = {};    // the name asked for, whose "(n)" this is
     quint64 inode = 0;      // of the empty file made
+    // The name holds an older output, which the finished one replaces: no
+    // file was made for the reservation, and none is ever removed for it.
+    bool replaces = false;
 
     // The reserved file, while it is the one made for this reservation.
     QStringList files() const;

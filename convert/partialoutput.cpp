@@ -90,7 +90,9 @@ std::optional<PartialOutput> PartialOutput::create(const OutputReservation &rese
     PartialOutput partial;
     partial.m_reservation = reservation;
     const QString folder = folderOf(reservation.path);
-    const quint64 inode = Platform::identityOf(reservation.path).inode;
+    // The name of an output it replaces is no reservation of its own: a
+    // cleaner that finds the hidden file after a crash leaves it alone.
+    const quint64 inode = reservation.replaces ? 0 : Platform::identityOf(reservation.path).inode;
     for (int attempt = 0;; ++attempt) {
         partial.m_lockPath = folder + u'/' + hiddenName(fileNameOf(reservation.path), inode);
         const int result = Platform::FileLock::createLocked(partial.m_lockPath, partial.m_lock);
@@ -142,6 +144,8 @@ QString PartialOutput::commit(Platform::FileSync &sync)
         return errorOf(e, folder);
     }
     m_moved.clear(); // the playlist's own segments now
+    for (const QString &name : std::exchange(m_leftBehind, {}))
+        QFile::remove(folder + u'/' + name);
     // The lock file goes last: until then a cleaner sees a live output.
     if (!m_folder.isEmpty()) {
         Platform::removeTree(m_folder);
@@ -156,8 +160,11 @@ QString PartialOutput::moveSegments(Platform::FileSync &sync, const QString &fol
     for (int attempt = 0; attempt < kMostBaseChanges; ++attempt) {
         const QStringList names = segmentsOf(
             encoderPath(), QDir(m_folder).entryList(QDir::Files | QDir::Hidden, QDir::Name));
+        // The old playlist's own segments give way to the new ones; no other file does.
+        const QStringList replaceable =
+            m_reservation.replaces ? listedSegments(m_reservation.path) : QStringList();
         const bool taken = std::any_of(names.begin(), names.end(), [&](const QString &name) {
-            return Platform::entryExists(folder + u'/' + name);
+            return Platform::entryExists(folder + u'/' + name) && !replaceable.contains(name);
         });
         if (!taken) {
             if (!record(names))
@@ -167,13 +174,19 @@ QString PartialOutput::moveSegments(Platform::FileSync &sync, const QString &fol
             for (const QString &name : names) {
                 failed = m_folder + u'/' + name;
                 const quint64 inode = Platform::identityOf(failed).inode;
+                const QString to = folder + u'/' + name;
                 if ((e = sync.syncFile(failed)) ||
-                    (e = sync.renameNoReplace(failed, folder + u'/' + name)))
+                    (e = replaceable.contains(name) ? sync.rename(failed, to)
+                                                    : sync.renameNoReplace(failed, to)))
                     break;
-                m_moved.push_back({folder + u'/' + name, inode});
+                m_moved.push_back({to, inode});
             }
-            if (e == 0)
+            if (e == 0) {
+                for (const QString &old : replaceable)
+                    if (!names.contains(old))
+                        m_leftBehind << old;
                 return (e = sync.syncFolder(folder)) ? errorOf(e, folder) : QString();
+            }
             // Back into the hidden folder, so that all of them move under the next base.
             std::vector<Moved> stuck;
             for (const Moved &moved : m_moved)

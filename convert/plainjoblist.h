@@ -13,6 +13,7 @@ class PlainJobList : public JobSource
 public:
     JobIndex index;
     QHash<quint64, QString> statuses;
+    QHash<quint64, QString> sourceFolders; // of the entries found in a folder
 
     const JobIndex &jobs() const override { return index; }
     void setStatus(quint64 id, const QString &status) override
@@ -21,4 +22,5 @@ public:
             statuses.insert(id, status);
     }
     void clearStatuses() override { statuses.clear(); }
+    QString sourceFolder(quint64 id) const override { return sourceFolders.value(id); }
 };

@@ -24,6 +24,7 @@ constexpr std::array kStates{
     StateName{SavedState::Ok, QLatin1StringView("ok"), QLatin1StringView("OK")},
     StateName{SavedState::Error, QLatin1StringView("error"), QLatin1StringView("Error")},
     StateName{SavedState::Stopped, QLatin1StringView("stopped"), QLatin1StringView("Stopped")},
+    StateName{SavedState::Exists, QLatin1StringView("exists"), QLatin1StringView("Exists")},
 };
 
 const StateName &nameOf(SavedState state)
@@ -199,7 +200,9 @@ QString restoredStatus(SavedState state)
 qsizetype unconvertedCount(const SavedJobList &list)
 {
     return std::count_if(list.jobs.begin(), list.jobs.end(),
-                         [](const SavedJob &job) { return job.state != SavedState::Ok; });
+                         [](const SavedJob &job) {
+                             return job.state != SavedState::Ok && job.state != SavedState::Exists;
+                         });
 }
 
 std::vector<QString> runningDestinations(const SavedJobList &list)

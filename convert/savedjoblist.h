@@ -8,7 +8,8 @@
 
 // The window's job list as it is kept on disk, so that it can come back after
 // the program ended without closing (a crash, a kill, a power cut).
-enum class SavedState { Waiting, Running, Ok, Error, Stopped };
+// Exists: not converted, as its output was there already.
+enum class SavedState { Waiting, Running, Ok, Error, Stopped, Exists };
 
 struct SavedJob
 {
@@ -44,9 +45,9 @@ SavedState savedStateOf(const QString &status, bool running);
 // The status cell after a restore: what was running or waiting is to be
 // converted again, a finished entry keeps its word.
 QString restoredStatus(SavedState state);
-// The entries that did not finish "OK": those waiting, those cut off while
-// running, and those that ended in an error or were stopped. Each of them
-// still lacks its converted file.
+// The entries that did not finish "OK" (nor found their output there
+// already): those waiting, those cut off while running, and those that ended
+// in an error or were stopped. Each of them still lacks its converted file.
 qsizetype unconvertedCount(const SavedJobList &list);
 // The folders the running entries were writing into, each once.
 std::vector<QString> runningDestinations(const SavedJobList &list);

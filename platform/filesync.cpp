@@ -45,19 +45,32 @@ public:
     }
 };
 
-} // namespace
-
-FileIdentity identityOf(const QString &path)
+FileIdentity identityFrom(const struct stat &info)
 {
     FileIdentity identity;
-    struct stat info;
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return identity;
     identity.device = quint64(info.st_dev);
     identity.inode = quint64(info.st_ino);
     identity.size = qint64(info.st_size);
     identity.regular = S_ISREG(info.st_mode);
     return identity;
+}
+
+} // namespace
+
+FileIdentity identityOf(const QString &path)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return identityFrom(info);
+}
+
+FileIdentity identityOfTarget(const QString &path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return identityFrom(info);
 }
 
 FileSync &systemFileSync()

@@ -14,6 +14,8 @@ struct FileIdentity
     bool regular = false;
 };
 FileIdentity identityOf(const QString &path);
+// The same for what lies at the end of the links at `path`.
+FileIdentity identityOfTarget(const QString &path);
 
 // The steps that make a finished file durable under its name. Each returns 0
 // or the errno. An interface, so a test can see their order.

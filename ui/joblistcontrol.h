@@ -42,6 +42,7 @@ public:
     const JobIndex &jobs() const override { return m_model->jobs(); }
     void setStatus(quint64 id, const QString &status) override { m_model->setStatus(id, status); }
     void clearStatuses() override { m_model->clearStatuses(); }
+    QString sourceFolder(quint64 id) const override { return m_model->sourceFolder(id); }
 
 private:
     // The selected rows as ascending ranges that do not overlap.

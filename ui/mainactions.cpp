@@ -1,5 +1,7 @@
 #include "ui/mainactions.h"
 
+#include "convert/existingoutput.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -126,6 +128,35 @@ void buildWhenFinishedMenu(QMainWindow &window, QMenu *settings, MainActions &a)
     }
 }
 
+// Where outputs go: below the destination as their folder had them, and
+// what becomes of a name that is taken.
+void buildOutputPlaceItems(QMainWindow &window, QMenu *menu, MainActions &a)
+{
+    menu->addSeparator();
+    a.keepTree = named(
+        menu->addAction(QCoreApplication::translate("MainActions", "&Keep Folder Structure")),
+        "keepTreeAction");
+    a.keepTree->setCheckable(true);
+    a.existingMenu =
+        menu->addMenu(QCoreApplication::translate("MainActions", "When the Output E&xists"));
+    a.existingMenu->setObjectName(QStringLiteral("existingMenu"));
+    a.existing = new QActionGroup(&window);
+    a.existing->setObjectName(QStringLiteral("existingGroup"));
+    a.existing->setExclusive(true);
+    const QString captions[] = {QCoreApplication::translate("MainActions", "Add a &Number"),
+                                QCoreApplication::translate("MainActions", "&Skip"),
+                                QCoreApplication::translate("MainActions", "&Replace")};
+    const QList<ExistingOutput> choices = allExistingOutputs();
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        QAction *item = a.existingMenu->addAction(captions[i]);
+        item->setObjectName(QStringLiteral("existing%1Action").arg(existingOutputName(choices[i])));
+        item->setCheckable(true);
+        item->setData(int(choices[i]));
+        item->setChecked(choices[i] == ExistingOutput::Number);
+        a.existing->addAction(item);
+    }
+}
+
 void buildSettingsMenu(QMainWindow &window, QMenuBar *bar, MainActions &a)
 {
     QMenu *menu = bar->addMenu(QCoreApplication::translate("MainActions", "&Settings"));
@@ -181,6 +212,7 @@ void buildSettingsMenu(QMainWindow &window, QMenuBar *bar, MainActions &a)
               "showErrorsAction");
     a.showErrors->setCheckable(true);
     a.showErrors->setChecked(true);
+    buildOutputPlaceItems(window, menu, a);
     buildWhenFinishedMenu(window, menu, a);
 }
 
@@ -282,6 +314,19 @@ void MainActions::setFinishAction(FinishAction action) const
 {
     for (QAction *item : whenFinished->actions())
         if (FinishAction(item->data().toInt()) == action)
+            item->setChecked(true);
+}
+
+ExistingOutput MainActions::existingOutput() const
+{
+    const QAction *item = existing->checkedAction();
+    return item ? ExistingOutput(item->data().toInt()) : ExistingOutput::Number;
+}
+
+void MainActions::setExistingOutput(ExistingOutput choice) const
+{
+    for (QAction *item : existing->actions())
+        if (ExistingOutput(item->data().toInt()) == choice)
             item->setChecked(true);
 }
 

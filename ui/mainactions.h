@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/batchrun.h"
 #include "convert/finishaction.h"
 #include "convert/outputcheck.h"
 
@@ -30,6 +31,9 @@ struct MainActions
     QAction *showErrors = nullptr;
     QMenu *whenFinishedMenu = nullptr;
     QActionGroup *whenFinished = nullptr; // Do Nothing, Quit Ambrell, Suspend, Power Off
+    QAction *keepTree = nullptr; // Keep Folder Structure
+    QMenu *existingMenu = nullptr;
+    QActionGroup *existing = nullptr; // Add a Number, Skip, Replace
 
     QAction *onlineHelp = nullptr;
     QAction *updateNotifications = nullptr;
@@ -64,6 +68,9 @@ struct MainActions
     // The checked item of Settings > When Finished.
     FinishAction finishAction() const;
     void setFinishAction(FinishAction action) const;
+    // The checked item of Settings > When the Output Exists.
+    ExistingOutput existingOutput() const;
+    void setExistingOutput(ExistingOutput existing) const;
 };
 
 // Builds the tool bar, the menu bar and the job list's menu into `window`.

@@ -225,6 +225,9 @@ void MainWindow::connectActions()
             [this] { m_memory.setOutputCheck(m_actions.outputCheck()); });
     connect(a.whenFinished, &QActionGroup::triggered, this,
             [this] { m_memory.setFinishAction(m_actions.finishAction()); });
+    connect(a.keepTree, &QAction::triggered, this, [this](bool on) { m_memory.setKeepTree(on); });
+    connect(a.existing, &QActionGroup::triggered, this,
+            [this] { m_memory.setExistingOutput(m_actions.existingOutput()); });
 
     connect(a.onlineHelp, &QAction::triggered, this, &MainWindow::openOnlineHelp);
     connect(a.helpButton, &QToolButton::clicked, a.onlineHelp, &QAction::trigger);
@@ -286,6 +289,8 @@ bool MainWindow::rememberIn(std::shared_ptr<SettingsStore> store)
         m_actions.setSimultaneousConversions(m_memory.simultaneousConversions());
     m_actions.setOutputCheck(m_memory.outputCheck());
     m_actions.setFinishAction(m_memory.finishAction());
+    m_actions.keepTree->setChecked(m_memory.keepTree());
+    m_actions.setExistingOutput(m_memory.existingOutput());
     const RememberedOptions options = m_memory.load();
     applyOptions(options);
     return !options.windowGeometry.isEmpty() && restoreGeometry(options.windowGeometry);

@@ -110,16 +110,20 @@ void RunMonitor::onRunFinished(bool)
     Platform::publishLauncherProgress(desktopEntry(), -1);
     if (m_views.window->isActiveWindow() || m_windowClosing)
         return;
-    int ok = 0, failed = 0, stopped = 0;
+    int ok = 0, failed = 0, stopped = 0, existed = 0;
     for (const auto &[status, n] : m_progress.counts()) {
         if (status == QLatin1String("OK"))
             ok += n;
+        else if (status == QLatin1String("Exists"))
+            existed += n;
         else if (status == QLatin1String("Stopped"))
             stopped += n;
         else
             failed += n;
     }
     QString body = tr("%1 converted, %2 failed").arg(ok).arg(failed);
+    if (existed)
+        body += tr(", %1 already there").arg(existed);
     if (stopped)
         body += tr(", %1 stopped").arg(stopped);
     const QString summary = stopped ? tr("Conversion stopped") : tr("Conversion finished");

@@ -65,6 +65,8 @@ RunSettings RunPanel::runSettings() const
     s.showErrors = m_actions.showErrors->isChecked();
     s.jobs = m_actions.simultaneousConversions();
     s.check = m_actions.outputCheck();
+    s.keepTree = m_actions.keepTree->isChecked();
+    s.existing = m_actions.existingOutput();
     return s;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/windowmemory.h"
 
+#include "convert/existingoutput.h"
 #include "online/settingsstore.h"
 
 namespace {
@@ -8,6 +9,8 @@ const QString kSettings = QStringLiteral("Settings");
 const QString kSimultaneous = QStringLiteral("SimultaneousConversions");
 const QString kCheckOutputs = QStringLiteral("CheckOutputs");
 const QString kWhenFinished = QStringLiteral("WhenFinished");
+const QString kKeepTree = QStringLiteral("KeepFolderStructure");
+const QString kExisting = QStringLiteral("WhenOutputExists");
 } // namespace
 
 RememberedOptions WindowMemory::load() const
@@ -70,4 +73,29 @@ void WindowMemory::setFinishAction(FinishAction action) const
     if (m_store)
         m_store->writeString(kSettings, kWhenFinished,
                              finishActionName(rememberedFinishAction(action)));
+}
+
+bool WindowMemory::keepTree() const
+{
+    return m_store && m_store->readInteger(kSettings, kKeepTree, 0) != 0;
+}
+
+void WindowMemory::setKeepTree(bool keep) const
+{
+    if (m_store)
+        m_store->writeInteger(kSettings, kKeepTree, keep ? 1 : 0);
+}
+
+ExistingOutput WindowMemory::existingOutput() const
+{
+    if (!m_store)
+        return ExistingOutput::Number;
+    return parseExistingOutput(m_store->readString(kSettings, kExisting, QString()))
+        .value_or(ExistingOutput::Number);
+}
+
+void WindowMemory::setExistingOutput(ExistingOutput existing) const
+{
+    if (m_store)
+        m_store->writeString(kSettings, kExisting, existingOutputName(existing));
 }

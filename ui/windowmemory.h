@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/batchrun.h"
 #include "convert/finishaction.h"
 #include "convert/outputcheck.h"
 #include "convert/rememberedoptions.h"
@@ -32,6 +33,12 @@ public:
     // Do Nothing or Quit Ambrell; Suspend and Power Off are kept as Do Nothing.
     FinishAction finishAction() const;
     void setFinishAction(FinishAction action) const;
+    // Off until switched on.
+    bool keepTree() const;
+    void setKeepTree(bool keep) const;
+    // Number until another is chosen; an unknown stored value reads as Number.
+    ExistingOutput existingOutput() const;
+    void setExistingOutput(ExistingOutput existing) const;
 
 private:
     std::shared_ptr<SettingsStore> m_store;

@@ -267,12 +267,27 @@ private slots:
         QTest::newRow("ok") << int(SavedState::Ok) << QStringLiteral("OK");
         QTest::newRow("error") << int(SavedState::Error) << QStringLiteral("Error");
         QTest::newRow("stopped") << int(SavedState::Stopped) << QStringLiteral("Stopped");
+        QTest::newRow("exists") << int(SavedState::Exists) << QStringLiteral("Exists");
     }
     void restoredStatuses()
     {
         QFETCH(int, state);
         QFETCH(QString, status);
         QCOMPARE(restoredStatus(SavedState(state)), status);
+        if (!status.isEmpty()) {
+            // The word goes into the file and comes back as it was.
+            QCOMPARE(int(savedStateOf(status, false)), state);
+            SavedJobList list;
+            list.jobs = {
+                {QStringLiteral("/in/a.mp4"), SavedState(state), QStringLiteral("/in"), {}}};
+            const DecodedJobList decoded = decodeJobList(encodeJobList(list));
+            QVERIFY(decoded.list);
+            QCOMPARE(int(decoded.list->jobs.front().state), state);
+            // An output that was there already is no file still to convert.
+            const bool converted =
+                status == QLatin1String("OK") || status == QLatin1String("Exists");
+            QCOMPARE(unconvertedCount(*decoded.list), converted ? 0 : 1);
+        }
     }
 };
 

@@ -100,6 +100,8 @@ private slots:
         QCOMPARE(captions(part<QMenu>(form, "settingsMenu")),
                  (QStringList{QStringLiteral("Encoder"), QStringLiteral("Simultaneous Conversions"),
                               QStringLiteral("Check Outputs"), QStringLiteral("Show Errors"),
+                              QStringLiteral("-"), QStringLiteral("Keep Folder Structure"),
+                              QStringLiteral("When the Output Exists"),
                               QStringLiteral("When Finished")}));
         QCOMPARE(captions(part<QMenu>(form, "encoderMenu")),
                  (QStringList{QStringLiteral("Mpeg4"), QStringLiteral("OpenH264")}));
