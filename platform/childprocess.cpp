@@ -24,8 +24,15 @@ void endChildWithParent(QProcess &process)
 
 void signalGroup(const QProcess &process, int signal)
 {
-    if (process.state() == QProcess::Running)
-        signalGroup(process.processId(), signal);
+    if (process.state() == QProcess::NotRunning)
+        return;
+    // A child is told it runs only on a later turn of the event loop; a stop
+    // before that must reach it all the same.
+    const qint64 pid = process.processId();
+    signalGroup(pid, signal);
+    // So soon, it may not head its group yet.
+    if (process.state() == QProcess::Starting && pid > 1)
+        ::kill(pid_t(pid), signal);
 }
 
 void signalGroup(qint64 groupId, int signal)

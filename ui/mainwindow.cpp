@@ -17,6 +17,7 @@
 #include "ui/joblistkeeper.h"
 #include "ui/openaddress.h"
 #include "ui/optionspanel.h"
+#include "ui/previewopener.h"
 #include "ui/restorebar.h"
 #include "ui/runmonitor.h"
 #include "ui/runpanel.h"
@@ -108,6 +109,8 @@ MainWindow::MainWindow(const LoadedIdentity &identity, QWidget *parent)
     m_statusBar->watch(*m_run, *m_monitor, m_logView,
                        [this] { return m_actions.simultaneousConversions(); });
     m_runPanel->attach(*m_run);
+    new PreviewOpener(
+        {this, m_actions.preview, *m_jobs, m_jobView, *m_runPanel, *m_options, *m_run}, this);
     new EncoderAvailability(m_actions.encoderMenu, m_actions.openH264, *m_run);
     m_commands = new JobListCommands(this, *m_jobs, *m_folderFeed, *m_monitor);
     m_updateWatch = new UpdateWatch(m_identity.identity, m_actions.updateNotifications, this);
