@@ -35,7 +35,7 @@ bool makeMovingClip(const QString &path)
 {
     runEncoder({QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
                 QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                QStringLiteral("testsrc2=size=320x240:rate=25:duration=4"), QStringLiteral("-c:v"),
+                QStringLiteral("testsrc2=size=320x240:rate=25:duration=2"), QStringLiteral("-c:v"),
                 QStringLiteral("mpeg4"), QStringLiteral("-q:v"), QStringLiteral("2"),
                 QStringLiteral("file:") + path});
     return Fixtures::probeOk(path);
@@ -91,6 +91,23 @@ qint64 readPid(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
+}
+
+struct CliResult
+{
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+CliResult runCli(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral(AMBRELL_CLI), args);
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
 }
 
 bool alive(qint64 pid)
@@ -321,7 +338,7 @@ private slots:
         QVERIFY(runBatchToEnd(run));
         QVERIFY(QFile::exists(output));
 
-        const double at = 2.2;
+        const double at = 1.2;
         const QString converted = m_work.filePath(QStringLiteral("converted.png"));
         runEncoder({QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
                     QStringLiteral("-ss"), seekArgument(at), QStringLiteral("-i"),
@@ -335,15 +352,15 @@ private slots:
         Rendered r = renderNow(render, previewRequest(clip, preview, settings, filters, {}, at));
         QCOMPARE(r.error, QString());
         QCOMPARE(r.size, QSize(200, 150));
-        QVERIFY2(ssim(preview, converted) >= 0.97,
-                 qPrintable(QString::number(ssim(preview, converted))));
+        const double same = ssim(preview, converted);
+        QVERIFY2(same >= 0.97, qPrintable(QString::number(same)));
 
         // Three frames early: no longer the same picture.
         const QString early = m_work.filePath(QStringLiteral("early.png"));
         r = renderNow(render, previewRequest(clip, early, settings, filters, {}, at - 0.12));
         QCOMPARE(r.error, QString());
-        QVERIFY2(ssim(early, converted) < 0.97,
-                 qPrintable(QString::number(ssim(early, converted))));
+        const double other = ssim(early, converted);
+        QVERIFY2(other < 0.97, qPrintable(QString::number(other)));
     }
 
     // Failures come back as one message and leave no file.
@@ -376,6 +393,76 @@ private slots:
                       encoder.isEmpty() ? Fixtures::ffmpeg() : encoder);
         QVERIFY2(r.error.startsWith(message), qPrintable(r.error));
         QVERIFY(!QFile::exists(png));
+    }
+
+    // The command line's --preview: a PNG per file into the destination,
+    // reported as conversions are.
+    void cliPreview_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("nameTaken");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("out"); // %1 the clip, %2 the destination
+        QTest::addColumn<QString>("err"); // contained in standard error
+        QTest::addColumn<QString>("size"); // of the picture written, or empty
+        QTest::newRow("seconds, through the filters")
+            << QStringList{"--preview", "0.5", "--text", "Hi", "--crop", "81:61:0:0"} << false
+            << 0 << "OK\t%1\t%2/clip.png\n"
+            << ""
+            << "80x60";
+        QTest::newRow("clock form, name taken")
+            << QStringList{"--preview=0:00.5"} << true << 0 << "OK\t%1\t%2/clip (2).png\n"
+            << ""
+            << "160x120";
+        QTest::newRow("past the end") << QStringList{"--preview", "30"} << false << 1
+                                      << "Error\t%1\t\n"
+                                      << ": The file lasts only 0:01."
+                                      << "";
+        QTest::newRow("sound-only profile")
+            << QStringList{"--preview", "0", "--profile", "mp3"} << false << 1 << "Error\t%1\t\n"
+            << ": MP3 holds sound only: there is no picture.\n"
+            << "";
+        QTest::newRow("not a time") << QStringList{"--preview", "1e3"} << false << 2 << ""
+                                    << "bad value for --preview: 1e3"
+                                    << "";
+        QTest::newRow("dry run") << QStringList{"--dry-run", "--preview", "2"} << false << 0
+                                 << "%3 -y -ss 2 -i file:%1 -vf "
+                                    "'crop=trunc(iw/2)*2:trunc(ih/2)*2:0:0' -an -frames:v 1 "
+                                    "-update 1 -f image2 -vcodec png file:%2/clip.png\n"
+                                 << ""
+                                 << "";
+    }
+    void cliPreview()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, nameTaken);
+        QFETCH(int, code);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QFETCH(QString, size);
+        QTemporaryDir dest;
+        const QString clip = dest.filePath(QStringLiteral("in/clip.mp4"));
+        QVERIFY(QDir().mkpath(dest.filePath(QStringLiteral("in"))));
+        QVERIFY(QFile::copy(m_clip, clip));
+        const QString pictures = dest.filePath(QStringLiteral("out"));
+        if (nameTaken) {
+            QVERIFY(QDir().mkpath(pictures));
+            QFile taken(pictures + QStringLiteral("/clip.png"));
+            QVERIFY(taken.open(QIODevice::WriteOnly));
+        }
+        const CliResult r =
+            runCli(args + QStringList{QStringLiteral("--dest"), pictures, clip});
+        QCOMPARE(r.code, code);
+        out.replace(QStringLiteral("%1"), clip)
+            .replace(QStringLiteral("%2"), pictures)
+            .replace(QStringLiteral("%3"), Fixtures::ffmpeg());
+        QCOMPARE(r.out, out);
+        QVERIFY2(r.err.contains(err), qPrintable(r.err));
+        const QStringList written =
+            QDir(pictures).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        QCOMPARE(written.size(), int(nameTaken) + int(!size.isEmpty()));
+        if (!size.isEmpty())
+            QCOMPARE(Fixtures::videoSize(r.out.section(u'\t', 2).trimmed()), size);
     }
 
     // A new render ends the one still running: it reports nothing, and its
