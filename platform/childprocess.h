@@ -12,8 +12,7 @@ namespace Platform {
 // (signalGroup). Call before QProcess::start.
 void endChildWithParent(QProcess &process);
 // Sends `signal` to every process of the group the child `process` heads,
-// its own children included, also while it is still starting. Does nothing
-// once the child was never started.
+// its own children included. Does nothing once the child was never started.
 void signalGroup(const QProcess &process, int signal);
 // The same for a group whose head has ended already: what it left running.
 void signalGroup(qint64 groupId, int signal);
