@@ -65,9 +65,11 @@ EncodeRequest previewRequest(const QString &inputPath, const QString &pngPath,
     request.openH264 = settings.openH264;
     request.copyStreams = settings.copyStreams;
     request.quality = settings.quality;
-    request.input = input;
-    // As the run builds an entry's chain.
-    request.filters = buildFilterChain(filters, &Platform::fileExists, input);
+    // As the run builds an entry's command: the facts count only where the
+    // settings make it read them.
+    if (needsInputFacts(settings, filters))
+        request.input = input;
+    request.filters = buildFilterChain(filters, &Platform::fileExists, request.input);
     request.previewAt = at;
     request.previewFromStart = filters.fadeInEnabled || filters.fadeOutEnabled;
     return request;

@@ -27,7 +27,8 @@ QString previewTimeText(double seconds);
 QString previewRefusal(const RunSettings &settings, const InputFacts &input, double at);
 
 // The request whose command writes the frame at `at` of `inputPath` to
-// `pngPath`, with the filters built as a run builds them for that input.
+// `pngPath`, with the filters built as a run builds them for that input:
+// from `input` only where needsInputFacts() says the run reads it.
 EncodeRequest previewRequest(const QString &inputPath, const QString &pngPath,
                              const RunSettings &settings, const FilterOptions &filters,
                              const InputFacts &input, double at);

@@ -202,6 +202,18 @@ private slots:
         r = previewRequest(QStringLiteral("/v/a.avi"), QStringLiteral("/t/p.png"), settings, f, {},
                            2);
         QVERIFY(r.previewFromStart);
+        // The facts count where the run reads them, and only there.
+        InputFacts facts;
+        facts.known = true;
+        facts.duration = 9;
+        r = previewRequest(QStringLiteral("/v/a.avi"), QStringLiteral("/t/p.png"), settings, f,
+                           facts, 2);
+        QCOMPARE(r.input.known, needsInputFacts(settings, f));
+        settings.copyStreams = true;
+        r = previewRequest(QStringLiteral("/v/a.avi"), QStringLiteral("/t/p.png"), settings, f,
+                           facts, 2);
+        QVERIFY(r.input.known);
+        QCOMPARE(r.input.duration, 9.0);
     }
 
     void seekArguments_data()
@@ -402,22 +414,22 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<bool>("nameTaken");
         QTest::addColumn<int>("code");
-        QTest::addColumn<QString>("out"); // %1 the clip, %2 the destination
-        QTest::addColumn<QString>("err"); // contained in standard error
+        QTest::addColumn<QString>("out");  // %1 the clip, %2 the destination
+        QTest::addColumn<QString>("err");  // contained in standard error
         QTest::addColumn<QString>("size"); // of the picture written, or empty
         QTest::newRow("seconds, through the filters")
-            << QStringList{"--preview", "0.5", "--text", "Hi", "--crop", "81:61:0:0"} << false
-            << 0 << "OK\t%1\t%2/clip.png\n"
+            << QStringList{"--preview", "0.5", "--text", "Hi", "--crop", "81:61:0:0"} << false << 0
+            << "OK\t%1\t%2/clip.png\n"
             << ""
             << "80x60";
         QTest::newRow("clock form, name taken")
             << QStringList{"--preview=0:00.5"} << true << 0 << "OK\t%1\t%2/clip (2).png\n"
             << ""
             << "160x120";
-        QTest::newRow("past the end") << QStringList{"--preview", "30"} << false << 1
-                                      << "Error\t%1\t\n"
-                                      << ": The file lasts only 0:01."
-                                      << "";
+        QTest::newRow("past the end")
+            << QStringList{"--preview", "30"} << false << 1 << "Error\t%1\t\n"
+            << ": The file lasts only 0:01."
+            << "";
         QTest::newRow("sound-only profile")
             << QStringList{"--preview", "0", "--profile", "mp3"} << false << 1 << "Error\t%1\t\n"
             << ": MP3 holds sound only: there is no picture.\n"
@@ -450,8 +462,7 @@ private slots:
             QFile taken(pictures + QStringLiteral("/clip.png"));
             QVERIFY(taken.open(QIODevice::WriteOnly));
         }
-        const CliResult r =
-            runCli(args + QStringList{QStringLiteral("--dest"), pictures, clip});
+        const CliResult r = runCli(args + QStringList{QStringLiteral("--dest"), pictures, clip});
         QCOMPARE(r.code, code);
         out.replace(QStringLiteral("%1"), clip)
             .replace(QStringLiteral("%2"), pictures)
