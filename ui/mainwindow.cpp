@@ -126,7 +126,8 @@ MainWindow::MainWindow(const LoadedIdentity &identity, QWidget *parent)
     setTabOrder(m_runPanel->profileCombo(), m_runPanel->destination().button());
     setTabOrder(m_runPanel->destination().button(), m_runPanel->destination().edit());
     setTabOrder(m_runPanel->destination().edit(), m_runPanel->convertButton());
-    setTabOrder(m_runPanel->convertButton(), centralWidget()->findChild<QTabWidget *>());
+    setTabOrder(m_runPanel->convertButton(), m_runPanel->previewButton());
+    setTabOrder(m_runPanel->previewButton(), centralWidget()->findChild<QTabWidget *>());
 
     // As the toolkit would on a failed creation: the rest is skipped, the
     // error is shown once the window is, and the window still opens.

@@ -370,6 +370,7 @@ private slots:
                                         part<QPushButton>(form, "browseDestinationButton"),
                                         part<QLineEdit>(form, "destinationEdit"),
                                         part<QPushButton>(form, "convertButton"),
+                                        part<QPushButton>(form, "previewButton"),
                                         part<QTabWidget>(form, "filterTabs")->tabBar(),
                                         panelControl<QCheckBox>(form, "resizeEnabled")};
         for (QWidget *next : chain) {
@@ -390,6 +391,8 @@ private slots:
                                      part<QPushButton>(form, "browseDestinationButton"),
                                      part<QLineEdit>(form, "destinationEdit"),
                                      part<QPushButton>(form, "convertButton"),
+                                     part<QPushButton>(form, "previewButton"),
+                                     part<QLabel>(form, "activeFiltersLabel"),
                                      part<QTabWidget>(form, "filterTabs"),
                                      form.statusBar()};
         for (QAction *a : part<QToolBar>(form, "toolBar")->actions())
