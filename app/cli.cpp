@@ -4,6 +4,7 @@
 #include "convert/cliarguments.h"
 #include "convert/folderscan.h"
 #include "convert/plainjoblist.h"
+#include "convert/previewbatch.h"
 #include "core/filenametext.h"
 #include "platform/files.h"
 #include "platform/programpaths.h"
@@ -55,6 +56,58 @@ int usageError(const QString &message)
     print(stderr,
           QStringLiteral("ambrell-cli: ") + escapeControls(message) + u'\n' + cliUsageShort());
     return 2;
+}
+
+// --preview: a picture of each file instead of its conversion, reported as
+// conversions are: status, input and output, one line each.
+int runPreviews(QCoreApplication &app, const PlainJobList &jobs, const CliOptions &options,
+                const RunSettings &settings, const FilterOptions &filters)
+{
+    PreviewBatch::Job job;
+    for (auto entry = jobs.index.nextAfter(0); entry; entry = jobs.index.nextAfter(entry->id))
+        job.inputs << entry->path;
+    job.settings = settings;
+    job.filters = filters;
+    job.at = *options.previewAt;
+    job.dryRun = options.dryRun;
+    PreviewBatch batch;
+    bool allOk = true;
+    qsizetype reported = 0; // the files are done in order
+    QObject::connect(&batch, &PreviewBatch::commandLine, &app, [&](const QString &command) {
+        if (options.dryRun)
+            print(stdout, escapeControls(command) + u'\n', false);
+    });
+    QObject::connect(&batch, &PreviewBatch::fileFinished, &app,
+                     [&](const QString &status, const QString &input, const QString &output,
+                         const QString &error) {
+                         ++reported;
+                         if (status != QLatin1String("OK"))
+                             allOk = false;
+                         // The reason and the encoder's line about it, on one line.
+                         if (!error.isEmpty())
+                             print(stderr, QStringLiteral("ambrell-cli: ") + escapeControls(input) +
+                                               QStringLiteral(": ") +
+                                               escapeControls(QString(error).replace(
+                                                   u'\n', QStringLiteral(": "))) +
+                                               u'\n');
+                         if (!options.dryRun)
+                             print(stdout, status + u'\t' + escapeControls(input) + u'\t' +
+                                               escapeControls(output) + u'\n');
+                     });
+    QObject::connect(&batch, &PreviewBatch::finished, &app, [&](bool stopped) {
+        // As a stopped run: every file is named.
+        for (qsizetype i = reported; stopped && !options.dryRun && i < job.inputs.size(); ++i)
+            print(stdout, QStringLiteral("Skipped\t") + escapeControls(job.inputs.at(i)) +
+                              QStringLiteral("\t\n"));
+        app.exit(allOk && !stopped ? 0 : 1);
+    });
+    QObject::connect(&batch, &PreviewBatch::cannotStart, &app, [](const QString &message) {
+        print(stderr, QStringLiteral("ambrell-cli: ") + escapeControls(message) + u'\n');
+    });
+    Platform::onInterrupt([&batch] { batch.stop(); });
+    if (!batch.start(job))
+        return 1;
+    return app.exec();
 }
 
 } // namespace
@@ -138,6 +191,9 @@ int runCli(int argc, char **argv)
                               filters.overlayImageFile);
         filters.overlayImageFile = *overlay;
     }
+
+    if (options->previewAt)
+        return runPreviews(app, jobs, *options, settings, filters);
 
     BatchRun::Hooks hooks;
     hooks.settings = [settings] { return settings; };

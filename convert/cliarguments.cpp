@@ -3,6 +3,7 @@
 #include "convert/existingoutput.h"
 #include "convert/filterfields.h"
 #include "convert/outputcheck.h"
+#include "convert/previewrequest.h"
 #include "convert/profile.h"
 
 #include <QCommandLineOption>
@@ -191,6 +192,12 @@ QString cliUsage()
                "                          (default %7)\n"
                "  --dry-run               print each encoder command instead of running it\n"
                "  --show-errors           print the encoder's output for each file that fails\n"
+               "  --preview T             instead of converting, write the picture at time T of\n"
+               "                          each file, through the filters, as a PNG into the\n"
+               "                          destination, named as the output but ending in .png\n"
+               "                          (clip.mp4 gives clip.png, or clip (2).png when that is\n"
+               "                          taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]\n"
+               "                          (1:30, 00:01:30.5)\n"
                "  -h, --help              print this help and exit\n"
                "  --version               print the version and exit\n"
                "  --                      every later argument is a file\n"
@@ -227,7 +234,8 @@ QList<QCommandLineOption> parserOptions()
         QCommandLineOption(QStringLiteral("keep-tree")),
         QCommandLineOption(QStringLiteral("existing"), QString(), QStringLiteral("WHAT")),
         QCommandLineOption(QStringLiteral("dry-run")),
-        QCommandLineOption(QStringLiteral("show-errors"))};
+        QCommandLineOption(QStringLiteral("show-errors")),
+        QCommandLineOption(QStringLiteral("preview"), QString(), QStringLiteral("T"))};
     for (const FilterFlag *flag : filterFlags())
         list << QCommandLineOption(QLatin1String(flag->name).mid(2), QString(), valueName(flag));
     return list;
@@ -345,6 +353,9 @@ std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
             ok = existing.has_value();
             if (ok)
                 options.settings.existing = *existing;
+        } else if (name == QLatin1String("preview")) {
+            options.previewAt = parsePreviewTime(value);
+            ok = options.previewAt.has_value();
         } else if (name == QLatin1String("dest")) {
             options.settings.destination = value;
         } else if (name == QLatin1String("encoder")) {

@@ -13,6 +13,9 @@ struct CliOptions
     FilterOptions filters;
     bool dryRun = false;
     bool showErrors = false;
+    // --preview T: the picture at T seconds of each file, as a PNG, instead
+    // of converting.
+    std::optional<double> previewAt;
     // -h/--help or --version: print and exit, nothing else is looked at.
     bool help = false;
     bool version = false;

@@ -1,5 +1,7 @@
 #include "convert/encodercommand.h"
 
+#include <algorithm>
+
 QString shellQuote(const QString &argument)
 {
     if (argument.isEmpty())
@@ -53,13 +55,43 @@ QString evenSizeStep()
     return QStringLiteral("crop=trunc(iw/2)*2:trunc(ih/2)*2:0:0");
 }
 
+QString seekArgument(double seconds)
+{
+    QString text = QString::number(std::max(0.0, seconds), 'f', 3);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
+}
+
+namespace {
+
+// The preview's output: one frame, no sound, as PNG. "update" takes the name
+// literally, so a "%d" in a folder's name is never read as a pattern.
+void appendPreviewOutput(QStringList &args, const EncodeRequest &request)
+{
+    if (request.previewFromStart)
+        args << QStringLiteral("-ss") << seekArgument(*request.previewAt);
+    args << QStringLiteral("-an") << QStringLiteral("-frames:v") << QStringLiteral("1")
+         << QStringLiteral("-update") << QStringLiteral("1") << QStringLiteral("-f")
+         << QStringLiteral("image2") << QStringLiteral("-vcodec") << QStringLiteral("png")
+         << encoderPathArgument(request.outputPath);
+}
+
+} // namespace
+
 EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRequest &request)
 {
     EncoderCommand command;
     command.program = encoderProgram;
     QStringList &args = command.arguments;
     const bool audioOnly = request.profile.isAudioOnly();
-    args << QStringLiteral("-y") << QStringLiteral("-i") << encoderPathArgument(request.inputPath);
+    args << QStringLiteral("-y");
+    // Seeking the input is fast: the frames before are not decoded.
+    if (request.previewAt && !request.previewFromStart)
+        args << QStringLiteral("-ss") << seekArgument(*request.previewAt);
+    args << QStringLiteral("-i") << encoderPathArgument(request.inputPath);
     QString filterSwitch, filterGraph;
     if (!audioOnly) {
         if (!request.filters.extraInput.isEmpty())
@@ -78,6 +110,10 @@ EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRe
     }
     if (!filterSwitch.isEmpty())
         args << filterSwitch << filterGraph;
+    if (request.previewAt) {
+        appendPreviewOutput(args, request);
+        return command;
+    }
     args << video;
     if (audioOnly)
         args << QStringLiteral("-vn");

@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 struct EncoderCommand
 {
     QString program;
@@ -28,6 +30,14 @@ struct EncodeRequest
     InputFacts input; // read only when needsInputFacts() asked for it
     bool copyStreams = false;
     Quality quality = Quality::ProfileDefault;
+    // Set: instead of converting, the command writes the one frame shown at
+    // this many seconds, through the same input and filters, as a PNG to
+    // outputPath (the preview).
+    std::optional<double> previewAt = {};
+    // The filters count frames or time from the input's start (fades): the
+    // preview then decodes from the start rather than seeking, slower but the
+    // frame the conversion makes.
+    bool previewFromStart = false;
 };
 
 // Quotes one argument for a POSIX shell; plain words stay as they are.
@@ -45,5 +55,8 @@ QStringList videoEncoderArguments(Profile profile, bool openH264, bool haveLibop
 // The last step of the filter graph for containers that take H.264: in 4:2:0
 // it needs even sizes, so an odd last row or column is dropped.
 QString evenSizeStep();
+
+// A time as the encoder's -ss reads it: seconds, at most three decimals.
+QString seekArgument(double seconds);
 
 EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRequest &request);

@@ -90,6 +90,9 @@ void buildFileMenu(QMenuBar *bar, MainActions &a)
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     a.stop = named(menu->addAction(QCoreApplication::translate("MainActions", "&Stop")), "stopAction");
     a.stop->setShortcut(QKeySequence(Qt::Key_Escape));
+    a.preview = named(menu->addAction(QCoreApplication::translate("MainActions", "&Preview…")),
+                      "previewAction");
+    a.preview->setShortcut(QKeySequence(Qt::Key_F5));
     menu->addSeparator();
     a.exit = named(menu->addAction(QIcon(QStringLiteral(":/icons/exit.svg")),
                                    QCoreApplication::translate("MainActions", "E&xit")),
@@ -347,5 +350,6 @@ MainActions buildMainActions(QMainWindow &window)
         window.addAction(item);
     window.addAction(a.convert);
     window.addAction(a.stop);
+    window.addAction(a.preview);
     return a;
 }

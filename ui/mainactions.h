@@ -52,6 +52,8 @@ struct MainActions
     // File ▸ Convert (Ctrl+Return) and Stop (Escape, which asks first).
     QAction *convert = nullptr;
     QAction *stop = nullptr;
+    // File ▸ Preview (F5): the selected entry's frame through the filters.
+    QAction *preview = nullptr;
 
     QToolButton *addFilesButton = nullptr;
     QToolButton *feedbackButton = nullptr;

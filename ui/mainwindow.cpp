@@ -18,6 +18,7 @@
 #include "ui/joblistkeeper.h"
 #include "ui/openaddress.h"
 #include "ui/optionspanel.h"
+#include "ui/previewopener.h"
 #include "ui/restorebar.h"
 #include "ui/runmonitor.h"
 #include "ui/runpanel.h"
@@ -110,6 +111,8 @@ MainWindow::MainWindow(const LoadedIdentity &identity, QWidget *parent)
     m_statusBar->watch(*m_run, *m_monitor, m_logView,
                        [this] { return m_actions.simultaneousConversions(); });
     m_runPanel->attach(*m_run);
+    new PreviewOpener(
+        {this, m_actions.preview, *m_jobs, m_jobView, *m_runPanel, *m_options, *m_run}, this);
     new EncoderAvailability(m_actions.encoderMenu, m_actions.openH264, *m_run);
     m_commands = new JobListCommands(this, *m_jobs, *m_folderFeed, *m_monitor);
     m_updateWatch = new UpdateWatch(m_identity.identity, m_actions.updateNotifications, this);
@@ -126,7 +129,8 @@ MainWindow::MainWindow(const LoadedIdentity &identity, QWidget *parent)
     setTabOrder(m_runPanel->profileCombo(), m_runPanel->destination().button());
     setTabOrder(m_runPanel->destination().button(), m_runPanel->destination().edit());
     setTabOrder(m_runPanel->destination().edit(), m_runPanel->convertButton());
-    setTabOrder(m_runPanel->convertButton(), centralWidget()->findChild<QTabWidget *>());
+    setTabOrder(m_runPanel->convertButton(), m_runPanel->previewButton());
+    setTabOrder(m_runPanel->previewButton(), centralWidget()->findChild<QTabWidget *>());
 
     // As the toolkit would on a failed creation: the rest is skipped, the
     // error is shown once the window is, and the window still opens.

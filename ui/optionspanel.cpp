@@ -1,6 +1,7 @@
 #include "ui/optionspanel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QHash>
@@ -175,6 +176,34 @@ OptionsPanel::OptionsPanel(QTabWidget *pages) : QObject(pages), m_pages(pages)
         page->setMinimumSize(used.right() + 8, used.bottom() + 6);
     }
     pages->setCurrentIndex(0);
+    watchControls();
+}
+
+void OptionsPanel::watchControls()
+{
+    // Every control on the tabs, whatever its kind, so that one added later
+    // is heard as well; a spin edit through its text, which the run reads.
+    for (QWidget *w : m_pages->findChildren<QWidget *>()) {
+        if (auto *b = qobject_cast<QAbstractButton *>(w); b && b->isCheckable())
+            connect(b, &QAbstractButton::toggled, this, &OptionsPanel::optionsChanged);
+        else if (auto *e = qobject_cast<QLineEdit *>(w))
+            connect(e, &QLineEdit::textChanged, this, &OptionsPanel::optionsChanged);
+        else if (auto *c = qobject_cast<QComboBox *>(w))
+            connect(c, &QComboBox::currentIndexChanged, this, &OptionsPanel::optionsChanged);
+        // A value set by the program leaves the text's signal silent.
+        else if (auto *s = qobject_cast<QSpinBox *>(w))
+            connect(s, &QSpinBox::valueChanged, this, &OptionsPanel::optionsChanged);
+        else if (auto *d = qobject_cast<QDoubleSpinBox *>(w))
+            connect(d, &QDoubleSpinBox::valueChanged, this, &OptionsPanel::optionsChanged);
+    }
+}
+
+QList<FilterSheet> OptionsPanel::sheets() const
+{
+    QList<FilterSheet> list;
+    for (const Sheet &sheet : m_sheets)
+        list << FilterSheet{sheet.caption, sheet.groups};
+    return list;
 }
 
 void OptionsPanel::addSheet(const char *name, const char *caption, QList<FilterGroup> groups)

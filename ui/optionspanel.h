@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/activefilters.h"
 #include "convert/filterchain.h"
 #include "convert/filterfields.h"
 
@@ -38,6 +39,13 @@ public:
     // The overlay's Browse... button: picks the image file.
     void chooseOverlayImage();
 
+    // The tabs' captions and filters, in the tabs' order.
+    QList<FilterSheet> sheets() const;
+
+signals:
+    // A control of the tabs changed, by the user or by setFilterOptions().
+    void optionsChanged();
+
 private:
     struct Sheet
     {
@@ -49,6 +57,7 @@ private:
     void addSheet(const char *name, const char *caption, QList<FilterGroup> groups);
     void updateGroup(FilterGroup group);
     void markTabs();
+    void watchControls();
 
     QTabWidget *m_pages;
     QList<Sheet> m_sheets;

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -38,9 +39,60 @@ RunPanel::RunPanel(const MainActions &actions, const OptionsPanel &options, QWid
     m_convertButton->setGeometry(6, 100, 211, 37);
     // The panel has no layout: its height must cover the Convert button.
     setMinimumHeight(m_convertButton->geometry().bottom() + 7);
+    placePreviewAndFilters();
     // A disabled Convert button (a run is on) ignores the key too.
     connect(m_actions.convert, &QAction::triggered, m_convertButton, &QPushButton::click);
     connect(m_actions.stop, &QAction::triggered, this, &RunPanel::askToStop);
+}
+
+void RunPanel::placePreviewAndFilters()
+{
+    const QRect convert = m_convertButton->geometry();
+    m_previewButton = new QPushButton(tr("Preview"), this);
+    m_previewButton->setObjectName(QStringLiteral("previewButton"));
+    m_previewButton->setAccessibleName(tr("Preview"));
+    m_previewButton->setToolTip(tr("The selected file's picture through the filters (F5)"));
+    m_previewButton->setGeometry(convert.x(), convert.bottom() + 6, convert.width(), 26);
+    connect(m_previewButton, &QPushButton::clicked, m_actions.preview, &QAction::trigger);
+
+    m_filtersLine = new QLabel(this);
+    m_filtersLine->setObjectName(QStringLiteral("activeFiltersLabel"));
+    // A text filter's own words are shown as they are, never as markup.
+    m_filtersLine->setTextFormat(Qt::PlainText);
+    m_filtersLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int top = m_previewButton->geometry().bottom() + 5;
+    // Three lines; a longer list is cut, and shown whole in the tooltip.
+    const int height = 3 * m_filtersLine->fontMetrics().lineSpacing();
+    m_filtersLine->setGeometry(convert.x(), top, convert.width(), height);
+    connect(&m_options, &OptionsPanel::optionsChanged, this, &RunPanel::showActiveFilters);
+    showActiveFilters();
+    setMinimumHeight(top + height + 4);
+}
+
+void RunPanel::showActiveFilters()
+{
+    const QString text = activeFiltersText(m_options.filterOptions(), m_options.sheets());
+    const QFontMetrics metrics = m_filtersLine->fontMetrics();
+    // Wrapped into the label's lines, the last cut with an ellipsis if need be.
+    QString shown;
+    QString rest = text;
+    const int width = m_filtersLine->width();
+    for (int line = 0; line < 3 && !rest.isEmpty(); ++line) {
+        if (line == 2 || metrics.horizontalAdvance(rest) <= width) {
+            shown += metrics.elidedText(rest, Qt::ElideRight, width);
+            break;
+        }
+        qsizetype cut = rest.size();
+        while (cut > 0 && metrics.horizontalAdvance(rest.left(cut)) > width)
+            cut = rest.lastIndexOf(u' ', cut - 1);
+        if (cut <= 0)
+            cut = rest.size();
+        shown += rest.left(cut) + u'\n';
+        rest = rest.mid(cut + 1);
+    }
+    m_filtersLine->setText(shown);
+    m_filtersLine->setToolTip(text);
+    m_filtersLine->setAccessibleName(text);
 }
 
 void RunPanel::attach(BatchRun &run)

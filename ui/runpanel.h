@@ -8,6 +8,7 @@
 class DestinationChooser;
 class OptionsPanel;
 class QComboBox;
+class QLabel;
 class QPushButton;
 struct MainActions;
 
@@ -42,12 +43,18 @@ public:
     // For the window's tab order.
     QComboBox *profileCombo() const { return m_profileCombo; }
     QPushButton *convertButton() const { return m_convertButton; }
+    QPushButton *previewButton() const { return m_previewButton; }
 
 private:
+    void placePreviewAndFilters();
+    void showActiveFilters();
+
     const MainActions &m_actions;
     const OptionsPanel &m_options;
     QComboBox *m_profileCombo;
     DestinationChooser *m_destination;
     QPushButton *m_convertButton;
     BatchRun *m_run = nullptr;
+    QPushButton *m_previewButton = nullptr;
+    QLabel *m_filtersLine = nullptr; // the filters a conversion applies now
 };

@@ -265,6 +265,7 @@ private slots:
         row("Ctrl+Return", "convertAction", QKeySequence(Qt::CTRL | Qt::Key_Return), true, true);
         row("Escape", "stopAction", QKeySequence(Qt::Key_Escape), false, true);
         row("F1", "onlineHelpAction", QKeySequence(Qt::Key_F1), true, true);
+        row("F5", "previewAction", QKeySequence(Qt::Key_F5), true, true);
     }
     void shortcutsTriggerTheirActions()
     {
@@ -289,7 +290,8 @@ private slots:
             {QStringLiteral("selectAllAction"), part<QAction>(form, "selectAllAction")},
             {QStringLiteral("convertAction"), part<QAction>(form, "convertAction")},
             {QStringLiteral("stopAction"), part<QAction>(form, "stopAction")},
-            {QStringLiteral("onlineHelpAction"), part<QAction>(form, "onlineHelpAction")}};
+            {QStringLiteral("onlineHelpAction"), part<QAction>(form, "onlineHelpAction")},
+            {QStringLiteral("previewAction"), part<QAction>(form, "previewAction")}};
         QSignalSpy triggered(actions.value(action), &QAction::triggered);
         bool dialogSeen = false;
         if (action.startsWith(QLatin1String("add")))
@@ -368,6 +370,7 @@ private slots:
                                         part<QPushButton>(form, "browseDestinationButton"),
                                         part<QLineEdit>(form, "destinationEdit"),
                                         part<QPushButton>(form, "convertButton"),
+                                        part<QPushButton>(form, "previewButton"),
                                         part<QTabWidget>(form, "filterTabs")->tabBar(),
                                         panelControl<QCheckBox>(form, "resizeEnabled")};
         for (QWidget *next : chain) {
@@ -388,6 +391,8 @@ private slots:
                                      part<QPushButton>(form, "browseDestinationButton"),
                                      part<QLineEdit>(form, "destinationEdit"),
                                      part<QPushButton>(form, "convertButton"),
+                                     part<QPushButton>(form, "previewButton"),
+                                     part<QLabel>(form, "activeFiltersLabel"),
                                      part<QTabWidget>(form, "filterTabs"),
                                      form.statusBar()};
         for (QAction *a : part<QToolBar>(form, "toolBar")->actions())

@@ -92,11 +92,13 @@ private slots:
                  (QStringList{QStringLiteral("Add Files..."), QStringLiteral("Add Folder..."),
                               QStringLiteral("Open Destination Folder"), QStringLiteral("-"),
                               QStringLiteral("Convert"), QStringLiteral("Stop"),
-                              QStringLiteral("-"), QStringLiteral("Exit")}));
+                              QStringLiteral("Preview…"), QStringLiteral("-"),
+                              QStringLiteral("Exit")}));
         // The menu shows the keys.
         QCOMPARE(part<QAction>(form, "convertAction")->shortcut(),
                  QKeySequence(Qt::CTRL | Qt::Key_Return));
         QCOMPARE(part<QAction>(form, "stopAction")->shortcut(), QKeySequence(Qt::Key_Escape));
+        QCOMPARE(part<QAction>(form, "previewAction")->shortcut(), QKeySequence(Qt::Key_F5));
         QCOMPARE(captions(part<QMenu>(form, "settingsMenu")),
                  (QStringList{QStringLiteral("Encoder"), QStringLiteral("Simultaneous Conversions"),
                               QStringLiteral("Check Outputs"), QStringLiteral("Show Errors"),

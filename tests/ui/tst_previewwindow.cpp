@@ -1,0 +1,283 @@
+#include "convert/filterfields.h"
+#include "mediafixtures.h"
+#include "panelcontrols.h"
+#include "ui/previewdialog.h"
+#include "windowrows.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+Q_DECLARE_METATYPE(FilterOptions)
+
+namespace {
+
+QString pictureText(const PreviewDialog &dialog)
+{
+    return part<QLabel>(dialog, "previewPicture")->text();
+}
+
+bool showsPicture(const PreviewDialog &dialog)
+{
+    return !part<QLabel>(dialog, "previewPicture")->pixmap().isNull();
+}
+
+QString outputSize(const PreviewDialog &dialog)
+{
+    return part<QLabel>(dialog, "previewSizeLabel")->text();
+}
+
+// Opens the preview with F5's action, on the first entry when there is one.
+PreviewDialog &openPreview(MainWindow &form)
+{
+    if (WindowRows::rowCount(form) > 0)
+        WindowRows::clickRow(form, 0);
+    part<QAction>(form, "previewAction")->trigger();
+    return *part<PreviewDialog>(form, "previewDialog");
+}
+
+QList<qint64> pids(const QString &path)
+{
+    QFile file(path);
+    QList<qint64> list;
+    if (file.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : file.readAll().split('\n'))
+            if (!line.isEmpty())
+                list << line.toLongLong();
+    return list;
+}
+
+bool alive(qint64 pid)
+{
+    return ::kill(pid_t(pid), 0) == 0;
+}
+
+} // namespace
+
+class TestPreviewWindow : public QObject
+{
+    Q_OBJECT
+    QString m_clip;
+    QTemporaryDir m_work;
+
+private slots:
+    void initTestCase() { FIXTURES_NEED_SHARED_CLIP(m_clip); }
+
+    // The line under Convert names what a conversion applies, with the tabs'
+    // captions in the tabs' order.
+    void activeFiltersLine_data()
+    {
+        QTest::addColumn<FilterOptions>("filters");
+        QTest::addColumn<QString>("line");
+        const FilterOptions none = defaultFilterOptions();
+        QTest::newRow("none") << none << "Filters: none";
+        FilterOptions f = none;
+        f.resizeEnabled = true;
+        f.resizeWidth = 640;
+        f.resizeHeight = 360;
+        QTest::newRow("resize") << f << "Filters: Resize 640×360";
+        f.textEnabled = true;
+        QTest::newRow("resize and text") << f << "Filters: Resize 640×360, Add Text \"Norvelt\"";
+        f = none;
+        f.cropEnabled = true;
+        f.rotateEnabled = true;
+        f.rotateMode = RotateMode::FlipHorizontal;
+        QTest::newRow("in the tabs' order")
+            << f << "Filters: Rotate (Flip horizontally), Crop 1280×720";
+        f = none;
+        f.fadeInEnabled = f.fadeOutEnabled = f.colorBalanceEnabled = true;
+        QTest::newRow("both fades") << f << "Filters: Fade Effect (in, out), Color Balance";
+        f.fadeInEnabled = false;
+        QTest::newRow("fade-out only") << f << "Filters: Fade Effect (out), Color Balance";
+        f = none;
+        f.overlayEnabled = true;
+        f.overlayImageFile = QStringLiteral("/a/b/logo.png");
+        f.padEnabled = true;
+        QTest::newRow("overlay by its name")
+            << f << "Filters: Add Padding 1280×720, Overlay Image \"logo.png\"";
+        f = none;
+        f.textEnabled = true;
+        f.textContent = QStringLiteral("<b>A caption</b> far too long\nfor the line");
+        QTest::newRow("long text cut, markup as it is")
+            << f << "Filters: Add Text \"<b>A caption</b> far to…\"";
+    }
+    void activeFiltersLine()
+    {
+        QFETCH(FilterOptions, filters);
+        QFETCH(QString, line);
+        MainWindow form(programIdentity());
+        RememberedOptions options = form.currentOptions();
+        options.filters = filters;
+        form.applyOptions(options);
+        auto *label = part<QLabel>(form, "activeFiltersLabel");
+        QCOMPARE(label->toolTip(), line);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        // Shown whole, or wrapped and cut to the label's lines.
+        QString shown = label->text();
+        QVERIFY2(line.startsWith(shown.replace(u'\n', u' ').chopped(shown.endsWith(u'…'))),
+                 qPrintable(label->text()));
+        QVERIFY(label->isVisible() || !form.isVisible());
+    }
+
+    // It follows the tabs as the user changes them.
+    void activeFiltersLineFollowsTheTabs()
+    {
+        MainWindow form(programIdentity());
+        form.applyOptions(RememberedOptions::defaults());
+        auto *label = part<QLabel>(form, "activeFiltersLabel");
+        QCOMPARE(label->toolTip(), QStringLiteral("Filters: none"));
+        panelControl<QCheckBox>(form, "resizeEnabled")->click();
+        panelControl<QSpinBox>(form, "resizeWidth")->setValue(320);
+        QCOMPARE(label->toolTip(), QStringLiteral("Filters: Resize 320×720"));
+        panelControl<QCheckBox>(form, "textEnabled")->click();
+        panelControl<QLineEdit>(form, "textContent")->setText(QStringLiteral("Week 50"));
+        QCOMPARE(label->toolTip(), QStringLiteral("Filters: Resize 320×720, Add Text \"Week 50\""));
+        panelControl<QCheckBox>(form, "resizeEnabled")->click();
+        QCOMPARE(label->toolTip(), QStringLiteral("Filters: Add Text \"Week 50\""));
+    }
+
+    // The selected entry's frame through the filters, made again when a
+    // filter changes.
+    void previewRendersAndFollowsTheFilters()
+    {
+        MainWindow form(programIdentity());
+        form.applyOptions(RememberedOptions::defaults());
+        form.show();
+        form.addJob(m_clip);
+        PreviewDialog &dialog = openPreview(form);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!dialog.isModal());
+        QTRY_VERIFY_WITH_TIMEOUT(showsPicture(dialog), 30000);
+        QCOMPARE(outputSize(dialog), QStringLiteral("Output size: 160×120"));
+        QCOMPARE(part<QLabel>(dialog, "previewFileLabel")->text(), QFileInfo(m_clip).fileName());
+        // A little way into the one-second clip.
+        QVERIFY2(qAbs(dialog.time() - 0.1) < 0.01, qPrintable(QString::number(dialog.time())));
+
+        QSignalSpy rendered(&dialog, &PreviewDialog::renderEnded);
+        panelControl<QCheckBox>(form, "resizeEnabled")->click();
+        panelControl<QSpinBox>(form, "resizeWidth")->setValue(81); // odd: MP4 makes it even
+        panelControl<QSpinBox>(form, "resizeHeight")->setValue(60);
+        QTRY_COMPARE_WITH_TIMEOUT(outputSize(dialog), QStringLiteral("Output size: 80×60"), 30000);
+        QVERIFY(showsPicture(dialog));
+        // The changes came together: one picture for them.
+        QCOMPARE(rendered.count(), 1);
+
+        // WEBM keeps odd sizes.
+        part<QComboBox>(form, "profileCombo")->setCurrentText(QStringLiteral("WEBM"));
+        QTRY_COMPARE_WITH_TIMEOUT(outputSize(dialog), QStringLiteral("Output size: 81×60"), 30000);
+        // And F5 again brings back the same window.
+        part<QPushButton>(form, "previewButton")->click();
+        QCOMPARE(form.findChildren<PreviewDialog *>().size(), 1);
+    }
+
+    // Errors are told in the picture's place, never in a box.
+    void previewErrors_data()
+    {
+        QTest::addColumn<QString>("input"); // empty: nothing selected
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QString>("encoderScript"); // empty: the real encoder
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nothing selected") << ""
+                                          << "MP4"
+                                          << ""
+                                          << "Select a file in the list to preview it.";
+        QTest::newRow("unreadable input") << "garbage"
+                                          << "MP4"
+                                          << ""
+                                          << "The encoder failed.\n";
+        QTest::newRow("sound-only profile") << "clip"
+                                            << "MP3"
+                                            << ""
+                                            << "MP3 holds sound only: there is no picture.";
+        QTest::newRow("encoder fails") << "clip"
+                                       << "MP4"
+                                       << "echo 'Unknown filter: broken' >&2; exit 1"
+                                       << "The encoder failed.\nUnknown filter: broken";
+    }
+    void previewErrors()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, profile);
+        QFETCH(QString, encoderScript);
+        QFETCH(QString, message);
+        MainWindow form(programIdentity());
+        form.applyOptions(RememberedOptions::defaults());
+        form.show();
+        part<QComboBox>(form, "profileCombo")->setCurrentText(profile);
+        if (!encoderScript.isEmpty())
+            form.batchRun().setEncoderProgram(
+                Fixtures::writeScript(m_work.filePath(QStringLiteral("failing")), encoderScript));
+        if (input == QLatin1String("garbage")) {
+            const QString path = m_work.filePath(QStringLiteral("garbage.mp4"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+            file.close();
+            form.addJob(path);
+        } else if (!input.isEmpty()) {
+            form.addJob(m_clip);
+        }
+        PreviewDialog &dialog = openPreview(form);
+        QTRY_VERIFY_WITH_TIMEOUT(pictureText(dialog).startsWith(message), 30000);
+        QVERIFY(!showsPicture(dialog));
+        QVERIFY(outputSize(dialog).isEmpty());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // A change while a picture is being made ends that render; closing the
+    // window ends the last, and the pictures' folder goes with the window.
+    void changeCancelsTheRunningRender()
+    {
+        const QString pidFile = m_work.filePath(QStringLiteral("pids"));
+        const QString lastFile = m_work.filePath(QStringLiteral("last"));
+        const QString slow =
+            Fixtures::writeScript(m_work.filePath(QStringLiteral("slow")),
+                                  QStringLiteral("echo $$ >> '%1'\nfor a; do last=$a; done\n"
+                                                 "echo \"${last#file:}\" > '%2'\nexec sleep 30")
+                                      .arg(pidFile, lastFile));
+        QString png;
+        {
+            MainWindow form(programIdentity());
+            form.applyOptions(RememberedOptions::defaults());
+            form.show();
+            form.batchRun().setEncoderProgram(slow);
+            form.addJob(m_clip);
+            PreviewDialog &dialog = openPreview(form);
+            QTRY_COMPARE_WITH_TIMEOUT(pids(pidFile).size(), 1, 30000);
+            QCOMPARE(part<QLabel>(dialog, "previewStateLabel")->text(),
+                     QStringLiteral("Rendering…"));
+            part<QSlider>(dialog, "previewTimeSlider")->setValue(500);
+            QTRY_COMPARE_WITH_TIMEOUT(pids(pidFile).size(), 2, 30000);
+            const QList<qint64> started = pids(pidFile);
+            QTRY_VERIFY(!alive(started[0]));
+            QVERIFY(alive(started[1]));
+            QFile last(lastFile);
+            QVERIFY(last.open(QIODevice::ReadOnly));
+            png = QString::fromUtf8(last.readAll().trimmed());
+            QVERIFY(png.endsWith(QLatin1String(".png")));
+            QVERIFY(QFileInfo(QFileInfo(png).path()).isDir());
+            // Only its owner may look into the folder.
+            const QFileDevice::Permissions others =
+                QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+            QVERIFY(!(QFileInfo(QFileInfo(png).path()).permissions() & others));
+            dialog.close();
+            QTRY_VERIFY(!alive(started[1]));
+        }
+        QVERIFY(!QFileInfo::exists(QFileInfo(png).path()));
+    }
+};
+
+QTEST_MAIN(TestPreviewWindow)
+#include "tst_previewwindow.moc"

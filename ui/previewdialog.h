@@ -1,0 +1,86 @@
+#pragma once
+
+#include "convert/batchrun.h"
+#include "convert/filterchain.h"
+#include "convert/inputfacts.h"
+#include "platform/processlauncher.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+class InputProbe;
+class PreviewRender;
+class QLabel;
+class QSlider;
+
+// The preview: the selected entry's frame at a time chosen on a slider, made
+// by the encoder through the filters and the profile's even-size step, with
+// the output's size. It follows the filters as they change, a short pause
+// after the last change; a render still running is ended by the next one.
+// Errors are shown in the picture's place.
+class PreviewDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // What the preview is made of, read afresh for every render.
+    struct Sources
+    {
+        std::function<QString()> input; // the selected entry's path, or empty
+        std::function<RunSettings()> settings;
+        std::function<FilterOptions()> filters;
+        std::function<QString()> encoderProgram;
+        QString probeProgram;
+    };
+
+    PreviewDialog(Sources sources, Platform::ProcessLauncher &launcher, QWidget *parent);
+    ~PreviewDialog() override;
+    Q_DISABLE_COPY_MOVE(PreviewDialog)
+
+    // Shows the selected entry, read afresh when it is another file.
+    void showSelected();
+    // Renders again after a short pause, unless another change comes first.
+    void scheduleRender();
+    // The time shown, in seconds.
+    double time() const;
+    void setTime(double seconds);
+
+signals:
+    // A render ended, with a picture or with an error shown.
+    void renderEnded();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void startProbe();
+    void stopProbe();
+    void onProbed(const InputFacts &facts);
+    void renderNow();
+    void onRendered(const QString &png, const QSize &size, const QString &error);
+    void showMessage(const QString &text);
+    void showPicture();
+    void showTime();
+
+    Sources m_sources;
+    Platform::ProcessLauncher &m_launcher;
+    InputProbe *m_probe = nullptr; // while the entry is read
+    PreviewRender *m_render;
+    QTemporaryDir m_folder; // private to this user; the pictures are removed once shown
+    QTimer m_pause;
+    QString m_input;
+    bool m_timePlaced = false; // the slider was put on a first file
+    InputFacts m_facts;
+    quint64 m_renders = 0;
+    QImage m_image;
+    QLabel *m_fileLabel;
+    QLabel *m_picture;
+    QSlider *m_slider;
+    QLabel *m_timeLabel;
+    QLabel *m_sizeLabel;
+    QLabel *m_stateLabel;
+};

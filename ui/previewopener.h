@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+
+class BatchRun;
+class JobListControl;
+class OptionsPanel;
+class PreviewDialog;
+class QAction;
+class QTreeView;
+class RunPanel;
+
+// Opens the preview from its action (the Preview button, F5) and keeps it
+// following the window: the selected entry, the filters and the profile.
+class PreviewOpener : public QObject
+{
+    Q_OBJECT
+public:
+    struct Parts
+    {
+        QWidget *window;
+        QAction *action;
+        JobListControl &jobs;
+        QTreeView *view;
+        RunPanel &runPanel;
+        OptionsPanel &options;
+        BatchRun &run;
+    };
+
+    explicit PreviewOpener(const Parts &parts, QObject *parent = nullptr);
+    Q_DISABLE_COPY_MOVE(PreviewOpener)
+
+    void open();
+    // The dialog, once opened.
+    PreviewDialog *dialog() const { return m_dialog; }
+
+private:
+    Parts m_parts;
+    PreviewDialog *m_dialog = nullptr;
+};
