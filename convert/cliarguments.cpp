@@ -3,6 +3,7 @@
 #include "convert/filterfields.h"
 #include "convert/outputcheck.h"
 #include "convert/profile.h"
+#include "convert/watchedfolders.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -149,6 +150,7 @@ QString filterUsage()
 QString cliUsageShort()
 {
     return QStringLiteral("usage: ambrell-cli [OPTION]... FILE|FOLDER...\n"
+                          "       ambrell-cli --watch [OPTION]... FOLDER...\n"
                           "Try 'ambrell-cli --help' for more information.\n");
 }
 
@@ -157,6 +159,7 @@ QString cliUsage()
     const RunSettings run;
     return QStringLiteral(
                "usage: ambrell-cli [OPTION]... FILE|FOLDER...\n"
+               "       ambrell-cli --watch [OPTION]... FOLDER...\n"
                "Converts each FILE, and the video files under each FOLDER, with ffmpeg in the\n"
                "order given, and prints a line per file:\n"
                "the status (OK, Error, Stopped or Skipped), a tab, the input, a tab, the output.\n"
@@ -177,6 +180,12 @@ QString cliUsage()
                "                          output lasts as long as the input); full also opens\n"
                "                          the output with ffprobe and decodes it whole; none\n"
                "                          trusts the encoder's exit status (default %6)\n"
+               "  --watch                 keep running: convert the video files under each\n"
+               "                          FOLDER, then each new one there or in a new\n"
+               "                          subfolder once it is complete (closed, and unchanged\n"
+               "                          for %7 s), each once, until SIGINT or SIGTERM; an\n"
+               "                          output that exists is skipped unless --existing\n"
+               "                          says otherwise\n"
                "  --dry-run               print each encoder command instead of running it\n"
                "  --show-errors           print the encoder's output for each file that fails\n"
                "  -h, --help              print this help and exit\n"
@@ -187,12 +196,15 @@ QString cliUsage()
                "%4"
                "\n"
                "Exit status: 0 when every file is OK; 1 when one is not or the run was\n"
-               "interrupted (Ctrl-C); 2 on a usage error.\n")
+               "interrupted (Ctrl-C); 2 on a usage error. With --watch a signal is the usual\n"
+               "end: 0 when every file converted was OK, 1 when one was not or an encoder\n"
+               "had to be stopped.\n")
         .arg(usageColumn(Profile::names().join(QStringLiteral(", "))), run.profile.name(),
              run.openH264 ? QStringLiteral("openh264") : QStringLiteral("mpeg4"))
         .arg(filterUsage())
         .arg(run.jobs)
-        .arg(outputCheckCliName(run.check));
+        .arg(outputCheckCliName(run.check))
+        .arg(kSteadyTime.count());
 }
 
 namespace {
@@ -210,7 +222,8 @@ QList<QCommandLineOption> parserOptions()
                            QStringLiteral("N")),
         QCommandLineOption(QStringLiteral("check"), QString(), QStringLiteral("KIND")),
         QCommandLineOption(QStringLiteral("dry-run")),
-        QCommandLineOption(QStringLiteral("show-errors"))};
+        QCommandLineOption(QStringLiteral("show-errors")),
+        QCommandLineOption(QStringLiteral("watch"))};
     for (const FilterFlag *flag : filterFlags())
         list << QCommandLineOption(QLatin1String(flag->name).mid(2), QString(), valueName(flag));
     return list;
@@ -302,6 +315,10 @@ std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
             (name == QLatin1String("dry-run") ? options.dryRun : options.showErrors) = true;
             continue;
         }
+        if (name == QLatin1String("watch")) {
+            options.watch = true;
+            continue;
+        }
         const QString value = parser.values(name).at(seen[name]++);
         bool ok = true;
         if (name == QLatin1String("profile")) {
@@ -343,9 +360,14 @@ std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
     }
     options.files = parser.positionalArguments();
     if (options.files.isEmpty()) {
-        error = QStringLiteral("no files given");
+        error = options.watch ? QStringLiteral("no folders to watch given")
+                              : QStringLiteral("no files given");
         return std::nullopt;
     }
+    // A watch starts on folders converted before and runs on after a restart:
+    // what is there already is not converted again unless asked.
+    if (options.watch && !parser.optionNames().contains(QStringLiteral("existing")))
+        options.settings.existing = ExistingOutput::Skip;
     options.settings.showErrors = options.showErrors;
     return options;
 }

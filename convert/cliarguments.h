@@ -13,6 +13,8 @@ struct CliOptions
     FilterOptions filters;
     bool dryRun = false;
     bool showErrors = false;
+    // The files are folders, watched for new video files until a signal ends it.
+    bool watch = false;
     // -h/--help or --version: print and exit, nothing else is looked at.
     bool help = false;
     bool version = false;
