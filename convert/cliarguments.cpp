@@ -183,7 +183,7 @@ QString cliUsage()
                "  --watch                 keep running: convert the video files under each\n"
                "                          FOLDER, then each new one there or in a new\n"
                "                          subfolder once it is complete (closed, and unchanged\n"
-               "                          for %7 s), each once, until SIGINT or SIGTERM; an\n"
+               "                          for %8 s), each once, until SIGINT or SIGTERM; an\n"
                "                          output that exists is skipped unless --existing\n"
                "                          says otherwise\n"
                "  --dry-run               print each encoder command instead of running it\n"
@@ -204,6 +204,7 @@ QString cliUsage()
         .arg(filterUsage())
         .arg(run.jobs)
         .arg(outputCheckCliName(run.check))
+        // %8, after the lowest that another option may take.
         .arg(kSteadyTime.count());
 }
 
