@@ -204,7 +204,6 @@ QString cliUsage()
         .arg(filterUsage())
         .arg(run.jobs)
         .arg(outputCheckCliName(run.check))
-        // %8, after the lowest that another option may take.
         .arg(kSteadyTime.count());
 }
 

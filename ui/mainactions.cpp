@@ -100,6 +100,32 @@ void buildFileMenu(QMenuBar *bar, MainActions &a)
                                                         QT_TRANSLATE_NOOP("MainActions", "Full"),
                                                         QT_TRANSLATE_NOOP("MainActions", "Off")};
 
+// The items of Settings > When Finished, in the order of allFinishActions().
+constexpr const char *kFinishItems[] = {QT_TRANSLATE_NOOP("MainActions", "&Do Nothing"),
+                                        QT_TRANSLATE_NOOP("MainActions", "&Quit Ambrell"),
+                                        QT_TRANSLATE_NOOP("MainActions", "&Suspend"),
+                                        QT_TRANSLATE_NOOP("MainActions", "&Power Off")};
+
+void buildWhenFinishedMenu(QMainWindow &window, QMenu *settings, MainActions &a)
+{
+    a.whenFinishedMenu =
+        settings->addMenu(QCoreApplication::translate("MainActions", "W&hen Finished"));
+    a.whenFinishedMenu->setObjectName(QStringLiteral("whenFinishedMenu"));
+    a.whenFinished = new QActionGroup(&window);
+    a.whenFinished->setObjectName(QStringLiteral("whenFinishedGroup"));
+    a.whenFinished->setExclusive(true);
+    const QList<FinishAction> actions = allFinishActions();
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        QAction *item = a.whenFinishedMenu->addAction(
+            QCoreApplication::translate("MainActions", kFinishItems[i]));
+        item->setObjectName(QStringLiteral("finish%1Action").arg(finishActionName(actions[i])));
+        item->setCheckable(true);
+        item->setData(int(actions[i]));
+        item->setChecked(actions[i] == FinishAction::Nothing);
+        a.whenFinished->addAction(item);
+    }
+}
+
 void buildSettingsMenu(QMainWindow &window, QMenuBar *bar, MainActions &a)
 {
     QMenu *menu = bar->addMenu(QCoreApplication::translate("MainActions", "&Settings"));
@@ -155,6 +181,7 @@ void buildSettingsMenu(QMainWindow &window, QMenuBar *bar, MainActions &a)
               "showErrorsAction");
     a.showErrors->setCheckable(true);
     a.showErrors->setChecked(true);
+    buildWhenFinishedMenu(window, menu, a);
 }
 
 void buildHelpMenu(QMainWindow &window, QMenuBar *bar, MainActions &a)
@@ -242,6 +269,19 @@ void MainActions::setOutputCheck(OutputCheck check) const
 {
     for (QAction *item : checkOutputs->actions())
         if (OutputCheck(item->data().toInt()) == check)
+            item->setChecked(true);
+}
+
+FinishAction MainActions::finishAction() const
+{
+    const QAction *item = whenFinished->checkedAction();
+    return item ? FinishAction(item->data().toInt()) : FinishAction::Nothing;
+}
+
+void MainActions::setFinishAction(FinishAction action) const
+{
+    for (QAction *item : whenFinished->actions())
+        if (FinishAction(item->data().toInt()) == action)
             item->setChecked(true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/finishaction.h"
 #include "convert/outputcheck.h"
 
 class QAction;
@@ -27,6 +28,8 @@ struct MainActions
     QMenu *checkOutputsMenu = nullptr;
     QActionGroup *checkOutputs = nullptr; // Quick, Full, Off
     QAction *showErrors = nullptr;
+    QMenu *whenFinishedMenu = nullptr;
+    QActionGroup *whenFinished = nullptr; // Do Nothing, Quit Ambrell, Suspend, Power Off
 
     QAction *onlineHelp = nullptr;
     QAction *updateNotifications = nullptr;
@@ -58,6 +61,9 @@ struct MainActions
     // The checked item of Settings > Check Outputs.
     OutputCheck outputCheck() const;
     void setOutputCheck(OutputCheck check) const;
+    // The checked item of Settings > When Finished.
+    FinishAction finishAction() const;
+    void setFinishAction(FinishAction action) const;
 };
 
 // Builds the tool bar, the menu bar and the job list's menu into `window`.

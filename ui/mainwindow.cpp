@@ -10,6 +10,7 @@
 #include "ui/encoderavailability.h"
 #include "ui/errorlogdialog.h"
 #include "ui/feedbackdialog.h"
+#include "ui/finishnotice.h"
 #include "ui/folderscanfeed.h"
 #include "ui/fonts.h"
 #include "ui/jobcommands.h"
@@ -23,6 +24,7 @@
 #include "ui/runquestion.h"
 #include "ui/runstatusbar.h"
 #include "ui/updatewatch.h"
+#include "ui/whenfinished.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -115,6 +117,7 @@ MainWindow::MainWindow(const LoadedIdentity &identity, QWidget *parent)
                                   [this](const QString &line) { appendLog(line); },
                                   m_identity.identity.versionText},
                                  this);
+    m_whenFinished = new WhenFinished(m_actions, *m_finishNotice, *m_run, this);
     connectActions();
 
     // Through the window in reading order: the list, the right-hand panel,
@@ -162,6 +165,8 @@ QWidget *MainWindow::buildCentral()
     row->setSpacing(0);
     m_restoreBar = new RestoreBar(central);
     column->addWidget(m_restoreBar);
+    m_finishNotice = new FinishNotice(central);
+    column->addWidget(m_finishNotice);
     m_jobView = buildJobView(mainRow);
     m_jobView->addAction(m_actions.remove);
     row->addWidget(m_jobView, 1);
@@ -218,6 +223,8 @@ void MainWindow::connectActions()
             [this](QAction *item) { m_memory.setSimultaneousConversions(item->data().toInt()); });
     connect(a.checkOutputs, &QActionGroup::triggered, this,
             [this] { m_memory.setOutputCheck(m_actions.outputCheck()); });
+    connect(a.whenFinished, &QActionGroup::triggered, this,
+            [this] { m_memory.setFinishAction(m_actions.finishAction()); });
 
     connect(a.onlineHelp, &QAction::triggered, this, &MainWindow::openOnlineHelp);
     connect(a.helpButton, &QToolButton::clicked, a.onlineHelp, &QAction::trigger);
@@ -278,6 +285,7 @@ bool MainWindow::rememberIn(std::shared_ptr<SettingsStore> store)
     if (m_identity.error.isEmpty())
         m_actions.setSimultaneousConversions(m_memory.simultaneousConversions());
     m_actions.setOutputCheck(m_memory.outputCheck());
+    m_actions.setFinishAction(m_memory.finishAction());
     const RememberedOptions options = m_memory.load();
     applyOptions(options);
     return !options.windowGeometry.isEmpty() && restoreGeometry(options.windowGeometry);

@@ -11,6 +11,7 @@
 #include <memory>
 
 class BatchRun;
+class FinishNotice;
 class FolderScanFeed;
 class JobListCommands;
 class JobListControl;
@@ -24,6 +25,7 @@ class RunPanel;
 class RunStatusBar;
 class SettingsStore;
 class UpdateWatch;
+class WhenFinished;
 
 // The main window: the job list, the run panel, the filter tabs and the
 // status bar, with the menus over them. It owns its parts and decides when
@@ -75,6 +77,7 @@ public:
     RunMonitor &runMonitor() { return *m_monitor; }
     UpdateWatch &updateWatch() { return *m_updateWatch; }
     JobListKeeper &jobListKeeper() { return *m_keeper; }
+    WhenFinished &whenFinished() { return *m_whenFinished; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -97,6 +100,7 @@ private:
     RunPanel *m_runPanel = nullptr;
     QPlainTextEdit *m_logView = nullptr;
     RestoreBar *m_restoreBar = nullptr;
+    FinishNotice *m_finishNotice = nullptr;
     RunStatusBar *m_statusBar = nullptr;
     std::unique_ptr<JobListControl> m_jobs;
     FolderScanFeed *m_folderFeed = nullptr;
@@ -105,6 +109,7 @@ private:
     JobListCommands *m_commands = nullptr;
     UpdateWatch *m_updateWatch = nullptr;
     JobListKeeper *m_keeper = nullptr;
+    WhenFinished *m_whenFinished = nullptr;
     bool m_creationErrorShown = false;
     bool m_quitting = false;
 };

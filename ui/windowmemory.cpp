@@ -7,6 +7,7 @@ namespace {
 const QString kSettings = QStringLiteral("Settings");
 const QString kSimultaneous = QStringLiteral("SimultaneousConversions");
 const QString kCheckOutputs = QStringLiteral("CheckOutputs");
+const QString kWhenFinished = QStringLiteral("WhenFinished");
 } // namespace
 
 RememberedOptions WindowMemory::load() const
@@ -52,4 +53,21 @@ void WindowMemory::setOutputCheck(OutputCheck check) const
 {
     if (m_store)
         m_store->writeString(kSettings, kCheckOutputs, outputCheckName(check));
+}
+
+FinishAction WindowMemory::finishAction() const
+{
+    if (!m_store)
+        return FinishAction::Nothing;
+    // A hand-edited "Suspend" is no more kept than a chosen one.
+    return rememberedFinishAction(
+        parseFinishAction(m_store->readString(kSettings, kWhenFinished, QString()))
+            .value_or(FinishAction::Nothing));
+}
+
+void WindowMemory::setFinishAction(FinishAction action) const
+{
+    if (m_store)
+        m_store->writeString(kSettings, kWhenFinished,
+                             finishActionName(rememberedFinishAction(action)));
 }

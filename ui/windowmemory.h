@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/finishaction.h"
 #include "convert/outputcheck.h"
 #include "convert/rememberedoptions.h"
 
@@ -27,6 +28,10 @@ public:
     // Quick until another is chosen; an unknown stored value reads as Quick.
     OutputCheck outputCheck() const;
     void setOutputCheck(OutputCheck check) const;
+
+    // Do Nothing or Quit Ambrell; Suspend and Power Off are kept as Do Nothing.
+    FinishAction finishAction() const;
+    void setFinishAction(FinishAction action) const;
 
 private:
     std::shared_ptr<SettingsStore> m_store;
