@@ -5,6 +5,7 @@
 #include "convert/folderscan.h"
 #include "convert/plainjoblist.h"
 #include "convert/previewbatch.h"
+#include "convert/watchedfolders.h"
 #include "core/filenametext.h"
 #include "platform/files.h"
 #include "platform/programpaths.h"
@@ -154,10 +155,18 @@ int runCli(int argc, char **argv)
     };
 
     PlainJobList jobs;
+    const bool watching = options->watch;
+    QStringList watchedFolders;
     for (const QString &file : options->files) {
         const auto path = absolute(file);
         if (!path)
             return noCurrentFolder();
+        if (watching) {
+            if (!isFolderPath(*path))
+                return usageError(QStringLiteral("--watch: not a folder: ") + *path);
+            watchedFolders << *path;
+            continue;
+        }
         // A folder gives the video files under it, as a folder dropped on the window does.
         const QStringList found = expandPaths({*path}, true);
         if (found.isEmpty())
@@ -180,6 +189,12 @@ int runCli(int argc, char **argv)
     if (!destination)
         return noCurrentFolder();
     settings.destination = *destination;
+    if (watching) {
+        if (const QString conflict =
+                watchDestinationConflict(watchedFolders, settings.destination, settings.keepTree);
+            !conflict.isEmpty())
+            return usageError(conflict);
+    }
     FilterOptions filters = options->filters;
     if (filters.overlayEnabled) {
         const auto overlay = absolute(filters.overlayImageFile);
@@ -314,19 +329,37 @@ int runCli(int argc, char **argv)
                   withCounts(stopped ? QStringLiteral("Stopped") : QStringLiteral("Finished"),
                              progress.counts()) +
                       u'\n');
-        if (stopped)
+        // A watch has no other end than a signal; only what it did not finish
+        // counts against it.
+        if (stopped && !watching)
             allOk = false;
         // A stopped run names the files it never started, so the report
         // covers every argument.
         for (auto entry = jobs.index.nextAfter(0); stopped && !options->dryRun && entry;
              entry = jobs.index.nextAfter(entry->id)) {
-            if (!reported.contains(entry->id))
+            if (!reported.contains(entry->id)) {
+                allOk = false;
                 print(stdout, QStringLiteral("Skipped\t") + escapeControls(entry->path) +
                                   QStringLiteral("\t\n"));
+            }
+        }
+        if (watching && !stopped) {
+            // Done with what has arrived; the next file starts a run of its own.
+            jobs.index.clear();
+            jobs.sourceFolders.clear();
+            reported.clear();
+            return;
         }
         app.exit(allOk ? 0 : 1);
     });
-    Platform::onInterrupt([&run] { run.stop(); });
+    WatchedFolders watcher;
+    Platform::onInterrupt([&] {
+        watcher.stop();
+        if (run.isRunning() || !watching)
+            run.stop();
+        else
+            app.exit(allOk ? 0 : 1);
+    });
 
     QObject::connect(&run, &BatchRun::notice, &app, [](const QString &text) {
         print(stderr, QStringLiteral("ambrell-cli: ") + escapeControls(text) + u'\n');
@@ -334,6 +367,50 @@ int runCli(int argc, char **argv)
     QObject::connect(&run, &BatchRun::cannotStart, &app, [](const QString &message) {
         print(stderr, QStringLiteral("ambrell-cli: ") + escapeControls(message) + u'\n');
     });
+    if (watching) {
+        QObject::connect(&watcher, &WatchedFolders::notice, &app, [](const QString &text) {
+            print(stderr, QStringLiteral("ambrell-cli: ") + text + u'\n');
+        });
+        QObject::connect(&watcher, &WatchedFolders::fileReady, &app,
+                         [&](const QString &path, const QString &sourceFolder) {
+                             if (const quint64 id = jobs.index.add(path))
+                                 jobs.sourceFolders.insert(id, sourceFolder);
+                             if (!run.isRunning() && !run.start()) {
+                                 watcher.stop();
+                                 app.exit(1);
+                             }
+                         });
+        // Made now, so that a watch that cannot write says so at once, not
+        // when its first file arrives.
+        if (!options->dryRun) {
+            if (const QString error = Platform::makeFolders(settings.destination);
+                !error.isEmpty()) {
+                print(stderr, QStringLiteral("ambrell-cli: cannot create the destination %1: %2\n")
+                                  .arg(escapeControls(settings.destination), error));
+                return 1;
+            }
+        }
+        // Outputs written inside a watched folder must not come back as inputs.
+        watcher.setExcludedFolder(settings.destination);
+        QString error;
+        if (!watcher.start(watchedFolders, &error) || watcher.watchedCount() == 0) {
+            print(stderr, QStringLiteral("ambrell-cli: cannot watch the folders: ") +
+                              (error.isEmpty() ? QStringLiteral("none could be watched") : error) +
+                              u'\n');
+            return 1;
+        }
+        QStringList shown;
+        for (const QString &folder : std::as_const(watchedFolders))
+            shown << escapeControls(folder);
+        const qsizetype count = watcher.watchedCount();
+        print(stderr, QStringLiteral("ambrell-cli: watching %1 (%2) for video files, "
+                                     "converting to %3, until SIGINT or SIGTERM\n")
+                          .arg(shown.join(QStringLiteral(", ")),
+                               count == 1 ? QStringLiteral("1 folder")
+                                          : QStringLiteral("%1 folders").arg(count),
+                               escapeControls(settings.destination)));
+        return app.exec();
+    }
     if (!run.start())
         return 1;
     return app.exec();

@@ -5,6 +5,7 @@
 #include "convert/outputcheck.h"
 #include "convert/previewrequest.h"
 #include "convert/profile.h"
+#include "convert/watchedfolders.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -151,6 +152,7 @@ QString filterUsage()
 QString cliUsageShort()
 {
     return QStringLiteral("usage: ambrell-cli [OPTION]... FILE|FOLDER...\n"
+                          "       ambrell-cli --watch [OPTION]... FOLDER...\n"
                           "Try 'ambrell-cli --help' for more information.\n");
 }
 
@@ -159,6 +161,7 @@ QString cliUsage()
     const RunSettings run;
     return QStringLiteral(
                "usage: ambrell-cli [OPTION]... FILE|FOLDER...\n"
+               "       ambrell-cli --watch [OPTION]... FOLDER...\n"
                "Converts each FILE, and the video files under each FOLDER, with ffmpeg in the\n"
                "order given, and prints a line per file:\n"
                "the status (OK, Error, Stopped, Skipped or Exists), a tab, the input, a tab,\n"
@@ -190,6 +193,12 @@ QString cliUsage()
                "                          Exists; replace puts the new output over the old\n"
                "                          one once it is complete, never over the input\n"
                "                          (default %7)\n"
+               "  --watch                 keep running: convert the video files under each\n"
+               "                          FOLDER, then each new one there or in a new\n"
+               "                          subfolder once it is complete (closed, and unchanged\n"
+               "                          for %8 s), each once, until SIGINT or SIGTERM; an\n"
+               "                          output that exists is skipped unless --existing\n"
+               "                          says otherwise\n"
                "  --dry-run               print each encoder command instead of running it\n"
                "  --show-errors           print the encoder's output for each file that fails\n"
                "  --preview T             instead of converting, write the picture at time T of\n"
@@ -209,12 +218,15 @@ QString cliUsage()
                "interrupted batch or to convert only what is new in a growing folder.\n"
                "\n"
                "Exit status: 0 when every file is OK or Exists; 1 when one is not or the run\n"
-               "was interrupted (Ctrl-C); 2 on a usage error.\n")
+               "was interrupted (Ctrl-C); 2 on a usage error. With --watch a signal is the\n"
+               "usual end: 0 when every file converted was OK or Exists, 1 when one was not or\n"
+               "an encoder had to be stopped.\n")
         .arg(usageColumn(Profile::names().join(QStringLiteral(", "))), run.profile.name(),
              run.openH264 ? QStringLiteral("openh264") : QStringLiteral("mpeg4"))
         .arg(filterUsage())
         .arg(run.jobs)
-        .arg(outputCheckCliName(run.check), existingOutputCliName(run.existing));
+        .arg(outputCheckCliName(run.check), existingOutputCliName(run.existing))
+        .arg(kSteadyTime.count());
 }
 
 namespace {
@@ -235,7 +247,8 @@ QList<QCommandLineOption> parserOptions()
         QCommandLineOption(QStringLiteral("existing"), QString(), QStringLiteral("WHAT")),
         QCommandLineOption(QStringLiteral("dry-run")),
         QCommandLineOption(QStringLiteral("show-errors")),
-        QCommandLineOption(QStringLiteral("preview"), QString(), QStringLiteral("T"))};
+        QCommandLineOption(QStringLiteral("preview"), QString(), QStringLiteral("T")),
+        QCommandLineOption(QStringLiteral("watch"))};
     for (const FilterFlag *flag : filterFlags())
         list << QCommandLineOption(QLatin1String(flag->name).mid(2), QString(), valueName(flag));
     return list;
@@ -331,6 +344,10 @@ std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
             (name == QLatin1String("dry-run") ? options.dryRun : options.showErrors) = true;
             continue;
         }
+        if (name == QLatin1String("watch")) {
+            options.watch = true;
+            continue;
+        }
         const QString value = parser.values(name).at(seen[name]++);
         bool ok = true;
         if (name == QLatin1String("profile")) {
@@ -380,9 +397,14 @@ std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
     }
     options.files = parser.positionalArguments();
     if (options.files.isEmpty()) {
-        error = QStringLiteral("no files given");
+        error = options.watch ? QStringLiteral("no folders to watch given")
+                              : QStringLiteral("no files given");
         return std::nullopt;
     }
+    // A watch starts on folders converted before and runs on after a restart:
+    // what is there already is not converted again unless asked.
+    if (options.watch && !parser.optionNames().contains(QStringLiteral("existing")))
+        options.settings.existing = ExistingOutput::Skip;
     options.settings.showErrors = options.showErrors;
     return options;
 }

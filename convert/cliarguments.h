@@ -16,6 +16,8 @@ struct CliOptions
     // --preview T: the picture at T seconds of each file, as a PNG, instead
     // of converting.
     std::optional<double> previewAt;
+    // The files are folders, watched for new video files until a signal ends it.
+    bool watch = false;
     // -h/--help or --version: print and exit, nothing else is looked at.
     bool help = false;
     bool version = false;

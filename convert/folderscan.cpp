@@ -55,6 +55,8 @@ bool scanFolder(const QString &folder, const FolderScanSink &sink, const std::at
             continue;
         walked.insert(real);
         const QString currentText = decodeFileName(current);
+        if (sink.skipFolder && sink.skipFolder(currentText))
+            continue;
         if (sink.enteringFolder)
             sink.enteringFolder(currentText);
 

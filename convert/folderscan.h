@@ -12,6 +12,8 @@ struct FolderScanSink
 {
     std::function<void(const QString &folder)> enteringFolder;
     std::function<void(const QString &file)> foundFile;
+    // When set, a folder it returns true for is neither entered nor walked.
+    std::function<bool(const QString &folder)> skipFolder = {};
 };
 
 // Walks `folder` for video files (videoExtensions()): each folder's own files
