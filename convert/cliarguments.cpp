@@ -1,5 +1,6 @@
 #include "convert/cliarguments.h"
 
+#include "convert/colorvalue.h"
 #include "convert/filterfields.h"
 #include "convert/outputcheck.h"
 #include "convert/profile.h"
@@ -25,9 +26,19 @@ bool toInt(const QString &text, int min, int max, int &out)
 
 // Sets the fields of a filter option from its value, and switches the
 // filter on where the option is the filter's own.
-bool applyFilterFlag(const FilterFlag *flag, const QString &value, FilterOptions &f)
+bool applyFilterFlag(const FilterFlag *flag, QString value, FilterOptions &f)
 {
     const QList<const FilterField *> fields = flagFields(flag);
+    const FilterField &onOff = groupSwitch(fields.constFirst()->group);
+    if (flag->special) {
+        const FilterFlag::Reading reading = flag->special(value, f);
+        if (reading == FilterFlag::Bad)
+            return false;
+        if (reading == FilterFlag::Done) {
+            f.*onOff.on = true;
+            return true;
+        }
+    }
     qsizetype required = 0;
     for (const FilterField *field : fields)
         required += field->optionalOnCommandLine ? 0 : 1;
@@ -70,6 +81,12 @@ bool applyFilterFlag(const FilterFlag *flag, const QString &value, FilterOptions
                 return false;
             f.*field->text = part;
             break;
+        case FieldKind::Color:
+            // Refused here rather than by the encoder on every file.
+            if (!parseColorValue(part).valid)
+                return false;
+            f.*field->text = part;
+            break;
         case FieldKind::Rotation: {
             const QString name = part.toLower();
             const auto &choices = rotationChoices();
@@ -82,10 +99,12 @@ bool applyFilterFlag(const FilterFlag *flag, const QString &value, FilterOptions
             break;
         }
         case FieldKind::Switch:
+        case FieldKind::Check:
+        case FieldKind::Seconds:
+        case FieldKind::Unit:
             break;
         }
     }
-    const FilterField &onOff = groupSwitch(first->group);
     if (onOff.flag == flag)
         f.*onOff.on = true;
     return true;
