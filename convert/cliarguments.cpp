@@ -205,6 +205,11 @@ QString cliUsage()
                "Filters (each off unless given):\n"
                "%4"
                "\n"
+               "COLOR is a name (white, DarkOrange), #RRGGBB, 0xRRGGBB, either with AA for\n"
+               "its opacity, or random; @ and an opacity from 0.0 to 1.0 (or 0x00 to 0xff)\n"
+               "may follow, as in red@0.5. Examples: --resize 640:360:fit,\n"
+               "--fade-in 0s:1.5s, --fade-out 2s:black (the last 2 s of each file, to black).\n"
+               "\n"
                "Exit status: 0 when every file is OK; 1 when one is not or the run was\n"
                "interrupted (Ctrl-C); 2 on a usage error.\n")
         .arg(usageColumn(Profile::names().join(QStringLiteral(", "))), run.profile.name(),

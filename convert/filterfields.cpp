@@ -110,7 +110,7 @@ const FilterFlag kFontSize = {"--font-size", "N", "the text's size (default %1)"
 const FilterFlag kTextColor = {"--text-color", "COLOR", "the text's colour (default %1)"};
 const FilterFlag kFadeIn = {"--fade-in", "F:L[:COLOR]",
                             "fade in from frame F over L frames; or in seconds, written with "
-                            "an s: Es from the start to E s, Ss:Es from S s to E s (default "
+                            "an s: Es over the first E s, Ss:Es from S s to E s (default "
                             "colour %3)",
                             &readFadeIn};
 const FilterFlag kFadeOut = {"--fade-out", "F:L[:COLOR]",
