@@ -1,11 +1,9 @@
 #include "convert/filterfields.h"
 
 #include "convert/colorvalue.h"
+#include "convert/filterforms.h"
 
 #include <QCoreApplication>
-#include <QLocale>
-
-#include <cmath>
 
 namespace {
 
@@ -16,84 +14,6 @@ constexpr int kMaxFontSize = 99999999;
 using F = FilterOptions;
 using G = FilterGroup;
 using R = FilterFlag::Reading;
-
-// The longest fade in seconds: 99:59:59.
-constexpr double kMaxSeconds = 359999;
-
-// "W:H:fit" keeps the shape and pads, "W:H:fit-nopad" keeps it alone.
-R readResizeFit(QString &value, F &o)
-{
-    QStringList parts = value.split(u':');
-    o.resizeKeepAspect = o.resizeNoPad = false;
-    if (parts.size() != 3)
-        return R::Rest;
-    const QString fit = parts.takeLast().toLower();
-    if (fit != QLatin1String("fit") && fit != QLatin1String("fit-nopad"))
-        return R::Bad;
-    o.resizeKeepAspect = true;
-    o.resizeNoPad = fit == QLatin1String("fit-nopad");
-    value = parts.join(u':');
-    return R::Rest;
-}
-
-// A time in seconds, written with an "s": "1.5s".
-bool readSeconds(const QString &part, double &seconds)
-{
-    if (!part.endsWith(u's'))
-        return false;
-    bool ok = false;
-    const double value = QLocale::c().toDouble(part.chopped(1), &ok);
-    if (!ok || !std::isfinite(value) || value < 0 || value > kMaxSeconds)
-        return false;
-    seconds = value;
-    return true;
-}
-
-// A fade in seconds: one or two times, then the colour if given. Anything
-// else is the frames form, F:L[:COLOR], read by the fields.
-R readFadeSeconds(QString &value, F &o, bool fadeIn)
-{
-    FadeUnit &unit = fadeIn ? o.fadeInUnit : o.fadeOutUnit;
-    const QStringList parts = value.split(u':');
-    QList<double> times;
-    for (const QString &part : parts) {
-        double seconds = 0;
-        if (times.size() == 2 || !readSeconds(part, seconds))
-            break;
-        times << seconds;
-    }
-    unit = times.isEmpty() ? FadeUnit::Frames : FadeUnit::Seconds;
-    if (times.isEmpty())
-        return R::Rest;
-    const qsizetype colorAt = times.size();
-    if (parts.size() > colorAt + 1)
-        return R::Bad;
-    // One time: the fade-in's end, or how long before the end the fade-out starts.
-    if (times.size() == 1)
-        times = fadeIn ? QList<double>{0, times[0]} : QList<double>{times[0], 0};
-    // In their order in time: the fade-out's times count back from the end.
-    if (fadeIn ? times[0] >= times[1] : times[0] <= times[1])
-        return R::Bad;
-    (fadeIn ? o.fadeInStartSeconds : o.fadeOutStartSeconds) = times[0];
-    (fadeIn ? o.fadeInEndSeconds : o.fadeOutEndSeconds) = times[1];
-    if (parts.size() > colorAt) {
-        const QString color = parts.at(colorAt);
-        if (!parseColorValue(color).valid)
-            return R::Bad;
-        (fadeIn ? o.fadeInColor : o.fadeOutColor) = color;
-    }
-    return R::Done;
-}
-
-R readFadeIn(QString &value, F &o)
-{
-    return readFadeSeconds(value, o, true);
-}
-
-R readFadeOut(QString &value, F &o)
-{
-    return readFadeSeconds(value, o, false);
-}
 
 const FilterFlag kResize = {"--resize", "W:H[:fit|:fit-nopad]",
                             "scale to W by H; with fit, fit inside W by H keeping the shape "
@@ -196,7 +116,7 @@ FilterField seconds(const char *key, const char *label, G group, double value,
 {
     FilterField f{key, label, FieldKind::Seconds, group};
     f.minSeconds = 0;
-    f.maxSeconds = kMaxSeconds;
+    f.maxSeconds = kMaxFadeSeconds;
     f.defaultSeconds = value;
     f.flag = flag;
     f.settingsKey = settingsKey;
@@ -289,12 +209,11 @@ const QList<FilterField> &filterFields()
             color("fadeInColor", G::FadeIn, "yellow", &kFadeIn, "FadeInColor", &F::fadeInColor,
                   QT_TRANSLATE_NOOP("FilterFields", "The fade-in colour"), true),
             unit("fadeInUnit", G::FadeIn, &kFadeIn, "FadeInUnit", &F::fadeInUnit),
-            seconds("fadeInStartSeconds", QT_TRANSLATE_NOOP("FilterFields", "From (s):"),
-                    G::FadeIn, 0, &kFadeIn, "FadeInStartSeconds", &F::fadeInStartSeconds,
-                    &F::fadeInUnit,
+            seconds("fadeInStartSeconds", QT_TRANSLATE_NOOP("FilterFields", "From (s):"), G::FadeIn,
+                    0, &kFadeIn, "FadeInStartSeconds", &F::fadeInStartSeconds, &F::fadeInUnit,
                     QT_TRANSLATE_NOOP("FilterFields", "Seconds from the start of each file")),
-            seconds("fadeInEndSeconds", QT_TRANSLATE_NOOP("FilterFields", "To (s):"), G::FadeIn,
-                    1, &kFadeIn, "FadeInEndSeconds", &F::fadeInEndSeconds, &F::fadeInUnit,
+            seconds("fadeInEndSeconds", QT_TRANSLATE_NOOP("FilterFields", "To (s):"), G::FadeIn, 1,
+                    &kFadeIn, "FadeInEndSeconds", &F::fadeInEndSeconds, &F::fadeInUnit,
                     QT_TRANSLATE_NOOP("FilterFields", "Seconds from the start of each file")),
 
             onOff("fadeOutEnabled", QT_TRANSLATE_NOOP("FilterFields", "Fade-out"), G::FadeOut,
@@ -373,9 +292,9 @@ QList<const FilterField *> flagFields(const FilterFlag *flag)
 {
     QList<const FilterField *> fields;
     for (const FilterField &field : filterFields())
-        if (field.flag == flag && (field.kind == FieldKind::Number || field.kind == FieldKind::Text ||
-                                   field.kind == FieldKind::Color ||
-                                   field.kind == FieldKind::Rotation))
+        if (field.flag == flag &&
+            (field.kind == FieldKind::Number || field.kind == FieldKind::Text ||
+             field.kind == FieldKind::Color || field.kind == FieldKind::Rotation))
             fields << &field;
     return fields;
 }

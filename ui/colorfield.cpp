@@ -70,6 +70,7 @@ void ColorField::choose()
     const ColorValue value = parseColorValue(m_edit->text());
     QColorDialog dialog(m_edit->window());
     dialog.setObjectName(QStringLiteral("colorDialog"));
+    dialog.setWindowTitle(m_edit->accessibleName());
     dialog.setOption(QColorDialog::ShowAlphaChannel);
     if (value.valid && !value.random)
         dialog.setCurrentColor(QColor(value.red, value.green, value.blue, value.alpha));

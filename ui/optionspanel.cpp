@@ -367,8 +367,10 @@ void OptionsPanel::showUnit(FilterGroup group)
     for (const FilterField &field : filterFields()) {
         if (field.group != group || field.kind != FieldKind::Unit)
             continue;
-        const auto unit = FadeUnit(
-            static_cast<QComboBox *>(m_controls.value(QLatin1String(field.key)))->currentData().toInt());
+        const auto unit =
+            FadeUnit(static_cast<QComboBox *>(m_controls.value(QLatin1String(field.key)))
+                         ->currentData()
+                         .toInt());
         for (const UnitWidget &w : m_unitWidgets.value(group))
             w.widget->setVisible(w.shownIn == unit);
     }
@@ -458,7 +460,8 @@ FilterOptions OptionsPanel::filterOptions() const
             o.*field.seconds = static_cast<const QDoubleSpinBox *>(control)->value();
             break;
         case FieldKind::Unit:
-            o.*field.unit = FadeUnit(static_cast<const QComboBox *>(control)->currentData().toInt());
+            o.*field.unit =
+                FadeUnit(static_cast<const QComboBox *>(control)->currentData().toInt());
             break;
         case FieldKind::Rotation: {
             o.*field.rotation = RotateMode::NoRotation;

@@ -184,10 +184,9 @@ void addBuilderRows()
         o.resizeHeight = 360;
     }) << R"(-vf "scale=640:360:force_original_aspect_ratio=decrease:force_divisible_by=2")"
                                                           << "";
-    QTest::newRow("no padding alone keeps nothing") << with([](O o) {
-        o.resizeEnabled = o.resizeNoPad = true;
-    }) << R"(-vf "scale=1280:720")"
-                                                    << "";
+    QTest::newRow("no padding alone keeps nothing")
+        << with([](O o) { o.resizeEnabled = o.resizeNoPad = true; }) << R"(-vf "scale=1280:720")"
+        << "";
     QTest::newRow("kept shape, rotated after") << with([](O o) {
         o.resizeEnabled = o.resizeKeepAspect = o.rotateEnabled = true;
     }) << R"(-filter_complex "scale=1280:720:force_original_aspect_ratio=decrease:force_divisible_by=2,pad=1280:720:(ow-iw)/2:(oh-ih)/2:color=black,transpose=1")"

@@ -57,8 +57,7 @@ QByteArray frameAt(const QString &path, double seconds, const QString &filter)
 // The frame's mean brightness, 0 to 255.
 double brightness(const QString &path, double seconds)
 {
-    const QByteArray grey =
-        frameAt(path, seconds, QStringLiteral("scale=16:16,format=gray"));
+    const QByteArray grey = frameAt(path, seconds, QStringLiteral("scale=16:16,format=gray"));
     if (grey.isEmpty())
         return -1;
     double sum = 0;
@@ -108,8 +107,8 @@ private slots:
         QTest::newRow("last 2 s of 20 s") << 2.0 << 0.0 << 20.0 << "fade=out:st=18:d=2:color=red";
         QTest::newRow("5 s to 2 s before the end of 10.5 s")
             << 5.0 << 2.0 << 10.5 << "fade=out:st=5.5:d=3:color=red";
-        QTest::newRow("the wrong way round") << 2.0 << 5.0 << 10.5
-                                             << "fade=out:st=5.5:d=3:color=red";
+        QTest::newRow("the wrong way round")
+            << 2.0 << 5.0 << 10.5 << "fade=out:st=5.5:d=3:color=red";
         QTest::newRow("longer than the file") << 5.0 << 0.0 << 3.0 << "fade=out:st=0:d=3:color=red";
         QTest::newRow("over before the file starts")
             << 5.0 << 4.0 << 3.0 << "fade=out:st=0:d=0.001:color=red";
@@ -164,24 +163,26 @@ private slots:
         const QString fit = QStringLiteral(
             "scale=640:360:force_original_aspect_ratio=decrease:force_divisible_by=2");
         QTest::newRow("fit") << l("--resize 640:360:fit")
-                             << fit + QStringLiteral(",pad=640:360:(ow-iw)/2:(oh-ih)/2:color=black");
+                             << fit +
+                                    QStringLiteral(",pad=640:360:(ow-iw)/2:(oh-ih)/2:color=black");
         QTest::newRow("fit-nopad") << l("--resize 640:360:fit-nopad") << fit;
         QTest::newRow("FIT in capitals") << l("--resize 640:360:FIT-NOPAD") << fit;
-        QTest::newRow("plain resize after a fit") << l("--resize 640:360:fit --resize 640:360")
-                                                  << "scale=640:360";
+        QTest::newRow("plain resize after a fit")
+            << l("--resize 640:360:fit --resize 640:360") << "scale=640:360";
         QTest::newRow("fit, unknown word") << l("--resize 640:360:stretch") << "";
         QTest::newRow("fit without a size") << l("--resize fit") << "";
-        QTest::newRow("fade-in to 1.5 s") << l("--fade-in 1.5s") << "fade=in:st=0:d=1.5:color=yellow";
-        QTest::newRow("fade-in 0s:1.5s") << l("--fade-in 0s:1.5s")
-                                         << "fade=in:st=0:d=1.5:color=yellow";
+        QTest::newRow("fade-in to 1.5 s")
+            << l("--fade-in 1.5s") << "fade=in:st=0:d=1.5:color=yellow";
+        QTest::newRow("fade-in 0s:1.5s")
+            << l("--fade-in 0s:1.5s") << "fade=in:st=0:d=1.5:color=yellow";
         QTest::newRow("fade-in 2s:3s:white")
             << l("--fade-in 2s:3s:white") << "fade=in:st=2:d=1:color=white";
         QTest::newRow("fade-in backwards") << l("--fade-in 3s:2s") << "";
         QTest::newRow("fade-in mixed units") << l("--fade-in 1s:100") << "";
         QTest::newRow("fade-in three times") << l("--fade-in 1s:2s:3s") << "";
         QTest::newRow("fade-in negative") << l("--fade-in -1s:2s") << "";
-        QTest::newRow("fade-in frames still") << l("--fade-in 1:25:black")
-                                              << "fade=in:1:25:color=black";
+        QTest::newRow("fade-in frames still")
+            << l("--fade-in 1:25:black") << "fade=in:1:25:color=black";
         QTest::newRow("fade-out 2s:black")
             << l("--fade-out 2s:black") << "fade=out:st=8:d=2:color=black";
         QTest::newRow("fade-out 5s:2s:red")
@@ -194,8 +195,9 @@ private slots:
         QTest::newRow("fade-out frames after seconds")
             << l("--fade-out 2s --fade-out 5:9") << "fade=out:5:9:color=red";
         QTest::newRow("frames, bad colour") << l("--fade-in 1:25:blak") << "";
-        QTest::newRow("text colour") << l("--text Hi --text-color #FF000080")
-                                     << "drawtext=text='Hi':x=0:y=0:fontsize=24:fontcolor=#FF000080";
+        QTest::newRow("text colour")
+            << l("--text Hi --text-color #FF000080")
+            << "drawtext=text='Hi':x=0:y=0:fontsize=24:fontcolor=#FF000080";
         QTest::newRow("text colour misspelt") << l("--text Hi --text-color whte") << "";
         QTest::newRow("text colour misspelt, text off") << l("--text-color whte") << "";
     }
@@ -283,14 +285,15 @@ private slots:
         QTemporaryDir dest;
         Batch batch;
         QString log;
-        QVERIFY(convert(batch, {portrait},
-                        cliFilters({QStringLiteral("--resize"), resize}), dest.path(), log));
+        QVERIFY(convert(batch, {portrait}, cliFilters({QStringLiteral("--resize"), resize}),
+                        dest.path(), log));
         QVERIFY2(batch.statuses.value(1) == QLatin1String("OK"), qPrintable(log));
         QVERIFY2(!log.contains(QLatin1String("-noautorotate")), qPrintable(log));
         const QString output = dest.filePath(QStringLiteral("portrait.mp4"));
         QCOMPARE(Fixtures::videoSize(output), size);
         // Left of the picture: black padding; its middle: the test picture.
-        const QByteArray edge = frameAt(output, 0.5, QStringLiteral("format=rgb24,crop=2:2:10:180"));
+        const QByteArray edge =
+            frameAt(output, 0.5, QStringLiteral("format=rgb24,crop=2:2:10:180"));
         QCOMPARE(edge.size(), 12);
         const int edgeSum = quint8(edge[0]) + quint8(edge[1]) + quint8(edge[2]);
         if (padded)
@@ -380,12 +383,12 @@ private slots:
         // The encoder agrees, read where the chain puts a colour.
         if (Fixtures::ffmpeg().isEmpty())
             return;
-        const QByteArray made = runFfmpeg(
-            {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-             QStringLiteral("color=s=2x2:d=0.04:c=") + escapeOptionValue(text),
-             QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-f"),
-             QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"), QStringLiteral("rgba"),
-             QStringLiteral("-")});
+        const QByteArray made =
+            runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                       QStringLiteral("color=s=2x2:d=0.04:c=") + escapeOptionValue(text),
+                       QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-f"),
+                       QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
+                       QStringLiteral("rgba"), QStringLiteral("-")});
         QCOMPARE(!made.isEmpty(), valid);
     }
 
