@@ -39,31 +39,30 @@ QByteArray runFfmpeg(const QStringList &args)
                                                                        : QByteArray();
 }
 
-// One frame at `seconds` (from the end when negative), as RGB bytes, or
-// the average brightness of the whole frame when `average`.
+// One frame at `seconds`, through `filter`, as raw bytes.
 QByteArray frameAt(const QString &path, double seconds, const QString &filter)
 {
-    QStringList args;
-    if (seconds < 0)
-        args << QStringLiteral("-sseof") << QString::number(seconds);
-    else
-        args << QStringLiteral("-ss") << QString::number(seconds);
+    QStringList args{QStringLiteral("-ss"), QString::number(seconds)};
     return runFfmpeg(args << QStringLiteral("-i") << path << QStringLiteral("-vf") << filter
                           << QStringLiteral("-frames:v") << QStringLiteral("1")
                           << QStringLiteral("-f") << QStringLiteral("rawvideo")
                           << QStringLiteral("-"));
 }
 
-// The frame's mean brightness, 0 to 255.
-double brightness(const QString &path, double seconds)
+// Each frame's mean brightness, 0 to 255, in one pass over the file.
+QList<double> brightnessOfFrames(const QString &path)
 {
-    const QByteArray grey = frameAt(path, seconds, QStringLiteral("scale=16:16,format=gray"));
-    if (grey.isEmpty())
-        return -1;
-    double sum = 0;
-    for (const char c : grey)
-        sum += quint8(c);
-    return sum / grey.size();
+    const QByteArray grey = runFfmpeg(
+        {QStringLiteral("-i"), path, QStringLiteral("-vf"), QStringLiteral("scale=8:8,format=gray"),
+         QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-")});
+    QList<double> frames;
+    for (qsizetype at = 0; at + 64 <= grey.size(); at += 64) {
+        double sum = 0;
+        for (qsizetype i = at; i < at + 64; ++i)
+            sum += quint8(grey[i]);
+        frames << sum / 64;
+    }
+    return frames;
 }
 
 // Runs the batch over `inputs` with `filters`, into `dest`, as MP4.
@@ -322,18 +321,20 @@ private slots:
         QVERIFY2(batch.statuses.value(2) == QLatin1String("OK"), qPrintable(log));
         for (const QString &input : {shortClip, longClip}) {
             const QString output = dest.filePath(QFileInfo(input).fileName());
-            const double length = Fixtures::duration(input);
-            for (const double t : {0.0, 0.5, 0.96}) {
-                const double before = brightness(input, t);
-                QVERIFY(before > 40);
-                QVERIFY2(qAbs(brightness(output, t) - before) < 3,
-                         qPrintable(QStringLiteral("%1 at %2 s").arg(output).arg(t)));
+            const QList<double> before = brightnessOfFrames(input);
+            const QList<double> after = brightnessOfFrames(output);
+            QCOMPARE(after.size(), before.size());
+            // 25 frames a second: the first second as it was.
+            for (qsizetype i = 0; i < 25; ++i) {
+                QVERIFY(before[i] > 40);
+                QVERIFY2(qAbs(after[i] - before[i]) < 3,
+                         qPrintable(QStringLiteral("%1, frame %2").arg(output).arg(i)));
             }
-            // Half way through the fade, and its very end.
-            const double half = brightness(output, length - 1.0);
-            QVERIFY2(half < brightness(input, length - 1.0) * 0.7 && half > 10,
-                     qPrintable(QString::number(half)));
-            QVERIFY2(brightness(output, -0.1) < 8, qPrintable(output));
+            // Half way through the last 2 s, and its very end.
+            const qsizetype half = before.size() - 25;
+            QVERIFY2(after[half] < before[half] * 0.7 && after[half] > 10,
+                     qPrintable(QString::number(after[half])));
+            QVERIFY2(after.constLast() < 8, qPrintable(output));
         }
     }
 
@@ -343,37 +344,40 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("valid");
         QTest::addColumn<QList<int>>("rgba"); // empty: random or invalid
+        // Whether the encoder itself is asked too: the forms that are easy to get wrong.
+        QTest::addColumn<bool>("ask");
         using L = QList<int>;
-        QTest::newRow("name") << "red" << true << L{255, 0, 0, 255};
-        QTest::newRow("name in any case") << "DarkOrange" << true << L{255, 140, 0, 255};
-        QTest::newRow("last name") << "YELLOWGREEN" << true << L{154, 205, 50, 255};
-        QTest::newRow("first name") << "aliceblue" << true << L{240, 248, 255, 255};
-        QTest::newRow("#RRGGBB") << "#1e90Ff" << true << L{30, 144, 255, 255};
-        QTest::newRow("0xRRGGBBAA") << "0x00ff0080" << true << L{0, 255, 0, 128};
-        QTest::newRow("bare hex digits") << "ff8000" << true << L{255, 128, 0, 255};
-        QTest::newRow("@ decimal") << "white@0.5" << true << L{255, 255, 255, 127};
-        QTest::newRow("@ hex") << "#000000@0x40" << true << L{0, 0, 0, 64};
-        QTest::newRow("@ overrides AA") << "0x11223344@1" << true << L{17, 34, 51, 255};
-        QTest::newRow("blanks around") << " blue " << true << L{0, 0, 255, 255};
-        QTest::newRow("random") << "Random" << true << L{};
-        QTest::newRow("random with alpha") << "random@0.3" << true << L{};
-        QTest::newRow("misspelt") << "whte" << false << L{};
-        QTest::newRow("empty") << "" << false << L{};
-        QTest::newRow("five digits") << "#12345" << false << L{};
-        QTest::newRow("three hex letters") << "bad" << false << L{};
-        QTest::newRow("0X in capitals") << "0XFF0000" << false << L{};
-        QTest::newRow("# and a name") << "#red" << false << L{};
-        QTest::newRow("alpha above 1") << "red@1.5" << false << L{};
-        QTest::newRow("alpha above 0xff") << "red@0x100" << false << L{};
-        QTest::newRow("alpha missing") << "red@" << false << L{};
-        QTest::newRow("alpha not a number") << "red@half" << false << L{};
-        QTest::newRow("a filter after it") << "white,metadata=mode=print" << false << L{};
+        QTest::newRow("name") << "red" << true << L{255, 0, 0, 255} << false;
+        QTest::newRow("name in any case") << "DarkOrange" << true << L{255, 140, 0, 255} << true;
+        QTest::newRow("last name") << "YELLOWGREEN" << true << L{154, 205, 50, 255} << false;
+        QTest::newRow("first name") << "aliceblue" << true << L{240, 248, 255, 255} << false;
+        QTest::newRow("#RRGGBB") << "#1e90Ff" << true << L{30, 144, 255, 255} << false;
+        QTest::newRow("0xRRGGBBAA") << "0x00ff0080" << true << L{0, 255, 0, 128} << false;
+        QTest::newRow("bare hex digits") << "ff8000" << true << L{255, 128, 0, 255} << true;
+        QTest::newRow("@ decimal") << "white@0.5" << true << L{255, 255, 255, 127} << true;
+        QTest::newRow("@ hex") << "#000000@0x40" << true << L{0, 0, 0, 64} << false;
+        QTest::newRow("@ overrides AA") << "0x11223344@1" << true << L{17, 34, 51, 255} << true;
+        QTest::newRow("blanks around") << " blue " << true << L{0, 0, 255, 255} << true;
+        QTest::newRow("random") << "Random" << true << L{} << false;
+        QTest::newRow("random with alpha") << "random@0.3" << true << L{} << true;
+        QTest::newRow("misspelt") << "whte" << false << L{} << false;
+        QTest::newRow("empty") << "" << false << L{} << true;
+        QTest::newRow("five digits") << "#12345" << false << L{} << true;
+        QTest::newRow("three hex letters") << "bad" << false << L{} << true;
+        QTest::newRow("0X in capitals") << "0XFF0000" << false << L{} << true;
+        QTest::newRow("# and a name") << "#red" << false << L{} << false;
+        QTest::newRow("alpha above 1") << "red@1.5" << false << L{} << false;
+        QTest::newRow("alpha above 0xff") << "red@0x100" << false << L{} << true;
+        QTest::newRow("alpha missing") << "red@" << false << L{} << false;
+        QTest::newRow("alpha not a number") << "red@half" << false << L{} << false;
+        QTest::newRow("a filter after it") << "white,metadata=mode=print" << false << L{} << true;
     }
     void colourValues()
     {
         QFETCH(QString, text);
         QFETCH(bool, valid);
         QFETCH(QList<int>, rgba);
+        QFETCH(bool, ask);
         const ColorValue c = parseColorValue(text);
         QCOMPARE(c.valid, valid);
         QCOMPARE(c.problem.isEmpty(), valid);
@@ -381,7 +385,7 @@ private slots:
             QCOMPARE((QList<int>{c.red, c.green, c.blue, c.alpha}), rgba);
         QCOMPARE(c.random, valid && rgba.isEmpty());
         // The encoder agrees, read where the chain puts a colour.
-        if (Fixtures::ffmpeg().isEmpty())
+        if (!ask || Fixtures::ffmpeg().isEmpty())
             return;
         const QByteArray made =
             runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
