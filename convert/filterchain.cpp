@@ -58,17 +58,18 @@ QString quoteForGraph(const QString &value)
 // The picture fitted inside W×H with its shape kept. The encoder turns a
 // rotated input upright before the graph, so the shape fitted is the one
 // shown. Even sizes, so that 4:2:0 needs no further crop and the padding
-// centres exactly.
-QStringList resizeSteps(const FilterOptions &o)
+// centres exactly. One step of the chain, even padded: a single filter
+// stays a simple graph, which an input without video passes.
+QString resizeStep(const FilterOptions &o)
 {
     const QString size = num(o.resizeWidth) + u':' + num(o.resizeHeight);
     if (!o.resizeKeepAspect)
-        return {QStringLiteral("scale=") + size};
-    QStringList steps{QStringLiteral("scale=") + size +
-                      QStringLiteral(":force_original_aspect_ratio=decrease:force_divisible_by=2")};
+        return QStringLiteral("scale=") + size;
+    QString step = QStringLiteral("scale=") + size +
+                   QStringLiteral(":force_original_aspect_ratio=decrease:force_divisible_by=2");
     if (!o.resizeNoPad)
-        steps << QStringLiteral("pad=") + size + QStringLiteral(":(ow-iw)/2:(oh-ih)/2:color=black");
-    return steps;
+        step += QStringLiteral(",pad=") + size + QStringLiteral(":(ow-iw)/2:(oh-ih)/2:color=black");
+    return step;
 }
 
 // A fade over a span in seconds; a span of nothing is a cut, which the
@@ -135,7 +136,7 @@ FilterChain buildFilterChain(const FilterOptions &o, const FileExistsQuery &file
     bool overlay = false;
 
     if (o.resizeEnabled)
-        entries << resizeSteps(o);
+        entries << resizeStep(o);
     if (o.cropEnabled)
         entries << QStringLiteral("crop=") + num(o.cropWidth) + u':' + num(o.cropHeight) + u':' +
                        num(o.cropLeft) + u':' + num(o.cropTop);

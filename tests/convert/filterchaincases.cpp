@@ -176,7 +176,7 @@ void addBuilderRows()
                                       << "";
     QTest::newRow("Resize keeping the shape, padded") << with([](O o) {
         o.resizeEnabled = o.resizeKeepAspect = true;
-    }) << R"(-filter_complex "scale=1280:720:force_original_aspect_ratio=decrease:force_divisible_by=2,pad=1280:720:(ow-iw)/2:(oh-ih)/2:color=black")"
+    }) << R"(-vf "scale=1280:720:force_original_aspect_ratio=decrease:force_divisible_by=2,pad=1280:720:(ow-iw)/2:(oh-ih)/2:color=black")"
                                                       << "";
     QTest::newRow("Resize keeping the shape, no padding") << with([](O o) {
         o.resizeEnabled = o.resizeKeepAspect = o.resizeNoPad = true;
