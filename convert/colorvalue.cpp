@@ -159,11 +159,6 @@ constexpr NamedColor kNamedColors[] = {
     {"yellowgreen", 0x9ACD32},
 };
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ColorValue", text);
-}
-
 bool allHex(QStringView text)
 {
     return std::all_of(text.begin(), text.end(),
@@ -211,19 +206,23 @@ ColorValue parseColorValue(const QString &typed)
     const qsizetype at = text.indexOf(u'@');
     const QString colour = at < 0 ? text : text.left(at);
     if (at >= 0 && !parseAlpha(text.mid(at + 1), c.alpha)) {
-        c.problem = tr("The alpha after \"@\" must be a number from 0.0 to 1.0 or 0x00 to 0xff.");
+        c.problem = QCoreApplication::translate(
+            "ColorValue",
+            "The alpha after \"@\" must be a number from 0.0 to 1.0 or 0x00 to 0xff.");
         return c;
     }
     const bool prefixed = colour.startsWith(u'#') || colour.startsWith(QLatin1String("0x"));
     const QString digits = colour.mid(colour.startsWith(u'#') ? 1 : prefixed ? 2 : 0);
     if (colour.isEmpty()) {
-        c.problem = tr("No colour is given.");
+        c.problem = QCoreApplication::translate("ColorValue", "No colour is given.");
     } else if (!prefixed && colour.compare(QLatin1String("random"), Qt::CaseInsensitive) == 0) {
         c.random = true;
     } else if (prefixed || allHex(digits)) {
         // Like the encoder, a word of hex digits alone is read as a number too.
         if (!allHex(digits) || (digits.size() != 6 && digits.size() != 8)) {
-            c.problem = tr("A colour by number has six or eight hex digits: #RRGGBB or #RRGGBBAA.");
+            c.problem = QCoreApplication::translate(
+                "ColorValue",
+                "A colour by number has six or eight hex digits: #RRGGBB or #RRGGBBAA.");
             return c;
         }
         const uint value = digits.toUInt(nullptr, 16);
@@ -238,7 +237,8 @@ ColorValue parseColorValue(const QString &typed)
         c.green = int(named->rgb >> 8 & 0xff);
         c.blue = int(named->rgb & 0xff);
     } else {
-        c.problem = tr("No colour is named \"%1\".").arg(colour);
+        c.problem =
+            QCoreApplication::translate("ColorValue", "No colour is named \"%1\".").arg(colour);
     }
     c.valid = c.problem.isEmpty();
     return c;

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -335,6 +336,12 @@ void OptionsPanel::addSheet(const char *name, const char *caption, QList<FilterG
         }
         if (field.toolTip)
             control->setToolTip(QCoreApplication::translate("FilterFields", field.toolTip));
+        if (field.unitOf) {
+            // A spin box lays out its edit only when first shown, which one
+            // hidden from the start never is: sized now, its parts stay inside it.
+            QResizeEvent sized(control->size(), QSize());
+            QCoreApplication::sendEvent(control, &sized);
+        }
         if (field.unitOf)
             m_unitWidgets[field.group] << UnitWidget{control, field.shownIn}
                                        << UnitWidget{caption, field.shownIn};
