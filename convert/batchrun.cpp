@@ -5,6 +5,7 @@
 #include "convert/entryoutput.h"
 #include "convert/existingoutput.h"
 #include "convert/inputcheck.h"
+#include "convert/filterfields.h"
 #include "convert/inputprobe.h"
 #include "convert/fullcheck.h"
 #include "convert/openh264support.h"
@@ -94,8 +95,8 @@ BatchRun::~BatchRun()
 
 bool needsInputFacts(const RunSettings &settings, const FilterOptions &filters)
 {
-    Q_UNUSED(filters)
-    return settings.copyStreams || settings.quality != Quality::ProfileDefault;
+    return settings.copyStreams || settings.quality != Quality::ProfileDefault ||
+           (filters.fadeOutEnabled && filters.fadeOutUnit == FadeUnit::Seconds);
 }
 
 RunSettings BatchRun::settings() const
@@ -124,6 +125,14 @@ bool BatchRun::start()
 {
     if (m_running || m_source.jobs().size() == 0)
         return false;
+    // One message for the run, not an error for every file.
+    if (m_hooks.filterOptions) {
+        if (const QString problem = colorFieldProblem(m_hooks.filterOptions());
+            !problem.isEmpty()) {
+            emit cannotStart(problem);
+            return false;
+        }
+    }
     if (!m_dryRun) {
         if (const QString error = prepareDestination(destinationOf(settings()), m_removed);
             !error.isEmpty()) {
@@ -295,6 +304,8 @@ void BatchRun::launch(quint64 id)
         request.filters = m_hooks.filterSource();
     if (entry->error.isEmpty())
         entry->error = refusedInputError(entry->input, request.filters.extraInput);
+    if (entry->error.isEmpty())
+        entry->error = request.filters.error;
     const EncoderCommand command = buildEncoderCommand(m_encoder, request);
 
     entry->log.reset(command.text());

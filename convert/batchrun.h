@@ -138,7 +138,8 @@ public:
     QHash<quint64, QString> runningOutputs() const;
 
 signals:
-    // The run did not start: one message naming the folder and the reason.
+    // The run did not start: one message naming the folder, or the filter
+    // field, and the reason.
     void cannotStart(const QString &message);
     void runStarted();
     // A line for the run's log outside any entry, such as what was cleaned up.

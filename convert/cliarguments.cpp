@@ -1,5 +1,6 @@
 #include "convert/cliarguments.h"
 
+#include "convert/colorvalue.h"
 #include "convert/existingoutput.h"
 #include "convert/filterfields.h"
 #include "convert/outputcheck.h"
@@ -28,9 +29,19 @@ bool toInt(const QString &text, int min, int max, int &out)
 
 // Sets the fields of a filter option from its value, and switches the
 // filter on where the option is the filter's own.
-bool applyFilterFlag(const FilterFlag *flag, const QString &value, FilterOptions &f)
+bool applyFilterFlag(const FilterFlag *flag, QString value, FilterOptions &f)
 {
     const QList<const FilterField *> fields = flagFields(flag);
+    const FilterField &onOff = groupSwitch(fields.constFirst()->group);
+    if (flag->special) {
+        const FilterFlag::Reading reading = flag->special(value, f);
+        if (reading == FilterFlag::Bad)
+            return false;
+        if (reading == FilterFlag::Done) {
+            f.*onOff.on = true;
+            return true;
+        }
+    }
     qsizetype required = 0;
     for (const FilterField *field : fields)
         required += field->optionalOnCommandLine ? 0 : 1;
@@ -73,6 +84,12 @@ bool applyFilterFlag(const FilterFlag *flag, const QString &value, FilterOptions
                 return false;
             f.*field->text = part;
             break;
+        case FieldKind::Color:
+            // Refused here rather than by the encoder on every file.
+            if (!parseColorValue(part).valid)
+                return false;
+            f.*field->text = part;
+            break;
         case FieldKind::Rotation: {
             const QString name = part.toLower();
             const auto &choices = rotationChoices();
@@ -85,10 +102,12 @@ bool applyFilterFlag(const FilterFlag *flag, const QString &value, FilterOptions
             break;
         }
         case FieldKind::Switch:
+        case FieldKind::Check:
+        case FieldKind::Seconds:
+        case FieldKind::Unit:
             break;
         }
     }
-    const FilterField &onOff = groupSwitch(first->group);
     if (onOff.flag == flag)
         f.*onOff.on = true;
     return true;
@@ -213,6 +232,11 @@ QString cliUsage()
                "\n"
                "Filters (each off unless given):\n"
                "%4"
+               "\n"
+               "COLOR is a name (white, DarkOrange), #RRGGBB, 0xRRGGBB, either with AA for\n"
+               "its opacity, or random; @ and an opacity from 0.0 to 1.0 (or 0x00 to 0xff)\n"
+               "may follow, as in red@0.5. Examples: --resize 640:360:fit,\n"
+               "--fade-in 0s:1.5s, --fade-out 2s:black (the last 2 s of each file, to black).\n"
                "\n"
                "Run the same command again with --keep-tree --existing=skip to finish an\n"
                "interrupted batch or to convert only what is new in a growing folder.\n"

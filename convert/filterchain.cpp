@@ -2,7 +2,10 @@
 
 #include "core/textutil.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,7 +55,44 @@ QString quoteForGraph(const QString &value)
     return graph;
 }
 
+// The picture fitted inside W×H with its shape kept. The encoder turns a
+// rotated input upright before the graph, so the shape fitted is the one
+// shown. Even sizes, so that 4:2:0 needs no further crop and the padding
+// centres exactly. One step of the chain, even padded: a single filter
+// stays a simple graph, which an input without video passes.
+QString resizeStep(const FilterOptions &o)
+{
+    const QString size = num(o.resizeWidth) + u':' + num(o.resizeHeight);
+    if (!o.resizeKeepAspect)
+        return QStringLiteral("scale=") + size;
+    QString step = QStringLiteral("scale=") + size +
+                   QStringLiteral(":force_original_aspect_ratio=decrease:force_divisible_by=2");
+    if (!o.resizeNoPad)
+        step += QStringLiteral(",pad=") + size + QStringLiteral(":(ow-iw)/2:(oh-ih)/2:color=black");
+    return step;
+}
+
+// A fade over a span in seconds; a span of nothing is a cut, which the
+// filter would otherwise read as "count frames instead".
+QString secondsFade(const char *type, double start, double end, const QString &color)
+{
+    const double length = std::max(end - start, 0.001);
+    return QStringLiteral("fade=") + QLatin1String(type) + QStringLiteral(":st=") +
+           secondsText(start) + QStringLiteral(":d=") + secondsText(length) +
+           QStringLiteral(":color=") + escapeOptionValue(color);
+}
+
 } // namespace
+
+QString secondsText(double seconds)
+{
+    QString text = QString::number(seconds, 'f', 3);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
 
 QString escapeOptionValue(const QString &value)
 {
@@ -91,13 +131,12 @@ QString FilterChain::extraInputArg() const
 FilterChain buildFilterChain(const FilterOptions &o, const FileExistsQuery &fileExists,
                              const InputFacts &input)
 {
-    Q_UNUSED(input)
     FilterChain result;
     QStringList entries;
     bool overlay = false;
 
     if (o.resizeEnabled)
-        entries << QStringLiteral("scale=") + num(o.resizeWidth) + u':' + num(o.resizeHeight);
+        entries << resizeStep(o);
     if (o.cropEnabled)
         entries << QStringLiteral("crop=") + num(o.cropWidth) + u':' + num(o.cropHeight) + u':' +
                        num(o.cropLeft) + u':' + num(o.cropTop);
@@ -115,14 +154,31 @@ FilterChain buildFilterChain(const FilterOptions &o, const FileExistsQuery &file
                        QStringLiteral(":x=") + num(o.textLeft) + QStringLiteral(":y=") +
                        num(o.textTop) + QStringLiteral(":fontsize=") + num(o.textFontSize) +
                        QStringLiteral(":fontcolor=") + escapeOptionValue(o.textColor);
-    if (o.fadeInEnabled)
+    if (o.fadeInEnabled && o.fadeInUnit == FadeUnit::Seconds)
+        entries << secondsFade("in", std::min(o.fadeInStartSeconds, o.fadeInEndSeconds),
+                               std::max(o.fadeInStartSeconds, o.fadeInEndSeconds), o.fadeInColor);
+    else if (o.fadeInEnabled)
         entries << QStringLiteral("fade=in:") + num(o.fadeInFirstFrame) + u':' +
                        num(o.fadeInLastFrame) + QStringLiteral(":color=") +
                        escapeOptionValue(o.fadeInColor);
-    if (o.fadeOutEnabled)
+    if (o.fadeOutEnabled && o.fadeOutUnit == FadeUnit::Seconds) {
+        if (input.duration < 0) {
+            result.error = QCoreApplication::translate(
+                "FilterChain", "The fade-out counts back from the end of the file in seconds, "
+                               "but the length of this file is unknown.");
+        } else {
+            // Times before the end; a file shorter than the fade starts it at once.
+            const double from = std::max(o.fadeOutStartSeconds, o.fadeOutEndSeconds);
+            const double to = std::min(o.fadeOutStartSeconds, o.fadeOutEndSeconds);
+            const double start = std::max(input.duration - from, 0.0);
+            entries << secondsFade("out", start, std::max(input.duration - to, start),
+                                   o.fadeOutColor);
+        }
+    } else if (o.fadeOutEnabled) {
         entries << QStringLiteral("fade=out:") + num(o.fadeOutFirstFrame) + u':' +
                        num(o.fadeOutLastFrame) + QStringLiteral(":color=") +
                        escapeOptionValue(o.fadeOutColor);
+    }
     if (o.colorBalanceEnabled && !o.colorBalanceRed.isEmpty() && !o.colorBalanceGreen.isEmpty() &&
         !o.colorBalanceBlue.isEmpty())
         entries << QStringLiteral("colorbalance=rs=") + escapeOptionValue(o.colorBalanceRed) +

@@ -15,11 +15,19 @@ enum class RotateMode {
     NoRotation
 };
 
+// How a fade's times are counted: in frames from the start (as always), or
+// in seconds, the fade-out's counted back from each file's end.
+enum class FadeUnit { Frames, Seconds };
+
 struct FilterOptions
 {
     bool resizeEnabled = false;
     int resizeWidth = 0;
     int resizeHeight = 0;
+    // Fits inside the size with its shape kept (as shown, turned by its
+    // rotation), padded to the size with black unless noPad.
+    bool resizeKeepAspect = false;
+    bool resizeNoPad = false;
     bool cropEnabled = false;
     int cropWidth = 0;
     int cropHeight = 0;
@@ -44,10 +52,16 @@ struct FilterOptions
     int fadeInFirstFrame = 0;
     int fadeInLastFrame = 0;
     QString fadeInColor;
+    FadeUnit fadeInUnit = FadeUnit::Frames;
+    double fadeInStartSeconds = 0; // from the start
+    double fadeInEndSeconds = 0;
     bool fadeOutEnabled = false;
     int fadeOutFirstFrame = 0;
     int fadeOutLastFrame = 0;
     QString fadeOutColor;
+    FadeUnit fadeOutUnit = FadeUnit::Frames;
+    double fadeOutStartSeconds = 0; // before the end
+    double fadeOutEndSeconds = 0;   // before the end: the rest stays the colour
     bool colorBalanceEnabled = false;
     QString colorBalanceRed;
     QString colorBalanceGreen;
@@ -64,6 +78,9 @@ struct FilterChain
     QString filterSwitch; // empty, "-vf" or "-filter_complex"
     QString filterGraph;  // the joined chain
     QString extraInput;   // the overlay image path, or empty
+    // Why the chain cannot be built for this input (a fade-out counted from
+    // an end that is unknown); empty when it can.
+    QString error;
 
     // Empty, or `-vf "…"` / `-filter_complex "…"`.
     QString filterArg() const;
@@ -80,6 +97,9 @@ FilterChain buildFilterChain(const FilterOptions &options, const FileExistsQuery
 // A colour or number as one option value in a filter graph: unchanged when
 // plain, otherwise quoted so that it can never end the option or the filter.
 QString escapeOptionValue(const QString &value);
+
+// Seconds as a filter option takes them: up to milliseconds, no trailing zeros.
+QString secondsText(double seconds);
 
 // Escapes a text for drawtext's text option inside a filter graph so that it
 // is drawn literally, whatever characters it holds.

@@ -1,5 +1,10 @@
 #include "convert/filterfields.h"
 
+#include "convert/colorvalue.h"
+#include "convert/filterforms.h"
+
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int kMax = 999999999;
@@ -8,8 +13,13 @@ constexpr int kMaxFontSize = 99999999;
 
 using F = FilterOptions;
 using G = FilterGroup;
+using R = FilterFlag::Reading;
 
-const FilterFlag kResize = {"--resize", "W:H", "scale to W by H"};
+const FilterFlag kResize = {"--resize", "W:H[:fit|:fit-nopad]",
+                            "scale to W by H; with fit, fit inside W by H keeping the shape "
+                            "(as the input is shown) and pad to W by H with black, centred; "
+                            "with fit-nopad, fit inside W by H at an even size of its own",
+                            &readResizeFit};
 const FilterFlag kCrop = {"--crop", "W:H:L:T", "keep W by H from left L, top T"};
 const FilterFlag kPad = {"--pad", "W:H:AW:AH", "pad to W by H, picture at AW, AH"};
 const FilterFlag kOverlay = {"--overlay", "IMAGE[:L:T]",
@@ -19,9 +29,15 @@ const FilterFlag kTextPos = {"--text-pos", "L:T", "where the text goes (default 
 const FilterFlag kFontSize = {"--font-size", "N", "the text's size (default %1)"};
 const FilterFlag kTextColor = {"--text-color", "COLOR", "the text's colour (default %1)"};
 const FilterFlag kFadeIn = {"--fade-in", "F:L[:COLOR]",
-                            "fade in over frames F to L (default colour %3)"};
+                            "fade in from frame F over L frames; or in seconds, written with "
+                            "an s: Es over the first E s, Ss:Es from S s to E s (default "
+                            "colour %3)",
+                            &readFadeIn};
 const FilterFlag kFadeOut = {"--fade-out", "F:L[:COLOR]",
-                             "fade out over frames F to L (default colour %3)"};
+                             "fade out from frame F over L frames; or in seconds, counted back "
+                             "from each file's end: As over the last A s, As:Bs from A s to B s "
+                             "before the end, the last B s staying COLOR (default colour %3)",
+                             &readFadeOut};
 const FilterFlag kColorBalance = {"--color-balance", "R:G:B", "balance red, green and blue"};
 const FilterFlag kRotate = {"--rotate", "",
                             "turn a quarter clockwise or counter-clockwise, a half, or flip "
@@ -62,6 +78,63 @@ FilterField text(const char *key, const char *label, G group, const char *value,
     return f;
 }
 
+FilterField color(const char *key, G group, const char *value, const FilterFlag *flag,
+                  const char *settingsKey, QString F::*member, const char *messageName,
+                  bool optional = false)
+{
+    FilterField f = text(key, QT_TRANSLATE_NOOP("FilterFields", "Color:"), group, value, flag,
+                         settingsKey, member, optional);
+    f.kind = FieldKind::Color;
+    f.messageName = messageName;
+    return f;
+}
+
+FilterField check(const char *key, const char *label, G group, const FilterFlag *flag,
+                  const char *settingsKey, bool F::*member, bool F::*needs = nullptr)
+{
+    FilterField f{key, label, FieldKind::Check, group};
+    f.flag = flag;
+    f.settingsKey = settingsKey;
+    f.check = member;
+    f.needs = needs;
+    return f;
+}
+
+FilterField unit(const char *key, G group, const FilterFlag *flag, const char *settingsKey,
+                 FadeUnit F::*member)
+{
+    FilterField f{key, QT_TRANSLATE_NOOP("FilterFields", "Unit"), FieldKind::Unit, group};
+    f.flag = flag;
+    f.settingsKey = settingsKey;
+    f.unit = member;
+    return f;
+}
+
+FilterField seconds(const char *key, const char *label, G group, double value,
+                    const FilterFlag *flag, const char *settingsKey, double F::*member,
+                    FadeUnit F::*unitOf, const char *toolTip)
+{
+    FilterField f{key, label, FieldKind::Seconds, group};
+    f.minSeconds = 0;
+    f.maxSeconds = kMaxFadeSeconds;
+    f.defaultSeconds = value;
+    f.flag = flag;
+    f.settingsKey = settingsKey;
+    f.seconds = member;
+    f.unitOf = unitOf;
+    f.shownIn = FadeUnit::Seconds;
+    f.toolTip = toolTip;
+    return f;
+}
+
+// The frame fields of a fade: shown while it counts frames.
+FilterField inFrames(FilterField f, FadeUnit F::*unitOf)
+{
+    f.unitOf = unitOf;
+    f.shownIn = FadeUnit::Frames;
+    return f;
+}
+
 } // namespace
 
 const QList<FilterField> &filterFields()
@@ -74,6 +147,10 @@ const QList<FilterField> &filterFields()
                    1280, &kResize, "ResizeWidth", &F::resizeWidth),
             number("resizeHeight", QT_TRANSLATE_NOOP("FilterFields", "Height:"), G::Resize, 1, kMax,
                    720, &kResize, "ResizeHeight", &F::resizeHeight),
+            check("resizeKeepAspect", QT_TRANSLATE_NOOP("FilterFields", "Keep aspect ratio"),
+                  G::Resize, &kResize, "ResizeKeepAspect", &F::resizeKeepAspect),
+            check("resizeNoPad", QT_TRANSLATE_NOOP("FilterFields", "Fit without padding"),
+                  G::Resize, &kResize, "ResizeNoPad", &F::resizeNoPad, &F::resizeKeepAspect),
 
             onOff("cropEnabled", QT_TRANSLATE_NOOP("FilterFields", "Enable"), G::Crop, &kCrop,
                   "CropEnabled", &F::cropEnabled),
@@ -116,26 +193,53 @@ const QList<FilterField> &filterFields()
                    &kTextPos, "TextTop", &F::textTop),
             number("textFontSize", QT_TRANSLATE_NOOP("FilterFields", "Font Size:"), G::Text, 1,
                    kMaxFontSize, 24, &kFontSize, "TextFontSize", &F::textFontSize),
-            text("textColor", QT_TRANSLATE_NOOP("FilterFields", "Color:"), G::Text, "white",
-                 &kTextColor, "TextColor", &F::textColor),
+            color("textColor", G::Text, "white", &kTextColor, "TextColor", &F::textColor,
+                  QT_TRANSLATE_NOOP("FilterFields", "The text colour")),
 
             onOff("fadeInEnabled", QT_TRANSLATE_NOOP("FilterFields", "Fade-in"), G::FadeIn,
                   &kFadeIn, "FadeInEnabled", &F::fadeInEnabled),
-            number("fadeInFirstFrame", QT_TRANSLATE_NOOP("FilterFields", "First Frame:"), G::FadeIn,
-                   1, kMax, 1, &kFadeIn, "FadeInFirstFrame", &F::fadeInFirstFrame),
-            number("fadeInLastFrame", QT_TRANSLATE_NOOP("FilterFields", "Last Frame:"), G::FadeIn,
-                   1, kMax, 100, &kFadeIn, "FadeInLastFrame", &F::fadeInLastFrame),
-            text("fadeInColor", QT_TRANSLATE_NOOP("FilterFields", "Color:"), G::FadeIn, "yellow",
-                 &kFadeIn, "FadeInColor", &F::fadeInColor, true),
+            inFrames(number("fadeInFirstFrame", QT_TRANSLATE_NOOP("FilterFields", "First Frame:"),
+                            G::FadeIn, 1, kMax, 1, &kFadeIn, "FadeInFirstFrame",
+                            &F::fadeInFirstFrame),
+                     &F::fadeInUnit),
+            inFrames(number("fadeInLastFrame", QT_TRANSLATE_NOOP("FilterFields", "Last Frame:"),
+                            G::FadeIn, 1, kMax, 100, &kFadeIn, "FadeInLastFrame",
+                            &F::fadeInLastFrame),
+                     &F::fadeInUnit),
+            color("fadeInColor", G::FadeIn, "yellow", &kFadeIn, "FadeInColor", &F::fadeInColor,
+                  QT_TRANSLATE_NOOP("FilterFields", "The fade-in colour"), true),
+            unit("fadeInUnit", G::FadeIn, &kFadeIn, "FadeInUnit", &F::fadeInUnit),
+            seconds("fadeInStartSeconds", QT_TRANSLATE_NOOP("FilterFields", "From (s):"), G::FadeIn,
+                    0, &kFadeIn, "FadeInStartSeconds", &F::fadeInStartSeconds, &F::fadeInUnit,
+                    QT_TRANSLATE_NOOP("FilterFields", "Seconds from the start of each file")),
+            seconds("fadeInEndSeconds", QT_TRANSLATE_NOOP("FilterFields", "To (s):"), G::FadeIn, 1,
+                    &kFadeIn, "FadeInEndSeconds", &F::fadeInEndSeconds, &F::fadeInUnit,
+                    QT_TRANSLATE_NOOP("FilterFields", "Seconds from the start of each file")),
 
             onOff("fadeOutEnabled", QT_TRANSLATE_NOOP("FilterFields", "Fade-out"), G::FadeOut,
                   &kFadeOut, "FadeOutEnabled", &F::fadeOutEnabled),
-            number("fadeOutFirstFrame", QT_TRANSLATE_NOOP("FilterFields", "First Frame:"),
-                   G::FadeOut, 1, kMax, 1, &kFadeOut, "FadeOutFirstFrame", &F::fadeOutFirstFrame),
-            number("fadeOutLastFrame", QT_TRANSLATE_NOOP("FilterFields", "Last Frame:"), G::FadeOut,
-                   1, kMax, 100, &kFadeOut, "FadeOutLastFrame", &F::fadeOutLastFrame),
-            text("fadeOutColor", QT_TRANSLATE_NOOP("FilterFields", "Color:"), G::FadeOut, "red",
-                 &kFadeOut, "FadeOutColor", &F::fadeOutColor, true),
+            inFrames(number("fadeOutFirstFrame", QT_TRANSLATE_NOOP("FilterFields", "First Frame:"),
+                            G::FadeOut, 1, kMax, 1, &kFadeOut, "FadeOutFirstFrame",
+                            &F::fadeOutFirstFrame),
+                     &F::fadeOutUnit),
+            inFrames(number("fadeOutLastFrame", QT_TRANSLATE_NOOP("FilterFields", "Last Frame:"),
+                            G::FadeOut, 1, kMax, 100, &kFadeOut, "FadeOutLastFrame",
+                            &F::fadeOutLastFrame),
+                     &F::fadeOutUnit),
+            color("fadeOutColor", G::FadeOut, "red", &kFadeOut, "FadeOutColor", &F::fadeOutColor,
+                  QT_TRANSLATE_NOOP("FilterFields", "The fade-out colour"), true),
+            unit("fadeOutUnit", G::FadeOut, &kFadeOut, "FadeOutUnit", &F::fadeOutUnit),
+            seconds("fadeOutStartSeconds", QT_TRANSLATE_NOOP("FilterFields", "From end (s):"),
+                    G::FadeOut, 2, &kFadeOut, "FadeOutStartSeconds", &F::fadeOutStartSeconds,
+                    &F::fadeOutUnit,
+                    QT_TRANSLATE_NOOP("FilterFields",
+                                      "Seconds before the end of each file: the fade starts")),
+            seconds("fadeOutEndSeconds", QT_TRANSLATE_NOOP("FilterFields", "To end (s):"),
+                    G::FadeOut, 0, &kFadeOut, "FadeOutEndSeconds", &F::fadeOutEndSeconds,
+                    &F::fadeOutUnit,
+                    QT_TRANSLATE_NOOP("FilterFields", "Seconds before the end of each file: the "
+                                                      "fade is complete, and the rest stays the "
+                                                      "colour")),
 
             onOff("colorBalanceEnabled", QT_TRANSLATE_NOOP("FilterFields", "Enable"),
                   G::ColorBalance, &kColorBalance, "ColorBalanceEnabled", &F::colorBalanceEnabled),
@@ -188,7 +292,9 @@ QList<const FilterField *> flagFields(const FilterFlag *flag)
 {
     QList<const FilterField *> fields;
     for (const FilterField &field : filterFields())
-        if (field.flag == flag && field.kind != FieldKind::Switch)
+        if (field.flag == flag &&
+            (field.kind == FieldKind::Number || field.kind == FieldKind::Text ||
+             field.kind == FieldKind::Color || field.kind == FieldKind::Rotation))
             fields << &field;
     return fields;
 }
@@ -213,10 +319,20 @@ FilterOptions defaultFilterOptions()
             o.*field.number = field.defaultNumber;
             break;
         case FieldKind::Text:
+        case FieldKind::Color:
             o.*field.text = QString::fromUtf8(field.defaultText);
             break;
         case FieldKind::Rotation:
             o.*field.rotation = RotateMode(field.defaultNumber);
+            break;
+        case FieldKind::Check:
+            o.*field.check = false;
+            break;
+        case FieldKind::Seconds:
+            o.*field.seconds = field.defaultSeconds;
+            break;
+        case FieldKind::Unit:
+            o.*field.unit = FadeUnit::Frames;
             break;
         }
     }
@@ -229,11 +345,40 @@ QString defaultText(const FilterField &field)
     case FieldKind::Number:
         return QString::number(field.defaultNumber);
     case FieldKind::Text:
+    case FieldKind::Color:
         return QString::fromUtf8(field.defaultText);
     case FieldKind::Rotation:
         return QLatin1String(rotationChoices().at(field.defaultNumber).name);
+    case FieldKind::Seconds:
+        return secondsText(field.defaultSeconds) + u's';
+    case FieldKind::Unit:
+        return QLatin1String(fadeUnits().constFirst().second);
     case FieldKind::Switch:
+    case FieldKind::Check:
         break;
     }
     return QString();
+}
+
+QString colorFieldProblem(const FilterOptions &options)
+{
+    for (const FilterField &field : filterFields()) {
+        if (field.kind != FieldKind::Color || !(options.*groupSwitch(field.group).on))
+            continue;
+        const QString value = options.*field.text;
+        const ColorValue color = parseColorValue(value);
+        if (!color.valid)
+            return QCoreApplication::translate("FilterFields", "%1 \"%2\" cannot be used. %3")
+                .arg(QCoreApplication::translate("FilterFields", field.messageName), value,
+                     color.problem);
+    }
+    return QString();
+}
+
+const QList<std::pair<FadeUnit, const char *>> &fadeUnits()
+{
+    static const QList<std::pair<FadeUnit, const char *>> units = {
+        {FadeUnit::Frames, QT_TRANSLATE_NOOP("FilterFields", "Frames")},
+        {FadeUnit::Seconds, QT_TRANSLATE_NOOP("FilterFields", "Seconds")}};
+    return units;
 }

@@ -5,11 +5,16 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 // Every filter value the options panel shows, the command line sets and the
 // settings store keeps is one row of filterFields(): the panel, the options
 // memory and the command line are all made from it.
 
-enum class FieldKind { Switch, Number, Text, Rotation };
+// Switch: the group's own check box. Check: another check box of the group.
+// Color: a text the encoder reads as a colour. Seconds: a time. Unit: a fade's
+// FadeUnit.
+enum class FieldKind { Switch, Number, Text, Rotation, Color, Check, Seconds, Unit };
 
 // The filter a field belongs to: its switch turns the group's other fields on.
 enum class FilterGroup { Resize, Crop, Pad, Overlay, Text, FadeIn, FadeOut, ColorBalance, Rotate };
@@ -22,6 +27,11 @@ struct FilterFlag
     const char *valueName; // "W:H"; empty: made from the rotation choices
     // The help line; %1, %2 … stand for the defaults of the option's fields.
     const char *help;
+    // A form of the value beyond one part per field: sets what it reads and
+    // leaves in `value` the rest for the fields, in order (Rest), or reads it
+    // all (Done), or finds it wrong (Bad).
+    enum Reading { Bad, Rest, Done };
+    Reading (*special)(QString &value, FilterOptions &options) = nullptr;
 };
 
 struct FilterField
@@ -34,6 +44,9 @@ struct FilterField
     int max = 0;
     int defaultNumber = 0;             // Number, and the Rotation's RotateMode
     const char *defaultText = nullptr; // Text
+    // The option that sets the field. Check, Seconds and Unit fields are
+    // set by the option's own form (FilterFlag::special), not by a part of
+    // the value of their own.
     const FilterFlag *flag = nullptr;
     bool optionalOnCommandLine = false; // may be left off the end of the option's value
     const char *settingsKey = nullptr;
@@ -42,6 +55,21 @@ struct FilterField
     int FilterOptions::*number = nullptr;
     QString FilterOptions::*text = nullptr;
     RotateMode FilterOptions::*rotation = nullptr;
+    bool FilterOptions::*check = nullptr;
+    double FilterOptions::*seconds = nullptr; // Seconds, with its range and default:
+    double minSeconds = 0;
+    double maxSeconds = 0;
+    double defaultSeconds = 0;
+    FadeUnit FilterOptions::*unit = nullptr;
+    // Shown only while the group's unit is `shownIn`, when set.
+    FadeUnit FilterOptions::*unitOf = nullptr;
+    FadeUnit shownIn = FadeUnit::Frames;
+    // Used only while this check box of the group is on, when set.
+    bool FilterOptions::*needs = nullptr;
+    // How a message names the field, when it is checked before a run (Color).
+    const char *messageName = nullptr;
+    // What the panel's tooltip says of it, when anything.
+    const char *toolTip = nullptr;
 };
 
 struct RotationChoice
@@ -66,3 +94,10 @@ FilterOptions defaultFilterOptions();
 
 // A field's default as text: the number, the text or the rotation's name.
 QString defaultText(const FilterField &field);
+
+// The first colour of a filter that is on which the encoder would not read,
+// as one sentence naming the field and saying why; empty when there is none.
+QString colorFieldProblem(const FilterOptions &options);
+
+// The unit's name in the settings store and the panel: "Frames", "Seconds".
+const QList<std::pair<FadeUnit, const char *>> &fadeUnits();

@@ -3,6 +3,10 @@
 #include "convert/filterfields.h"
 #include "convert/profile.h"
 
+#include <QLocale>
+
+#include <cmath>
+
 namespace {
 
 QString key(const char *name)
@@ -24,6 +28,29 @@ void readBool(const QString &text, bool &out)
         out = true;
     else if (text == QLatin1String("0"))
         out = false;
+}
+
+void readSeconds(const QString &text, double min, double max, double &out)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (ok && std::isfinite(value) && value >= min && value <= max)
+        out = value;
+}
+
+void readUnit(const QString &text, FadeUnit &out)
+{
+    for (const auto &[unit, name] : fadeUnits())
+        if (text == QLatin1String(name))
+            out = unit;
+}
+
+QString unitText(FadeUnit unit)
+{
+    for (const auto &[each, name] : fadeUnits())
+        if (each == unit)
+            return QLatin1String(name);
+    return QString();
 }
 
 QString boolText(bool on)
@@ -72,8 +99,18 @@ RememberedOptions OptionsMemory::load(const ReadValue &read)
             readInt(text, field.min, field.max, f.*field.number);
             break;
         case FieldKind::Text:
+        case FieldKind::Color:
             if (!text.isNull())
                 f.*field.text = text;
+            break;
+        case FieldKind::Check:
+            readBool(text, f.*field.check);
+            break;
+        case FieldKind::Seconds:
+            readSeconds(text, field.minSeconds, field.maxSeconds, f.*field.seconds);
+            break;
+        case FieldKind::Unit:
+            readUnit(text, f.*field.unit);
             break;
         case FieldKind::Rotation: {
             int mode = int(f.*field.rotation);
@@ -115,7 +152,17 @@ void OptionsMemory::save(const RememberedOptions &o, const WriteValue &writeValu
             write(name, QString::number(f.*field.number));
             break;
         case FieldKind::Text:
+        case FieldKind::Color:
             write(name, f.*field.text);
+            break;
+        case FieldKind::Check:
+            write(name, boolText(f.*field.check));
+            break;
+        case FieldKind::Seconds:
+            write(name, secondsText(f.*field.seconds));
+            break;
+        case FieldKind::Unit:
+            write(name, unitText(f.*field.unit));
             break;
         case FieldKind::Rotation:
             // No rotation is not a choice the panel offers; nothing is stored for it.

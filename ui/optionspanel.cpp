@@ -1,16 +1,21 @@
 #include "ui/optionspanel.h"
 
+#include "ui/colorfield.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <algorithm>
 #include <utility>
@@ -55,7 +60,9 @@ const QList<Spot> &spots(const QString &sheet)
           heading("resizeSizeLabel", G::Resize, QT_TRANSLATE_NOOP("OptionsPanel", "Output Size:"),
                   13, 32),
           field("resizeWidth", G::Resize, 13, 56, 54, 51),
-          field("resizeHeight", G::Resize, 13, 83, 54, 79)}},
+          field("resizeHeight", G::Resize, 13, 83, 54, 79),
+          field("resizeKeepAspect", G::Resize, 0, 0, 189, 53),
+          field("resizeNoPad", G::Resize, 0, 0, 207, 79)}},
         {QStringLiteral("rotatePage"),
          {onOff("rotateEnabled", G::Rotate), field("rotateMode", G::Rotate, 0, 0, 13, 31)}},
         {QStringLiteral("cropPage"),
@@ -92,11 +99,17 @@ const QList<Spot> &spots(const QString &sheet)
           field("textFontSize", G::Text, 189, 83, 243, 79, 112),
           field("textColor", G::Text, 189, 111, 243, 107, 112)}},
         {QStringLiteral("fadePage"),
-         {onOff("fadeInEnabled", G::FadeIn), field("fadeInFirstFrame", G::FadeIn, 13, 40, 77, 36),
+         {onOff("fadeInEnabled", G::FadeIn), field("fadeInUnit", G::FadeIn, 0, 0, 104, 6, 90),
+          field("fadeInFirstFrame", G::FadeIn, 13, 40, 77, 36),
           field("fadeInLastFrame", G::FadeIn, 13, 68, 77, 64),
+          field("fadeInStartSeconds", G::FadeIn, 13, 40, 77, 36),
+          field("fadeInEndSeconds", G::FadeIn, 13, 68, 77, 64),
           field("fadeInColor", G::FadeIn, 13, 95, 77, 92), onOff("fadeOutEnabled", G::FadeOut, 242),
+          field("fadeOutUnit", G::FadeOut, 0, 0, 333, 6, 90),
           field("fadeOutFirstFrame", G::FadeOut, 242, 40, 306, 36),
           field("fadeOutLastFrame", G::FadeOut, 242, 68, 306, 64),
+          field("fadeOutStartSeconds", G::FadeOut, 242, 40, 306, 36),
+          field("fadeOutEndSeconds", G::FadeOut, 242, 68, 306, 64),
           field("fadeOutColor", G::FadeOut, 242, 95, 306, 92)}},
         {QStringLiteral("colorBalancePage"),
          {onOff("colorBalanceEnabled", G::ColorBalance),
@@ -168,6 +181,26 @@ OptionsPanel::OptionsPanel(QTabWidget *pages) : QObject(pages), m_pages(pages)
         updateGroup(group); // every box starts unchecked: its controls start disabled
         connect(box, &QCheckBox::toggled, this, &OptionsPanel::markTabs);
     }
+    // A check box that only means something with another one on: checking
+    // it checks that one, and unchecking that one unchecks it.
+    for (const FilterField &field : filterFields()) {
+        if (field.kind != FieldKind::Check || !field.needs)
+            continue;
+        const auto &fields = filterFields();
+        const auto needed = std::find_if(fields.begin(), fields.end(), [&](const FilterField &f) {
+            return f.kind == FieldKind::Check && f.check == field.needs;
+        });
+        auto *box = static_cast<QCheckBox *>(m_controls.value(QLatin1String(field.key)));
+        auto *other = static_cast<QCheckBox *>(m_controls.value(QLatin1String(needed->key)));
+        connect(box, &QCheckBox::toggled, other, [other](bool on) {
+            if (on)
+                other->setChecked(true);
+        });
+        connect(other, &QCheckBox::toggled, box, [box](bool on) {
+            if (!on)
+                box->setChecked(false);
+        });
+    }
     // The sheets place their controls by hand; their minimum size keeps every
     // control inside when the window is made small.
     for (int i = 0; i < pages->count(); ++i) {
@@ -221,6 +254,7 @@ void OptionsPanel::addSheet(const char *name, const char *caption, QList<FilterG
     // covered: a font wider than the one the places were set for needs more.
     QHash<int, int> columnStart;
     QList<std::pair<QWidget *, int>> boxes;
+    QHash<QWidget *, QWidget *> swatches; // by their colour box
     for (const Spot &spot : spots(page->objectName())) {
         QList<QWidget *> &groupWidgets = m_groupWidgets[spot.group];
         const QString name = QLatin1String(spot.name);
@@ -263,6 +297,25 @@ void OptionsPanel::addSheet(const char *name, const char *caption, QList<FilterG
             m_controls.insert(name, c);
             continue; // the switch itself stays on
         }
+        case FieldKind::Check: {
+            auto *c = placed(new QCheckBox(label, page), name, accessible);
+            c->move(spot.x, spot.y);
+            c->adjustSize();
+            m_controls.insert(name, c);
+            groupWidgets << c;
+            continue;
+        }
+        case FieldKind::Unit: {
+            auto *u = placed(new QComboBox(page), name, accessible);
+            for (const auto &[unit, unitName] : fadeUnits())
+                u->addItem(QCoreApplication::translate("FilterFields", unitName), int(unit));
+            u->setGeometry(spot.x, spot.y, spot.width, 22);
+            const FilterGroup group = field.group;
+            connect(u, &QComboBox::currentIndexChanged, this, [this, group] { showUnit(group); });
+            m_controls.insert(name, u);
+            groupWidgets << u;
+            continue;
+        }
         case FieldKind::Rotation: {
             int y = spot.y;
             for (const RotationChoice &choice : rotationChoices()) {
@@ -288,7 +341,19 @@ void OptionsPanel::addSheet(const char *name, const char *caption, QList<FilterG
             control = s;
             break;
         }
-        case FieldKind::Text: {
+        case FieldKind::Seconds: {
+            QLabel *l = caption = fieldLabel();
+            auto *d = new QDoubleSpinBox(page);
+            d->setDecimals(2);
+            d->setRange(field.minSeconds, field.maxSeconds);
+            d->setSingleStep(0.5);
+            d->setGeometry(spot.x, spot.y, spot.width, 22);
+            l->setBuddy(d);
+            control = d;
+            break;
+        }
+        case FieldKind::Text:
+        case FieldKind::Color: {
             QLabel *l = caption = fieldLabel();
             auto *e = new QLineEdit(page);
             e->setGeometry(spot.x, spot.y, spot.width, 21);
@@ -297,6 +362,17 @@ void OptionsPanel::addSheet(const char *name, const char *caption, QList<FilterG
             break;
         }
         }
+        if (field.toolTip)
+            control->setToolTip(QCoreApplication::translate("FilterFields", field.toolTip));
+        if (field.unitOf) {
+            // A spin box lays out its edit only when first shown, which one
+            // hidden from the start never is: sized now, its parts stay inside it.
+            QResizeEvent sized(control->size(), QSize());
+            QCoreApplication::sendEvent(control, &sized);
+        }
+        if (field.unitOf)
+            m_unitWidgets[field.group] << UnitWidget{control, field.shownIn}
+                                       << UnitWidget{caption, field.shownIn};
         placed(control, name, accessible);
         m_controls.insert(name, control);
         groupWidgets << control;
@@ -305,9 +381,34 @@ void OptionsPanel::addSheet(const char *name, const char *caption, QList<FilterG
             caption && spot.labelX < spot.x ? caption->geometry().right() + 4 : spot.x;
         columnStart[spot.x] = std::max(columnStart.value(spot.x, spot.x), needed);
         boxes.append({control, spot.x});
+        if (field.kind == FieldKind::Color) {
+            auto *button = placed(new QToolButton(page), name + QStringLiteral("Button"),
+                                  accessible + tr(": Choose"));
+            button->resize(24, 22);
+            new ColorField(static_cast<QLineEdit *>(control), button);
+            swatches.insert(control, button);
+            groupWidgets << button;
+        }
     }
-    for (const auto &[box, x] : std::as_const(boxes))
+    for (const auto &[box, x] : std::as_const(boxes)) {
         box->move(columnStart.value(x, x), box->y());
+        if (QWidget *button = swatches.value(box))
+            button->move(box->geometry().right() + 4, box->y());
+    }
+}
+
+void OptionsPanel::showUnit(FilterGroup group)
+{
+    for (const FilterField &field : filterFields()) {
+        if (field.group != group || field.kind != FieldKind::Unit)
+            continue;
+        const auto unit =
+            FadeUnit(static_cast<QComboBox *>(m_controls.value(QLatin1String(field.key)))
+                         ->currentData()
+                         .toInt());
+        for (const UnitWidget &w : m_unitWidgets.value(group))
+            w.widget->setVisible(w.shownIn == unit);
+    }
 }
 
 QString OptionsPanel::tabCaption(const QString &name, bool filterOn)
@@ -347,8 +448,21 @@ void OptionsPanel::setFilterOptions(const FilterOptions &o)
             static_cast<QSpinBox *>(control)->setValue(o.*field.number);
             break;
         case FieldKind::Text:
+        case FieldKind::Color:
             static_cast<QLineEdit *>(control)->setText(o.*field.text);
             break;
+        case FieldKind::Check:
+            static_cast<QCheckBox *>(control)->setChecked(o.*field.check);
+            break;
+        case FieldKind::Seconds:
+            static_cast<QDoubleSpinBox *>(control)->setValue(o.*field.seconds);
+            break;
+        case FieldKind::Unit: {
+            auto *combo = static_cast<QComboBox *>(control);
+            combo->setCurrentIndex(combo->findData(int(o.*field.unit)));
+            showUnit(field.group);
+            break;
+        }
         case FieldKind::Rotation:
             // No rotation is no choice of the panel's: the choice made stays.
             if (o.*field.rotation != RotateMode::NoRotation)
@@ -371,7 +485,18 @@ FilterOptions OptionsPanel::filterOptions() const
             o.*field.number = spinValue(static_cast<const QSpinBox *>(control));
             break;
         case FieldKind::Text:
+        case FieldKind::Color:
             o.*field.text = static_cast<const QLineEdit *>(control)->text();
+            break;
+        case FieldKind::Check:
+            o.*field.check = static_cast<const QCheckBox *>(control)->isChecked();
+            break;
+        case FieldKind::Seconds:
+            o.*field.seconds = static_cast<const QDoubleSpinBox *>(control)->value();
+            break;
+        case FieldKind::Unit:
+            o.*field.unit =
+                FadeUnit(static_cast<const QComboBox *>(control)->currentData().toInt());
             break;
         case FieldKind::Rotation: {
             o.*field.rotation = RotateMode::NoRotation;

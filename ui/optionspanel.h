@@ -56,6 +56,8 @@ private:
 
     void addSheet(const char *name, const char *caption, QList<FilterGroup> groups);
     void updateGroup(FilterGroup group);
+    // Shows a fade's fields for the unit chosen, and hides the others.
+    void showUnit(FilterGroup group);
     void markTabs();
     void watchControls();
 
@@ -66,4 +68,11 @@ private:
     QList<QRadioButton *> m_rotations; // in the order of rotationChoices()
     // Everything a group's switch turns on and off.
     QMap<FilterGroup, QList<QWidget *>> m_groupWidgets;
+    struct UnitWidget
+    {
+        QWidget *widget;
+        FadeUnit shownIn;
+    };
+    // The fields, and their captions, of one unit of a fade.
+    QMap<FilterGroup, QList<UnitWidget>> m_unitWidgets;
 };

@@ -174,6 +174,49 @@ void addBuilderRows()
         o.resizeWidth = -1;
     }) << R"(-vf "scale=-1:720")"
                                       << "";
+    QTest::newRow("Resize keeping the shape, padded") << with([](O o) {
+        o.resizeEnabled = o.resizeKeepAspect = true;
+    }) << R"(-vf "scale=1280:720:force_original_aspect_ratio=decrease:force_divisible_by=2,pad=1280:720:(ow-iw)/2:(oh-ih)/2:color=black")"
+                                                      << "";
+    QTest::newRow("Resize keeping the shape, no padding") << with([](O o) {
+        o.resizeEnabled = o.resizeKeepAspect = o.resizeNoPad = true;
+        o.resizeWidth = 640;
+        o.resizeHeight = 360;
+    }) << R"(-vf "scale=640:360:force_original_aspect_ratio=decrease:force_divisible_by=2")"
+                                                          << "";
+    QTest::newRow("no padding alone keeps nothing")
+        << with([](O o) { o.resizeEnabled = o.resizeNoPad = true; }) << R"(-vf "scale=1280:720")"
+        << "";
+    QTest::newRow("kept shape, rotated after") << with([](O o) {
+        o.resizeEnabled = o.resizeKeepAspect = o.rotateEnabled = true;
+    }) << R"(-filter_complex "scale=1280:720:force_original_aspect_ratio=decrease:force_divisible_by=2,pad=1280:720:(ow-iw)/2:(oh-ih)/2:color=black,transpose=1")"
+                                               << "";
+    QTest::newRow("Fade-in in seconds, defaults") << with([](O o) {
+        o.fadeInEnabled = true;
+        o.fadeInUnit = FadeUnit::Seconds;
+    }) << R"(-vf "fade=in:st=0:d=1:color=yellow")"
+                                                  << "";
+    QTest::newRow("Fade-in from 2 s to 3.25 s") << with([](O o) {
+        o.fadeInEnabled = true;
+        o.fadeInUnit = FadeUnit::Seconds;
+        o.fadeInStartSeconds = 2;
+        o.fadeInEndSeconds = 3.25;
+        o.fadeInColor = QStringLiteral("#000000@0.5");
+    }) << R"(-vf "fade=in:st=2:d=1.25:color=#000000@0.5")"
+                                                << "";
+    QTest::newRow("Fade-in times the wrong way round") << with([](O o) {
+        o.fadeInEnabled = true;
+        o.fadeInUnit = FadeUnit::Seconds;
+        o.fadeInStartSeconds = 1.5;
+        o.fadeInEndSeconds = 0.5;
+    }) << R"(-vf "fade=in:st=0.5:d=1:color=yellow")"
+                                                       << "";
+    QTest::newRow("Fade-in of no length is a cut") << with([](O o) {
+        o.fadeInEnabled = true;
+        o.fadeInUnit = FadeUnit::Seconds;
+        o.fadeInStartSeconds = o.fadeInEndSeconds = 1;
+    }) << R"(-vf "fade=in:st=1:d=0.001:color=yellow")"
+                                                   << "";
     QTest::newRow("disabled ignores values") << with([](O o) {
         o.overlayImageFile = kImage;
         o.textContent.clear();

@@ -76,6 +76,10 @@ private slots:
             {"RotateMode", "0"},        {"WindowGeometry", ""},
             {"AddFilesFolder", ""},     {"AddFolderFolder", ""},
             {"ChosenFolder", ""},
+            {"ResizeKeepAspect", "0"},  {"ResizeNoPad", "0"},
+            {"FadeInUnit", "Frames"},   {"FadeInStartSeconds", "0"},
+            {"FadeInEndSeconds", "1"},  {"FadeOutUnit", "Frames"},
+            {"FadeOutStartSeconds", "2"}, {"FadeOutEndSeconds", "0"},
         };
         QCOMPARE(saved(RememberedOptions::defaults()), expected);
     }
@@ -97,6 +101,10 @@ private slots:
         f.textContent = QString(); // emptied on purpose: stays empty
         f.colorBalanceGreen = QStringLiteral("-0.25");
         f.rotateMode = RotateMode::FlipVertical;
+        f.resizeKeepAspect = f.resizeNoPad = true;
+        f.fadeOutUnit = FadeUnit::Seconds;
+        f.fadeOutStartSeconds = 12.125;
+        f.fadeOutEndSeconds = 0.5;
         const RememberedOptions back = loadFrom(saved(o));
         QCOMPARE(saved(back), saved(o));
         QCOMPARE(back.filters.textContent, QString());
@@ -126,6 +134,14 @@ private slots:
                                           << "5";
         QTest::newRow("enabled garbage") << "TextEnabled"
                                          << "\x01\x02";
+        QTest::newRow("unit unknown") << "FadeOutUnit"
+                                      << "Minutes";
+        QTest::newRow("seconds below range") << "FadeInEndSeconds"
+                                             << "-1";
+        QTest::newRow("seconds with a unit") << "FadeOutStartSeconds"
+                                             << "1.5s";
+        QTest::newRow("keep aspect garbage") << "ResizeKeepAspect"
+                                             << "true";
         QTest::newRow("geometry not base64") << "WindowGeometry"
                                              << "@@@";
     }

@@ -124,7 +124,8 @@ private slots:
     {
         MainWindow form(programIdentity());
         for (const FilterField &field : filterFields()) {
-            if (field.kind != FieldKind::Number && field.kind != FieldKind::Text)
+            if (field.kind != FieldKind::Number && field.kind != FieldKind::Text &&
+                field.kind != FieldKind::Color && field.kind != FieldKind::Seconds)
                 continue;
             const QWidget *box = panelControl(form, field.key);
             const QWidget *caption =
@@ -195,6 +196,11 @@ private slots:
             if (field.kind == FieldKind::Rotation) {
                 for (const RotationChoice &choice : rotationChoices())
                     controls << panelControl(form, key + u'_' + QLatin1String(choice.name));
+                continue;
+            }
+            // A check box and a unit's choice carry their own words.
+            if (field.kind == FieldKind::Check || field.kind == FieldKind::Unit) {
+                controls << panelControl(form, key);
                 continue;
             }
             controls << panelControl(form, key)
