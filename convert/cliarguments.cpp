@@ -177,6 +177,10 @@ QString cliUsage()
                "                          output lasts as long as the input); full also opens\n"
                "                          the output with ffprobe and decodes it whole; none\n"
                "                          trusts the encoder's exit status (default %6)\n"
+               "  --copy-streams          copy a stream as it is when the profile would make\n"
+               "                          the same codec of it and no filter applies (H.264\n"
+               "                          only in 8-bit 4:2:0, profiles Baseline, Main or\n"
+               "                          High); the others are encoded (default: off)\n"
                "  --dry-run               print each encoder command instead of running it\n"
                "  --show-errors           print the encoder's output for each file that fails\n"
                "  -h, --help              print this help and exit\n"
@@ -209,6 +213,7 @@ QList<QCommandLineOption> parserOptions()
         QCommandLineOption({QStringLiteral("j"), QStringLiteral("jobs")}, QString(),
                            QStringLiteral("N")),
         QCommandLineOption(QStringLiteral("check"), QString(), QStringLiteral("KIND")),
+        QCommandLineOption(QStringLiteral("copy-streams")),
         QCommandLineOption(QStringLiteral("dry-run")),
         QCommandLineOption(QStringLiteral("show-errors"))};
     for (const FilterFlag *flag : filterFlags())
@@ -300,6 +305,10 @@ std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
         }
         if (name == QLatin1String("dry-run") || name == QLatin1String("show-errors")) {
             (name == QLatin1String("dry-run") ? options.dryRun : options.showErrors) = true;
+            continue;
+        }
+        if (name == QLatin1String("copy-streams")) {
+            options.settings.copyStreams = true;
             continue;
         }
         const QString value = parser.values(name).at(seen[name]++);

@@ -27,6 +27,7 @@ struct MainActions
     QMenu *checkOutputsMenu = nullptr;
     QActionGroup *checkOutputs = nullptr; // Quick, Full, Off
     QAction *showErrors = nullptr;
+    QAction *copyStreams = nullptr; // checkable, off by default
 
     QAction *onlineHelp = nullptr;
     QAction *updateNotifications = nullptr;

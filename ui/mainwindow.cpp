@@ -218,6 +218,8 @@ void MainWindow::connectActions()
             [this](QAction *item) { m_memory.setSimultaneousConversions(item->data().toInt()); });
     connect(a.checkOutputs, &QActionGroup::triggered, this,
             [this] { m_memory.setOutputCheck(m_actions.outputCheck()); });
+    connect(a.copyStreams, &QAction::triggered, this,
+            [this](bool on) { m_memory.setCopyStreams(on); });
 
     connect(a.onlineHelp, &QAction::triggered, this, &MainWindow::openOnlineHelp);
     connect(a.helpButton, &QToolButton::clicked, a.onlineHelp, &QAction::trigger);
@@ -278,6 +280,7 @@ bool MainWindow::rememberIn(std::shared_ptr<SettingsStore> store)
     if (m_identity.error.isEmpty())
         m_actions.setSimultaneousConversions(m_memory.simultaneousConversions());
     m_actions.setOutputCheck(m_memory.outputCheck());
+    m_actions.copyStreams->setChecked(m_memory.copyStreams());
     const RememberedOptions options = m_memory.load();
     applyOptions(options);
     return !options.windowGeometry.isEmpty() && restoreGeometry(options.windowGeometry);

@@ -65,6 +65,7 @@ RunSettings RunPanel::runSettings() const
     s.showErrors = m_actions.showErrors->isChecked();
     s.jobs = m_actions.simultaneousConversions();
     s.check = m_actions.outputCheck();
+    s.copyStreams = m_actions.copyStreams->isChecked();
     return s;
 }
 

@@ -7,6 +7,7 @@ namespace {
 const QString kSettings = QStringLiteral("Settings");
 const QString kSimultaneous = QStringLiteral("SimultaneousConversions");
 const QString kCheckOutputs = QStringLiteral("CheckOutputs");
+const QString kCopyStreams = QStringLiteral("CopyStreams");
 } // namespace
 
 RememberedOptions WindowMemory::load() const
@@ -52,4 +53,15 @@ void WindowMemory::setOutputCheck(OutputCheck check) const
 {
     if (m_store)
         m_store->writeString(kSettings, kCheckOutputs, outputCheckName(check));
+}
+
+bool WindowMemory::copyStreams() const
+{
+    return m_store && m_store->readInteger(kSettings, kCopyStreams, 0) == 1;
+}
+
+void WindowMemory::setCopyStreams(bool on) const
+{
+    if (m_store)
+        m_store->writeInteger(kSettings, kCopyStreams, on ? 1 : 0);
 }
