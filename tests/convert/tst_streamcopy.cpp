@@ -5,6 +5,9 @@
 #include "convert/streamcopy.h"
 #include "mediafixtures.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -99,40 +102,54 @@ QByteArray runQuiet(const QString &program, const QStringList &args)
     return p.exitCode() == 0 ? p.readAllStandardOutput() : QByteArray();
 }
 
-QString entry(const QString &path, const QString &stream, const QString &field)
-{
-    return QString::fromUtf8(
-        runQuiet(Fixtures::ffprobe(),
-                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                  stream, QStringLiteral("-show_entries"), field, QStringLiteral("-of"),
-                  QStringLiteral("default=nw=1:nk=1"), QStringLiteral("file:") + path})
-            .trimmed());
-}
-
+// One ffprobe for what the test compares.
 Probe probe(const QString &path)
 {
+    const QJsonObject root =
+        QJsonDocument::fromJson(
+            runQuiet(
+                Fixtures::ffprobe(),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                 QStringLiteral("stream=codec_type,codec_name,profile,pix_fmt:stream_side_"
+                                "data=rotation:format=duration"),
+                 QStringLiteral("-of"), QStringLiteral("json"), QStringLiteral("file:") + path}))
+            .object();
     Probe p;
-    p.videoCodec = entry(path, QStringLiteral("v:0"), QStringLiteral("stream=codec_name"));
-    p.videoProfile = entry(path, QStringLiteral("v:0"), QStringLiteral("stream=profile"));
-    p.pixelFormat = entry(path, QStringLiteral("v:0"), QStringLiteral("stream=pix_fmt"));
-    p.rotation = entry(path, QStringLiteral("v:0"), QStringLiteral("stream_side_data=rotation"));
-    p.audioCodec = entry(path, QStringLiteral("a:0"), QStringLiteral("stream=codec_name"));
-    p.duration = Fixtures::duration(path);
+    p.duration = root.value(u"format").toObject().value(u"duration").toString().toDouble();
+    for (const QJsonValue &value : root.value(u"streams").toArray()) {
+        const QJsonObject stream = value.toObject();
+        const QString type = stream.value(u"codec_type").toString();
+        if (type == QLatin1String("video") && p.videoCodec.isEmpty()) {
+            p.videoCodec = stream.value(u"codec_name").toString();
+            p.videoProfile = stream.value(u"profile").toString();
+            p.pixelFormat = stream.value(u"pix_fmt").toString();
+            for (const QJsonValue &side : stream.value(u"side_data_list").toArray())
+                if (side.toObject().contains(u"rotation"))
+                    p.rotation = side.toObject().value(u"rotation").toVariant().toString();
+        } else if (type == QLatin1String("audio") && p.audioCodec.isEmpty()) {
+            p.audioCodec = stream.value(u"codec_name").toString();
+        }
+    }
     return p;
 }
 
-// The digest of a stream's packets: equal only when they were copied.
-QString packetsDigest(const QString &path, const QString &stream)
+// The digests of the first video and audio stream's packets: equal only
+// when they were copied.
+QStringList packetsDigests(const QString &path)
 {
-    const QByteArray line = runQuiet(
-        Fixtures::ffmpeg(),
-        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
-         QStringLiteral("file:") + path, QStringLiteral("-map"), QStringLiteral("0:") + stream,
-         QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-f"),
-         QStringLiteral("streamhash"), QStringLiteral("-hash"), QStringLiteral("md5"),
-         QStringLiteral("-")});
-    // "0,v,MD5=…": the digest alone, the stream's number may differ.
-    return QString::fromUtf8(line).section(u'=', 1).trimmed();
+    const QByteArray lines =
+        runQuiet(Fixtures::ffmpeg(),
+                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
+                  QStringLiteral("file:") + path, QStringLiteral("-map"), QStringLiteral("0:v:0"),
+                  QStringLiteral("-map"), QStringLiteral("0:a:0"), QStringLiteral("-c"),
+                  QStringLiteral("copy"), QStringLiteral("-f"), QStringLiteral("streamhash"),
+                  QStringLiteral("-hash"), QStringLiteral("md5"), QStringLiteral("-")});
+    // "0,v,MD5=…" then "1,a,MD5=…".
+    QStringList digests;
+    for (const QByteArray &line : lines.split('\n'))
+        if (!line.isEmpty())
+            digests << QString::fromUtf8(line);
+    return digests;
 }
 
 } // namespace
@@ -441,8 +458,8 @@ private slots:
         QProcess maker;
         maker.start(Fixtures::ffmpeg(),
                     QStringList{"-v", "error", "-f", "lavfi", "-i",
-                                "testsrc=size=160x120:rate=25:duration=2", "-f", "lavfi", "-i",
-                                "sine=frequency=440:duration=2"} +
+                                "testsrc=size=160x120:rate=25:duration=1", "-f", "lavfi", "-i",
+                                "sine=frequency=440:duration=1"} +
                         make + QStringList{QStringLiteral("file:") + input});
         QVERIFY(maker.waitForFinished(60000) && maker.exitCode() == 0);
 
@@ -462,12 +479,11 @@ private slots:
         QCOMPARE(got.audioCodec, audioCodec);
         QVERIFY2(qAbs(got.duration - in.duration) < 0.1,
                  qPrintable(QStringLiteral("%1 s for %2 s").arg(got.duration).arg(in.duration)));
-        QCOMPARE(packetsDigest(output, QStringLiteral("v:0")) ==
-                     packetsDigest(input, QStringLiteral("v:0")),
-                 videoCopied);
-        QCOMPARE(packetsDigest(output, QStringLiteral("a:0")) ==
-                     packetsDigest(input, QStringLiteral("a:0")),
-                 audioCopied);
+        const QStringList before = packetsDigests(input), after = packetsDigests(output);
+        QCOMPARE(before.size(), 2);
+        QCOMPARE(after.size(), 2);
+        QCOMPARE(after[0] == before[0], videoCopied);
+        QCOMPARE(after[1] == before[1], audioCopied);
         if (videoCopied) {
             QCOMPARE(got.videoProfile, in.videoProfile);
             // A player turns a copied picture as it turned the input.
