@@ -28,7 +28,7 @@ INPUTS = [
     ("phone MP4 H.264 High/AAC 1920x1080 rot 90, 20 s -> MOV", "phone.mp4", "mov",
      ["testsrc2=size=1920x1080:rate=30:duration=20"],
      ["-c:v", "libx264", "-preset", "veryfast", "-profile:v", "high", "-pix_fmt", "yuv420p",
-      "-c:a", "aac", "-ac", "2", "-metadata:s:v", "rotate=90"]),
+      "-c:a", "aac", "-ac", "2"]),
     ("H.264/AC-3 MKV 60 s 1280x720 -> MP4", "ac3.mkv", "mp4",
      ["testsrc2=size=1280x720:rate=30:duration=60"],
      ["-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-c:a", "ac3"]),
@@ -71,6 +71,12 @@ def main():
             subprocess.run(["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", video[0],
                             "-f", "lavfi", "-i", f"sine=frequency=440:duration={duration}"]
                            + encode + [source], check=True)
+            if name == "phone.mp4":
+                # ffmpeg 5.1 keeps a rotation only on a copy.
+                os.rename(source, source + ".tmp.mp4")
+                subprocess.run(["ffmpeg", "-v", "error", "-i", source + ".tmp.mp4", "-c", "copy",
+                                "-metadata:s:v:0", "rotate=90", source], check=True)
+                os.remove(source + ".tmp.mp4")
         in_duration, in_codecs = probe(source)
         today, copied = [], []
         for r in range(options.rounds):

@@ -37,6 +37,11 @@ QString videoObstacle(const EncodeRequest &r)
     }
     if (!keepsFrameTimes(in.container, r.profile.muxer()))
         return tr("the %1 container keeps no time for every frame").arg(in.container);
+    // An encode turns the picture upright; a copy keeps the turn as a flag,
+    // which only MP4 and MOV can hold.
+    const QString muxer = r.profile.muxer();
+    if (in.rotation % 360 != 0 && muxer != QLatin1String("mp4") && muxer != QLatin1String("mov"))
+        return tr("%1 cannot keep the picture's rotation").arg(r.profile.name());
     return {};
 }
 

@@ -26,6 +26,7 @@ ContainerCodecs codecsOf(Profile profile)
         {QStringLiteral("flv"), {QStringLiteral("flv1"), QStringLiteral("mp3")}},
         {QStringLiteral("avi"), {QStringLiteral("mpeg4"), QStringLiteral("mp3")}},
         {QStringLiteral("gif"), {QStringLiteral("gif"), QString()}},
+        {QStringLiteral("mpegts"), {QStringLiteral("mpeg2video"), QStringLiteral("mp2")}},
         {QStringLiteral("mp3"), {QStringLiteral("png"), QStringLiteral("mp3")}},
         {QStringLiteral("wav"), {QString(), QStringLiteral("pcm_s16le")}},
     };
@@ -85,6 +86,8 @@ InputFacts changed(const QString &change)
         in = InputFacts();
     else if (key == QLatin1String("noVideo"))
         in.hasVideo = false;
+    else if (key == QLatin1String("rotation"))
+        in.rotation = value.toInt();
     return in;
 }
 
@@ -245,6 +248,11 @@ private slots:
         QTest::newRow("WAV, PCM") << "WAV" << on << "audio=pcm_s16le" << off << on;
         QTest::newRow("WAV, 24-bit PCM") << "WAV" << on << "audio=pcm_s24le" << off << off;
         QTest::newRow("GIF from GIF: no sound") << "GIF" << on << "video=gif" << on << off;
+        QTest::newRow("MP4, turned a quarter") << "MP4" << on << "rotation=90" << on << on;
+        QTest::newRow("MOV, upside down") << "MOV" << on << "rotation=180" << on << on;
+        QTest::newRow("MKV, turned: no place for the turn")
+            << "MKV" << on << "rotation=270" << off << off;
+        QTest::newRow("M3U8, turned") << "M3U8" << on << "rotation=90" << off << on;
         QTest::newRow("sound only") << "MP4" << on << "noVideo" << off << on;
         QTest::newRow("input not read") << "MP4" << on << "unknown" << off << off;
     }
@@ -383,6 +391,11 @@ private slots:
             << "container=avi" << true
             << "Streams: video encoded: the avi container keeps no time for every frame; "
                "audio copied (aac)\n";
+        QTest::newRow("turned picture to TS")
+            << "TS"
+            << "rotation=90" << true
+            << "Streams: video encoded: TS cannot keep the picture's rotation; audio encoded: "
+               "aac, not mp2\n";
         QTest::newRow("sound profile") << "MP3"
                                        << "audio=mp3" << true << "Streams: audio copied (mp3)\n";
         QTest::newRow("input not read")
@@ -438,7 +451,7 @@ private slots:
             << false << true << "h264"
             << "aac";
         QTest::newRow("phone MP4 to MOV")
-            << h264Main + QStringList{"-c:a", "aac", "-metadata:s:v", "rotate=90"} << "in.mp4"
+            << h264Main + QStringList{"-c:a", "aac", "-metadata:s:v:0", "rotate=90"} << "in.mp4"
             << QStringList{"--profile", "mov"} << true << true << "h264"
             << "aac";
     }
@@ -462,6 +475,15 @@ private slots:
                                 "sine=frequency=440:duration=1"} +
                         make + QStringList{QStringLiteral("file:") + input});
         QVERIFY(maker.waitForFinished(60000) && maker.exitCode() == 0);
+        if (make.contains(QStringLiteral("rotate=90"))) {
+            // The encoder of Debian 12 takes a rotation only on a copy.
+            QVERIFY(QFile::rename(input, input + QStringLiteral(".tmp.mp4")));
+            maker.start(Fixtures::ffmpeg(),
+                        QStringList{"-v", "error", "-i", input + ".tmp.mp4", "-c", "copy",
+                                    "-metadata:s:v:0", "rotate=90", "file:" + input});
+            QVERIFY(maker.waitForFinished(60000) && maker.exitCode() == 0);
+            QCOMPARE(probe(input).rotation, QStringLiteral("90"));
+        }
 
         QProcess cli;
         cli.start(QStringLiteral(AMBRELL_CLI),
