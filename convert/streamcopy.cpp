@@ -4,11 +4,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("StreamCopy", text);
-}
-
 // The codec the command makes of the video: the "OpenH264" item's H.264
 // where the container takes it, otherwise the container's own.
 QString targetVideoCodec(const EncodeRequest &r)
@@ -22,41 +17,50 @@ QString targetVideoCodec(const EncodeRequest &r)
 QString videoObstacle(const EncodeRequest &r)
 {
     if (!r.filters.filterGraph.isEmpty() || !r.filters.extraInput.isEmpty())
-        return tr("a filter applies");
+        return QCoreApplication::translate("StreamCopy", "a filter applies");
     const QString target = targetVideoCodec(r);
     if (target.isEmpty())
-        return tr("the encoder did not name the container's codec");
+        return QCoreApplication::translate("StreamCopy",
+                                           "the encoder did not name the container's codec");
     const InputFacts &in = r.input;
     if (in.videoCodec != target)
-        return tr("%1, not %2").arg(in.videoCodec, target);
+        return QCoreApplication::translate("StreamCopy", "%1, not %2").arg(in.videoCodec, target);
     if (target == QLatin1String("h264")) {
         if (!isCopiedH264PixelFormat(in.pixelFormat))
-            return tr("%1 is not 8-bit 4:2:0").arg(in.pixelFormat);
+            return QCoreApplication::translate("StreamCopy", "%1 is not 8-bit 4:2:0")
+                .arg(in.pixelFormat);
         if (!isCopiedH264Profile(in.videoProfile))
-            return tr("H.264 profile %1").arg(in.videoProfile);
+            return QCoreApplication::translate("StreamCopy", "H.264 profile %1")
+                .arg(in.videoProfile);
     }
     if (!keepsFrameTimes(in.container, r.profile.muxer()))
-        return tr("the %1 container keeps no time for every frame").arg(in.container);
+        return QCoreApplication::translate("StreamCopy",
+                                           "the %1 container keeps no time for every frame")
+            .arg(in.container);
     // An encode turns the picture upright; a copy keeps the turn as a flag,
     // which only MP4 and MOV can hold.
     const QString muxer = r.profile.muxer();
     if (in.rotation % 360 != 0 && muxer != QLatin1String("mp4") && muxer != QLatin1String("mov"))
-        return tr("%1 cannot keep the picture's rotation").arg(r.profile.name());
+        return QCoreApplication::translate("StreamCopy", "%1 cannot keep the picture's rotation")
+            .arg(r.profile.name());
     return {};
 }
 
 QString audioObstacle(const EncodeRequest &r)
 {
     if (r.input.audioCodec != r.containerCodecs.audio)
-        return tr("%1, not %2").arg(r.input.audioCodec, r.containerCodecs.audio);
+        return QCoreApplication::translate("StreamCopy", "%1, not %2")
+            .arg(r.input.audioCodec, r.containerCodecs.audio);
     return {};
 }
 
 QString note(const char *kind, bool copied, const QString &codec, const QString &obstacle)
 {
     if (copied)
-        return tr(kind) + u' ' + tr("copied (%1)").arg(codec);
-    return tr(kind) + u' ' + tr("encoded: %1").arg(obstacle);
+        return QCoreApplication::translate("StreamCopy", kind) + u' ' +
+               QCoreApplication::translate("StreamCopy", "copied (%1)").arg(codec);
+    return QCoreApplication::translate("StreamCopy", kind) + u' ' +
+           QCoreApplication::translate("StreamCopy", "encoded: %1").arg(obstacle);
 }
 
 } // namespace
@@ -96,12 +100,13 @@ StreamCopy chooseStreamCopy(const EncodeRequest &r)
     // Each reason leaves the streams as today's command makes them.
     QString common;
     if (!r.input.known)
-        common = tr("the input could not be read");
+        common = QCoreApplication::translate("StreamCopy", "the input could not be read");
     else if (!r.containerCodecs.known)
-        common = tr("the encoder did not name the container's codecs");
+        common = QCoreApplication::translate("StreamCopy",
+                                             "the encoder did not name the container's codecs");
     else if (r.quality != Quality::ProfileDefault)
         // A copy keeps the input's own rate, whatever the choice asks for.
-        common = tr("a quality is chosen");
+        common = QCoreApplication::translate("StreamCopy", "a quality is chosen");
     if (videoOut && (!r.input.known || r.input.hasVideo)) {
         const QString obstacle = common.isEmpty() ? videoObstacle(r) : common;
         copy.video = obstacle.isEmpty();
@@ -126,8 +131,10 @@ QString streamCopyLine(const StreamCopy &copy)
         if (!n.isEmpty())
             notes << n;
     if (notes.isEmpty())
-        notes << tr("none to copy");
-    return tr("Streams: %1").arg(notes.join(QStringLiteral("; "))) + u'\n';
+        notes << QCoreApplication::translate("StreamCopy", "none to copy");
+    return QCoreApplication::translate("StreamCopy", "Streams: %1")
+               .arg(notes.join(QStringLiteral("; "))) +
+           u'\n';
 }
 
 QStringList copiedVideoArguments(const QString &codec, const QString &muxer)
