@@ -99,7 +99,8 @@ private slots:
         QCOMPARE(part<QAction>(form, "stopAction")->shortcut(), QKeySequence(Qt::Key_Escape));
         QCOMPARE(captions(part<QMenu>(form, "settingsMenu")),
                  (QStringList{QStringLiteral("Encoder"), QStringLiteral("Simultaneous Conversions"),
-                              QStringLiteral("Check Outputs"), QStringLiteral("Show Errors")}));
+                              QStringLiteral("Check Outputs"), QStringLiteral("Show Errors"),
+                              QStringLiteral("Copy Streams When Possible")}));
         QCOMPARE(captions(part<QMenu>(form, "encoderMenu")),
                  (QStringList{QStringLiteral("Mpeg4"), QStringLiteral("OpenH264")}));
         QCOMPARE(captions(part<QMenu>(form, "helpMenu")),
