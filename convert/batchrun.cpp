@@ -1,5 +1,6 @@
 #include "convert/batchrun.h"
 
+#include "convert/containerdefaults.h"
 #include "convert/encodercommand.h"
 #include "convert/encoderexit.h"
 #include "convert/entryoutput.h"
@@ -12,6 +13,7 @@
 #include "convert/outputnaming.h"
 #include "convert/partialoutput.h"
 #include "convert/treeplacement.h"
+#include "convert/streamcopy.h"
 #include "platform/files.h"
 #include "platform/programpaths.h"
 #include "platform/systemlauncher.h"
@@ -70,7 +72,8 @@ BatchRun::BatchRun(JobSource &source, Hooks hooks, QObject *parent)
 BatchRun::BatchRun(JobSource &source, Hooks hooks, Platform::ProcessLauncher &launcher,
                    QObject *parent)
     : QObject(parent), m_source(source), m_hooks(std::move(hooks)), m_launcher(launcher),
-      m_openH264(new OpenH264Support(launcher, this))
+      m_openH264(new OpenH264Support(launcher, this)),
+      m_containerDefaults(new ContainerDefaults(launcher, this))
 {
     m_encoder = programOrName(QStringLiteral("ffmpeg"));
     m_probeProgram = programOrName(QStringLiteral("ffprobe"));
@@ -151,6 +154,7 @@ bool BatchRun::start()
     m_errorBoxes.clear();
     // Looked up afresh for every run: the encoder may have been replaced.
     m_openH264->forget();
+    m_containerDefaults->forget();
     emit runStarted();
     for (const QString &line : std::exchange(m_removed, {}))
         emit notice(line);
@@ -276,6 +280,12 @@ void BatchRun::launch(quint64 id)
         m_openH264->ask(m_encoder, id, [this](quint64 waiting) { launch(waiting); });
         return;
     }
+    const QString muxer = current.profile.muxer();
+    if (current.copyStreams && !m_containerDefaults->known(muxer) && entry->error.isEmpty()) {
+        m_containerDefaults->ask(m_encoder, muxer, id,
+                                 [this](quint64 waiting) { launch(waiting); });
+        return;
+    }
     FilterOptions filterOptions;
     if (m_hooks.filterOptions)
         filterOptions = m_hooks.filterOptions();
@@ -297,6 +307,8 @@ void BatchRun::launch(quint64 id)
     request.openH264 = current.openH264;
     request.haveLibopenh264 = m_openH264->known().value_or(false);
     request.copyStreams = current.copyStreams;
+    if (current.copyStreams)
+        request.containerCodecs = m_containerDefaults->known(muxer).value_or(ContainerCodecs());
     request.quality = current.quality;
     if (m_hooks.filterOptions)
         request.filters = buildFilterChain(filterOptions, &Platform::fileExists, request.input);
@@ -311,6 +323,11 @@ void BatchRun::launch(quint64 id)
     entry->log.reset(command.text());
     emit logReset(id, command.text());
     emit entryCommand(id, command.text());
+    if (const QString copyLine = streamCopyLine(chooseStreamCopy(request));
+        !copyLine.isEmpty() && entry->error.isEmpty()) {
+        entry->log.append(copyLine);
+        emit logAppended(id, copyLine);
+    }
     if (!entry->error.isEmpty()) {
         const QString line = entry->error + u'\n';
         entry->log.append(line);
@@ -576,6 +593,7 @@ void BatchRun::stop()
         return;
     m_stopRequested = true;
     m_openH264->stop();
+    m_containerDefaults->stop();
     for (const auto &entry : m_entries) {
         if (entry->probe)
             entry->probe->stop();
@@ -598,6 +616,7 @@ void BatchRun::stopNow()
         return;
     m_stopRequested = true;
     m_openH264->stop();
+    m_containerDefaults->stop();
     QList<QPointer<InputProbe>> probes;
     for (const auto &entry : m_entries)
         if (entry->probe)

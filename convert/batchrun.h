@@ -25,6 +25,7 @@
 #include <vector>
 
 class OpenH264Support;
+class ContainerDefaults;
 
 // The job list as the run sees it: entries in order, and their status cells.
 class JobSource
@@ -202,6 +203,7 @@ private:
     bool m_fillQueued = false;
     ErrorBoxQueue m_errorBoxes;
     OpenH264Support *m_openH264 = nullptr;
+    ContainerDefaults *m_containerDefaults = nullptr; // for copying streams
     quint64 m_lastStarted = 0;
     int m_done = 0;
     std::vector<std::unique_ptr<Entry>> m_entries; // started, not yet ended

@@ -218,6 +218,10 @@ QString cliUsage()
                "                          for %8 s), each once, until SIGINT or SIGTERM; an\n"
                "                          output that exists is skipped unless --existing\n"
                "                          says otherwise\n"
+               "  --copy-streams          copy a stream as it is when the profile would make\n"
+               "                          the same codec of it and no filter applies (H.264\n"
+               "                          only in 8-bit 4:2:0, profiles Baseline, Main or\n"
+               "                          High); the others are encoded (default: off)\n"
                "  --dry-run               print each encoder command instead of running it\n"
                "  --show-errors           print the encoder's output for each file that fails\n"
                "  --preview T             instead of converting, write the picture at time T of\n"
@@ -269,6 +273,7 @@ QList<QCommandLineOption> parserOptions()
         QCommandLineOption(QStringLiteral("check"), QString(), QStringLiteral("KIND")),
         QCommandLineOption(QStringLiteral("keep-tree")),
         QCommandLineOption(QStringLiteral("existing"), QString(), QStringLiteral("WHAT")),
+        QCommandLineOption(QStringLiteral("copy-streams")),
         QCommandLineOption(QStringLiteral("dry-run")),
         QCommandLineOption(QStringLiteral("show-errors")),
         QCommandLineOption(QStringLiteral("preview"), QString(), QStringLiteral("T")),
@@ -370,6 +375,10 @@ std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
         }
         if (name == QLatin1String("watch")) {
             options.watch = true;
+            continue;
+        }
+        if (name == QLatin1String("copy-streams")) {
+            options.settings.copyStreams = true;
             continue;
         }
         const QString value = parser.values(name).at(seen[name]++);

@@ -1,6 +1,7 @@
 #include "convert/encodercommand.h"
 
 #include <algorithm>
+#include "convert/streamcopy.h"
 
 QString shellQuote(const QString &argument)
 {
@@ -99,11 +100,14 @@ EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRe
         filterSwitch = request.filters.filterSwitch;
         filterGraph = request.filters.filterGraph;
     }
+    const StreamCopy copy = chooseStreamCopy(request);
     const QStringList video =
-        videoEncoderArguments(request.profile, request.openH264, request.haveLibopenh264);
+        copy.video
+            ? copiedVideoArguments(request.input.videoCodec, request.profile.muxer())
+            : videoEncoderArguments(request.profile, request.openH264, request.haveLibopenh264);
     // Also with the "Mpeg4" item: these containers then default to libx264,
-    // which rejects odd sizes in 4:2:0 just the same.
-    if (request.profile.takesH264()) {
+    // which rejects odd sizes in 4:2:0 just the same. A copy keeps its size.
+    if (request.profile.takesH264() && !copy.video) {
         filterGraph += (filterGraph.isEmpty() ? QString() : QStringLiteral(",")) + evenSizeStep();
         if (filterSwitch.isEmpty())
             filterSwitch = QStringLiteral("-vf");
@@ -115,13 +119,18 @@ EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRe
         return command;
     }
     args << video;
+    if (copy.audio)
+        args << QStringLiteral("-c:a") << QStringLiteral("copy");
     if (audioOnly)
         args << QStringLiteral("-vn");
+    if (!request.segmentPattern.isEmpty() && !copy.video)
+        // A key frame every 2 s, so segments are cut at their 2 s length. A
+        // copied video keeps its own: a segment ends at the first key frame
+        // after the muxer's 2 s.
+        args << QStringLiteral("-force_key_frames") << QStringLiteral("expr:gte(t,n_forced*2)");
     if (!request.segmentPattern.isEmpty())
-        // Every segment listed and the list ended, so the whole clip plays;
-        // a key frame every 2 s, so segments are cut at their 2 s length.
-        args << QStringLiteral("-force_key_frames") << QStringLiteral("expr:gte(t,n_forced*2)")
-             << QStringLiteral("-hls_playlist_type") << QStringLiteral("vod")
+        // Every segment listed and the list ended, so the whole clip plays.
+        args << QStringLiteral("-hls_playlist_type") << QStringLiteral("vod")
              << QStringLiteral("-hls_segment_filename")
              << encoderPathArgument(request.segmentPattern);
     // Named, since the encoder writes to a hidden name without the extension.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/containercodecs.h"
 #include "convert/filterchain.h"
 #include "convert/inputfacts.h"
 #include "convert/profile.h"
@@ -29,6 +30,7 @@ struct EncodeRequest
     FilterChain filters;
     InputFacts input; // read only when needsInputFacts() asked for it
     bool copyStreams = false;
+    ContainerCodecs containerCodecs; // asked of the encoder when copyStreams is on
     Quality quality = Quality::ProfileDefault;
     // Set: instead of converting, the command writes the one frame shown at
     // this many seconds, through the same input and filters, as a PNG to

@@ -58,16 +58,29 @@ QJsonObject readCache()
     return root.value(QStringLiteral("programs")).toObject();
 }
 
-void writeCache(const QString &path, const Platform::FileStamp &stamp, const QStringList &names)
+bool sameStamp(const QJsonObject &entry, const Platform::FileStamp &stamp)
+{
+    const QJsonObject now = stampOf(stamp);
+    return entry.value(QStringLiteral("size")) == now.value(QStringLiteral("size")) &&
+           entry.value(QStringLiteral("mtime")) == now.value(QStringLiteral("mtime"));
+}
+
+// Changes the program's entry: what was kept of the same program file stays
+// beside the new answer, what was kept of an earlier one goes.
+void updateCache(const QString &path, const Platform::FileStamp &stamp,
+                 const std::function<void(QJsonObject &entry)> &change)
 {
     QJsonObject programs = readCache();
+    QJsonObject entry = programs.value(path).toObject();
+    programs.remove(path);
+    if (!sameStamp(entry, stamp))
+        entry = stampOf(stamp);
+    change(entry);
     for (const QString &other : programs.keys())
         if (!Platform::fileStamp(other).valid)
             programs.remove(other);
     while (programs.size() >= kMostCachedPrograms)
         programs.remove(programs.begin().key());
-    QJsonObject entry = stampOf(stamp);
-    entry.insert(QStringLiteral("encoders"), QJsonArray::fromStringList(names));
     programs.insert(path, entry);
     const QString file = EncoderProbe::cacheFile();
     if (file.isEmpty() || !Platform::makeFolders(QFileInfo(file).path()).isEmpty())
@@ -82,6 +95,24 @@ void writeCache(const QString &path, const Platform::FileStamp &stamp, const QSt
     out.commit();
 }
 
+void writeCache(const QString &path, const Platform::FileStamp &stamp, const QStringList &names)
+{
+    updateCache(path, stamp, [&names](QJsonObject &entry) {
+        entry.insert(QStringLiteral("encoders"), QJsonArray::fromStringList(names));
+    });
+}
+
+void writeContainerCodecs(const QString &path, const Platform::FileStamp &stamp,
+                          const QString &muxer, const ContainerCodecs &codecs)
+{
+    updateCache(path, stamp, [&](QJsonObject &entry) {
+        QJsonObject muxers = entry.value(QStringLiteral("muxers")).toObject();
+        muxers.insert(muxer, QJsonObject{{QStringLiteral("video"), codecs.video},
+                                         {QStringLiteral("audio"), codecs.audio}});
+        entry.insert(QStringLiteral("muxers"), muxers);
+    });
+}
+
 std::optional<QStringList> cachedNames(const QString &path, const Platform::FileStamp &stamp)
 {
     {
@@ -91,9 +122,7 @@ std::optional<QStringList> cachedNames(const QString &path, const Platform::File
             return *it;
     }
     const QJsonObject entry = readCache().value(path).toObject();
-    if (entry.isEmpty() ||
-        entry.value(QStringLiteral("size")) != stampOf(stamp).value(QStringLiteral("size")) ||
-        entry.value(QStringLiteral("mtime")) != stampOf(stamp).value(QStringLiteral("mtime")) ||
+    if (entry.isEmpty() || !sameStamp(entry, stamp) ||
         !entry.value(QStringLiteral("encoders")).isArray())
         return std::nullopt;
     QStringList names;
@@ -102,6 +131,46 @@ std::optional<QStringList> cachedNames(const QString &path, const Platform::File
     QMutexLocker locker(&cacheLock);
     memory.insert(memoryKey(path, stamp), names);
     return names;
+}
+
+QHash<QString, ContainerCodecs> muxerMemory; // keyed by memoryKey() and the muxer
+
+QString muxerKey(const QString &path, const Platform::FileStamp &stamp, const QString &muxer)
+{
+    return memoryKey(path, stamp) + u'\n' + muxer;
+}
+
+std::optional<ContainerCodecs> cachedCodecs(const QString &path, const Platform::FileStamp &stamp,
+                                            const QString &muxer)
+{
+    {
+        QMutexLocker locker(&cacheLock);
+        const auto it = muxerMemory.constFind(muxerKey(path, stamp, muxer));
+        if (it != muxerMemory.constEnd())
+            return *it;
+    }
+    const QJsonObject entry = readCache().value(path).toObject();
+    if (entry.isEmpty() || !sameStamp(entry, stamp))
+        return std::nullopt;
+    const QJsonValue kept = entry.value(QStringLiteral("muxers")).toObject().value(muxer);
+    const QJsonObject codecsObject = kept.toObject();
+    if (!kept.isObject() || !codecsObject.value(QStringLiteral("video")).isString() ||
+        !codecsObject.value(QStringLiteral("audio")).isString())
+        return std::nullopt;
+    ContainerCodecs codecs;
+    codecs.known = true;
+    codecs.video = codecsObject.value(QStringLiteral("video")).toString();
+    codecs.audio = codecsObject.value(QStringLiteral("audio")).toString();
+    QMutexLocker locker(&cacheLock);
+    muxerMemory.insert(muxerKey(path, stamp, muxer), codecs);
+    return codecs;
+}
+
+// Muxer names are the profiles' own; anything else is never put in a command.
+bool plainMuxerName(const QString &muxer)
+{
+    static const QRegularExpression plain(QStringLiteral("^[a-z0-9_]{1,32}$"));
+    return plain.match(muxer).hasMatch();
 }
 
 } // namespace
@@ -153,35 +222,81 @@ void EncoderProbe::start(const QString &program)
     const QString path = absolute(program);
     // Taken before the query, so an encoder replaced meanwhile is asked again next time.
     const Platform::FileStamp stamp = Platform::fileStamp(path);
+    ask(program, {QStringLiteral("-hide_banner"), QStringLiteral("-encoders")},
+        [this, path, stamp](const std::optional<QByteArray> &answer) {
+            const QStringList names =
+                answer ? encoderNames(QString::fromUtf8(*answer)) : QStringList();
+            if (answer && stamp.valid) {
+                {
+                    QMutexLocker locker(&cacheLock);
+                    memory.insert(memoryKey(path, stamp), names);
+                }
+                // The file is synced to disk on its way: not on the window's thread.
+                QThreadPool::globalInstance()->start([path, stamp, names] {
+                    QMutexLocker locker(&fileLock);
+                    writeCache(path, stamp, names);
+                });
+            }
+            emit done(names.contains(QStringLiteral("libopenh264")));
+        });
+}
+
+std::optional<ContainerCodecs> EncoderProbe::cachedContainerCodecs(const QString &program,
+                                                                   const QString &muxer)
+{
+    const QString path = absolute(program);
+    const Platform::FileStamp stamp = Platform::fileStamp(path);
+    if (!stamp.valid)
+        return std::nullopt;
+    return cachedCodecs(path, stamp, muxer);
+}
+
+void EncoderProbe::startContainerCodecs(const QString &program, const QString &muxer)
+{
+    if (!plainMuxerName(muxer)) {
+        QTimer::singleShot(0, this, [this] { emit containerCodecsDone({}); });
+        return;
+    }
+    const QString path = absolute(program);
+    const Platform::FileStamp stamp = Platform::fileStamp(path);
+    ask(program,
+        {QStringLiteral("-hide_banner"), QStringLiteral("-h"), QStringLiteral("muxer=") + muxer},
+        [this, path, stamp, muxer](const std::optional<QByteArray> &answer) {
+            const ContainerCodecs codecs =
+                answer ? parseMuxerHelp(QString::fromUtf8(*answer)) : ContainerCodecs();
+            if (codecs.known && stamp.valid) {
+                {
+                    QMutexLocker locker(&cacheLock);
+                    muxerMemory.insert(muxerKey(path, stamp, muxer), codecs);
+                }
+                QThreadPool::globalInstance()->start([path, stamp, muxer, codecs] {
+                    QMutexLocker locker(&fileLock);
+                    writeContainerCodecs(path, stamp, muxer, codecs);
+                });
+            }
+            emit containerCodecsDone(codecs);
+        });
+}
+
+void EncoderProbe::ask(const QString &program, const QStringList &arguments,
+                       std::function<void(const std::optional<QByteArray> &)> answered)
+{
     m_answer.clear();
     m_overlong = false;
-    auto finish = [this, path, stamp](bool ran) {
+    auto finish = [this, answered](bool ran) {
         if (ran)
             takeOutput();
-        const bool answered =
-            ran && !m_overlong &&
-            m_process->exitStatus() == Platform::LaunchedProcess::ExitStatus::Normal &&
-            m_process->exitCode() == 0;
-        const QStringList names =
-            answered ? encoderNames(QString::fromUtf8(m_answer)) : QStringList();
+        const bool ok = ran && !m_overlong &&
+                        m_process->exitStatus() == Platform::LaunchedProcess::ExitStatus::Normal &&
+                        m_process->exitCode() == 0;
+        const std::optional<QByteArray> answer =
+            ok ? std::optional<QByteArray>(m_answer) : std::nullopt;
         m_answer.clear();
-        if (answered && stamp.valid) {
-            {
-                QMutexLocker locker(&cacheLock);
-                memory.insert(memoryKey(path, stamp), names);
-            }
-            // The file is synced to disk on its way: not on the window's thread.
-            QThreadPool::globalInstance()->start([path, stamp, names] {
-                QMutexLocker locker(&fileLock);
-                writeCache(path, stamp, names);
-            });
-        }
         m_process->deleteLater();
         m_process = nullptr;
-        emit done(names.contains(QStringLiteral("libopenh264")));
+        answered(answer);
     };
-    m_process = m_launcher.launch(
-        program, {QStringLiteral("-hide_banner"), QStringLiteral("-encoders")}, {}, this);
+    m_process = m_launcher.launch(program, arguments, {}, this);
     connect(m_process, &Platform::LaunchedProcess::outputReady, this, &EncoderProbe::takeOutput);
     connect(m_process, &Platform::LaunchedProcess::finished, this, [finish] { finish(true); });
     connect(m_process, &Platform::LaunchedProcess::failedToStart, this, [this, finish] {

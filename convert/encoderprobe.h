@@ -1,12 +1,14 @@
 #pragma once
 
 #include "convert/boundedlog.h"
+#include "convert/containercodecs.h"
 #include "platform/processlauncher.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // True when `encodersListing` (the output of "ffmpeg -encoders") lists the
@@ -38,15 +40,29 @@ public:
     // Ends the query at once; done() follows with no answer.
     void stop();
 
+    // The kept codecs that `muxer` writes with `program` as it is on disk
+    // now, if they were asked before; kept beside its encoder list.
+    static std::optional<ContainerCodecs> cachedContainerCodecs(const QString &program,
+                                                                const QString &muxer);
+    // Asks which codecs `muxer` writes when the command names none ("ffmpeg
+    // -h muxer=mp4"); emits containerCodecsDone() (not known when the
+    // encoder cannot tell).
+    void startContainerCodecs(const QString &program, const QString &muxer);
+
     // The most bytes of answer read: the encoder log's bound. A longer answer
     // is no answer, whatever it lists.
     static constexpr qsizetype kMostAnswerBytes = BoundedLog::kDefaultLimit;
 
 signals:
     void done(bool hasLibopenh264);
+    void containerCodecsDone(const ContainerCodecs &codecs);
 
 private:
     void takeOutput();
+    // Runs `program` with `arguments`; `answered` gets its whole standard
+    // output, or nothing when it failed, ran over the bound or took too long.
+    void ask(const QString &program, const QStringList &arguments,
+             std::function<void(const std::optional<QByteArray> &answer)> answered);
 
     Platform::ProcessLauncher &m_launcher;
     Platform::LaunchedProcess *m_process = nullptr;

@@ -10,6 +10,7 @@ struct InputFacts
 {
     bool known = false;   // ffprobe answered
     double duration = -1; // seconds; negative when unknown
+    QString container;    // ffprobe's format_name: "mov,mp4,m4a,3gp,3g2,mj2", "avi"
 
     // The first video stream that is not an attached picture.
     bool hasVideo = false;

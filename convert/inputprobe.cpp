@@ -107,6 +107,7 @@ InputFacts parseInputFacts(const QByteArray &ffprobeJson)
     facts.duration = formatDuration > 0 ? formatDuration : streamDuration;
     if (facts.duration <= 0)
         facts.duration = -1;
+    facts.container = root.value(u"format").toObject().value(u"format_name").toString();
     facts.known = root.contains(u"format") || !streams.isEmpty();
     return facts;
 }

@@ -215,6 +215,12 @@ void buildSettingsMenu(QMainWindow &window, QMenuBar *bar, MainActions &a)
               "showErrorsAction");
     a.showErrors->setCheckable(true);
     a.showErrors->setChecked(true);
+    a.copyStreams = named(
+        menu->addAction(QCoreApplication::translate("MainActions", "Cop&y Streams When Possible")),
+        "copyStreamsAction");
+    a.copyStreams->setCheckable(true);
+    a.copyStreams->setToolTip(QCoreApplication::translate(
+        "MainActions", "Streams that already have the profile's codec are copied, not encoded"));
     buildOutputPlaceItems(window, menu, a);
     buildWhenFinishedMenu(window, menu, a);
 }

@@ -34,6 +34,7 @@ struct MainActions
     QAction *keepTree = nullptr; // Keep Folder Structure
     QMenu *existingMenu = nullptr;
     QActionGroup *existing = nullptr; // Add a Number, Skip, Replace
+    QAction *copyStreams = nullptr; // checkable, off by default
 
     QAction *onlineHelp = nullptr;
     QAction *updateNotifications = nullptr;

@@ -232,6 +232,8 @@ void MainWindow::connectActions()
     connect(a.keepTree, &QAction::triggered, this, [this](bool on) { m_memory.setKeepTree(on); });
     connect(a.existing, &QActionGroup::triggered, this,
             [this] { m_memory.setExistingOutput(m_actions.existingOutput()); });
+    connect(a.copyStreams, &QAction::triggered, this,
+            [this](bool on) { m_memory.setCopyStreams(on); });
 
     connect(a.onlineHelp, &QAction::triggered, this, &MainWindow::openOnlineHelp);
     connect(a.helpButton, &QToolButton::clicked, a.onlineHelp, &QAction::trigger);
@@ -295,6 +297,7 @@ bool MainWindow::rememberIn(std::shared_ptr<SettingsStore> store)
     m_actions.setFinishAction(m_memory.finishAction());
     m_actions.keepTree->setChecked(m_memory.keepTree());
     m_actions.setExistingOutput(m_memory.existingOutput());
+    m_actions.copyStreams->setChecked(m_memory.copyStreams());
     const RememberedOptions options = m_memory.load();
     applyOptions(options);
     return !options.windowGeometry.isEmpty() && restoreGeometry(options.windowGeometry);

@@ -119,6 +119,7 @@ RunSettings RunPanel::runSettings() const
     s.check = m_actions.outputCheck();
     s.keepTree = m_actions.keepTree->isChecked();
     s.existing = m_actions.existingOutput();
+    s.copyStreams = m_actions.copyStreams->isChecked();
     return s;
 }
 

@@ -11,6 +11,7 @@ const QString kCheckOutputs = QStringLiteral("CheckOutputs");
 const QString kWhenFinished = QStringLiteral("WhenFinished");
 const QString kKeepTree = QStringLiteral("KeepFolderStructure");
 const QString kExisting = QStringLiteral("WhenOutputExists");
+const QString kCopyStreams = QStringLiteral("CopyStreams");
 } // namespace
 
 RememberedOptions WindowMemory::load() const
@@ -98,4 +99,15 @@ void WindowMemory::setExistingOutput(ExistingOutput existing) const
 {
     if (m_store)
         m_store->writeString(kSettings, kExisting, existingOutputName(existing));
+}
+
+bool WindowMemory::copyStreams() const
+{
+    return m_store && m_store->readInteger(kSettings, kCopyStreams, 0) == 1;
+}
+
+void WindowMemory::setCopyStreams(bool on) const
+{
+    if (m_store)
+        m_store->writeInteger(kSettings, kCopyStreams, on ? 1 : 0);
 }

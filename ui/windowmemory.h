@@ -11,8 +11,8 @@ class SettingsStore;
 
 // The one route between the main window and the per-user settings store:
 // the remembered options, read at start and written at close, and
-// Simultaneous Conversions and Check Outputs, written as soon as chosen. Without a
-// store nothing is kept.
+// Simultaneous Conversions, Check Outputs and Copy Streams When Possible,
+// written as soon as chosen. Without a store nothing is kept.
 class WindowMemory
 {
 public:
@@ -39,6 +39,9 @@ public:
     // Number until another is chosen; an unknown stored value reads as Number.
     ExistingOutput existingOutput() const;
     void setExistingOutput(ExistingOutput existing) const;
+    // Off until chosen.
+    bool copyStreams() const;
+    void setCopyStreams(bool on) const;
 
 private:
     std::shared_ptr<SettingsStore> m_store;

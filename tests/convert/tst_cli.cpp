@@ -249,6 +249,14 @@ private slots:
         QTest::newRow("--check of an unknown kind")
             << l("--check maybe @CLIP@") << 2 << QString()
             << QStringLiteral("ambrell-cli: bad value for --check: maybe\n");
+        QTest::newRow("--copy-streams: mpeg4 video encoded, AAC copied")
+            << l("--dry-run --copy-streams --dest @DEST@ @CLIP@") << 0
+            << QStringLiteral(".* -vcodec libx264 -pix_fmt yuv420p -c:a copy -f mp4 "
+                              "file:@DEST@/clip\\.mp4\n")
+            << QString();
+        QTest::newRow("--copy-streams takes no value")
+            << l("--copy-streams=yes @CLIP@") << 2 << QString()
+            << QStringLiteral("ambrell-cli: --copy-streams takes no value\n");
         QTest::newRow("empty = value")
             << l("--profile= @CLIP@") << 2 << QString()
             << QStringLiteral("ambrell-cli: bad value for --profile: \n");
@@ -308,7 +316,9 @@ private slots:
                                  "colour red",
                                  "default 0:0",
                                  "--",
-                                 "--version"})
+                                 "--version",
+                                 "--copy-streams",
+                                 "(default: off)"})
             QVERIFY2(r.out.contains(QLatin1String(text)), text);
         for (const QString &line : r.out.split(u'\n'))
             QVERIFY2(line.size() <= 80, qPrintable(line));

@@ -1,9 +1,12 @@
 // The encoder's list of encoders: asked only when a command needs it, and
 // kept between runs of ambrell-cli in the user's cache folder.
+#include "convert/encoderprobe.h"
 #include "mediafixtures.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +30,38 @@ struct Sandbox
             QStringLiteral("if [ \"$1\" = -hide_banner ]; then echo asked >> '%1'\n"
                            "  printf ' V....D %2          the encoder\\n'; exit 0; fi\n")
                 .arg(path(QStringLiteral("asked")), encoder));
+    }
+    // Like writeEncoder(), and answers "-h muxer=NAME" with `muxerAnswer`
+    // (printf's format, the name for %s), noting each muxer asked for.
+    void writeEncoderWithMuxers(const QString &encoder, const QString &muxerAnswer,
+                                int muxerExit = 0) const
+    {
+        QDir().mkpath(path(QStringLiteral("bin")));
+        Fixtures::writeScript(
+            path(QStringLiteral("bin/ffmpeg")),
+            QStringLiteral("if [ \"$2\" = -h ]; then echo \"$3\" >> '%1'\n"
+                           "  printf '%2' \"${3#muxer=}\"; exit %3; fi\n"
+                           "if [ \"$1\" = -hide_banner ]; then echo asked >> '%4'\n"
+                           "  printf ' V....D %5          the encoder\\n'; exit 0; fi\n")
+                .arg(path(QStringLiteral("muxers")), muxerAnswer)
+                .arg(muxerExit)
+                .arg(path(QStringLiteral("asked")), encoder));
+    }
+    QStringList muxersAsked() const
+    {
+        QFile f(path(QStringLiteral("muxers")));
+        return f.open(QIODevice::ReadOnly)
+                   ? QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                   : QStringList();
+    }
+    QJsonObject cachedProgram() const
+    {
+        QFile f(cacheFile());
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        const QJsonObject programs =
+            QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("programs")).toObject();
+        return programs.value(path(QStringLiteral("bin/ffmpeg"))).toObject();
     }
     int timesAsked() const
     {
@@ -154,6 +189,71 @@ private slots:
         QVERIFY(box.dryRun(options).contains(QStringLiteral("/v/a.avi")));
         QCOMPARE(box.timesAsked(), 0);
         QVERIFY(!QFileInfo::exists(box.cacheFile()));
+    }
+
+    // The codecs a container defaults to, asked for copying streams: once
+    // per container, kept beside the encoder list of the same program.
+    void containerCodecsAskedOnceAndKeptBesideTheEncoders()
+    {
+        Sandbox box;
+        const QString mp4Answer = QStringLiteral("Muxer %s [MP4]:\\n    Default video codec: h264.\\n"
+                                                 "    Default audio codec: aac.\\n");
+        box.writeEncoderWithMuxers(QStringLiteral("libopenh264"), mp4Answer);
+        box.dryRun({});
+        QCOMPARE(box.timesAsked(), 1);
+        QCOMPARE(box.muxersAsked(), QStringList());
+
+        const QStringList copy = {QStringLiteral("--copy-streams")};
+        box.dryRun(copy);
+        box.dryRun(copy);
+        QCOMPARE(box.muxersAsked(), QStringList{QStringLiteral("muxer=mp4")});
+        QCOMPARE(box.timesAsked(), 1);
+        QJsonObject kept = box.cachedProgram();
+        QVERIFY(kept.value(QStringLiteral("encoders")).toArray().contains(QStringLiteral("libopenh264")));
+        const QJsonObject mp4 = kept.value(QStringLiteral("muxers")).toObject().value(QStringLiteral("mp4")).toObject();
+        QCOMPARE(mp4.value(QStringLiteral("video")).toString(), QStringLiteral("h264"));
+        QCOMPARE(mp4.value(QStringLiteral("audio")).toString(), QStringLiteral("aac"));
+
+        // Another container is asked for once more, beside the first.
+        box.dryRun(copy + QStringList{QStringLiteral("--profile"), QStringLiteral("mkv")});
+        QCOMPARE(box.muxersAsked().size(), 2);
+        QCOMPARE(box.muxersAsked().last(), QStringLiteral("muxer=matroska"));
+        kept = box.cachedProgram();
+        QVERIFY(kept.value(QStringLiteral("muxers")).toObject().contains(QStringLiteral("mp4")));
+        QVERIFY(kept.value(QStringLiteral("muxers")).toObject().contains(QStringLiteral("matroska")));
+
+        // A replaced encoder is asked afresh, and what was kept of the old one goes.
+        box.writeEncoderWithMuxers(QStringLiteral("libx264"), mp4Answer);
+        box.dryRun(copy);
+        QCOMPARE(box.muxersAsked().size(), 3);
+        QCOMPARE(box.timesAsked(), 2);
+        kept = box.cachedProgram();
+        QCOMPARE(kept.value(QStringLiteral("muxers")).toObject().keys(), QStringList{QStringLiteral("mp4")});
+    }
+
+    void containerCodecsThatAreNoAnswerAreNotKept_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("unknown muxer") << QStringLiteral("Unknown format %s.\\n") << 0;
+        QTest::newRow("encoder fails") << QStringLiteral("Muxer %s [X]:\\n    Default video codec: h264.\\n") << 1;
+        QTest::newRow("past the bound")
+            << QStringLiteral("Muxer %s [X]:\\n    Default video codec: h264.\\n") +
+                   QString(EncoderProbe::kMostAnswerBytes + 16, u'x')
+            << 0;
+    }
+    void containerCodecsThatAreNoAnswerAreNotKept()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, exitCode);
+        Sandbox box;
+        box.writeEncoderWithMuxers(QStringLiteral("libopenh264"), answer, exitCode);
+        const QStringList copy = {QStringLiteral("--copy-streams")};
+        // Nothing is copied then: the command is today's.
+        QVERIFY(box.dryRun(copy).contains(QStringLiteral("-vcodec libopenh264")));
+        QVERIFY(!box.cachedProgram().contains(QStringLiteral("muxers")));
+        box.dryRun(copy);
+        QCOMPARE(box.muxersAsked().size(), 2);
     }
 };
 

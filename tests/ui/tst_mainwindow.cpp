@@ -102,6 +102,7 @@ private slots:
         QCOMPARE(captions(part<QMenu>(form, "settingsMenu")),
                  (QStringList{QStringLiteral("Encoder"), QStringLiteral("Simultaneous Conversions"),
                               QStringLiteral("Check Outputs"), QStringLiteral("Show Errors"),
+                              QStringLiteral("Copy Streams When Possible"),
                               QStringLiteral("-"), QStringLiteral("Keep Folder Structure"),
                               QStringLiteral("When the Output Exists"),
                               QStringLiteral("When Finished")}));
