@@ -7,6 +7,7 @@
 #include "convert/fullcheck.h"
 #include "convert/openh264support.h"
 #include "convert/outputnaming.h"
+#include "convert/qualityswitches.h"
 #include "platform/files.h"
 #include "platform/programpaths.h"
 #include "platform/systemlauncher.h"
@@ -88,8 +89,9 @@ BatchRun::~BatchRun()
 
 bool needsInputFacts(const RunSettings &settings, const FilterOptions &filters)
 {
-    Q_UNUSED(filters)
-    return settings.copyStreams || settings.quality != Quality::ProfileDefault;
+    return settings.copyStreams ||
+           qualityNeedsInputSize(settings.quality, settings.profile, settings.openH264,
+                                 std::nullopt, filters);
 }
 
 RunSettings BatchRun::settings() const
@@ -237,6 +239,8 @@ void BatchRun::launch(quint64 id)
                                            request.input);
     else if (m_hooks.filterSource)
         request.filters = m_hooks.filterSource();
+    if (m_hooks.filterOptions)
+        request.resizedPicture = qualityPictureSize(m_hooks.filterOptions(), InputFacts{});
     if (entry->error.isEmpty())
         entry->error = refusedInputError(entry->input, request.filters.extraInput);
     const EncoderCommand command = buildEncoderCommand(m_encoder, request);

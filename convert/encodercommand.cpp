@@ -1,5 +1,7 @@
 #include "convert/encodercommand.h"
 
+#include "convert/qualityswitches.h"
+
 QString shellQuote(const QString &argument)
 {
     if (argument.isEmpty())
@@ -79,6 +81,15 @@ EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRe
     if (!filterSwitch.isEmpty())
         args << filterSwitch << filterGraph;
     args << video;
+    if (profileTakesQuality(request.profile)) {
+        const QSize picture = request.resizedPicture.isEmpty()
+                                  ? qualityPictureSize(FilterOptions{}, request.input)
+                                  : request.resizedPicture;
+        args << qualityArguments(
+            request.quality,
+            videoEncoderFor(request.profile, request.openH264, request.haveLibopenh264),
+            audioEncoderFor(request.profile), picture);
+    }
     if (audioOnly)
         args << QStringLiteral("-vn");
     if (!request.segmentPattern.isEmpty())

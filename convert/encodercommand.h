@@ -5,6 +5,7 @@
 #include "convert/profile.h"
 #include "convert/quality.h"
 
+#include <QSize>
 #include <QStringList>
 
 struct EncoderCommand
@@ -28,6 +29,9 @@ struct EncodeRequest
     InputFacts input; // read only when needsInputFacts() asked for it
     bool copyStreams = false;
     Quality quality = Quality::ProfileDefault;
+    // Resize's size when on, for a bit rate from the picture's size; when
+    // empty the input's facts tell it, if they were read.
+    QSize resizedPicture;
 };
 
 // Quotes one argument for a POSIX shell; plain words stay as they are.
