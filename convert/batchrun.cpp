@@ -4,6 +4,7 @@
 #include "convert/encoderexit.h"
 #include "convert/entryoutput.h"
 #include "convert/inputcheck.h"
+#include "convert/inputprobe.h"
 #include "convert/fullcheck.h"
 #include "convert/openh264support.h"
 #include "convert/outputnaming.h"
@@ -54,6 +55,8 @@ struct BatchRun::Entry
     QTimer silence; // runs out when the encoder has said nothing for too long
     bool hung = false;
     std::unique_ptr<FullCheck> check; // while the output is checked in full
+    QPointer<InputProbe> probe;       // while the input is read before its command
+    std::optional<InputFacts> facts;  // once read: what the input holds
 };
 
 BatchRun::BatchRun(JobSource &source, Hooks hooks, QObject *parent)
@@ -222,8 +225,18 @@ void BatchRun::launch(quint64 id)
         m_openH264->ask(m_encoder, id, [this](quint64 waiting) { launch(waiting); });
         return;
     }
+    FilterOptions filterOptions;
+    if (m_hooks.filterOptions)
+        filterOptions = m_hooks.filterOptions();
+    if (!entry->facts && entry->error.isEmpty() && needsInputFacts(current, filterOptions) &&
+        refusedInputError(entry->input, QString()).isEmpty()) {
+        probeInput(id);
+        return;
+    }
     EncodeRequest request;
     request.inputPath = entry->input;
+    if (entry->facts)
+        request.input = *entry->facts;
     request.outputPath = entry->output;
     if (entry->partial) {
         request.outputPath = entry->partial->encoderPath();
@@ -235,8 +248,7 @@ void BatchRun::launch(quint64 id)
     request.copyStreams = current.copyStreams;
     request.quality = current.quality;
     if (m_hooks.filterOptions)
-        request.filters = buildFilterChain(m_hooks.filterOptions(), &Platform::fileExists,
-                                           request.input);
+        request.filters = buildFilterChain(filterOptions, &Platform::fileExists, request.input);
     else if (m_hooks.filterSource)
         request.filters = m_hooks.filterSource();
     if (m_hooks.filterOptions)
@@ -291,6 +303,23 @@ void BatchRun::watchSilence(Entry &entry)
         e->process->kill();
     });
     entry.silence.start();
+}
+
+void BatchRun::probeInput(quint64 id)
+{
+    Entry *entry = find(id);
+    auto *probe = new InputProbe(m_launcher, this);
+    entry->probe = probe;
+    connect(probe, &InputProbe::done, this, [this, id, probe](const InputFacts &facts) {
+        probe->deleteLater();
+        Entry *e = find(id);
+        if (!e)
+            return;
+        e->probe = nullptr;
+        e->facts = facts;
+        launch(id);
+    });
+    probe->start(m_probeProgram, entry->input);
 }
 
 void BatchRun::onOutput(Entry &entry)
@@ -495,6 +524,8 @@ void BatchRun::stop()
     m_stopRequested = true;
     m_openH264->stop();
     for (const auto &entry : m_entries) {
+        if (entry->probe)
+            entry->probe->stop();
         if (entry->check)
             entry->check->stop();
         if (QPointer<Platform::LaunchedProcess> process = entry->process) {
@@ -514,6 +545,14 @@ void BatchRun::stopNow()
         return;
     m_stopRequested = true;
     m_openH264->stop();
+    QList<QPointer<InputProbe>> probes;
+    for (const auto &entry : m_entries)
+        if (entry->probe)
+            probes << entry->probe;
+    // Each probe's end drops its entry, so they are collected first.
+    for (const auto &probe : std::as_const(probes))
+        if (probe)
+            probe->stopNow();
     QList<QPointer<Platform::LaunchedProcess>> processes;
     for (const auto &entry : m_entries)
         if (entry->process)

@@ -107,6 +107,8 @@ public:
     // Default: ffmpeg beside the program, otherwise on PATH.
     void setEncoderProgram(const QString &program) { m_encoder = program; }
     QString encoderProgram() const { return m_encoder; }
+    // Default: ffprobe beside the program, otherwise on PATH.
+    void setProbeProgram(const QString &program) { m_probeProgram = program; }
     // When set, the commands are only shown (entryCommand), never run.
     void setDryRun(bool dryRun) { m_dryRun = dryRun; }
     // For tests: how long an encoder may be silent (default kEncoderSilenceLimit).
@@ -156,6 +158,8 @@ private:
     void fill();
     bool startNext(const RunSettings &settings);
     void launch(quint64 id);
+    // Reads the entry's input with ffprobe, then launches it.
+    void probeInput(quint64 id);
     void onOutput(Entry &entry);
     void watchSilence(Entry &entry);
     void onEncoderEnded(quint64 id, bool started);

@@ -2,6 +2,7 @@
 
 #include <QProcess>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -24,8 +25,14 @@ void endChildWithParent(QProcess &process)
 
 void signalGroup(const QProcess &process, int signal)
 {
-    if (process.state() == QProcess::Running)
-        signalGroup(process.processId(), signal);
+    // Also while starting: the child is forked, and a stop asked for now
+    // must not be lost because its start has not been reported yet.
+    const qint64 pid = process.processId();
+    if (process.state() == QProcess::NotRunning || pid <= 1)
+        return;
+    // Before its first step the child has no group of its own yet.
+    if (::kill(-pid_t(pid), signal) != 0 && errno == ESRCH)
+        ::kill(pid_t(pid), signal);
 }
 
 void signalGroup(qint64 groupId, int signal)
