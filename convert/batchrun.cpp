@@ -90,11 +90,12 @@ BatchRun::~BatchRun()
     }
 }
 
-bool needsInputFacts(const RunSettings &settings, const FilterOptions &filters)
+bool needsInputFacts(const RunSettings &settings, const FilterOptions &filters,
+                     std::optional<bool> haveLibopenh264)
 {
     return settings.copyStreams ||
            qualityNeedsInputSize(settings.quality, settings.profile, settings.openH264,
-                                 std::nullopt, filters);
+                                 haveLibopenh264, filters);
 }
 
 RunSettings BatchRun::settings() const
@@ -228,7 +229,8 @@ void BatchRun::launch(quint64 id)
     FilterOptions filterOptions;
     if (m_hooks.filterOptions)
         filterOptions = m_hooks.filterOptions();
-    if (!entry->facts && entry->error.isEmpty() && needsInputFacts(current, filterOptions) &&
+    if (!entry->facts && entry->error.isEmpty() &&
+        needsInputFacts(current, filterOptions, m_openH264->known()) &&
         refusedInputError(entry->input, QString()).isEmpty()) {
         probeInput(id);
         return;
@@ -251,8 +253,7 @@ void BatchRun::launch(quint64 id)
         request.filters = buildFilterChain(filterOptions, &Platform::fileExists, request.input);
     else if (m_hooks.filterSource)
         request.filters = m_hooks.filterSource();
-    if (m_hooks.filterOptions)
-        request.resizedPicture = qualityPictureSize(m_hooks.filterOptions(), InputFacts{});
+    request.resizedPicture = qualityPictureSize(filterOptions, InputFacts{});
     if (entry->error.isEmpty())
         entry->error = refusedInputError(entry->input, request.filters.extraInput);
     const EncoderCommand command = buildEncoderCommand(m_encoder, request);

@@ -83,33 +83,26 @@ private slots:
         const QSize none;
         const QSize hd(1280, 720);
         row("x264 default", "libx264", "aac", Quality::ProfileDefault, hd, "");
-        row("x264 high", "libx264", "aac", Quality::High, none,
-            "-crf 18 -preset slow -b:a 192k");
+        row("x264 high", "libx264", "aac", Quality::High, none, "-crf 18 -preset slow -b:a 192k");
         row("x264 balanced", "libx264", "libvorbis", Quality::Balanced, none,
             "-crf 23 -preset medium -b:a 128k");
         row("x264 small", "libx264", "mp2", Quality::Small, none,
             "-crf 28 -preset medium -b:a 128k");
-        row("vp9 high", "libvpx-vp9", "libopus", Quality::High, none,
-            "-crf 24 -b:v 0 -b:a 128k");
+        row("vp9 high", "libvpx-vp9", "libopus", Quality::High, none, "-crf 24 -b:v 0 -b:a 128k");
         row("vp9 balanced", "libvpx-vp9", "libopus", Quality::Balanced, none,
             "-crf 32 -b:v 0 -b:a 96k");
-        row("vp9 small", "libvpx-vp9", "libopus", Quality::Small, none,
-            "-crf 40 -b:v 0 -b:a 64k");
+        row("vp9 small", "libvpx-vp9", "libopus", Quality::Small, none, "-crf 40 -b:v 0 -b:a 64k");
         row("mpeg4 high", "mpeg4", "libmp3lame", Quality::High, none, "-q:v 3 -b:a 192k");
-        row("mpeg4 balanced", "mpeg4", "libmp3lame", Quality::Balanced, none,
-            "-q:v 6 -b:a 128k");
+        row("mpeg4 balanced", "mpeg4", "libmp3lame", Quality::Balanced, none, "-q:v 6 -b:a 128k");
         row("mpeg4 small", "mpeg4", "libmp3lame", Quality::Small, none, "-q:v 12 -b:a 96k");
         row("msmpeg4 small", "msmpeg4", "wmav2", Quality::Small, none, "-q:v 12 -b:a 96k");
         row("flv1 high", "flv", "libmp3lame", Quality::High, none, "-q:v 3 -b:a 192k");
-        row("mpeg1 balanced", "mpeg1video", "mp2", Quality::Balanced, none,
-            "-q:v 6 -b:a 192k");
+        row("mpeg1 balanced", "mpeg1video", "mp2", Quality::Balanced, none, "-q:v 6 -b:a 192k");
         row("mpeg2 high", "mpeg2video", "mp2", Quality::High, none, "-q:v 3 -b:a 256k");
-        row("openh264 high 720p", "libopenh264", "aac", Quality::High, hd,
-            "-b:v 3686k -b:a 192k");
+        row("openh264 high 720p", "libopenh264", "aac", Quality::High, hd, "-b:v 3686k -b:a 192k");
         row("openh264 balanced 720p", "libopenh264", "aac", Quality::Balanced, hd,
             "-b:v 1843k -b:a 128k");
-        row("openh264 small 720p", "libopenh264", "aac", Quality::Small, hd,
-            "-b:v 922k -b:a 96k");
+        row("openh264 small 720p", "libopenh264", "aac", Quality::Small, hd, "-b:v 922k -b:a 96k");
         row("openh264 small portrait 1080p", "libopenh264", "aac", Quality::Small,
             QSize(1080, 1920), "-b:v 2074k -b:a 96k");
         row("openh264 size unknown", "libopenh264", "aac", Quality::High, none, "-b:a 192k");
@@ -137,7 +130,8 @@ private slots:
         QTest::addColumn<InputFacts>("input");
         QTest::addColumn<QString>("expected"); // between the input and "-f"
         const auto row = [](const char *name, Profile::Kind profile, bool openH264, bool lib,
-                            Quality q, QSize resized, InputFacts input, const QByteArray &expected) {
+                            Quality q, QSize resized, InputFacts input,
+                            const QByteArray &expected) {
             QTest::newRow(name) << int(profile) << openH264 << lib << int(q) << resized << input
                                 << QString::fromLatin1(expected);
         };
@@ -165,14 +159,13 @@ private slots:
             QByteArray(even) + "-q:v 3 -b:a 256k");
         row("ts x264 high", Profile::Ts, true, false, Quality::High, {}, none,
             x264 + "-crf 18 -preset slow -b:a 256k");
-        row("openh264 from resize", Profile::Mp4, true, true, Quality::Balanced,
-            QSize(640, 360), pictureFacts(1920, 1080),
-            QByteArray(even) + "-vcodec libopenh264 -b:v 461k -b:a 128k");
+        row("openh264 from resize", Profile::Mp4, true, true, Quality::Balanced, QSize(640, 360),
+            pictureFacts(1920, 1080), QByteArray(even) + "-vcodec libopenh264 -b:v 461k -b:a 128k");
         row("openh264 from input", Profile::Mov, true, true, Quality::High, {},
             pictureFacts(1920, 1080, 90),
             QByteArray(even) + "-vcodec libopenh264 -b:v 8294k -b:a 192k");
-        row("mpeg4 item keeps x264 beside openh264", Profile::Mkv, false, true, Quality::High,
-            {}, none, QByteArray(even) + "-crf 18 -preset slow -b:a 192k");
+        row("mpeg4 item keeps x264 beside openh264", Profile::Mkv, false, true, Quality::High, {},
+            none, QByteArray(even) + "-crf 18 -preset slow -b:a 192k");
         row("gif small", Profile::Gif, true, false, Quality::Small, {}, none, "");
         row("wav high", Profile::Wav, true, false, Quality::High, {}, none, "-vn");
         row("mp3 small", Profile::Mp3, false, false, Quality::Small, {}, none, "-vn");
@@ -218,14 +211,13 @@ private slots:
                                  << false << false;
         QTest::newRow("mp4 high") << int(Profile::Mp4) << true << int(Quality::High) << false
                                   << true;
-        QTest::newRow("mp4 high resized") << int(Profile::Mp4) << true << int(Quality::High)
-                                          << true << false;
-        QTest::newRow("mpeg4 item") << int(Profile::Mp4) << false << int(Quality::Small) << false
-                                    << false;
+        QTest::newRow("mp4 high resized")
+            << int(Profile::Mp4) << true << int(Quality::High) << true << false;
+        QTest::newRow("mpeg4 item")
+            << int(Profile::Mp4) << false << int(Quality::Small) << false << false;
         QTest::newRow("webm") << int(Profile::Webm) << true << int(Quality::Small) << false
                               << false;
-        QTest::newRow("wav") << int(Profile::Wav) << true << int(Quality::High) << false
-                             << false;
+        QTest::newRow("wav") << int(Profile::Wav) << true << int(Quality::High) << false << false;
     }
     void factsOnlyForTheSize()
     {
@@ -241,8 +233,9 @@ private slots:
         FilterOptions filters = defaultFilterOptions();
         filters.resizeEnabled = resize;
         QCOMPARE(needsInputFacts(settings, filters), needed);
-        QVERIFY(!qualityNeedsInputSize(settings.quality, settings.profile, openH264, false,
-                                       filters));
+        QCOMPARE(needsInputFacts(settings, filters, true), needed);
+        // Without libopenh264 nothing needs the size.
+        QVERIFY(!needsInputFacts(settings, filters, false));
     }
 
     void cliOption_data()
@@ -253,8 +246,8 @@ private slots:
         QTest::newRow("left off") << QStringList{"a"} << "" << int(Quality::ProfileDefault);
         QTest::newRow("small") << QStringList{"--quality", "small", "a"} << ""
                                << int(Quality::Small);
-        QTest::newRow("high after =") << QStringList{"--quality=HIGH", "a"} << ""
-                                      << int(Quality::High);
+        QTest::newRow("high after =")
+            << QStringList{"--quality=HIGH", "a"} << "" << int(Quality::High);
         QTest::newRow("unknown") << QStringList{"--quality", "best", "a"}
                                  << "bad value for --quality: best" << 0;
     }
@@ -304,12 +297,11 @@ private slots:
             QProcess p;
             p.setProcessChannelMode(QProcess::MergedChannels);
             // Warnings too: a switch no encoder took is only a warning.
-            p.start(command.program,
-                    QStringList{QStringLiteral("-v"), QStringLiteral("warning")} +
-                        command.arguments);
+            p.start(command.program, QStringList{QStringLiteral("-v"), QStringLiteral("warning")} +
+                                         command.arguments);
             QVERIFY(p.waitForFinished(60000));
-            QVERIFY2(p.exitCode() == 0, qPrintable(command.text() + u'\n' +
-                                                   QString::fromUtf8(p.readAll())));
+            QVERIFY2(p.exitCode() == 0,
+                     qPrintable(command.text() + u'\n' + QString::fromUtf8(p.readAll())));
             // The encoder says nothing: every switch was taken.
             QVERIFY2(p.readAll().isEmpty(), qPrintable(command.text()));
             QVERIFY(Fixtures::probeOk(r.outputPath));
