@@ -14,6 +14,7 @@
 #include "convert/partialoutput.h"
 #include "convert/treeplacement.h"
 #include "convert/streamcopy.h"
+#include "convert/qualityswitches.h"
 #include "platform/files.h"
 #include "platform/programpaths.h"
 #include "platform/systemlauncher.h"
@@ -96,9 +97,12 @@ BatchRun::~BatchRun()
     }
 }
 
-bool needsInputFacts(const RunSettings &settings, const FilterOptions &filters)
+bool needsInputFacts(const RunSettings &settings, const FilterOptions &filters,
+                     std::optional<bool> haveLibopenh264)
 {
-    return settings.copyStreams || settings.quality != Quality::ProfileDefault ||
+    return settings.copyStreams ||
+           qualityNeedsInputSize(settings.quality, settings.profile, settings.openH264,
+                                 haveLibopenh264, filters) ||
            (filters.fadeOutEnabled && filters.fadeOutUnit == FadeUnit::Seconds);
 }
 
@@ -289,7 +293,8 @@ void BatchRun::launch(quint64 id)
     FilterOptions filterOptions;
     if (m_hooks.filterOptions)
         filterOptions = m_hooks.filterOptions();
-    if (!entry->facts && entry->error.isEmpty() && needsInputFacts(current, filterOptions) &&
+    if (!entry->facts && entry->error.isEmpty() &&
+        needsInputFacts(current, filterOptions, m_openH264->known()) &&
         refusedInputError(entry->input, QString()).isEmpty()) {
         probeInput(id);
         return;
@@ -314,6 +319,7 @@ void BatchRun::launch(quint64 id)
         request.filters = buildFilterChain(filterOptions, &Platform::fileExists, request.input);
     else if (m_hooks.filterSource)
         request.filters = m_hooks.filterSource();
+    request.resizedPicture = qualityPictureSize(filterOptions, InputFacts{});
     if (entry->error.isEmpty())
         entry->error = refusedInputError(entry->input, request.filters.extraInput);
     if (entry->error.isEmpty())

@@ -82,8 +82,10 @@ struct RunSettings
 };
 
 // Whether an entry's command depends on what its input holds, so that the
-// input is read with ffprobe first.
-bool needsInputFacts(const RunSettings &settings, const FilterOptions &filters);
+// input is read with ffprobe first. `haveLibopenh264`: whether the encoder
+// lists libopenh264, when that is known.
+bool needsInputFacts(const RunSettings &settings, const FilterOptions &filters,
+                     std::optional<bool> haveLibopenh264 = std::nullopt);
 
 // One batch run over the job list: entries start in list order, each with its
 // own encoder process, judged by the output file it leaves; up to

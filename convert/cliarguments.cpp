@@ -7,6 +7,7 @@
 #include "convert/previewrequest.h"
 #include "convert/profile.h"
 #include "convert/watchedfolders.h"
+#include "convert/qualityswitches.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -194,6 +195,12 @@ QString cliUsage()
                "  --encoder openh264|mpeg4\n"
                "                          openh264 gives H.264 where the container takes it,\n"
                "                          mpeg4 the profile's own encoder (default %3)\n"
+               "  --quality default|high|balanced|small\n"
+               "                          the video encoder's own rate control and an audio\n"
+               "                          bit rate to match: high keeps the most detail, small\n"
+               "                          makes the smallest files; default, the default,\n"
+               "                          leaves the encoder's own settings. WAV, MP3 and GIF\n"
+               "                          are made the same at every level\n"
                "  -j, --jobs N            convert N files at once; 0: one per processor\n"
                "                          (default %5)\n"
                "  --check quick|full|none\n"
@@ -268,6 +275,7 @@ QList<QCommandLineOption> parserOptions()
         QCommandLineOption(QStringLiteral("profile"), QString(), QStringLiteral("NAME")),
         QCommandLineOption(QStringLiteral("dest"), QString(), QStringLiteral("DIR")),
         QCommandLineOption(QStringLiteral("encoder"), QString(), QStringLiteral("NAME")),
+        QCommandLineOption(QStringLiteral("quality"), QString(), QStringLiteral("LEVEL")),
         QCommandLineOption({QStringLiteral("j"), QStringLiteral("jobs")}, QString(),
                            QStringLiteral("N")),
         QCommandLineOption(QStringLiteral("check"), QString(), QStringLiteral("KIND")),
@@ -412,6 +420,11 @@ std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
             const QString item = value.toLower();
             ok = item == QLatin1String("openh264") || item == QLatin1String("mpeg4");
             options.settings.openH264 = item == QLatin1String("openh264");
+        } else if (name == QLatin1String("quality")) {
+            const auto quality = parseQualityWord(value);
+            ok = quality.has_value();
+            if (ok)
+                options.settings.quality = *quality;
         } else {
             const QList<const FilterFlag *> flags = filterFlags();
             const auto flag = std::find_if(flags.begin(), flags.end(), [&](const FilterFlag *f) {

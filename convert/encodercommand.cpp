@@ -1,7 +1,9 @@
 #include "convert/encodercommand.h"
 
-#include <algorithm>
+#include "convert/qualityswitches.h"
 #include "convert/streamcopy.h"
+
+#include <algorithm>
 
 QString shellQuote(const QString &argument)
 {
@@ -121,6 +123,15 @@ EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRe
     args << video;
     if (copy.audio)
         args << QStringLiteral("-c:a") << QStringLiteral("copy");
+    if (profileTakesQuality(request.profile)) {
+        const QSize picture = request.resizedPicture.isEmpty()
+                                  ? qualityPictureSize(FilterOptions{}, request.input)
+                                  : request.resizedPicture;
+        args << qualityArguments(
+            request.quality,
+            videoEncoderFor(request.profile, request.openH264, request.haveLibopenh264),
+            audioEncoderFor(request.profile), picture);
+    }
     if (audioOnly)
         args << QStringLiteral("-vn");
     if (!request.segmentPattern.isEmpty() && !copy.video)

@@ -6,6 +6,7 @@
 #include "convert/profile.h"
 #include "convert/quality.h"
 
+#include <QSize>
 #include <QStringList>
 
 #include <optional>
@@ -40,6 +41,9 @@ struct EncodeRequest
     // preview then decodes from the start rather than seeking, slower but the
     // frame the conversion makes.
     bool previewFromStart = false;
+    // Resize's size when on, for a bit rate from the picture's size; when
+    // empty the input's facts tell it, if they were read.
+    QSize resizedPicture;
 };
 
 // Quotes one argument for a POSIX shell; plain words stay as they are.

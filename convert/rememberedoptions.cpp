@@ -2,6 +2,7 @@
 
 #include "convert/filterfields.h"
 #include "convert/profile.h"
+#include "convert/qualityswitches.h"
 
 #include <QLocale>
 
@@ -81,6 +82,8 @@ RememberedOptions OptionsMemory::load(const ReadValue &read)
     // not one this program wrote.
     if (const auto stored = Profile::parse(profile); stored && stored->name() == profile)
         o.profile = *stored;
+    if (const auto quality = parseQualityWord(read(QStringLiteral("Quality"))))
+        o.quality = *quality;
     o.destination = read(QStringLiteral("Destination"));
     const QString encoder = read(QStringLiteral("Encoder"));
     if (encoder == QLatin1String("Mpeg4"))
@@ -137,6 +140,7 @@ void OptionsMemory::save(const RememberedOptions &o, const WriteValue &writeValu
         writeValue(name, text.isNull() ? QStringLiteral("") : text);
     };
     write(QStringLiteral("Profile"), o.profile.name());
+    write(QStringLiteral("Quality"), qualityWord(o.quality));
     write(QStringLiteral("Destination"), o.destination);
     write(QStringLiteral("Encoder"),
           o.openH264 ? QStringLiteral("OpenH264") : QStringLiteral("Mpeg4"));

@@ -2,6 +2,7 @@
 
 #include "convert/filterchain.h"
 #include "convert/profile.h"
+#include "convert/quality.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,6 +13,7 @@
 struct RememberedOptions
 {
     Profile profile;
+    Quality quality = Quality::ProfileDefault;
     QString destination; // empty: the desktop folder
     bool openH264 = true;
     bool showErrors = true;

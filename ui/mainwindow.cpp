@@ -126,7 +126,8 @@ MainWindow::MainWindow(const LoadedIdentity &identity, QWidget *parent)
     // Through the window in reading order: the list, the right-hand panel,
     // then the filter tabs.
     setTabOrder(m_jobView, m_runPanel->profileCombo());
-    setTabOrder(m_runPanel->profileCombo(), m_runPanel->destination().button());
+    setTabOrder(m_runPanel->profileCombo(), m_runPanel->qualityCombo());
+    setTabOrder(m_runPanel->qualityCombo(), m_runPanel->destination().button());
     setTabOrder(m_runPanel->destination().button(), m_runPanel->destination().edit());
     setTabOrder(m_runPanel->destination().edit(), m_runPanel->convertButton());
     setTabOrder(m_runPanel->convertButton(), m_runPanel->previewButton());
@@ -307,6 +308,7 @@ RememberedOptions MainWindow::currentOptions() const
 {
     RememberedOptions o;
     o.profile = m_runPanel->profile();
+    o.quality = m_runPanel->quality();
     o.destination = m_runPanel->destination().text();
     o.openH264 = m_actions.openH264->isChecked();
     o.showErrors = m_actions.showErrors->isChecked();
@@ -321,6 +323,7 @@ RememberedOptions MainWindow::currentOptions() const
 void MainWindow::applyOptions(const RememberedOptions &o)
 {
     m_runPanel->setProfile(o.profile);
+    m_runPanel->setQuality(o.quality);
     if (!o.destination.isEmpty())
         m_runPanel->destination().setText(o.destination);
     (o.openH264 ? m_actions.openH264 : m_actions.mpeg4)->setChecked(true);

@@ -2,6 +2,7 @@
 
 #include "convert/outputnaming.h"
 #include "convert/profile.h"
+#include "convert/qualityswitches.h"
 #include "platform/programpaths.h"
 #include "ui/destinationchooser.h"
 #include "ui/fonts.h"
@@ -19,6 +20,7 @@
 
 RunPanel::RunPanel(const MainActions &actions, const OptionsPanel &options, QWidget *parent)
     : QWidget(parent), m_actions(actions), m_options(options), m_profileCombo(new QComboBox(this)),
+      m_qualityCombo(new QComboBox(this)),
       m_destination(nullptr), m_convertButton(new QPushButton(tr("Convert"), this))
 {
     setObjectName(QStringLiteral("runPanel"));
@@ -30,6 +32,7 @@ RunPanel::RunPanel(const MainActions &actions, const OptionsPanel &options, QWid
     m_profileCombo->addItems(Profile::names());
     m_profileCombo->setGeometry(6, 25, 211, 21);
     profileLabel->setBuddy(m_profileCombo);
+    addQualityChoice();
     auto *destinationLabel = new QLabel(tr("Destination:"), this);
     destinationLabel->move(6, 54);
     m_destination = new DestinationChooser(this, 73);
@@ -95,6 +98,31 @@ void RunPanel::showActiveFilters()
     m_filtersLine->setAccessibleName(text);
 }
 
+void RunPanel::addQualityChoice()
+{
+    // Beside Profile, which keeps room for its longest name.
+    m_profileCombo->setGeometry(6, 25, 88, 21);
+    auto *qualityLabel = new QLabel(tr("Quality:"), this);
+    qualityLabel->move(100, 6);
+    m_qualityCombo->setObjectName(QStringLiteral("qualityCombo"));
+    m_qualityCombo->setAccessibleName(tr("Quality"));
+    const QString names[] = {tr("Profile Default"), tr("High"), tr("Balanced"), tr("Small File")};
+    for (const Quality quality : allQualities())
+        m_qualityCombo->addItem(names[int(quality)], qualityWord(quality));
+    m_qualityCombo->setGeometry(100, 25, 117, 21);
+    qualityLabel->setBuddy(m_qualityCombo);
+    const auto follow = [this] {
+        const bool takes = profileTakesQuality(profile());
+        m_qualityCombo->setEnabled(takes);
+        m_qualityCombo->setToolTip(
+            takes ? tr("High keeps the most detail, Small File makes the smallest files; "
+                       "Profile Default leaves the encoder's own settings.")
+                  : tr("%1 files are made the same at every quality.").arg(profile().name()));
+    };
+    connect(m_profileCombo, &QComboBox::currentTextChanged, this, follow);
+    follow();
+}
+
 void RunPanel::attach(BatchRun &run)
 {
     m_run = &run;
@@ -120,6 +148,7 @@ RunSettings RunPanel::runSettings() const
     s.keepTree = m_actions.keepTree->isChecked();
     s.existing = m_actions.existingOutput();
     s.copyStreams = m_actions.copyStreams->isChecked();
+    s.quality = quality();
     return s;
 }
 
@@ -146,6 +175,17 @@ Profile RunPanel::profile() const
 void RunPanel::setProfile(Profile profile)
 {
     m_profileCombo->setCurrentText(profile.name());
+}
+
+Quality RunPanel::quality() const
+{
+    return parseQualityWord(m_qualityCombo->currentData().toString())
+        .value_or(Quality::ProfileDefault);
+}
+
+void RunPanel::setQuality(Quality quality)
+{
+    m_qualityCombo->setCurrentIndex(m_qualityCombo->findData(qualityWord(quality)));
 }
 
 void RunPanel::askToStop()

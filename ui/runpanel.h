@@ -34,6 +34,8 @@ public:
 
     Profile profile() const;
     void setProfile(Profile profile);
+    Quality quality() const;
+    void setQuality(Quality quality);
     DestinationChooser &destination() { return *m_destination; }
     const DestinationChooser &destination() const { return *m_destination; }
 
@@ -42,16 +44,19 @@ public:
 
     // For the window's tab order.
     QComboBox *profileCombo() const { return m_profileCombo; }
+    QComboBox *qualityCombo() const { return m_qualityCombo; }
     QPushButton *convertButton() const { return m_convertButton; }
     QPushButton *previewButton() const { return m_previewButton; }
 
 private:
     void placePreviewAndFilters();
     void showActiveFilters();
+    void addQualityChoice();
 
     const MainActions &m_actions;
     const OptionsPanel &m_options;
     QComboBox *m_profileCombo;
+    QComboBox *m_qualityCombo;
     DestinationChooser *m_destination;
     QPushButton *m_convertButton;
     BatchRun *m_run = nullptr;

@@ -192,7 +192,8 @@ private slots:
         RunSettings settings;
         QTemporaryDir dest;
         settings.destination = dest.path();
-        settings.quality = Quality::High;
+        // Reads every input; a quality level reads one only for libopenh264.
+        settings.copyStreams = true;
         BatchRun run(jobs, {[&] { return settings; }, {}, {}, [] { return FilterOptions{}; }});
         run.setProbeProgram(prober);
         jobs.index.add(Fixtures::sharedClip());

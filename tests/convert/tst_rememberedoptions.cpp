@@ -53,7 +53,8 @@ private slots:
     void storedNamesAndDefaults()
     {
         const Values expected = {
-            {"Profile", "MP4"},         {"Destination", ""},
+            {"Profile", "MP4"},         {"Quality", "default"},
+            {"Destination", ""},
             {"Encoder", "OpenH264"},    {"ShowErrors", "1"},
             {"ResizeEnabled", "0"},     {"ResizeWidth", "1280"},
             {"ResizeHeight", "720"},    {"CropEnabled", "0"},

@@ -367,6 +367,7 @@ private slots:
         showActive(form);
         part<QTreeView>(form, "jobView")->setFocus();
         const QList<QWidget *> chain = {part<QComboBox>(form, "profileCombo"),
+                                        part<QComboBox>(form, "qualityCombo"),
                                         part<QPushButton>(form, "browseDestinationButton"),
                                         part<QLineEdit>(form, "destinationEdit"),
                                         part<QPushButton>(form, "convertButton"),
@@ -388,6 +389,7 @@ private slots:
         QVERIFY(form.minimumWidth() > 238 && form.minimumHeight() > 300);
         QList<QWidget *> controls = {part<QTreeView>(form, "jobView"),
                                      part<QComboBox>(form, "profileCombo"),
+                                     part<QComboBox>(form, "qualityCombo"),
                                      part<QPushButton>(form, "browseDestinationButton"),
                                      part<QLineEdit>(form, "destinationEdit"),
                                      part<QPushButton>(form, "convertButton"),
