@@ -80,7 +80,7 @@ struct FilterChain
     QString extraInput;   // the overlay image path, or empty
     // Why the chain cannot be built for this input (a fade-out counted from
     // an end that is unknown); empty when it can.
-    QString error;
+    QString error = {};
 
     // Empty, or `-vf "…"` / `-filter_complex "…"`.
     QString filterArg() const;

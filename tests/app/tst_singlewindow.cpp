@@ -57,7 +57,8 @@ class TestSingleWindow : public QObject
     {
         // Waits with the event loop running: this process may be the window
         // the other one talks to.
-        QTest::qWaitFor([&program] { return program.state() == QProcess::NotRunning; }, timeoutMs);
+        (void)QTest::qWaitFor([&program] { return program.state() == QProcess::NotRunning; },
+                              timeoutMs);
         return program.state() == QProcess::NotRunning &&
                program.exitStatus() == QProcess::NormalExit;
     }
