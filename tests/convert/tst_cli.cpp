@@ -1,3 +1,4 @@
+#include "clirun.h"
 #include "mediafixtures.h"
 
 #include <QDir>
@@ -14,25 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct Result
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-Result runCli(const QStringList &args,
-              const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
-{
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(AMBRELL_CLI), args);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
 
 // The size of the hidden file an encoder is writing in `folder`, or -1.
 qint64 partialSize(const QString &folder)
@@ -118,7 +100,7 @@ private slots:
         QTemporaryDir dest;
         const QString second = dest.filePath(QStringLiteral("second.avi"));
         QVERIFY(QFile::copy(m_clip, second));
-        const Result r =
+        const CliResult r =
             runCli({QStringLiteral("--profile"), QStringLiteral("webm"), QStringLiteral("--dest"),
                     dest.path(), m_clip, second, dest.filePath(QStringLiteral("missing.mkv"))});
         QCOMPARE(r.code, 1);
@@ -134,7 +116,7 @@ private slots:
     void allOkExitsZeroAndShowErrors()
     {
         QTemporaryDir dest;
-        Result r = runCli({QStringLiteral("--dest"), dest.path(), QStringLiteral("--encoder"),
+        CliResult r = runCli({QStringLiteral("--dest"), dest.path(), QStringLiteral("--encoder"),
                            QStringLiteral("mpeg4"), m_clip});
         QCOMPARE(r.code, 0);
         QVERIFY(r.out.startsWith(QStringLiteral("OK\t")));
@@ -147,7 +129,7 @@ private slots:
     void dryRunPrintsCommandsOnly()
     {
         QTemporaryDir dest;
-        const Result r = runCli({QStringLiteral("--dry-run"), QStringLiteral("--dest"), dest.path(),
+        const CliResult r = runCli({QStringLiteral("--dry-run"), QStringLiteral("--dest"), dest.path(),
                                  QStringLiteral("--resize"), QStringLiteral("640:360"),
                                  QStringLiteral("--rotate"), QStringLiteral("cw90"), m_clip});
         QCOMPARE(r.code, 0);
@@ -172,7 +154,7 @@ private slots:
     void usageErrors()
     {
         QFETCH(QStringList, args);
-        const Result r = runCli(args);
+        const CliResult r = runCli(args);
         QCOMPARE(r.code, 2);
         QVERIFY(r.out.isEmpty());
         QVERIFY(r.err.startsWith(QStringLiteral("ambrell-cli: ")));
@@ -291,7 +273,7 @@ private slots:
 
     void helpListsProfilesEncodersAndDefaults()
     {
-        const Result r = runCli({QStringLiteral("--help")});
+        const CliResult r = runCli({QStringLiteral("--help")});
         QCOMPARE(r.code, 0);
         for (const char *text : {" MP4,",
                                  " WEBM,",
@@ -525,7 +507,7 @@ private slots:
         const QString outside = work.filePath(QStringLiteral("outside.mp4"));
         QDir().mkpath(work.filePath(QStringLiteral("dest")));
         QVERIFY(QFile::link(outside, work.filePath(QStringLiteral("dest/clip.mp4"))));
-        const Result r =
+        const CliResult r =
             runCli({QStringLiteral("--dest"), work.filePath(QStringLiteral("dest")), m_clip});
         QCOMPARE(r.code, 0);
         QVERIFY(r.out.endsWith(QStringLiteral("/dest/clip (2).mp4\n")));
@@ -569,7 +551,7 @@ private slots:
     void missingOverlayIsAUsageError()
     {
         QTemporaryDir dest;
-        const Result r = runCli({QStringLiteral("--dest"), dest.path(), QStringLiteral("--overlay"),
+        const CliResult r = runCli({QStringLiteral("--dest"), dest.path(), QStringLiteral("--overlay"),
                                  dest.filePath(QStringLiteral("nope.png")), m_clip});
         QCOMPARE(r.code, 2);
         QVERIFY(r.out.isEmpty());
@@ -626,7 +608,7 @@ private slots:
         QTemporaryDir work;
         const QString odd = work.filePath(QStringLiteral("tab\there\nOK\tforged\\.mp4"));
         QVERIFY(QFile::copy(m_clip, odd));
-        const Result r = runCli({QStringLiteral("--dest"), work.path(), QStringLiteral("--profile"),
+        const CliResult r = runCli({QStringLiteral("--dest"), work.path(), QStringLiteral("--profile"),
                                  QStringLiteral("mkv"), odd});
         QCOMPARE(r.code, 0);
         QCOMPARE(

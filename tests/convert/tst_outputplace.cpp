@@ -1,6 +1,7 @@
 // Where outputs go: the kept folder tree, and what a run does when an
 // output's name holds a file already (number, skip, replace), on the real
 // encoder through ambrell-cli.
+#include "clirun.h"
 #include "convert/existingoutput.h"
 #include "convert/treeplacement.h"
 #include "mediafixtures.h"
@@ -16,25 +17,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-struct Result
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-Result runCli(const QStringList &args,
-              const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
-{
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(AMBRELL_CLI), args);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
 
 // Every file and folder under `root`, hidden ones too, relative and sorted.
 QStringList treeOf(const QString &root)
@@ -234,7 +216,7 @@ private slots:
             QVERIFY(parseExistingOutput(existingOutputCliName(existing).toUpper()) == existing);
         }
         QVERIFY(!parseExistingOutput(u"overwrite"));
-        const Result bad = runCli({QStringLiteral("--existing=overwrite"), m_clip});
+        const CliResult bad = runCli({QStringLiteral("--existing=overwrite"), m_clip});
         QCOMPARE(bad.code, 2);
         QVERIFY(bad.err.contains(QStringLiteral("bad value for --existing: overwrite")));
     }
@@ -256,7 +238,7 @@ private slots:
                                   dest.path(),
                                   trip,
                                   loose};
-        const Result first = runCli(args);
+        const CliResult first = runCli(args);
         QCOMPARE(first.code, 0);
         const QStringList expected = {QStringLiteral("Trip"),
                                       QStringLiteral("Trip/a.mkv"),
@@ -276,7 +258,7 @@ private slots:
         const QString added = trip + QStringLiteral("/day2/e.mkv");
         QVERIFY(QDir().mkpath(trip + QStringLiteral("/day2")));
         QVERIFY(QFile::copy(m_clip, added));
-        const Result second = runCli(args);
+        const CliResult second = runCli(args);
         QCOMPARE(second.code, 0);
         QStringList lines = second.out.split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 5);
@@ -306,7 +288,7 @@ private slots:
         const quint64 reserved = inodeOf(folder + QStringLiteral("/b.mkv"));
         QVERIFY(writeBytes(
             folder + QStringLiteral("/.b.mkv.ambrell-%1-1.part").arg(reserved, 0, 16), "half"));
-        const Result r =
+        const CliResult r =
             runCli({QStringLiteral("--keep-tree"), QStringLiteral("--existing=skip"),
                     QStringLiteral("--profile=mkv"), QStringLiteral("--dest"), dest.path(), day1});
         QCOMPARE(r.code, 0);
@@ -408,7 +390,7 @@ private slots:
         }
         QVERIFY(writeBytes(work.filePath(QStringLiteral("a.mp4")), "an older output"));
         const QByteArray inputBytes = bytesOf(work.filePath(inputs.constFirst()));
-        const Result r = runCli(args);
+        const CliResult r = runCli(args);
         QCOMPARE(r.code, 0);
         QStringList expected;
         for (qsizetype i = 0; i < inputs.size(); ++i) {
@@ -446,7 +428,7 @@ private slots:
         const QString input = dest.filePath(QStringLiteral("in/list.mkv"));
         QDir().mkpath(dest.filePath(QStringLiteral("in")));
         QVERIFY(QFile::copy(m_clip, input));
-        const Result r =
+        const CliResult r =
             runCli({QStringLiteral("--existing=replace"), QStringLiteral("--profile=m3u8"),
                     QStringLiteral("--dest"), dest.path(), input});
         QCOMPARE(r.code, 0);
@@ -473,11 +455,11 @@ private slots:
                                   dest.path(), m_clip};
         QCOMPARE(runCli(args).code, 0);
         const QStringList made = treeOf(dest.path());
-        const Result again = runCli(args);
+        const CliResult again = runCli(args);
         QCOMPARE(again.code, 0);
         QCOMPARE(again.out, QStringLiteral("Exists\t%1\t%2/clip.m3u8\n").arg(m_clip, dest.path()));
         QCOMPARE(treeOf(dest.path()), made);
-        const Result dry = runCli(QStringList{QStringLiteral("--dry-run")} + args);
+        const CliResult dry = runCli(QStringList{QStringLiteral("--dry-run")} + args);
         QCOMPARE(dry.out, again.out);
     }
 };
