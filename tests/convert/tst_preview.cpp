@@ -1,3 +1,4 @@
+#include "clirun.h"
 #include "convert/batchrun.h"
 #include "convert/encodercommand.h"
 #include "convert/filterfields.h"
@@ -91,23 +92,6 @@ qint64 readPid(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
-}
-
-struct CliResult
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-CliResult runCli(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral(AMBRELL_CLI), args);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
 }
 
 bool alive(qint64 pid)
