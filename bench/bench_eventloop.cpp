@@ -2,7 +2,7 @@
 // their output, during a real conversion of JOBS copies of the clip, JOBS encoders at once (default
 // 1). Goal: at most 50 ms with one, 16 ms with two.
 // Usage: bench_eventloop CLIP [DEST] [JOBS]
-#include "convert/batchrun.h"
+#include "convert/run/batchrun.h"
 #include "core/identity.h"
 #include "platform/programpaths.h"
 #include "stallprobe.h"

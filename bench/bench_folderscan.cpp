@@ -3,7 +3,7 @@
 // wall time and as the UI thread's own CPU time. Five rounds, each on a new
 // window; medians. Goals: stall at most 16 ms, total at most 3 s.
 // Usage: bench_folderscan [FOLDER [COUNT]]; the folder is filled on first use.
-#include "convert/batchrun.h"
+#include "convert/run/batchrun.h"
 #include "core/identity.h"
 #include "platform/programpaths.h"
 #include "stallprobe.h"

@@ -5,7 +5,7 @@
 // the first entry left out of the selection, which cannot just empty the list.
 // Medians of five rounds.
 // Usage: bench_joblist [COUNT]
-#include "convert/batchrun.h"
+#include "convert/run/batchrun.h"
 #include "core/identity.h"
 #include "platform/processmemory.h"
 #include "platform/programpaths.h"

@@ -3,8 +3,8 @@
 // 16 ms), then, off that thread, the encoding and the atomic write, and the
 // read back as the next start does it. Medians of five rounds.
 // Usage: bench_jobliststore [COUNT]
-#include "convert/joblistmodel.h"
-#include "convert/jobliststore.h"
+#include "convert/jobs/joblistmodel.h"
+#include "convert/jobs/jobliststore.h"
 #include "platform/wholefile.h"
 
 #include <QCoreApplication>

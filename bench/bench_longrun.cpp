@@ -3,7 +3,7 @@
 // window's own cost per entry: status, counts, estimate, logs. Goal: the
 // time per entry stays flat from a short list to a long one.
 // Usage: bench_longrun [JOBS [COUNT ...]]   (default: 2 encoders, 500 and 5000 entries)
-#include "convert/batchrun.h"
+#include "convert/run/batchrun.h"
 #include "core/identity.h"
 #include "platform/programpaths.h"
 #include "stallprobe.h"

@@ -3,8 +3,8 @@
 // closing summary), without any encoder running, so the machine's load does
 // not blur it. Prints the median time of one judgement.
 //   build/bench/bench_quickcheck [ROUNDS]
-#include "convert/boundedlog.h"
-#include "convert/quickcheck.h"
+#include "convert/encoder/boundedlog.h"
+#include "convert/checks/quickcheck.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

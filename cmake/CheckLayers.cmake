@@ -1,41 +1,60 @@
 # Every project header a source includes must come from its own folder or a
-# layer below, whatever the include's form: "folder/…", <folder/…> or a path
-# through "../". Run as a script (cmake -DROOT=… -P CheckLayers.cmake) so it
-# checks the sources as they are at every build, not as they were at
-# configure time.
+# layer (or module) below, whatever the include's form: "folder/…",
+# <folder/…>, a path through "../" or one with "../" inside it. Run as a
+# script (cmake -DROOT=… -P CheckLayers.cmake) so it checks the sources as
+# they are at every build, not as they were at configure time.
+cmake_minimum_required(VERSION 3.20)
 if(NOT DEFINED ROOT)
     message(FATAL_ERROR "CheckLayers.cmake: pass -DROOT=<source folder>")
 endif()
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
+cmake_path(SET root NORMALIZE "${ROOT}/")
 
 set(failures "")
 foreach(layer IN LISTS AMBRELL_LAYERS)
-    set(rank ${AMBRELL_LAYER_RANK_${layer}})
     file(GLOB_RECURSE sources ${ROOT}/${layer}/*.h ${ROOT}/${layer}/*.cpp)
     foreach(source IN LISTS sources)
+        file(RELATIVE_PATH rel ${ROOT} ${source})
+        ambrell_unit_of(unit ${rel})
+        if(DEFINED AMBRELL_LAYER_MODULES_${layer} AND unit STREQUAL layer)
+            list(APPEND failures
+                 "${rel} (${layer}) sits outside the modules of ${layer}/: every source belongs to one of ${AMBRELL_LAYER_MODULES_${layer}}")
+            continue()
+        endif()
         get_filename_component(folder ${source} DIRECTORY)
         file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
         foreach(line IN LISTS includes)
-            if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
+            if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]+)[>\"]")
                 continue()
             endif()
-            set(target ${CMAKE_MATCH_1})
-            if(target MATCHES "^\\.\\./" OR target MATCHES "^\\./")
-                get_filename_component(resolved "${folder}/${target}" ABSOLUTE)
-                file(RELATIVE_PATH target ${ROOT} ${resolved})
+            set(quoted FALSE)
+            if(CMAKE_MATCH_1 STREQUAL "\"")
+                set(quoted TRUE)
             endif()
-            if(NOT target MATCHES "^([a-z_]+)/")
+            set(target ${CMAKE_MATCH_2})
+            # As the compiler finds it: a quoted name beside the file first,
+            # then from the root; any "." or ".." is resolved before judging.
+            cmake_path(SET from_root NORMALIZE "${root}${target}")
+            set(found ${from_root})
+            if(quoted)
+                cmake_path(SET beside NORMALIZE "${folder}/${target}")
+                if(EXISTS ${beside} OR target MATCHES "^\\.\\.?/")
+                    set(found ${beside})
+                endif()
+            endif()
+            string(FIND "${found}" "${root}" at)
+            if(NOT at EQUAL 0)
                 continue()
             endif()
-            set(other ${CMAKE_MATCH_1})
-            if(other STREQUAL layer OR NOT DEFINED AMBRELL_LAYER_RANK_${other})
+            file(RELATIVE_PATH found_rel ${root} ${found})
+            ambrell_unit_of(other ${found_rel})
+            if(other STREQUAL "")
                 continue()
             endif()
-            if(NOT AMBRELL_LAYER_RANK_${other} LESS rank)
-                file(RELATIVE_PATH rel ${ROOT} ${source})
+            ambrell_may_use(verdict ${unit} ${other})
+            if(NOT verdict STREQUAL "TRUE")
                 string(STRIP "${line}" line)
-                list(APPEND failures
-                     "${rel} (${layer}) must not include from ${other}/: includes run only downward (${line})")
+                list(APPEND failures "${rel} (${unit}) must not include from ${other}/: ${verdict} (${line})")
             endif()
         endforeach()
     endforeach()

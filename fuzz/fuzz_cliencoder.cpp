@@ -4,8 +4,8 @@
 // (libavutil's tokenizer), holds exactly the filters the options switch on,
 // each with exactly its own options, and every path reaches the encoder as
 // one "file:" argument.
-#include "convert/cliarguments.h"
-#include "convert/encodercommand.h"
+#include "cli/cliarguments.h"
+#include "convert/command/encodercommand.h"
 
 extern "C" {
 #include <libavutil/avstring.h>

@@ -1,6 +1,6 @@
 // The encoder's output, in chunks of any size, through the progress
 // tracker: the fraction is always unknown (-1) or within 0…1.
-#include "convert/progress.h"
+#include "convert/encoder/progress.h"
 
 #include <QString>
 

@@ -10,9 +10,9 @@ namespace Platform {
 
 namespace {
 
-const QString kService = QStringLiteral("org.freedesktop.login1");
-const QString kPath = QStringLiteral("/org/freedesktop/login1");
-const QString kInterface = QStringLiteral("org.freedesktop.login1.Manager");
+const QString kLogindService = QStringLiteral("org.freedesktop.login1");
+const QString kLogindPath = QStringLiteral("/org/freedesktop/login1");
+const QString kLogindInterface = QStringLiteral("org.freedesktop.login1.Manager");
 
 // logind answers only once the user has answered its authorisation prompt,
 // which may take a while; the bus's usual 25 s would report a failure while
@@ -43,7 +43,7 @@ void PowerState::call(const QString &method)
         QTimer::singleShot(0, this, [this, error] { emit failed(error.name(), error.message()); });
         return;
     }
-    QDBusMessage message = QDBusMessage::createMethodCall(kService, kPath, kInterface, method);
+    QDBusMessage message = QDBusMessage::createMethodCall(kLogindService, kLogindPath, kLogindInterface, method);
     message << true; // interactive: logind may ask for authorisation
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(message, kReplyTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {

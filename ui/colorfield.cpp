@@ -1,6 +1,6 @@
 #include "ui/colorfield.h"
 
-#include "convert/colorvalue.h"
+#include "convert/filters/colorvalue.h"
 
 #include <QColorDialog>
 #include <QLineEdit>

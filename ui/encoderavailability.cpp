@@ -1,7 +1,7 @@
 #include "ui/encoderavailability.h"
 
-#include "convert/batchrun.h"
-#include "convert/encoderprobe.h"
+#include "convert/run/batchrun.h"
+#include "convert/encoder/encoderprobe.h"
 
 #include <QAction>
 #include <QMenu>

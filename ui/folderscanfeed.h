@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convert/folderscanner.h"
+#include "convert/intake/folderscanner.h"
 
 #include <QObject>
 

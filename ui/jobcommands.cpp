@@ -1,7 +1,7 @@
 #include "ui/jobcommands.h"
 
-#include "convert/droppedfiles.h"
-#include "convert/folderscan.h"
+#include "convert/intake/droppedfiles.h"
+#include "convert/intake/folderscan.h"
 #include "core/filenametext.h"
 #include "platform/desktop.h"
 #include "platform/programpaths.h"

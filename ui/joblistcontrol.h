@@ -1,7 +1,7 @@
 #pragma once
 
-#include "convert/batchrun.h"
-#include "convert/joblistmodel.h"
+#include "convert/jobs/jobsource.h"
+#include "convert/jobs/joblistmodel.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
 #include "ui/joblistkeeper.h"
 
-#include "convert/batchrun.h"
-#include "convert/joblistmodel.h"
-#include "convert/jobliststore.h"
-#include "convert/partialoutput.h"
+#include "convert/run/batchrun.h"
+#include "convert/jobs/joblistmodel.h"
+#include "convert/jobs/jobliststore.h"
+#include "convert/output/partialoutput.h"
 #include "platform/files.h"
 #include "platform/wholefile.h"
 #include "ui/restorebar.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convert/savedjoblist.h"
+#include "convert/jobs/savedjoblist.h"
 #include "platform/filelock.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "ui/mainactions.h"
 
-#include "convert/existingoutput.h"
+#include "convert/output/existingoutput.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "convert/batchrun.h"
-#include "convert/finishaction.h"
-#include "convert/outputcheck.h"
+#include "convert/output/existingoutput.h"
+#include "convert/run/finishaction.h"
+#include "convert/checks/outputcheck.h"
 
 class QAction;
 class QActionGroup;

@@ -1,7 +1,7 @@
 #include "ui/mainwindow.h"
 
-#include "convert/batchrun.h"
-#include "convert/joblistmodel.h"
+#include "convert/run/batchrun.h"
+#include "convert/jobs/joblistmodel.h"
 #include "core/site.h"
 #include "platform/programpaths.h"
 #include "platform/windowcaption.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "convert/filterchain.h"
-#include "convert/rememberedoptions.h"
+#include "convert/filters/filterchain.h"
+#include "convert/run/rememberedoptions.h"
 #include "core/identity.h"
 #include "ui/mainactions.h"
 #include "ui/windowmemory.h"

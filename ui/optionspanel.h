@@ -1,8 +1,8 @@
 #pragma once
 
-#include "convert/activefilters.h"
-#include "convert/filterchain.h"
-#include "convert/filterfields.h"
+#include "convert/filters/activefilters.h"
+#include "convert/filters/filterchain.h"
+#include "convert/filters/filterfields.h"
 
 #include <QHash>
 #include <QList>

@@ -1,9 +1,9 @@
 #include "ui/previewdialog.h"
 
-#include "convert/inputcheck.h"
-#include "convert/inputprobe.h"
-#include "convert/previewrender.h"
-#include "convert/previewrequest.h"
+#include "convert/checks/inputcheck.h"
+#include "convert/encoder/inputprobe.h"
+#include "convert/preview/previewrender.h"
+#include "convert/preview/previewrequest.h"
 #include "platform/programpaths.h"
 
 #include <QDialogButtonBox>

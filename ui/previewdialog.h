@@ -1,8 +1,8 @@
 #pragma once
 
-#include "convert/batchrun.h"
-#include "convert/filterchain.h"
-#include "convert/inputfacts.h"
+#include "convert/run/runsettings.h"
+#include "convert/filters/filterchain.h"
+#include "convert/format/inputfacts.h"
 #include "platform/processlauncher.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "ui/previewopener.h"
 
-#include "convert/batchrun.h"
+#include "convert/run/batchrun.h"
 #include "platform/programpaths.h"
 #include "platform/systemlauncher.h"
 #include "ui/joblistcontrol.h"

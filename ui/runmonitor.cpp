@@ -1,6 +1,6 @@
 #include "ui/runmonitor.h"
 
-#include "convert/batchrun.h"
+#include "convert/run/batchrun.h"
 #include "platform/notifications.h"
 #include "ui/errorlogdialog.h"
 #include "ui/joblistcontrol.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "convert/batchprogress.h"
-#include "convert/boundedlog.h"
+#include "convert/run/batchprogress.h"
+#include "convert/encoder/boundedlog.h"
 
 #include <QElapsedTimer>
 #include <QHash>

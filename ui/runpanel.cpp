@@ -1,8 +1,8 @@
 #include "ui/runpanel.h"
 
-#include "convert/outputnaming.h"
-#include "convert/profile.h"
-#include "convert/qualityswitches.h"
+#include "convert/output/outputnaming.h"
+#include "convert/format/profile.h"
+#include "convert/command/qualityswitches.h"
 #include "platform/programpaths.h"
 #include "ui/destinationchooser.h"
 #include "ui/fonts.h"

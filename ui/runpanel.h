@@ -1,9 +1,11 @@
 #pragma once
 
-#include "convert/batchrun.h"
-#include "convert/filterchain.h"
+#include "convert/run/runsettings.h"
+#include "convert/filters/filterchain.h"
 
 #include <QWidget>
+
+class BatchRun;
 
 class DestinationChooser;
 class OptionsPanel;

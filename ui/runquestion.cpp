@@ -1,6 +1,6 @@
 #include "ui/runquestion.h"
 
-#include "convert/batchrun.h"
+#include "convert/run/batchrun.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #include "ui/runstatusbar.h"
 
-#include "convert/batchrun.h"
+#include "convert/run/batchrun.h"
 #include "ui/elidedlabel.h"
 #include "ui/runmonitor.h"
 

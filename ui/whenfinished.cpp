@@ -1,6 +1,6 @@
 #include "ui/whenfinished.h"
 
-#include "convert/batchrun.h"
+#include "convert/run/batchrun.h"
 #include "platform/powerstate.h"
 #include "ui/finishnotice.h"
 #include "ui/mainactions.h"

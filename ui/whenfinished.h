@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convert/finishaction.h"
+#include "convert/run/finishaction.h"
 
 #include <QObject>
 

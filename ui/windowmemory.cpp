@@ -1,6 +1,6 @@
 #include "ui/windowmemory.h"
 
-#include "convert/existingoutput.h"
+#include "convert/output/existingoutput.h"
 #include "online/settingsstore.h"
 
 namespace {

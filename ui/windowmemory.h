@@ -1,9 +1,9 @@
 #pragma once
 
-#include "convert/batchrun.h"
-#include "convert/finishaction.h"
-#include "convert/outputcheck.h"
-#include "convert/rememberedoptions.h"
+#include "convert/output/existingoutput.h"
+#include "convert/run/finishaction.h"
+#include "convert/checks/outputcheck.h"
+#include "convert/run/rememberedoptions.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 // The install tree as a desktop and a packager see it: every file in its
 // GNU place, checked by the freedesktop validators and man.
-#include "convert/droppedfiles.h"
+#include "convert/intake/droppedfiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // raw string literals.
 #include "filterchaincases.h"
 
-#include "convert/filterfields.h"
+#include "convert/filters/filterfields.h"
 
 #include <QTest>
 

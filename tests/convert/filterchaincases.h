@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convert/filterchain.h"
+#include "convert/filters/filterchain.h"
 
 #include <QMetaType>
 

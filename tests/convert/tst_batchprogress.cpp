@@ -1,6 +1,6 @@
-#include "convert/batchprogress.h"
-#include "convert/boundedlog.h"
-#include "convert/progress.h"
+#include "convert/run/batchprogress.h"
+#include "convert/encoder/boundedlog.h"
+#include "convert/encoder/progress.h"
 
 #include <QTest>
 

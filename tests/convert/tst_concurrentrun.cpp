@@ -1,5 +1,5 @@
 // Several encoders at once: names, statuses, error boxes and Stop.
-#include "convert/batchrun.h"
+#include "convert/run/batchrun.h"
 #include "listjobs.h"
 #include "mediafixtures.h"
 

@@ -1,9 +1,9 @@
-#include "convert/cliarguments.h"
-#include "convert/droppedfiles.h"
-#include "convert/encodercommand.h"
-#include "convert/encoderprobe.h"
-#include "convert/outputnaming.h"
-#include "convert/progress.h"
+#include "cli/cliarguments.h"
+#include "convert/intake/droppedfiles.h"
+#include "convert/command/encodercommand.h"
+#include "convert/encoder/encoderprobe.h"
+#include "convert/output/outputnaming.h"
+#include "convert/encoder/progress.h"
 
 #include <QDir>
 #include <QFile>

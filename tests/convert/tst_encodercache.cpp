@@ -1,6 +1,6 @@
 // The encoder's list of encoders: asked only when a command needs it, and
 // kept between runs of ambrell-cli in the user's cache folder.
-#include "convert/encoderprobe.h"
+#include "convert/encoder/encoderprobe.h"
 #include "mediafixtures.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "convert/batchrun.h"
-#include "convert/cliarguments.h"
-#include "convert/filterchain.h"
-#include "convert/filterfields.h"
+#include "convert/run/batchrun.h"
+#include "cli/cliarguments.h"
+#include "convert/filters/filterchain.h"
+#include "convert/filters/filterfields.h"
 #include "mediafixtures.h"
 
 #include <QDir>

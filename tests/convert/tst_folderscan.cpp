@@ -1,6 +1,6 @@
-#include "convert/folderscan.h"
-#include "convert/folderscanner.h"
-#include "convert/naturalorder.h"
+#include "convert/intake/folderscan.h"
+#include "convert/intake/folderscanner.h"
+#include "convert/intake/naturalorder.h"
 #include "core/filenametext.h"
 #include "foldertree.h"
 

@@ -1,5 +1,5 @@
-#include "convert/batchrun.h"
-#include "convert/inputprobe.h"
+#include "convert/run/batchrun.h"
+#include "convert/encoder/inputprobe.h"
 #include "listjobs.h"
 #include "mediafixtures.h"
 #include "platform/systemlauncher.h"

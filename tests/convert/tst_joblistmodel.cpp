@@ -1,6 +1,6 @@
 // The job list's model: which rows a removal leaves and what the index still
 // knows of them, and that a status change touches its own cell only.
-#include "convert/joblistmodel.h"
+#include "convert/jobs/joblistmodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
 // The kept job list: what a file holds comes back as it was, a file that is
 // not ours to read is refused with a reason, a write is atomic and gathered
 // to one a second, and a write that fails is told once and stops nothing.
-#include "convert/joblistmodel.h"
-#include "convert/jobliststore.h"
+#include "convert/jobs/joblistmodel.h"
+#include "convert/jobs/jobliststore.h"
 #include "platform/wholefile.h"
 #include "recordingsync.h"
 

@@ -2,8 +2,8 @@
 // output's name holds a file already (number, skip, replace), on the real
 // encoder through ambrell-cli.
 #include "clirun.h"
-#include "convert/existingoutput.h"
-#include "convert/treeplacement.h"
+#include "convert/output/existingoutput.h"
+#include "convert/output/treeplacement.h"
 #include "mediafixtures.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "convert/outputnaming.h"
-#include "convert/partialoutput.h"
+#include "convert/output/outputnaming.h"
+#include "convert/output/partialoutput.h"
 #include "mediafixtures.h"
 #include "platform/filelock.h"
 #include "platform/filesync.h"

@@ -1,8 +1,8 @@
-#include "convert/batchrun.h"
-#include "convert/cliarguments.h"
-#include "convert/encodercommand.h"
-#include "convert/filterfields.h"
-#include "convert/qualityswitches.h"
+#include "convert/run/batchrun.h"
+#include "cli/cliarguments.h"
+#include "convert/command/encodercommand.h"
+#include "convert/filters/filterfields.h"
+#include "convert/command/qualityswitches.h"
 #include "mediafixtures.h"
 
 #include <QFile>

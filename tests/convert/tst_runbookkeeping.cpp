@@ -1,8 +1,8 @@
 // What a run keeps in step instead of recounting: the entries still to come
 // and the output names it has handed out; and the --jobs option.
-#include "convert/cliarguments.h"
-#include "convert/jobindex.h"
-#include "convert/outputnames.h"
+#include "cli/cliarguments.h"
+#include "convert/jobs/jobindex.h"
+#include "convert/output/outputnames.h"
 
 #include <QDir>
 #include <QFile>

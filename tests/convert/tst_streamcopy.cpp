@@ -1,8 +1,9 @@
 // Streams that already have the codec the profile makes are copied, not
 // encoded: the choice per stream, the commands it gives, the log's line, and
 // the real encoder's outputs.
-#include "convert/containercodecs.h"
-#include "convert/streamcopy.h"
+#include "convert/format/containercodecs.h"
+#include "convert/command/encodercommand.h"
+#include "convert/command/streamcopy.h"
 #include "mediafixtures.h"
 
 #include <QJsonArray>

@@ -1,6 +1,6 @@
-#include "convert/cliarguments.h"
-#include "convert/steadyfiles.h"
-#include "convert/watchedfolders.h"
+#include "cli/cliarguments.h"
+#include "convert/intake/steadyfiles.h"
+#include "convert/intake/watchedfolders.h"
 #include "platform/programpaths.h"
 
 #include <QDir>

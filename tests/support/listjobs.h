@@ -1,7 +1,7 @@
 #pragma once
 
-#include "convert/batchrun.h"
-#include "convert/plainjoblist.h"
+#include "convert/run/batchrun.h"
+#include "convert/jobs/plainjoblist.h"
 
 #include <QSignalSpy>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convert/batchrun.h"
+#include "convert/run/batchrun.h"
 #include "core/identity.h"
 #include "findpart.h"
 #include "mediafixtures.h"

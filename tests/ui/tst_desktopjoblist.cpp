@@ -1,5 +1,5 @@
-#include "convert/batchrun.h"
-#include "convert/rememberedoptions.h"
+#include "convert/run/batchrun.h"
+#include "convert/run/rememberedoptions.h"
 #include "core/identity.h"
 #include "foldertree.h"
 #include "localservice.h"

@@ -1,5 +1,5 @@
-#include "convert/filterfields.h"
-#include "convert/rememberedoptions.h"
+#include "convert/filters/filterfields.h"
+#include "convert/run/rememberedoptions.h"
 #include "modalwatcher.h"
 #include "panelcontrols.h"
 #include "testwindow.h"

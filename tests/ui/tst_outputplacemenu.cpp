@@ -1,7 +1,7 @@
 // Settings > Keep Folder Structure and Settings > When the Output Exists in
 // the window: off and "Add a Number" by default, remembered, and a run of an
 // added folder that keeps its tree, then finds every output there.
-#include "convert/jobliststore.h"
+#include "convert/jobs/jobliststore.h"
 #include "mediafixtures.h"
 #include "testwindow.h"
 #include "ui/joblistkeeper.h"

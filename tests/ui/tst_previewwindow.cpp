@@ -1,4 +1,4 @@
-#include "convert/filterfields.h"
+#include "convert/filters/filterfields.h"
 #include "mediafixtures.h"
 #include "panelcontrols.h"
 #include "ui/previewdialog.h"

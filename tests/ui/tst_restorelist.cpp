@@ -3,7 +3,7 @@
 // close leaves nothing to offer; a second window or a bad file never harms
 // the first. The crash itself is real: a window in a child process converting
 // with the real ffmpeg, killed with SIGKILL mid-encode.
-#include "convert/jobliststore.h"
+#include "convert/jobs/jobliststore.h"
 #include "mediafixtures.h"
 #include "testwindow.h"
 #include "ui/joblistkeeper.h"

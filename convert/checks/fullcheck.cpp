@@ -1,0 +1,230 @@
+#include "convert/checks/fullcheck.h"
+
+#include "convert/command/encodercommand.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace {
+
+// ffprobe's answer is a few lines; a decode that fails prints a line per
+// broken frame, of which the first ones tell enough.
+constexpr qsizetype kMostOutput = 64 * 1024;
+
+QString firstLine(QStringView text)
+{
+    for (const QStringView line : text.split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringView trimmed = line.trimmed();
+        if (!trimmed.isEmpty())
+            return trimmed.toString();
+    }
+    return {};
+}
+
+// The lines of ffprobe's output that are not part of its answer.
+QString probeMessages(QStringView text)
+{
+    QStringList messages;
+    for (const QStringView line : text.split(u'\n', Qt::SkipEmptyParts)) {
+        if (!line.startsWith(QLatin1String("codec_type=")) &&
+            !line.startsWith(QLatin1String("duration=")) && !line.trimmed().isEmpty())
+            messages << line.trimmed().toString();
+    }
+    return messages.join(u'\n');
+}
+
+} // namespace
+
+QStringList probeArguments(const QString &path)
+{
+    return {QStringLiteral("-v"),
+            QStringLiteral("error"),
+            QStringLiteral("-show_entries"),
+            QStringLiteral("stream=codec_type:format=duration"),
+            QStringLiteral("-of"),
+            QStringLiteral("default=noprint_wrappers=1"),
+            encoderPathArgument(path)};
+}
+
+QStringList decodeArguments(const QString &path)
+{
+    return {QStringLiteral("-nostdin"), QStringLiteral("-v"),      QStringLiteral("error"),
+            QStringLiteral("-i"),       encoderPathArgument(path), QStringLiteral("-f"),
+            QStringLiteral("null"),     QStringLiteral("-")};
+}
+
+ProbeFacts parseProbeOutput(QStringView text)
+{
+    ProbeFacts facts;
+    for (QStringView line : text.split(u'\n', Qt::SkipEmptyParts)) {
+        line = line.trimmed();
+        if (line == QLatin1String("codec_type=video")) {
+            facts.video = true;
+        } else if (line == QLatin1String("codec_type=audio")) {
+            facts.audio = true;
+        } else if (line.startsWith(QLatin1String("duration="))) {
+            bool ok = false;
+            const double seconds = line.mid(9).toDouble(&ok);
+            if (ok && seconds >= 0)
+                facts.duration = seconds;
+        }
+    }
+    return facts;
+}
+
+CheckVerdict judgeProbe(bool opened, const ProbeFacts &facts, const FullCheckRequest &request,
+                        QStringView errors)
+{
+    CheckVerdict verdict;
+    const QString why = firstLine(errors);
+    if (!opened)
+        verdict.sentence =
+            QCoreApplication::translate("FullCheck", "The output cannot be opened%1.")
+                .arg(why.isEmpty() ? QString() : QStringLiteral(": ") + why);
+    else if (request.needVideo && !facts.video)
+        verdict.sentence =
+            QCoreApplication::translate("FullCheck", "The output holds no video stream.");
+    else if (request.needAudio && !facts.audio)
+        verdict.sentence =
+            QCoreApplication::translate("FullCheck", "The output holds no audio stream.");
+    else if (request.inputDuration >= 0 && facts.duration < 0)
+        verdict.sentence =
+            QCoreApplication::translate("FullCheck", "The output does not state its duration.");
+    else if (!coversInput(facts.duration, request.inputDuration))
+        verdict.sentence = shortOutputSentence(facts.duration, request.inputDuration);
+    verdict.ok = verdict.sentence.isEmpty();
+    return verdict;
+}
+
+CheckVerdict judgeDecode(bool cleanExit, QStringView messages)
+{
+    CheckVerdict verdict;
+    const QString why = firstLine(messages);
+    if (!why.isEmpty())
+        verdict.sentence =
+            QCoreApplication::translate("FullCheck", "The output does not decode cleanly: %1")
+                .arg(why);
+    else if (!cleanExit)
+        verdict.sentence =
+            QCoreApplication::translate("FullCheck", "The output cannot be decoded.");
+    verdict.ok = verdict.sentence.isEmpty();
+    return verdict;
+}
+
+FullCheck::FullCheck(Platform::ProcessLauncher &launcher, FullCheckRequest request, QObject *parent)
+    : QObject(parent), m_launcher(launcher), m_request(std::move(request))
+{
+}
+
+FullCheck::~FullCheck()
+{
+    if (Platform::LaunchedProcess *process = m_process) {
+        process->disconnect(this);
+        process->kill();
+        process->waitForFinished(3000);
+    }
+}
+
+void FullCheck::start()
+{
+    launchStep(Step::Probe);
+}
+
+void FullCheck::launchStep(Step step)
+{
+    m_step = step;
+    m_output.clear();
+    EncoderCommand command;
+    command.program = step == Step::Probe ? m_request.probeProgram : m_request.decoderProgram;
+    command.arguments =
+        step == Step::Probe ? probeArguments(m_request.path) : decodeArguments(m_request.path);
+    emit logText(command.text() + u'\n');
+    Platform::LaunchOptions options;
+    options.mergeChannels = true;
+    auto *process = m_launcher.launch(command.program, command.arguments, options, this);
+    m_process = process;
+    connect(process, &Platform::LaunchedProcess::outputReady, this, [this] {
+        if (!m_process)
+            return;
+        const QByteArray chunk = m_process->readOutput();
+        if (m_output.size() < kMostOutput)
+            m_output += chunk.left(kMostOutput - m_output.size());
+    });
+    connect(process, &Platform::LaunchedProcess::finished, this, [this] { onStepEnded(true); });
+    connect(process, &Platform::LaunchedProcess::failedToStart, this,
+            [this] { onStepEnded(false); });
+}
+
+void FullCheck::onStepEnded(bool started)
+{
+    Platform::LaunchedProcess *process = m_process;
+    if (!process)
+        return;
+    m_process = nullptr;
+    if (m_stopping) {
+        process->disconnect(this);
+        process->deleteLater();
+        emit finished(CheckVerdict{false, QString()});
+        return;
+    }
+    if (started) {
+        const QByteArray rest = process->readOutput();
+        if (m_output.size() < kMostOutput)
+            m_output += rest.left(kMostOutput - m_output.size());
+    }
+    const bool clean = started &&
+                       process->exitStatus() == Platform::LaunchedProcess::ExitStatus::Normal &&
+                       process->exitCode() == 0;
+    const QString errorString = started ? QString() : process->errorString();
+    process->disconnect(this);
+    process->deleteLater();
+    const QString text = QString::fromUtf8(m_output);
+
+    CheckVerdict verdict;
+    if (!started) {
+        const QString program =
+            m_step == Step::Probe ? m_request.probeProgram : m_request.decoderProgram;
+        verdict.ok = false;
+        verdict.sentence =
+            QCoreApplication::translate("FullCheck", "The checker %1 could not be started: %2")
+                .arg(program, errorString);
+    } else if (m_step == Step::Probe) {
+        const QString messages = probeMessages(text);
+        if (!messages.isEmpty())
+            emit logText(messages + u'\n');
+        verdict = judgeProbe(clean, parseProbeOutput(text), m_request, messages);
+        if (verdict.ok) {
+            launchStep(Step::Decode);
+            return;
+        }
+    } else {
+        if (!text.isEmpty())
+            emit logText(text.endsWith(u'\n') ? text : text + u'\n');
+        verdict = judgeDecode(clean, text);
+    }
+    emit finished(verdict);
+}
+
+void FullCheck::stop()
+{
+    m_stopping = true;
+    if (QPointer<Platform::LaunchedProcess> process = m_process) {
+        process->terminate();
+        QTimer::singleShot(3000, this, [process] {
+            if (process)
+                process->kill();
+        });
+    }
+}
+
+void FullCheck::stopNow()
+{
+    m_stopping = true;
+    if (QPointer<Platform::LaunchedProcess> process = m_process) {
+        process->terminate();
+        if (!process->waitForFinished(3000) && process) {
+            process->kill();
+            process->waitForFinished(3000);
+        }
+    }
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "convert/checks/quickcheck.h"
+#include "platform/processlauncher.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+// What the full check of one output needs to know.
+struct FullCheckRequest
+{
+    QString probeProgram;   // ffprobe
+    QString decoderProgram; // ffmpeg
+    QString path;           // the output, still under its hidden name
+    bool needVideo = false;
+    bool needAudio = false;
+    double inputDuration = -1; // negative when unknown
+};
+
+// What ffprobe says about an output.
+struct ProbeFacts
+{
+    bool video = false;
+    bool audio = false;
+    double duration = -1; // negative when not stated
+};
+
+QStringList probeArguments(const QString &path);
+QStringList decodeArguments(const QString &path);
+// Reads ffprobe's "key=value" lines (streams' codec_type, the format's duration).
+ProbeFacts parseProbeOutput(QStringView text);
+// `opened`: ffprobe exited 0; `errors`: what it printed besides its answer.
+CheckVerdict judgeProbe(bool opened, const ProbeFacts &facts, const FullCheckRequest &request,
+                        QStringView errors);
+// Any message of a decode at level "error", or a failed exit, fails the output.
+CheckVerdict judgeDecode(bool cleanExit, QStringView messages);
+
+// Opens the output with ffprobe, then decodes it whole, one process after
+// the other through the launcher the encoder ran with, so the caller's event
+// loop keeps going. Ends with exactly one finished().
+class FullCheck : public QObject
+{
+    Q_OBJECT
+public:
+    FullCheck(Platform::ProcessLauncher &launcher, FullCheckRequest request,
+              QObject *parent = nullptr);
+    // A check still running is killed.
+    ~FullCheck() override;
+    Q_DISABLE_COPY_MOVE(FullCheck)
+
+    void start();
+    // Asks the running step to end, killing it after a grace period;
+    // finished() follows once it has, with no sentence.
+    void stop();
+    // Like stop(), but returns only once the step has ended.
+    void stopNow();
+
+signals:
+    // Text for the entry's log: each step's command, and what it printed.
+    void logText(const QString &text);
+    void finished(const CheckVerdict &verdict);
+
+private:
+    enum class Step { Probe, Decode };
+    void launchStep(Step step);
+    void onStepEnded(bool started);
+
+    Platform::ProcessLauncher &m_launcher;
+    FullCheckRequest m_request;
+    Step m_step = Step::Probe;
+    QPointer<Platform::LaunchedProcess> m_process;
+    QByteArray m_output;
+    bool m_stopping = false;
+};

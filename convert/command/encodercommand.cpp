@@ -1,0 +1,151 @@
+#include "convert/command/encodercommand.h"
+
+#include "convert/command/qualityswitches.h"
+#include "convert/command/streamcopy.h"
+
+#include <algorithm>
+
+QString shellQuote(const QString &argument)
+{
+    if (argument.isEmpty())
+        return QStringLiteral("''");
+    bool plain = true;
+    for (const QChar c : argument) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') ||
+              QStringView(u"_-./:=,+@%").contains(c))) {
+            plain = false;
+            break;
+        }
+    }
+    if (plain)
+        return argument;
+    QString quoted(QLatin1Char('\''));
+    for (const QChar c : argument) {
+        if (c == u'\'')
+            quoted += QStringLiteral("'\\''");
+        else
+            quoted += c;
+    }
+    return quoted + u'\'';
+}
+
+QString EncoderCommand::text() const
+{
+    QString line = shellQuote(program);
+    for (const QString &argument : arguments)
+        line += u' ' + shellQuote(argument);
+    return line;
+}
+
+QString encoderPathArgument(const QString &path)
+{
+    return QStringLiteral("file:") + path;
+}
+
+QStringList videoEncoderArguments(Profile profile, bool openH264, bool haveLibopenh264)
+{
+    if (!openH264 || !profile.takesH264())
+        return {};
+    if (haveLibopenh264)
+        return {QStringLiteral("-vcodec"), QStringLiteral("libopenh264")};
+    return {QStringLiteral("-vcodec"), QStringLiteral("libx264"), QStringLiteral("-pix_fmt"),
+            QStringLiteral("yuv420p")};
+}
+
+QString evenSizeStep()
+{
+    return QStringLiteral("crop=trunc(iw/2)*2:trunc(ih/2)*2:0:0");
+}
+
+QString seekArgument(double seconds)
+{
+    QString text = QString::number(std::max(0.0, seconds), 'f', 3);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
+}
+
+namespace {
+
+// The preview's output: one frame, no sound, as PNG. "update" takes the name
+// literally, so a "%d" in a folder's name is never read as a pattern.
+void appendPreviewOutput(QStringList &args, const EncodeRequest &request)
+{
+    if (request.previewFromStart)
+        args << QStringLiteral("-ss") << seekArgument(*request.previewAt);
+    args << QStringLiteral("-an") << QStringLiteral("-frames:v") << QStringLiteral("1")
+         << QStringLiteral("-update") << QStringLiteral("1") << QStringLiteral("-f")
+         << QStringLiteral("image2") << QStringLiteral("-vcodec") << QStringLiteral("png")
+         << encoderPathArgument(request.outputPath);
+}
+
+} // namespace
+
+EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRequest &request)
+{
+    EncoderCommand command;
+    command.program = encoderProgram;
+    QStringList &args = command.arguments;
+    const bool audioOnly = request.profile.isAudioOnly();
+    args << QStringLiteral("-y");
+    // Seeking the input is fast: the frames before are not decoded.
+    if (request.previewAt && !request.previewFromStart)
+        args << QStringLiteral("-ss") << seekArgument(*request.previewAt);
+    args << QStringLiteral("-i") << encoderPathArgument(request.inputPath);
+    QString filterSwitch, filterGraph;
+    if (!audioOnly) {
+        if (!request.filters.extraInput.isEmpty())
+            args << QStringLiteral("-i") << encoderPathArgument(request.filters.extraInput);
+        filterSwitch = request.filters.filterSwitch;
+        filterGraph = request.filters.filterGraph;
+    }
+    const StreamCopy copy = chooseStreamCopy(request);
+    const QStringList video =
+        copy.video
+            ? copiedVideoArguments(request.input.videoCodec, request.profile.muxer())
+            : videoEncoderArguments(request.profile, request.openH264, request.haveLibopenh264);
+    // Also with the "Mpeg4" item: these containers then default to libx264,
+    // which rejects odd sizes in 4:2:0 just the same. A copy keeps its size.
+    if (request.profile.takesH264() && !copy.video) {
+        filterGraph += (filterGraph.isEmpty() ? QString() : QStringLiteral(",")) + evenSizeStep();
+        if (filterSwitch.isEmpty())
+            filterSwitch = QStringLiteral("-vf");
+    }
+    if (!filterSwitch.isEmpty())
+        args << filterSwitch << filterGraph;
+    if (request.previewAt) {
+        appendPreviewOutput(args, request);
+        return command;
+    }
+    args << video;
+    if (copy.audio)
+        args << QStringLiteral("-c:a") << QStringLiteral("copy");
+    if (profileTakesQuality(request.profile)) {
+        const QSize picture = request.resizedPicture.isEmpty()
+                                  ? qualityPictureSize(FilterOptions{}, request.input)
+                                  : request.resizedPicture;
+        args << qualityArguments(
+            request.quality,
+            videoEncoderFor(request.profile, request.openH264, request.haveLibopenh264),
+            audioEncoderFor(request.profile), picture);
+    }
+    if (audioOnly)
+        args << QStringLiteral("-vn");
+    if (!request.segmentPattern.isEmpty() && !copy.video)
+        // A key frame every 2 s, so segments are cut at their 2 s length. A
+        // copied video keeps its own: a segment ends at the first key frame
+        // after the muxer's 2 s.
+        args << QStringLiteral("-force_key_frames") << QStringLiteral("expr:gte(t,n_forced*2)");
+    if (!request.segmentPattern.isEmpty())
+        // Every segment listed and the list ended, so the whole clip plays.
+        args << QStringLiteral("-hls_playlist_type") << QStringLiteral("vod")
+             << QStringLiteral("-hls_segment_filename")
+             << encoderPathArgument(request.segmentPattern);
+    // Named, since the encoder writes to a hidden name without the extension.
+    args << QStringLiteral("-f") << request.profile.muxer()
+         << encoderPathArgument(request.outputPath);
+    return command;
+}

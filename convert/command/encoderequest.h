@@ -1,0 +1,39 @@
+#pragma once
+
+#include "convert/filters/filterchain.h"
+#include "convert/format/containercodecs.h"
+#include "convert/format/inputfacts.h"
+#include "convert/format/profile.h"
+#include "convert/format/quality.h"
+
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+// Everything that makes one entry's encoder command.
+struct EncodeRequest
+{
+    QString inputPath;
+    QString outputPath;
+    QString segmentPattern; // M3U8: where the segments go (see segmentPatternFor)
+    Profile profile;
+    bool openH264 = true;         // the "OpenH264" encoder item
+    bool haveLibopenh264 = false; // the installed encoder lists libopenh264
+    FilterChain filters;
+    InputFacts input; // read only when needsInputFacts() asked for it
+    bool copyStreams = false;
+    ContainerCodecs containerCodecs; // asked of the encoder when copyStreams is on
+    Quality quality = Quality::ProfileDefault;
+    // Set: instead of converting, the command writes the one frame shown at
+    // this many seconds, through the same input and filters, as a PNG to
+    // outputPath (the preview).
+    std::optional<double> previewAt = {};
+    // The filters count frames or time from the input's start (fades): the
+    // preview then decodes from the start rather than seeking, slower but the
+    // frame the conversion makes.
+    bool previewFromStart = false;
+    // Resize's size when on, for a bit rate from the picture's size; when
+    // empty the input's facts tell it, if they were read.
+    QSize resizedPicture;
+};

@@ -1,0 +1,170 @@
+#include "convert/command/qualityswitches.h"
+
+#include "convert/filters/filterchain.h"
+#include "convert/format/inputfacts.h"
+
+#include <array>
+
+namespace {
+
+// An encoder's switches for High, Balanced and Small, as blank-separated text.
+struct LevelSwitches
+{
+    const char *encoder;
+    std::array<const char *, 3> levels;
+};
+
+// Tuned on bench/quality_sweep.sh; see bench/README.md for what they give.
+constexpr LevelSwitches kVideo[] = {
+    {"libx264", {"-crf 18 -preset slow", "-crf 23 -preset medium", "-crf 28 -preset medium"}},
+    // With a bit rate of 0 the quality alone rules, not libvpx's default
+    // 200 kbit/s ceiling.
+    {"libvpx-vp9", {"-crf 24 -b:v 0", "-crf 32 -b:v 0", "-crf 40 -b:v 0"}},
+    {"mpeg4", {"-q:v 3", "-q:v 6", "-q:v 12"}},
+    {"msmpeg4", {"-q:v 3", "-q:v 6", "-q:v 12"}},
+    {"flv", {"-q:v 3", "-q:v 6", "-q:v 12"}},
+    {"mpeg1video", {"-q:v 3", "-q:v 6", "-q:v 12"}},
+    {"mpeg2video", {"-q:v 3", "-q:v 6", "-q:v 12"}},
+};
+
+constexpr LevelSwitches kAudio[] = {
+    {"aac", {"-b:a 192k", "-b:a 128k", "-b:a 96k"}},
+    // Opus sounds as good at far less.
+    {"libopus", {"-b:a 128k", "-b:a 96k", "-b:a 64k"}},
+    {"libvorbis", {"-b:a 192k", "-b:a 128k", "-b:a 96k"}},
+    {"libmp3lame", {"-b:a 192k", "-b:a 128k", "-b:a 96k"}},
+    // MPEG-1 Layer II needs more for the same sound.
+    {"mp2", {"-b:a 256k", "-b:a 192k", "-b:a 128k"}},
+    {"wmav2", {"-b:a 192k", "-b:a 128k", "-b:a 96k"}},
+};
+
+// libopenh264 has no constant quality: bits per second for each shown
+// pixel, so that 1280x720 gets about 3.7, 1.8 and 0.9 Mbit/s.
+constexpr std::array<double, 3> kOpenH264BitsPerPixel = {4.0, 2.0, 1.0};
+
+const char *const kWords[] = {"default", "high", "balanced", "small"};
+
+template <std::size_t N>
+QStringList switchesOf(const LevelSwitches (&table)[N], const QString &encoder, int level)
+{
+    for (const LevelSwitches &row : table)
+        if (encoder == QLatin1String(row.encoder))
+            return QString::fromLatin1(row.levels[level]).split(u' ');
+    return {};
+}
+
+} // namespace
+
+const QList<Quality> &allQualities()
+{
+    static const QList<Quality> list = {Quality::ProfileDefault, Quality::High, Quality::Balanced,
+                                        Quality::Small};
+    return list;
+}
+
+QString qualityWord(Quality quality)
+{
+    return QLatin1String(kWords[int(quality)]);
+}
+
+std::optional<Quality> parseQualityWord(QStringView word)
+{
+    for (const Quality quality : allQualities())
+        if (word.compare(qualityWord(quality), Qt::CaseInsensitive) == 0)
+            return quality;
+    return std::nullopt;
+}
+
+bool profileTakesQuality(Profile profile)
+{
+    return !profile.isAudioOnly() && profile != Profile::Gif;
+}
+
+QString videoEncoderFor(Profile profile, bool openH264, bool haveLibopenh264)
+{
+    if (openH264 && profile.takesH264())
+        return QLatin1String(haveLibopenh264 ? "libopenh264" : "libx264");
+    switch (profile.kind()) {
+    case Profile::Webm:
+        return QStringLiteral("libvpx-vp9");
+    case Profile::Flv:
+        return QStringLiteral("flv");
+    case Profile::Avi:
+        return QStringLiteral("mpeg4");
+    case Profile::Mpeg:
+        return QStringLiteral("mpeg1video");
+    case Profile::Wmv:
+        return QStringLiteral("msmpeg4"); // msmpeg4v3
+    case Profile::Gif:
+        return QStringLiteral("gif");
+    case Profile::Ts:
+        return QStringLiteral("mpeg2video");
+    case Profile::Wav:
+    case Profile::Mp3:
+        return {};
+    default:
+        // MP4, MKV, MOV, M3U8: H.264 by default, and ffmpeg prefers libx264
+        // to libopenh264 when it has both.
+        return QStringLiteral("libx264");
+    }
+}
+
+QString audioEncoderFor(Profile profile)
+{
+    switch (profile.kind()) {
+    case Profile::Webm:
+        return QStringLiteral("libopus");
+    case Profile::Mkv:
+        return QStringLiteral("libvorbis");
+    case Profile::Flv:
+    case Profile::Avi:
+    case Profile::Mp3:
+        return QStringLiteral("libmp3lame");
+    case Profile::Mpeg:
+    case Profile::Ts:
+        return QStringLiteral("mp2");
+    case Profile::Wmv:
+        return QStringLiteral("wmav2");
+    case Profile::Gif:
+        return {};
+    case Profile::Wav:
+        return QStringLiteral("pcm_s16le");
+    default:
+        return QStringLiteral("aac");
+    }
+}
+
+QStringList qualityArguments(Quality quality, const QString &videoEncoder,
+                             const QString &audioEncoder, QSize picture)
+{
+    if (quality == Quality::ProfileDefault)
+        return {};
+    const int level = int(quality) - int(Quality::High);
+    QStringList args;
+    if (videoEncoder == QLatin1String("libopenh264")) {
+        if (!picture.isEmpty()) {
+            const double bits = kOpenH264BitsPerPixel[level] * picture.width() * picture.height();
+            args << QStringLiteral("-b:v") << QString::number(qRound(bits / 1000)) + u'k';
+        }
+    } else {
+        args << switchesOf(kVideo, videoEncoder, level);
+    }
+    return args << switchesOf(kAudio, audioEncoder, level);
+}
+
+QSize qualityPictureSize(const FilterOptions &options, const InputFacts &input)
+{
+    if (options.resizeEnabled && options.resizeWidth > 0 && options.resizeHeight > 0)
+        return {options.resizeWidth, options.resizeHeight};
+    if (input.hasVideo && input.width > 0 && input.height > 0)
+        return {input.shownWidth(), input.shownHeight()};
+    return {};
+}
+
+bool qualityNeedsInputSize(Quality quality, Profile profile, bool openH264,
+                           std::optional<bool> haveLibopenh264, const FilterOptions &options)
+{
+    return quality != Quality::ProfileDefault && haveLibopenh264.value_or(true) &&
+           videoEncoderFor(profile, openH264, true) == QLatin1String("libopenh264") &&
+           qualityPictureSize(options, {}).isEmpty();
+}

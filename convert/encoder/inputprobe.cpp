@@ -1,0 +1,189 @@
+#include "convert/encoder/inputprobe.h"
+
+#include "convert/command/encodercommand.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace {
+// A probe reads the container's header and a few packets; one that takes
+// this long is stuck on a device or a broken file, and the entry goes on
+// without facts rather than hang the batch.
+constexpr int kProbeLimitMs = 60 * 1000;
+
+double numberOf(const QJsonValue &value)
+{
+    if (value.isDouble())
+        return value.toDouble();
+    bool ok = false;
+    const double number = value.toString().toDouble(&ok);
+    return ok && std::isfinite(number) ? number : -1;
+}
+
+double rateOf(const QJsonValue &value)
+{
+    const QString text = value.toString();
+    const qsizetype slash = text.indexOf(u'/');
+    if (slash < 0)
+        return std::max(0.0, numberOf(value));
+    bool okTop = false, okBottom = false;
+    const double top = text.left(slash).toDouble(&okTop);
+    const double bottom = text.mid(slash + 1).toDouble(&okBottom);
+    return okTop && okBottom && bottom > 0 && top > 0 ? top / bottom : 0;
+}
+
+// How far a player turns the picture clockwise, from the display matrix
+// (ffprobe states the matrix's counter-clockwise angle) or an older "rotate" tag.
+int rotationOf(const QJsonObject &stream)
+{
+    double degrees = 0;
+    bool found = false;
+    const QJsonArray sideData = stream.value(u"side_data_list").toArray();
+    for (const QJsonValue &item : sideData) {
+        const QJsonObject data = item.toObject();
+        if (data.contains(u"rotation")) {
+            degrees = -numberOf(data.value(u"rotation"));
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        const QJsonValue tag = stream.value(u"tags").toObject().value(u"rotate");
+        if (tag.isUndefined())
+            return 0;
+        degrees = numberOf(tag);
+    }
+    const long quarter = std::lround(degrees / 90.0);
+    return int(((quarter % 4) + 4) % 4) * 90;
+}
+} // namespace
+
+QStringList inputProbeArguments(const QString &inputPath)
+{
+    return {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-print_format"),
+            QStringLiteral("json"), QStringLiteral("-show_format"), QStringLiteral("-show_streams"),
+            encoderPathArgument(inputPath)};
+}
+
+InputFacts parseInputFacts(const QByteArray &ffprobeJson)
+{
+    InputFacts facts;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(ffprobeJson, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return facts;
+    const QJsonObject root = document.object();
+    const QJsonArray streams = root.value(u"streams").toArray();
+    double streamDuration = -1;
+    for (const QJsonValue &item : streams) {
+        const QJsonObject stream = item.toObject();
+        const QString type = stream.value(u"codec_type").toString();
+        if (type == u"video" && !facts.hasVideo) {
+            if (stream.value(u"disposition").toObject().value(u"attached_pic").toInt() == 1)
+                continue; // cover art, not the picture
+            facts.hasVideo = true;
+            facts.videoCodec = stream.value(u"codec_name").toString();
+            facts.videoProfile = stream.value(u"profile").toString();
+            facts.pixelFormat = stream.value(u"pix_fmt").toString();
+            facts.width = std::max(0, stream.value(u"width").toInt());
+            facts.height = std::max(0, stream.value(u"height").toInt());
+            facts.rotation = rotationOf(stream);
+            facts.frameRate = rateOf(stream.value(u"avg_frame_rate"));
+            if (facts.frameRate <= 0)
+                facts.frameRate = rateOf(stream.value(u"r_frame_rate"));
+            streamDuration = std::max(streamDuration, numberOf(stream.value(u"duration")));
+        } else if (type == u"audio" && !facts.hasAudio) {
+            facts.hasAudio = true;
+            facts.audioCodec = stream.value(u"codec_name").toString();
+            facts.audioChannels = std::max(0, stream.value(u"channels").toInt());
+            facts.sampleRate = std::max(0, int(numberOf(stream.value(u"sample_rate"))));
+            streamDuration = std::max(streamDuration, numberOf(stream.value(u"duration")));
+        }
+    }
+    const double formatDuration = numberOf(root.value(u"format").toObject().value(u"duration"));
+    facts.duration = formatDuration > 0 ? formatDuration : streamDuration;
+    if (facts.duration <= 0)
+        facts.duration = -1;
+    facts.container = root.value(u"format").toObject().value(u"format_name").toString();
+    facts.known = root.contains(u"format") || !streams.isEmpty();
+    return facts;
+}
+
+InputProbe::InputProbe(Platform::ProcessLauncher &launcher, QObject *parent)
+    : QObject(parent), m_launcher(launcher)
+{
+    m_limit.setSingleShot(true);
+    m_limit.setInterval(kProbeLimitMs);
+    connect(&m_limit, &QTimer::timeout, this, [this] {
+        if (m_process)
+            m_process->kill();
+    });
+}
+
+InputProbe::~InputProbe()
+{
+    if (Platform::LaunchedProcess *process = m_process) {
+        process->disconnect(this);
+        process->kill();
+        process->waitForFinished(3000);
+    }
+}
+
+void InputProbe::start(const QString &probeProgram, const QString &inputPath)
+{
+    m_answer.clear();
+    m_overlong = false;
+    m_stopped = false;
+    auto *process = m_launcher.launch(probeProgram, inputProbeArguments(inputPath), {}, this);
+    m_process = process;
+    connect(process, &Platform::LaunchedProcess::outputReady, this, [this] {
+        if (!m_process)
+            return;
+        const QByteArray chunk = m_process->readOutput();
+        if (m_answer.size() + chunk.size() > kMostAnswerBytes) {
+            m_overlong = true;
+            m_process->kill();
+            return;
+        }
+        m_answer += chunk;
+    });
+    connect(process, &Platform::LaunchedProcess::finished, this, [this] { onEnded(true); });
+    connect(process, &Platform::LaunchedProcess::failedToStart, this, [this] { onEnded(false); });
+    m_limit.start();
+}
+
+void InputProbe::onEnded(bool started)
+{
+    Platform::LaunchedProcess *process = m_process;
+    if (!process)
+        return;
+    m_process = nullptr;
+    m_limit.stop();
+    if (started && !m_overlong && m_answer.size() < kMostAnswerBytes)
+        m_answer += process->readOutput().left(kMostAnswerBytes - m_answer.size());
+    const bool clean = started && !m_overlong && !m_stopped &&
+                       process->exitStatus() == Platform::LaunchedProcess::ExitStatus::Normal &&
+                       process->exitCode() == 0;
+    process->disconnect(this);
+    process->deleteLater();
+    emit done(clean ? parseInputFacts(m_answer) : InputFacts{});
+}
+
+void InputProbe::stop()
+{
+    m_stopped = true;
+    if (m_process)
+        m_process->kill();
+}
+
+void InputProbe::stopNow()
+{
+    m_stopped = true;
+    if (QPointer<Platform::LaunchedProcess> process = m_process) {
+        process->kill();
+        process->waitForFinished(3000);
+    }
+}

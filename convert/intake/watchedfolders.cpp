@@ -1,0 +1,222 @@
+#include "convert/intake/watchedfolders.h"
+
+#include "convert/intake/droppedfiles.h"
+#include "convert/intake/folderscan.h"
+#include "core/filenametext.h"
+#include "platform/files.h"
+#include "platform/folderwatch.h"
+
+#include <QDir>
+
+namespace {
+
+QString withoutTrailingSlashes(QString path)
+{
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return path;
+}
+
+bool isBelowOrAt(const QString &path, const QString &folder)
+{
+    return path == folder || path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
+}
+
+QString nameOf(const QString &path)
+{
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+// The same folder, by where its links lead when it exists, else by its text.
+bool sameFolder(const QString &a, const QString &b)
+{
+    const QByteArray realA = Platform::realPath(encodeFileName(a));
+    const QByteArray realB = Platform::realPath(encodeFileName(b));
+    if (!realA.isEmpty() && !realB.isEmpty())
+        return realA == realB;
+    return QDir::cleanPath(a) == QDir::cleanPath(b);
+}
+
+} // namespace
+
+WatchedFolders::WatchedFolders(QObject *parent)
+    : QObject(parent), m_steady(kSteadyTime, &Platform::fileStamp)
+{
+    m_poll.setInterval(kSteadyPoll);
+    connect(&m_poll, &QTimer::timeout, this, &WatchedFolders::poll);
+}
+
+WatchedFolders::~WatchedFolders() = default;
+
+void WatchedFolders::setTimes(std::chrono::milliseconds steady, std::chrono::milliseconds poll)
+{
+    m_steady = SteadyFiles(steady, &Platform::fileStamp);
+    m_poll.setInterval(poll);
+}
+
+bool WatchedFolders::start(const QStringList &folders, QString *error)
+{
+    stop();
+    m_watch = new Platform::FolderWatch(this);
+    if (!m_watch->error().isEmpty()) {
+        if (error)
+            *error = m_watch->error();
+        return false;
+    }
+    const auto text = [](const QByteArray &path) { return decodeFileName(path); };
+    connect(m_watch, &Platform::FolderWatch::fileWritten, this, [this, text](const QByteArray &p) {
+        if (const QString path = text(p); isCandidate(path)) {
+            m_steady.written(path);
+            schedulePoll();
+        }
+    });
+    connect(m_watch, &Platform::FolderWatch::fileMovedIn, this, [this, text](const QByteArray &p) {
+        if (const QString path = text(p); isCandidate(path)) {
+            m_steady.written(path);
+            schedulePoll();
+        }
+    });
+    // A file made empty is taken only once it has data; one linked in whole
+    // has no other event to wait for.
+    connect(m_watch, &Platform::FolderWatch::fileCreated, this, [this, text](const QByteArray &p) {
+        if (const QString path = text(p); isCandidate(path)) {
+            m_steady.found(path);
+            schedulePoll();
+        }
+    });
+    connect(m_watch, &Platform::FolderWatch::fileChanging, this, [this, text](const QByteArray &p) {
+        if (const QString path = text(p); isCandidate(path)) {
+            m_steady.changing(path);
+            schedulePoll();
+        }
+    });
+    connect(m_watch, &Platform::FolderWatch::folderArrived, this,
+            [this, text](const QByteArray &p) {
+                const QString path = text(p);
+                // Hidden folders are left out, as a folder scan leaves them.
+                if (!m_stopped && !nameOf(path).startsWith(u'.'))
+                    watchTree(path);
+            });
+    connect(m_watch, &Platform::FolderWatch::folderGone, this, [this, text](const QByteArray &p) {
+        const QString path = text(p);
+        if (m_roots.contains(path))
+            emit notice(QStringLiteral("no longer watching %1: it was deleted or moved away")
+                            .arg(escapeControls(path)));
+    });
+    connect(m_watch, &Platform::FolderWatch::overflowed, this, [this] {
+        emit notice(QStringLiteral("changes came faster than they could be read; "
+                                   "reading the watched folders again"));
+        rescan();
+    });
+
+    m_stopped = false;
+    m_roots.clear();
+    for (const QString &folder : folders) {
+        const QString root = withoutTrailingSlashes(folder);
+        if (!m_roots.contains(root))
+            m_roots << root;
+    }
+    for (const QString &root : std::as_const(m_roots))
+        watchTree(root);
+    return true;
+}
+
+void WatchedFolders::stop()
+{
+    m_stopped = true;
+    m_poll.stop();
+    if (m_watch) {
+        // It may be telling of a change right now.
+        m_watch->disconnect(this);
+        m_watch->deleteLater();
+        m_watch = nullptr;
+    }
+}
+
+qsizetype WatchedFolders::watchedCount() const
+{
+    return m_watch ? m_watch->folders().size() : 0;
+}
+
+bool WatchedFolders::isExcluded(const QString &folder) const
+{
+    if (m_excluded.isEmpty())
+        return false;
+    // By text first: the folder may not exist yet, or be gone.
+    return isBelowOrAt(QDir::cleanPath(folder), QDir::cleanPath(m_excluded)) ||
+           sameFolder(folder, m_excluded);
+}
+
+bool WatchedFolders::isCandidate(const QString &path) const
+{
+    return !m_stopped && !m_handed.contains(path) && !nameOf(path).startsWith(u'.') &&
+           isAcceptedVideoName(path);
+}
+
+QString WatchedFolders::rootOf(const QString &path) const
+{
+    QString best;
+    for (const QString &root : m_roots)
+        if (isBelowOrAt(path, root) && root.size() > best.size())
+            best = root;
+    return best;
+}
+
+// Each folder is watched before it is read, so a file that arrives meanwhile
+// is either read or reported, never missed; reported twice does no harm.
+void WatchedFolders::watchTree(const QString &folder)
+{
+    FolderScanSink sink;
+    sink.skipFolder = [this](const QString &path) { return isExcluded(path); };
+    sink.enteringFolder = [this](const QString &path) {
+        if (const QString problem = m_watch->add(encodeFileName(path)); !problem.isEmpty())
+            emit notice(QStringLiteral("cannot watch %1: %2").arg(escapeControls(path), problem));
+    };
+    sink.foundFile = [this](const QString &path) {
+        if (!m_handed.contains(path))
+            m_steady.found(path);
+    };
+    scanFolder(folder, sink);
+    schedulePoll();
+}
+
+void WatchedFolders::rescan()
+{
+    m_steady.lostTrack();
+    for (const QString &root : std::as_const(m_roots))
+        watchTree(root);
+}
+
+void WatchedFolders::schedulePoll()
+{
+    if (!m_stopped && !m_poll.isActive() && !m_steady.isEmpty())
+        m_poll.start();
+}
+
+void WatchedFolders::poll()
+{
+    const QStringList steady = m_steady.takeSteady(SteadyFiles::Clock::now());
+    if (m_steady.isEmpty())
+        m_poll.stop();
+    for (const QString &path : steady) {
+        if (m_stopped)
+            return;
+        m_handed.insert(path);
+        emit fileReady(path, rootOf(path));
+    }
+}
+
+QString watchDestinationConflict(const QStringList &folders, const QString &destination,
+                                 bool keepTree)
+{
+    for (const QString &folder : folders) {
+        const QString root = withoutTrailingSlashes(folder);
+        const bool conflict = sameFolder(root, destination) ||
+                              (keepTree && sameFolder(root, destination + u'/' + nameOf(root)));
+        if (conflict)
+            return QStringLiteral("the outputs would go into the watched folder %1 and be "
+                                  "converted again; choose another --dest")
+                .arg(root);
+    }
+    return {};
+}

@@ -1,0 +1,271 @@
+#include "convert/jobs/joblistmodel.h"
+
+#include "convert/output/treeplacement.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+namespace {
+// Removing a range moves every row after it; past this many moves in all,
+// one pass and a reset cost less than a signal per range.
+constexpr qsizetype kMovesBeforeReset = 4000000;
+} // namespace
+
+JobListModel::JobListModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+QModelIndex JobListModel::index(int row, int column, const QModelIndex &parent) const
+{
+    // The view asks for every row each time it lays the list out: the
+    // inherited check would ask rowCount and columnCount each time.
+    if (parent.isValid() || row < 0 || column < 0 || size_t(row) >= m_statuses.size() ||
+        column >= ColumnCount)
+        return {};
+    return createIndex(row, column);
+}
+
+int JobListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_statuses.size());
+}
+
+int JobListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant JobListModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const qsizetype row = index.row();
+    switch (role) {
+    case Qt::DisplayRole:
+        // The run keeps the status words in English (the saved list and the
+        // counts read them); only the cell shows them translated.
+        return index.column() == FileColumn
+                   ? m_index.pathAt(row)
+                   : QCoreApplication::translate("JobStatus", m_statuses[size_t(row)].toUtf8());
+    case Qt::EditRole:
+        return index.column() == FileColumn ? m_index.pathAt(row) : m_statuses[size_t(row)];
+    case Qt::ToolTipRole:
+        if (index.column() == StatusColumn && !m_tips.isEmpty())
+            return m_tips.value(m_index.idAt(row));
+        if (index.column() == FileColumn && m_folderOf[size_t(row)] != 0)
+            return keptNameTip(row);
+        return {};
+    case IdRole:
+        return QVariant::fromValue<quint64>(m_index.idAt(row));
+    case SourceFolderRole:
+        return sourceFolderAt(row);
+    default:
+        return {};
+    }
+}
+
+namespace {
+
+// The status words the run sets, for the translations.
+[[maybe_unused]] constexpr const char *kStatusWords[] = {
+    QT_TRANSLATE_NOOP("JobStatus", "OK"), QT_TRANSLATE_NOOP("JobStatus", "Error"),
+    QT_TRANSLATE_NOOP("JobStatus", "Stopped"), QT_TRANSLATE_NOOP("JobStatus", "Checking"),
+    QT_TRANSLATE_NOOP("JobStatus", "Exists")};
+
+} // namespace
+
+QString JobListModel::keptNameTip(qsizetype row) const
+{
+    const QString kept = keptInputName(sourceFolderAt(row), m_index.pathAt(row));
+    if (kept.isEmpty())
+        return {};
+    return QCoreApplication::translate("JobListModel", "In the added folder: %1").arg(kept);
+}
+
+QVariant JobListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case FileColumn:
+        return QCoreApplication::translate("JobListModel", "Video File");
+    case StatusColumn:
+        return QCoreApplication::translate("JobListModel", "Status");
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags JobListModel::flags(const QModelIndex &index) const
+{
+    // Saying there are never children spares the tree view a question per
+    // row each time it lays the list out.
+    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren
+                           : Qt::NoItemFlags;
+}
+
+quint64 JobListModel::add(const QString &path, const QString &sourceFolder)
+{
+    const quint64 id = m_index.add(path);
+    if (id == 0)
+        return 0;
+    const int row = int(m_statuses.size());
+    beginInsertRows({}, row, row);
+    m_statuses.emplace_back();
+    m_folderOf.push_back(folderNumber(sourceFolder));
+    endInsertRows();
+    return id;
+}
+
+qsizetype JobListModel::addPaths(const QStringList &paths, const QString &sourceFolder)
+{
+    const qsizetype before = m_index.size();
+    for (const QString &path : paths)
+        m_index.add(path);
+    const qsizetype added = m_index.size() - before;
+    if (added > 0) {
+        beginInsertRows({}, int(before), int(before + added - 1));
+        m_statuses.resize(size_t(m_index.size()));
+        m_folderOf.resize(size_t(m_index.size()), folderNumber(sourceFolder));
+        endInsertRows();
+    }
+    return added;
+}
+
+qsizetype JobListModel::addEntries(const std::vector<NewEntry> &entries)
+{
+    const qsizetype before = m_index.size();
+    std::vector<const NewEntry *> taken;
+    taken.reserve(entries.size());
+    for (const NewEntry &entry : entries)
+        if (m_index.add(entry.path) != 0)
+            taken.push_back(&entry);
+    if (taken.empty())
+        return 0;
+    beginInsertRows({}, int(before), int(before + qsizetype(taken.size()) - 1));
+    for (const NewEntry *entry : taken) {
+        m_statuses.push_back(entry->status);
+        m_folderOf.push_back(folderNumber(entry->sourceFolder));
+    }
+    endInsertRows();
+    return qsizetype(taken.size());
+}
+
+void JobListModel::reserve(qsizetype count)
+{
+    m_index.reserve(count);
+    if (size_t(count) > m_statuses.capacity())
+        m_statuses.reserve(std::max(size_t(count), m_statuses.capacity() * 3 / 2));
+    if (size_t(count) > m_folderOf.capacity())
+        m_folderOf.reserve(std::max(size_t(count), m_folderOf.capacity() * 3 / 2));
+}
+
+void JobListModel::removeRowRanges(const std::vector<RowRange> &ranges)
+{
+    if (ranges.empty())
+        return;
+    qsizetype moves = 0;
+    for (const RowRange &range : ranges)
+        moves += m_index.size() - range.last - 1;
+    if (moves > kMovesBeforeReset) {
+        beginResetModel();
+        m_index.removeRows(ranges);
+        eraseRowRanges(m_statuses, ranges, [](const QString &) {});
+        eraseRowRanges(m_folderOf, ranges, [](quint32) {});
+        forgetRemovedTips();
+        endResetModel();
+        return;
+    }
+    // From the bottom up, so the rows of the ranges still to go stay put.
+    for (auto range = ranges.rbegin(); range != ranges.rend(); ++range) {
+        beginRemoveRows({}, int(range->first), int(range->last));
+        m_index.removeRows({*range});
+        eraseRowRanges(m_statuses, {*range}, [](const QString &) {});
+        eraseRowRanges(m_folderOf, {*range}, [](quint32) {});
+        endRemoveRows();
+    }
+    forgetRemovedTips();
+}
+
+void JobListModel::clear()
+{
+    beginResetModel();
+    m_index.clear();
+    std::vector<QString>().swap(m_statuses);
+    m_tips.clear();
+    std::vector<quint32>().swap(m_folderOf);
+    m_folders.assign(1, QString());
+    m_folderNumbers.clear();
+    endResetModel();
+}
+
+QString JobListModel::path(quint64 id) const
+{
+    const qsizetype row = m_index.rowOf(id);
+    return row < 0 ? QString() : m_index.pathAt(row);
+}
+
+QString JobListModel::status(quint64 id) const
+{
+    const qsizetype row = m_index.rowOf(id);
+    return row < 0 ? QString() : m_statuses[size_t(row)];
+}
+
+QString JobListModel::sourceFolder(quint64 id) const
+{
+    const qsizetype row = m_index.rowOf(id);
+    return row < 0 ? QString() : sourceFolderAt(row);
+}
+
+void JobListModel::setStatus(quint64 id, const QString &status)
+{
+    const qsizetype row = m_index.rowOf(id);
+    if (row < 0 || m_statuses[size_t(row)] == status)
+        return;
+    m_statuses[size_t(row)] = status;
+    statusCellChanged(row, Qt::DisplayRole);
+}
+
+void JobListModel::setStatusTip(quint64 id, const QString &tip)
+{
+    const qsizetype row = m_index.rowOf(id);
+    if (row < 0 || m_tips.value(id) == tip)
+        return;
+    if (tip.isEmpty())
+        m_tips.remove(id);
+    else
+        m_tips.insert(id, tip);
+    statusCellChanged(row, Qt::ToolTipRole);
+}
+
+void JobListModel::clearStatuses()
+{
+    for (QString &status : m_statuses)
+        status.clear();
+    m_tips.clear();
+    if (!m_statuses.empty())
+        emit dataChanged(index(0, StatusColumn), index(rowCount() - 1, StatusColumn),
+                         {Qt::DisplayRole, Qt::ToolTipRole});
+}
+
+void JobListModel::statusCellChanged(qsizetype row, int role)
+{
+    const QModelIndex cell = index(int(row), StatusColumn);
+    emit dataChanged(cell, cell, {role});
+}
+
+void JobListModel::forgetRemovedTips()
+{
+    for (auto it = m_tips.begin(); it != m_tips.end();)
+        it = m_index.contains(it.key()) ? std::next(it) : m_tips.erase(it);
+}
+
+quint32 JobListModel::folderNumber(const QString &folder)
+{
+    if (folder.isEmpty())
+        return 0;
+    if (const auto it = m_folderNumbers.constFind(folder); it != m_folderNumbers.constEnd())
+        return *it;
+    const auto number = quint32(m_folders.size());
+    m_folders.push_back(folder);
+    m_folderNumbers.insert(folder, number);
+    return number;
+}

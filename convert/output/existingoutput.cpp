@@ -1,0 +1,83 @@
+#include "convert/output/existingoutput.h"
+
+#include "platform/files.h"
+#include "platform/filesync.h"
+
+#include <QCoreApplication>
+
+QString existingOutputName(ExistingOutput existing)
+{
+    switch (existing) {
+    case ExistingOutput::Skip:
+        return QStringLiteral("Skip");
+    case ExistingOutput::Replace:
+        return QStringLiteral("Replace");
+    case ExistingOutput::Number:
+        break;
+    }
+    return QStringLiteral("Number");
+}
+
+QString existingOutputCliName(ExistingOutput existing)
+{
+    return existingOutputName(existing).toLower();
+}
+
+std::optional<ExistingOutput> parseExistingOutput(QStringView text)
+{
+    for (const ExistingOutput existing : allExistingOutputs())
+        if (text.compare(existingOutputName(existing), Qt::CaseInsensitive) == 0)
+            return existing;
+    return std::nullopt;
+}
+
+QList<ExistingOutput> allExistingOutputs()
+{
+    return {ExistingOutput::Number, ExistingOutput::Skip, ExistingOutput::Replace};
+}
+
+namespace {
+
+bool sameFile(const Platform::FileIdentity &a, const Platform::FileIdentity &b)
+{
+    return a.size >= 0 && b.size >= 0 && a.device == b.device && a.inode == b.inode;
+}
+
+QString numberedNote(const QString &why)
+{
+    return why + QCoreApplication::translate("ExistingOutput", " It gets the next free name.");
+}
+
+} // namespace
+
+ExistingDecision decideExisting(ExistingOutput setting, const QString &plainPath,
+                                const QString &input, bool claimedThisRun)
+{
+    using Action = ExistingDecision::Action;
+    if (setting == ExistingOutput::Number || claimedThisRun)
+        return {};
+    // By what the names lead to: a link or a second hard link to the input
+    // is the input too.
+    const Platform::FileIdentity target = Platform::identityOfTarget(plainPath);
+    const bool isInput = plainPath == input || sameFile(target, Platform::identityOfTarget(input));
+    if (setting == ExistingOutput::Skip) {
+        // An empty file is a name some run reserved and never filled, not an output.
+        if (!isInput && target.regular && target.size > 0)
+            return {Action::Skip};
+        return {};
+    }
+    if (!Platform::entryExists(plainPath))
+        return {};
+    if (isInput)
+        return {Action::Number,
+                numberedNote(QCoreApplication::translate(
+                                 "ExistingOutput", "The output \"%1\" would replace the input.")
+                                 .arg(plainPath))};
+    if (!Platform::identityOf(plainPath).regular)
+        return {Action::Number,
+                numberedNote(QCoreApplication::translate(
+                                 "ExistingOutput", "\"%1\" is not a regular file, so it is not "
+                                                   "replaced.")
+                                 .arg(plainPath))};
+    return {Action::Replace};
+}
