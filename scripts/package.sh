@@ -25,7 +25,8 @@ mkdir -p "$src" "$out"
 # the compiler relative names, and the debug info, hence the build ids in the
 # programs, would differ from those of a build without it.
 unset CCACHE_BASEDIR
-(cd "$src" && dpkg-buildpackage -b -us -uc)
+# On every processor: without it debhelper builds one file at a time.
+(cd "$src" && dpkg-buildpackage -b -us -uc --jobs-try=auto)
 for f in "$work"/ambrell*_"$version"_*; do
     mv -f "$f" "$out/"
 done
