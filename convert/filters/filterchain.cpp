@@ -128,6 +128,71 @@ QString FilterChain::extraInputArg() const
     return QStringLiteral(" -i \"") + extraInput + u'"';
 }
 
+namespace {
+QString textStep(const FilterOptions &o)
+{
+    return QStringLiteral("drawtext=text=") + escapeDrawText(o.textContent) +
+           QStringLiteral(":x=") + num(o.textLeft) + QStringLiteral(":y=") + num(o.textTop) +
+           QStringLiteral(":fontsize=") + num(o.textFontSize) + QStringLiteral(":fontcolor=") +
+           escapeOptionValue(o.textColor);
+}
+
+QString fadeInStep(const FilterOptions &o)
+{
+    if (o.fadeInUnit == FadeUnit::Seconds)
+        return secondsFade("in", std::min(o.fadeInStartSeconds, o.fadeInEndSeconds),
+                           std::max(o.fadeInStartSeconds, o.fadeInEndSeconds), o.fadeInColor);
+    return QStringLiteral("fade=in:") + num(o.fadeInFirstFrame) + u':' + num(o.fadeInLastFrame) +
+           QStringLiteral(":color=") + escapeOptionValue(o.fadeInColor);
+}
+
+// Empty, with `error` set, when the fade counts back from an unknown end.
+QString fadeOutStep(const FilterOptions &o, const InputFacts &input, QString &error)
+{
+    if (o.fadeOutUnit != FadeUnit::Seconds)
+        return QStringLiteral("fade=out:") + num(o.fadeOutFirstFrame) + u':' +
+               num(o.fadeOutLastFrame) + QStringLiteral(":color=") +
+               escapeOptionValue(o.fadeOutColor);
+    if (input.duration < 0) {
+        error = QCoreApplication::translate(
+            "FilterChain", "The fade-out counts back from the end of the file in seconds, "
+                           "but the length of this file is unknown.");
+        return {};
+    }
+    // Times before the end; a file shorter than the fade starts it at once.
+    const double from = std::max(o.fadeOutStartSeconds, o.fadeOutEndSeconds);
+    const double to = std::min(o.fadeOutStartSeconds, o.fadeOutEndSeconds);
+    const double start = std::max(input.duration - from, 0.0);
+    return secondsFade("out", start, std::max(input.duration - to, start), o.fadeOutColor);
+}
+
+QString colorBalanceStep(const FilterOptions &o)
+{
+    return QStringLiteral("colorbalance=rs=") + escapeOptionValue(o.colorBalanceRed) +
+           QStringLiteral(":gs=") + escapeOptionValue(o.colorBalanceGreen) +
+           QStringLiteral(":bs=") + escapeOptionValue(o.colorBalanceBlue);
+}
+
+QStringList rotateSteps(RotateMode mode)
+{
+    switch (mode) {
+    case RotateMode::Clockwise90:
+        return {QStringLiteral("transpose=1")};
+    case RotateMode::CounterClockwise90:
+        return {QStringLiteral("transpose=2")};
+    case RotateMode::UpsideDown:
+        return {QStringLiteral("transpose=2"), QStringLiteral("transpose=2")};
+    case RotateMode::FlipHorizontal:
+        return {QStringLiteral("hflip")};
+    case RotateMode::FlipVertical:
+        return {QStringLiteral("vflip")};
+    case RotateMode::NoRotation:
+        break;
+    }
+    return {};
+}
+} // namespace
+
 FilterChain buildFilterChain(const FilterOptions &o, const FileExistsQuery &fileExists,
                              const InputFacts &input)
 {
@@ -150,61 +215,19 @@ FilterChain buildFilterChain(const FilterOptions &o, const FileExistsQuery &file
         overlay = true;
     }
     if (o.textEnabled && !o.textContent.isEmpty() && !o.textColor.isEmpty())
-        entries << QStringLiteral("drawtext=text=") + escapeDrawText(o.textContent) +
-                       QStringLiteral(":x=") + num(o.textLeft) + QStringLiteral(":y=") +
-                       num(o.textTop) + QStringLiteral(":fontsize=") + num(o.textFontSize) +
-                       QStringLiteral(":fontcolor=") + escapeOptionValue(o.textColor);
-    if (o.fadeInEnabled && o.fadeInUnit == FadeUnit::Seconds)
-        entries << secondsFade("in", std::min(o.fadeInStartSeconds, o.fadeInEndSeconds),
-                               std::max(o.fadeInStartSeconds, o.fadeInEndSeconds), o.fadeInColor);
-    else if (o.fadeInEnabled)
-        entries << QStringLiteral("fade=in:") + num(o.fadeInFirstFrame) + u':' +
-                       num(o.fadeInLastFrame) + QStringLiteral(":color=") +
-                       escapeOptionValue(o.fadeInColor);
-    if (o.fadeOutEnabled && o.fadeOutUnit == FadeUnit::Seconds) {
-        if (input.duration < 0) {
-            result.error = QCoreApplication::translate(
-                "FilterChain", "The fade-out counts back from the end of the file in seconds, "
-                               "but the length of this file is unknown.");
-        } else {
-            // Times before the end; a file shorter than the fade starts it at once.
-            const double from = std::max(o.fadeOutStartSeconds, o.fadeOutEndSeconds);
-            const double to = std::min(o.fadeOutStartSeconds, o.fadeOutEndSeconds);
-            const double start = std::max(input.duration - from, 0.0);
-            entries << secondsFade("out", start, std::max(input.duration - to, start),
-                                   o.fadeOutColor);
-        }
-    } else if (o.fadeOutEnabled) {
-        entries << QStringLiteral("fade=out:") + num(o.fadeOutFirstFrame) + u':' +
-                       num(o.fadeOutLastFrame) + QStringLiteral(":color=") +
-                       escapeOptionValue(o.fadeOutColor);
+        entries << textStep(o);
+    if (o.fadeInEnabled)
+        entries << fadeInStep(o);
+    if (o.fadeOutEnabled) {
+        const QString step = fadeOutStep(o, input, result.error);
+        if (!step.isEmpty())
+            entries << step;
     }
     if (o.colorBalanceEnabled && !o.colorBalanceRed.isEmpty() && !o.colorBalanceGreen.isEmpty() &&
         !o.colorBalanceBlue.isEmpty())
-        entries << QStringLiteral("colorbalance=rs=") + escapeOptionValue(o.colorBalanceRed) +
-                       QStringLiteral(":gs=") + escapeOptionValue(o.colorBalanceGreen) +
-                       QStringLiteral(":bs=") + escapeOptionValue(o.colorBalanceBlue);
-    if (o.rotateEnabled) {
-        switch (o.rotateMode) {
-        case RotateMode::Clockwise90:
-            entries << QStringLiteral("transpose=1");
-            break;
-        case RotateMode::CounterClockwise90:
-            entries << QStringLiteral("transpose=2");
-            break;
-        case RotateMode::UpsideDown:
-            entries << QStringLiteral("transpose=2") << QStringLiteral("transpose=2");
-            break;
-        case RotateMode::FlipHorizontal:
-            entries << QStringLiteral("hflip");
-            break;
-        case RotateMode::FlipVertical:
-            entries << QStringLiteral("vflip");
-            break;
-        case RotateMode::NoRotation:
-            break;
-        }
-    }
+        entries << colorBalanceStep(o);
+    if (o.rotateEnabled)
+        entries << rotateSteps(o.rotateMode);
 
     for (QString &entry : entries)
         entry = trimControls(entry);
