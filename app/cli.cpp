@@ -79,10 +79,10 @@ int runPreviews(QCoreApplication &app, const PlainJobList &jobs, const CliOption
             print(stdout, escapeControls(command) + u'\n', false);
     });
     QObject::connect(&batch, &PreviewBatch::fileFinished, &app,
-                     [&](const QString &status, const QString &input, const QString &output,
+                     [&](JobState state, const QString &input, const QString &output,
                          const QString &error) {
                          ++reported;
-                         if (status != QLatin1String("OK"))
+                         if (state != JobState::Ok)
                              allOk = false;
                          // The reason and the encoder's line about it, on one line.
                          if (!error.isEmpty())
@@ -92,14 +92,14 @@ int runPreviews(QCoreApplication &app, const PlainJobList &jobs, const CliOption
                                                    u'\n', QStringLiteral(": "))) +
                                                u'\n');
                          if (!options.dryRun)
-                             print(stdout, status + u'\t' + escapeControls(input) + u'\t' +
-                                               escapeControls(output) + u'\n');
+                             print(stdout, jobStateWord(state) + u'\t' + escapeControls(input) +
+                                               u'\t' + escapeControls(output) + u'\n');
                      });
     QObject::connect(&batch, &PreviewBatch::finished, &app, [&](bool stopped) {
         // As a stopped run: every file is named.
         for (qsizetype i = reported; stopped && !options.dryRun && i < job.inputs.size(); ++i)
-            print(stdout, QStringLiteral("Skipped\t") + escapeControls(job.inputs.at(i)) +
-                              QStringLiteral("\t\n"));
+            print(stdout, jobStateWord(JobState::Skipped) + u'\t' +
+                              escapeControls(job.inputs.at(i)) + QStringLiteral("\t\n"));
         app.exit(allOk && !stopped ? 0 : 1);
     });
     QObject::connect(&batch, &PreviewBatch::cannotStart, &app, [](const QString &message) {
@@ -213,8 +213,11 @@ int runCli(int argc, char **argv)
     BatchRun::Hooks hooks;
     hooks.settings = [settings] { return settings; };
     hooks.filterOptions = [filters] { return filters; };
-    hooks.showError = [](const QString &log) { print(stderr, log); };
     BatchRun run(jobs, hooks);
+    QObject::connect(&run, &BatchRun::errorToShow, &app, [&run](quint64, const QString &log) {
+        print(stderr, log);
+        run.resume();
+    });
     run.setDryRun(options->dryRun);
 
     const bool showProgress = Platform::stderrIsTerminal() && !options->dryRun;
@@ -244,7 +247,7 @@ int runCli(int argc, char **argv)
                 ? QStringLiteral("%1 done of %2, %3 running").arg(done).arg(total).arg(running)
                 : QStringLiteral("%1/%2").arg(done + 1).arg(total);
         QString line = u'[' + counts + QStringLiteral("] ") + shown + QStringLiteral("  ") +
-                       (checking.contains(shownId)      ? QStringLiteral("Checking")
+                       (checking.contains(shownId)      ? jobStateWord(JobState::Checking)
                         : fraction < 0 && position <= 0 ? QStringLiteral("…")
                                                         : runningStatusText(fraction, position));
         if (const double speed = progress.speed(now()); speed >= 0)
@@ -308,19 +311,20 @@ int runCli(int argc, char **argv)
     QSet<quint64> reported;
     QObject::connect(
         &run, &BatchRun::entryFinished, &app,
-        [&](quint64 id, const QString &status, const QString &input, const QString &output) {
-            progress.entryFinished(id, status, now());
+        [&](quint64 id, JobState state, const QString &input, const QString &output) {
+            progress.entryFinished(id, state, now());
             reported.insert(id);
             names.remove(id);
             checking.remove(id);
             if (showProgress)
                 print(stderr, QStringLiteral("\r\033[K"));
             // An output that was there already is as good as one made now.
-            if (status != QLatin1String("OK") && status != QLatin1String("Exists"))
+            if (!hasOutput(state))
                 allOk = false;
             // Names may hold tabs or line breaks; one entry stays one line.
             print(stdout,
-                  status + u'\t' + escapeControls(input) + u'\t' + escapeControls(output) + u'\n');
+                  jobStateWord(state) + u'\t' + escapeControls(input) + u'\t' +
+                      escapeControls(output) + u'\n');
         });
     QObject::connect(&run, &BatchRun::runFinished, &app, [&](bool stopped) {
         stallWatch.stop();

@@ -54,7 +54,7 @@ int main(int argc, char **argv)
         QStringList statuses;
         const JobListControl &list = form.jobList();
         for (auto entry = list.jobs().nextAfter(0); entry; entry = list.jobs().nextAfter(entry->id))
-            statuses << list.status(entry->id);
+            statuses << jobStateWord(list.state(entry->id));
         std::printf(
             "%d at once, status %s, %lld output chunks, %lld ticks, longest stall %.1f ms\n", jobs,
             qPrintable(statuses.join(u',')), chunks, probe.ticks(), probe.worstMs());

@@ -43,7 +43,7 @@ int main(int argc, char **argv)
                      .arg(i, 6, 10, QLatin1Char('0'));
     model.addPaths(paths, QStringLiteral("/home/someone/Videos/Holidays 2026"));
     for (qsizetype row = 0; row < count; row += 3)
-        model.setStatus(model.jobs().idAt(row), QStringLiteral("OK"));
+        model.setState(model.jobs().idAt(row), JobState::Ok);
 
     QList<double> snapshot, encode, write, read;
     qsizetype bytes = 0;

@@ -79,7 +79,7 @@ int main(int argc, char **argv)
         int ok = 0;
         const JobListControl &list = form.jobList();
         for (auto entry = list.jobs().nextAfter(0); entry; entry = list.jobs().nextAfter(entry->id))
-            ok += list.status(entry->id) == QLatin1String("OK");
+            ok += list.state(entry->id) == JobState::Ok;
         std::printf("%d entries, %d at once: %.2f s, %.2f ms per entry, longest stall %.1f ms "
                     "(at %.2f s), %d OK\n",
                     count, jobs, seconds, seconds * 1000 / count, probe.worstMs(),

@@ -4,7 +4,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+
 namespace Platform {
+
+// How long a child asked to end may take before it is killed, and how long a
+// killed child is waited for.
+inline constexpr std::chrono::milliseconds kStopGrace{3000};
 
 // A child process started by a ProcessLauncher. It reports nothing before
 // launch() returns, so the caller connects to it first.
@@ -14,8 +20,19 @@ class LaunchedProcess : public QObject
 public:
     enum class ExitStatus { Normal, Crashed };
 
+    // Whether stop() returns at once or once the child has ended.
+    enum class StopWait { Return, UntilEnded };
+
     using QObject::QObject;
     Q_DISABLE_COPY_MOVE(LaunchedProcess)
+
+    // Ends the child: asks it to (terminate), and kills it when it is still
+    // there kStopGrace later. With UntilEnded it returns once the child has
+    // ended (finished() comes on the way), at most a grace after the kill.
+    void stop(StopWait wait = StopWait::Return);
+    // Kills the child at once and waits for its end (at most kStopGrace):
+    // for a child whose work is of no more use.
+    void killAndWait();
 
     // Standard output; with merged channels standard error as well.
     virtual QByteArray readOutput() = 0;

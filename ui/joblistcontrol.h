@@ -1,6 +1,5 @@
 #pragma once
 
-#include "convert/jobs/jobsource.h"
 #include "convert/jobs/joblistmodel.h"
 
 #include <QStringList>
@@ -12,7 +11,8 @@ class QTreeView;
 // The job list shown in the window's list view: the model holds the entries,
 // the view what the user selected. The window builds the view with its
 // JobListModel, so the header has its sections when the window is laid out.
-class JobListControl : public JobSource
+// A run works on the model itself.
+class JobListControl
 {
 public:
     explicit JobListControl(QTreeView *view);
@@ -32,17 +32,14 @@ public:
     void selectAll();
     QStringList selectedPaths() const;
     QList<quint64> selectedIds() const;
-    QString status(quint64 id) const { return m_model->status(id); }
+    JobState state(quint64 id) const { return m_model->state(id); }
     QString path(quint64 id) const { return m_model->path(id); }
     // The status cell's tooltip: why the entry failed.
     void setStatusTip(quint64 id, const QString &tip) { m_model->setStatusTip(id, tip); }
     int count() const { return m_model->rowCount(); }
     JobListModel &model() const { return *m_model; }
 
-    const JobIndex &jobs() const override { return m_model->jobs(); }
-    void setStatus(quint64 id, const QString &status) override { m_model->setStatus(id, status); }
-    void clearStatuses() override { m_model->clearStatuses(); }
-    QString sourceFolder(quint64 id) const override { return m_model->sourceFolder(id); }
+    const JobIndex &jobs() const { return m_model->jobs(); }
 
 private:
     // The selected rows as ascending ranges that do not overlap.

@@ -122,7 +122,7 @@ void JobListKeeper::restore()
     std::vector<JobListModel::NewEntry> entries;
     entries.reserve(list.jobs.size());
     for (const SavedJob &job : list.jobs)
-        entries.push_back({job.path, job.sourceFolder, restoredStatus(job.state)});
+        entries.push_back({job.path, job.sourceFolder, restoredState(job.state)});
     m_parts.model.addEntries(entries);
     listChanged();
 

@@ -101,11 +101,12 @@ MainWindow::MainWindow(const LoadedIdentity &identity, QWidget *parent)
     BatchRun::Hooks hooks;
     hooks.settings = [this] { return m_runPanel->runSettings(); };
     hooks.filterOptions = [this] { return m_runPanel->filterOptions(); };
-    hooks.showError = [this](const QString &log) {
+    m_run = new BatchRun(m_jobs->model(), hooks, this);
+    connect(m_run, &BatchRun::errorToShow, this, [this](quint64, const QString &log) {
         ErrorLogDialog box(log, this);
         box.exec();
-    };
-    m_run = new BatchRun(*m_jobs, hooks, this);
+        m_run->resume();
+    });
     m_monitor = new RunMonitor(
         *m_run, {this, m_jobs.get(), m_statusBar->speedLabel(), m_statusBar->progressBar()}, this);
     m_statusBar->watch(*m_run, *m_monitor, m_logView,

@@ -40,9 +40,8 @@ RunMonitor::RunMonitor(BatchRun &run, Views views, QObject *parent)
             [this](quint64 id, double position, double duration) {
                 m_progress.entryProgress(id, position, duration, now());
             });
-    connect(&run, &BatchRun::entryChecking, this, [this](quint64 id) { m_checking.insert(id); });
     connect(&run, &BatchRun::entryFinished, this,
-            [this](quint64 id, const QString &status) { onEntryFinished(id, status); });
+            [this](quint64 id, JobState state) { onEntryFinished(id, state); });
     connect(&run, &BatchRun::runFinished, this, &RunMonitor::onRunFinished);
 }
 
@@ -69,7 +68,6 @@ void RunMonitor::onRunStarted()
     m_progress.start(now());
     m_logs.clear();
     m_shownRevision.clear();
-    m_checking.clear();
     m_title = m_views.window->windowTitle();
     m_lastPercent = -1;
     m_views.speedLabel->setText(tr("ETA —"));
@@ -84,12 +82,11 @@ void RunMonitor::onEntryStarting(quint64 id, int total)
     refresh();
 }
 
-void RunMonitor::onEntryFinished(quint64 id, const QString &status)
+void RunMonitor::onEntryFinished(quint64 id, JobState state)
 {
-    m_progress.entryFinished(id, status, now());
-    m_checking.remove(id);
+    m_progress.entryFinished(id, state, now());
     const BoundedLog *entryLog = log(id);
-    m_views.jobs->setStatusTip(id, status == QLatin1String("Error") && entryLog
+    m_views.jobs->setStatusTip(id, state == JobState::Error && entryLog
                                        ? lastMeaningfulLine(entryLog->output())
                                        : QString());
     refresh();
@@ -111,12 +108,12 @@ void RunMonitor::onRunFinished(bool)
     if (m_views.window->isActiveWindow() || m_windowClosing)
         return;
     int ok = 0, failed = 0, stopped = 0, existed = 0;
-    for (const auto &[status, n] : m_progress.counts()) {
-        if (status == QLatin1String("OK"))
+    for (const auto &[state, n] : m_progress.counts()) {
+        if (state == JobState::Ok)
             ok += n;
-        else if (status == QLatin1String("Exists"))
+        else if (state == JobState::Exists)
             existed += n;
-        else if (status == QLatin1String("Stopped"))
+        else if (state == JobState::Stopped)
             stopped += n;
         else
             failed += n;
@@ -145,10 +142,10 @@ void RunMonitor::refresh()
             m_progress.entryRemoved(id);
             continue;
         }
-        const double fraction = m_progress.entryFraction(id);
-        const double position = m_progress.entryPosition(id);
-        if (!m_checking.contains(id) && (fraction >= 0 || position > 0))
-            m_views.jobs->setStatus(id, runningStatusText(fraction, position));
+        const JobProgress progress{m_progress.entryFraction(id), m_progress.entryPosition(id)};
+        JobListModel &model = m_views.jobs->model();
+        if (model.state(id) != JobState::Checking && !progress.isEmpty())
+            model.setState(id, JobState::Running, progress);
     }
 
     const double speed = m_progress.speed(t);
@@ -198,7 +195,7 @@ void RunMonitor::showLog(quint64 id, const QString &path)
         open->activateWindow();
         return;
     }
-    const bool failed = m_views.jobs->status(id) == QLatin1String("Error");
+    const bool failed = m_views.jobs->state(id) == JobState::Error;
     auto *window = new ErrorLogDialog(entryLog->text(), m_views.window,
                                       tr("Log — ") + QFileInfo(path).fileName(), failed);
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -57,7 +57,7 @@ public:
 private:
     void onRunStarted();
     void onEntryStarting(quint64 id, int total);
-    void onEntryFinished(quint64 id, const QString &status);
+    void onEntryFinished(quint64 id, JobState state);
     void onRunFinished(bool stopped);
     void refresh();
     double now() const;
@@ -71,7 +71,6 @@ private:
     QHash<quint64, BoundedLog> m_logs;
     QHash<quint64, QPointer<ErrorLogDialog>> m_logWindows;
     QHash<quint64, quint64> m_shownRevision;
-    QSet<quint64> m_checking; // their status cell says "Checking", not a share done
     Platform::DesktopNotifier *m_notifier = nullptr;
     QString m_title;
     int m_lastPercent = -1;

@@ -26,8 +26,8 @@ WhenFinished::WhenFinished(const MainActions &actions, FinishNotice &notice, Bat
             showNotice(); // the new choice at once, or no notice for Do Nothing
     });
     connect(&run, &BatchRun::runStarted, this, &WhenFinished::onRunStarted);
-    connect(&run, &BatchRun::entryFinished, this, [this](quint64, const QString &status) {
-        if (status == QLatin1String("Error"))
+    connect(&run, &BatchRun::entryFinished, this, [this](quint64, JobState state) {
+        if (state == JobState::Error)
             ++m_failed;
     });
     connect(&run, &BatchRun::runFinished, this, &WhenFinished::onRunFinished);

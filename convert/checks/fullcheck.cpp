@@ -120,8 +120,7 @@ FullCheck::~FullCheck()
 {
     if (Platform::LaunchedProcess *process = m_process) {
         process->disconnect(this);
-        process->kill();
-        process->waitForFinished(3000);
+        process->killAndWait();
     }
 }
 
@@ -208,23 +207,13 @@ void FullCheck::onStepEnded(bool started)
 void FullCheck::stop()
 {
     m_stopping = true;
-    if (QPointer<Platform::LaunchedProcess> process = m_process) {
-        process->terminate();
-        QTimer::singleShot(3000, this, [process] {
-            if (process)
-                process->kill();
-        });
-    }
+    if (m_process)
+        m_process->stop();
 }
 
 void FullCheck::stopNow()
 {
     m_stopping = true;
-    if (QPointer<Platform::LaunchedProcess> process = m_process) {
-        process->terminate();
-        if (!process->waitForFinished(3000) && process) {
-            process->kill();
-            process->waitForFinished(3000);
-        }
-    }
+    if (m_process)
+        m_process->stop(Platform::LaunchedProcess::StopWait::UntilEnded);
 }

@@ -1,5 +1,6 @@
 #include "convert/command/encodercommand.h"
 
+#include "convert/command/h264choice.h"
 #include "convert/command/qualityswitches.h"
 #include "convert/command/streamcopy.h"
 
@@ -45,12 +46,16 @@ QString encoderPathArgument(const QString &path)
 
 QStringList videoEncoderArguments(Profile profile, bool openH264, bool haveLibopenh264)
 {
-    if (!openH264 || !profile.takesH264())
-        return {};
-    if (haveLibopenh264)
+    switch (chooseH264Encoder(profile, openH264, haveLibopenh264)) {
+    case H264Encoder::LibOpenH264:
         return {QStringLiteral("-vcodec"), QStringLiteral("libopenh264")};
-    return {QStringLiteral("-vcodec"), QStringLiteral("libx264"), QStringLiteral("-pix_fmt"),
-            QStringLiteral("yuv420p")};
+    case H264Encoder::LibX264:
+        return {QStringLiteral("-vcodec"), QStringLiteral("libx264"), QStringLiteral("-pix_fmt"),
+                QStringLiteral("yuv420p")};
+    case H264Encoder::None:
+        break;
+    }
+    return {};
 }
 
 QString evenSizeStep()

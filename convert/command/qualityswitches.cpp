@@ -1,5 +1,6 @@
 #include "convert/command/qualityswitches.h"
 
+#include "convert/command/h264choice.h"
 #include "convert/filters/filterchain.h"
 #include "convert/format/inputfacts.h"
 
@@ -82,8 +83,14 @@ bool profileTakesQuality(Profile profile)
 
 QString videoEncoderFor(Profile profile, bool openH264, bool haveLibopenh264)
 {
-    if (openH264 && profile.takesH264())
-        return QLatin1String(haveLibopenh264 ? "libopenh264" : "libx264");
+    switch (chooseH264Encoder(profile, openH264, haveLibopenh264)) {
+    case H264Encoder::LibOpenH264:
+        return QStringLiteral("libopenh264");
+    case H264Encoder::LibX264:
+        return QStringLiteral("libx264");
+    case H264Encoder::None:
+        break;
+    }
     switch (profile.kind()) {
     case Profile::Webm:
         return QStringLiteral("libvpx-vp9");
@@ -164,7 +171,7 @@ QSize qualityPictureSize(const FilterOptions &options, const InputFacts &input)
 bool qualityNeedsInputSize(Quality quality, Profile profile, bool openH264,
                            std::optional<bool> haveLibopenh264, const FilterOptions &options)
 {
-    return quality != Quality::ProfileDefault && haveLibopenh264.value_or(true) &&
-           videoEncoderFor(profile, openH264, true) == QLatin1String("libopenh264") &&
+    return quality != Quality::ProfileDefault &&
+           chooseH264Encoder(profile, openH264, haveLibopenh264) == H264Encoder::LibOpenH264 &&
            qualityPictureSize(options, {}).isEmpty();
 }

@@ -1,5 +1,7 @@
 #include "convert/command/streamcopy.h"
 
+#include "convert/command/h264choice.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -8,7 +10,7 @@ namespace {
 // where the container takes it, otherwise the container's own.
 QString targetVideoCodec(const EncodeRequest &r)
 {
-    if (r.openH264 && r.profile.takesH264())
+    if (chooseH264Encoder(r.profile, r.openH264, r.haveLibopenh264) != H264Encoder::None)
         return QStringLiteral("h264");
     return r.containerCodecs.video;
 }

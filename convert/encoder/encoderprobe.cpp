@@ -328,8 +328,6 @@ void EncoderProbe::takeOutput()
 void EncoderProbe::stop()
 {
     // Killed, so the wait is short; done() comes on the way.
-    if (m_process) {
-        m_process->kill();
-        m_process->waitForFinished(3000);
-    }
+    if (m_process)
+        m_process->killAndWait();
 }

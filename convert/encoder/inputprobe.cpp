@@ -127,8 +127,7 @@ InputProbe::~InputProbe()
 {
     if (Platform::LaunchedProcess *process = m_process) {
         process->disconnect(this);
-        process->kill();
-        process->waitForFinished(3000);
+        process->killAndWait();
     }
 }
 
@@ -182,8 +181,6 @@ void InputProbe::stop()
 void InputProbe::stopNow()
 {
     m_stopped = true;
-    if (QPointer<Platform::LaunchedProcess> process = m_process) {
-        process->kill();
-        process->waitForFinished(3000);
-    }
+    if (m_process)
+        m_process->killAndWait();
 }

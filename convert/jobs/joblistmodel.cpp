@@ -17,7 +17,7 @@ QModelIndex JobListModel::index(int row, int column, const QModelIndex &parent) 
 {
     // The view asks for every row each time it lays the list out: the
     // inherited check would ask rowCount and columnCount each time.
-    if (parent.isValid() || row < 0 || column < 0 || size_t(row) >= m_statuses.size() ||
+    if (parent.isValid() || row < 0 || column < 0 || size_t(row) >= m_states.size() ||
         column >= ColumnCount)
         return {};
     return createIndex(row, column);
@@ -25,7 +25,7 @@ QModelIndex JobListModel::index(int row, int column, const QModelIndex &parent) 
 
 int JobListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_statuses.size());
+    return parent.isValid() ? 0 : int(m_states.size());
 }
 
 int JobListModel::columnCount(const QModelIndex &parent) const
@@ -40,13 +40,12 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
     const qsizetype row = index.row();
     switch (role) {
     case Qt::DisplayRole:
-        // The run keeps the status words in English (the saved list and the
-        // counts read them); only the cell shows them translated.
+        // Only the cell shows the state's word translated.
         return index.column() == FileColumn
                    ? m_index.pathAt(row)
-                   : QCoreApplication::translate("JobStatus", m_statuses[size_t(row)].toUtf8());
+                   : QCoreApplication::translate("JobStatus", statusText(row).toUtf8());
     case Qt::EditRole:
-        return index.column() == FileColumn ? m_index.pathAt(row) : m_statuses[size_t(row)];
+        return index.column() == FileColumn ? m_index.pathAt(row) : statusText(row);
     case Qt::ToolTipRole:
         if (index.column() == StatusColumn && !m_tips.isEmpty())
             return m_tips.value(m_index.idAt(row));
@@ -62,15 +61,16 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
     }
 }
 
-namespace {
-
-// The status words the run sets, for the translations.
-[[maybe_unused]] constexpr const char *kStatusWords[] = {
-    QT_TRANSLATE_NOOP("JobStatus", "OK"), QT_TRANSLATE_NOOP("JobStatus", "Error"),
-    QT_TRANSLATE_NOOP("JobStatus", "Stopped"), QT_TRANSLATE_NOOP("JobStatus", "Checking"),
-    QT_TRANSLATE_NOOP("JobStatus", "Exists")};
-
-} // namespace
+QString JobListModel::statusText(qsizetype row) const
+{
+    const JobState state = m_states[size_t(row)];
+    if (state == JobState::Running && !m_progress.isEmpty()) {
+        const JobProgress progress = m_progress.value(m_index.idAt(row));
+        if (!progress.isEmpty())
+            return runningStatusText(progress.fraction, progress.position);
+    }
+    return jobStateWord(state);
+}
 
 QString JobListModel::keptNameTip(qsizetype row) const
 {
@@ -107,9 +107,9 @@ quint64 JobListModel::add(const QString &path, const QString &sourceFolder)
     const quint64 id = m_index.add(path);
     if (id == 0)
         return 0;
-    const int row = int(m_statuses.size());
+    const int row = int(m_states.size());
     beginInsertRows({}, row, row);
-    m_statuses.emplace_back();
+    m_states.push_back(JobState::Waiting);
     m_folderOf.push_back(folderNumber(sourceFolder));
     endInsertRows();
     return id;
@@ -123,7 +123,7 @@ qsizetype JobListModel::addPaths(const QStringList &paths, const QString &source
     const qsizetype added = m_index.size() - before;
     if (added > 0) {
         beginInsertRows({}, int(before), int(before + added - 1));
-        m_statuses.resize(size_t(m_index.size()));
+        m_states.resize(size_t(m_index.size()), JobState::Waiting);
         m_folderOf.resize(size_t(m_index.size()), folderNumber(sourceFolder));
         endInsertRows();
     }
@@ -142,7 +142,7 @@ qsizetype JobListModel::addEntries(const std::vector<NewEntry> &entries)
         return 0;
     beginInsertRows({}, int(before), int(before + qsizetype(taken.size()) - 1));
     for (const NewEntry *entry : taken) {
-        m_statuses.push_back(entry->status);
+        m_states.push_back(entry->state);
         m_folderOf.push_back(folderNumber(entry->sourceFolder));
     }
     endInsertRows();
@@ -152,8 +152,8 @@ qsizetype JobListModel::addEntries(const std::vector<NewEntry> &entries)
 void JobListModel::reserve(qsizetype count)
 {
     m_index.reserve(count);
-    if (size_t(count) > m_statuses.capacity())
-        m_statuses.reserve(std::max(size_t(count), m_statuses.capacity() * 3 / 2));
+    if (size_t(count) > m_states.capacity())
+        m_states.reserve(std::max(size_t(count), m_states.capacity() * 3 / 2));
     if (size_t(count) > m_folderOf.capacity())
         m_folderOf.reserve(std::max(size_t(count), m_folderOf.capacity() * 3 / 2));
 }
@@ -168,7 +168,7 @@ void JobListModel::removeRowRanges(const std::vector<RowRange> &ranges)
     if (moves > kMovesBeforeReset) {
         beginResetModel();
         m_index.removeRows(ranges);
-        eraseRowRanges(m_statuses, ranges, [](const QString &) {});
+        eraseRowRanges(m_states, ranges, [](JobState) {});
         eraseRowRanges(m_folderOf, ranges, [](quint32) {});
         forgetRemovedTips();
         endResetModel();
@@ -178,7 +178,7 @@ void JobListModel::removeRowRanges(const std::vector<RowRange> &ranges)
     for (auto range = ranges.rbegin(); range != ranges.rend(); ++range) {
         beginRemoveRows({}, int(range->first), int(range->last));
         m_index.removeRows({*range});
-        eraseRowRanges(m_statuses, {*range}, [](const QString &) {});
+        eraseRowRanges(m_states, {*range}, [](JobState) {});
         eraseRowRanges(m_folderOf, {*range}, [](quint32) {});
         endRemoveRows();
     }
@@ -189,7 +189,8 @@ void JobListModel::clear()
 {
     beginResetModel();
     m_index.clear();
-    std::vector<QString>().swap(m_statuses);
+    std::vector<JobState>().swap(m_states);
+    m_progress.clear();
     m_tips.clear();
     std::vector<quint32>().swap(m_folderOf);
     m_folders.assign(1, QString());
@@ -203,10 +204,10 @@ QString JobListModel::path(quint64 id) const
     return row < 0 ? QString() : m_index.pathAt(row);
 }
 
-QString JobListModel::status(quint64 id) const
+JobState JobListModel::state(quint64 id) const
 {
     const qsizetype row = m_index.rowOf(id);
-    return row < 0 ? QString() : m_statuses[size_t(row)];
+    return row < 0 ? JobState::Waiting : m_states[size_t(row)];
 }
 
 QString JobListModel::sourceFolder(quint64 id) const
@@ -215,12 +216,18 @@ QString JobListModel::sourceFolder(quint64 id) const
     return row < 0 ? QString() : sourceFolderAt(row);
 }
 
-void JobListModel::setStatus(quint64 id, const QString &status)
+void JobListModel::setState(quint64 id, JobState state, JobProgress progress)
 {
     const qsizetype row = m_index.rowOf(id);
-    if (row < 0 || m_statuses[size_t(row)] == status)
+    if (state != JobState::Running)
+        progress = {};
+    if (row < 0 || (m_states[size_t(row)] == state && m_progress.value(id) == progress))
         return;
-    m_statuses[size_t(row)] = status;
+    m_states[size_t(row)] = state;
+    if (progress.isEmpty())
+        m_progress.remove(id);
+    else
+        m_progress.insert(id, progress);
     statusCellChanged(row, Qt::DisplayRole);
 }
 
@@ -236,12 +243,12 @@ void JobListModel::setStatusTip(quint64 id, const QString &tip)
     statusCellChanged(row, Qt::ToolTipRole);
 }
 
-void JobListModel::clearStatuses()
+void JobListModel::clearStates()
 {
-    for (QString &status : m_statuses)
-        status.clear();
+    std::fill(m_states.begin(), m_states.end(), JobState::Waiting);
+    m_progress.clear();
     m_tips.clear();
-    if (!m_statuses.empty())
+    if (!m_states.empty())
         emit dataChanged(index(0, StatusColumn), index(rowCount() - 1, StatusColumn),
                          {Qt::DisplayRole, Qt::ToolTipRole});
 }
@@ -254,6 +261,8 @@ void JobListModel::statusCellChanged(qsizetype row, int role)
 
 void JobListModel::forgetRemovedTips()
 {
+    for (auto it = m_progress.begin(); it != m_progress.end();)
+        it = m_index.contains(it.key()) ? std::next(it) : m_progress.erase(it);
     for (auto it = m_tips.begin(); it != m_tips.end();)
         it = m_index.contains(it.key()) ? std::next(it) : m_tips.erase(it);
 }

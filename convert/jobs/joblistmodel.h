@@ -1,6 +1,9 @@
 #pragma once
 
 #include "convert/jobs/jobindex.h"
+#include "convert/jobs/jobprogress.h"
+#include "convert/jobs/jobsource.h"
+#include "convert/jobs/jobstate.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -12,8 +15,8 @@
 // status cell, with the reason of a failure as the status cell's tooltip.
 // Rows are a plain array beside the index, not an object each, so a million
 // entries fit in a few dozen megabytes beside their paths; a change of one
-// status repaints that cell only.
-class JobListModel : public QAbstractTableModel
+// status repaints that cell only. It is the list a run in the window works on.
+class JobListModel : public QAbstractTableModel, public JobSource
 {
     Q_OBJECT
 public:
@@ -29,7 +32,7 @@ public:
     {
         QString path;
         QString sourceFolder;
-        QString status;
+        JobState state = JobState::Waiting;
     };
 
     explicit JobListModel(QObject *parent = nullptr);
@@ -43,7 +46,7 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    const JobIndex &jobs() const { return m_index; }
+    const JobIndex &jobs() const override { return m_index; }
     // The new entry's id, or 0 when the path is already listed.
     quint64 add(const QString &path, const QString &sourceFolder = {});
     // Appends the paths not yet listed, in order, as one insertion; the
@@ -57,30 +60,34 @@ public:
     void clear();
 
     QString path(quint64 id) const;
-    QString status(quint64 id) const;
-    QString sourceFolder(quint64 id) const;
-    const QString &statusAt(qsizetype row) const { return m_statuses[size_t(row)]; }
+    JobState state(quint64 id) const;
+    JobProgress progress(quint64 id) const { return m_progress.value(id); }
+    QString sourceFolder(quint64 id) const override;
+    JobState stateAt(qsizetype row) const { return m_states[size_t(row)]; }
     const QString &sourceFolderAt(qsizetype row) const
     {
         return m_folders[m_folderOf[size_t(row)]];
     }
     // Both do nothing for an entry that is gone.
-    void setStatus(quint64 id, const QString &status);
+    void setState(quint64 id, JobState state, JobProgress progress = {}) override;
     void setStatusTip(quint64 id, const QString &tip);
-    void clearStatuses();
+    void clearStates() override;
 
 private:
     void statusCellChanged(qsizetype row, int role);
     // The file cell's tooltip for an entry found in an added folder: its
     // place below that folder, which Keep Folder Structure keeps.
     QString keptNameTip(qsizetype row) const;
+    QString statusText(qsizetype row) const;
     void forgetRemovedTips();
     quint32 folderNumber(const QString &folder);
 
     JobIndex m_index;
     // Row by row beside the index. Its length is the row count the views
     // know: the index grows first, this only inside an announced insertion.
-    std::vector<QString> m_statuses;
+    std::vector<JobState> m_states;
+    // Only running entries have one.
+    QHash<quint64, JobProgress> m_progress;
     // Only failed entries have one.
     QHash<quint64, QString> m_tips;
     // Each row's source folder as a number into m_folders, whose first is

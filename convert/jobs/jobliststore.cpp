@@ -64,7 +64,7 @@ SavedJobList jobListSnapshot(const JobListModel &model,
         const QString output = runningOutput ? runningOutput(jobs.idAt(row)) : QString();
         SavedJob job;
         job.path = jobs.pathAt(row);
-        job.state = savedStateOf(model.statusAt(row), !output.isEmpty());
+        job.state = savedStateOf(model.stateAt(row), !output.isEmpty());
         job.sourceFolder = model.sourceFolderAt(row);
         if (!output.isEmpty())
             job.destinationFolder = output.left(std::max<qsizetype>(output.lastIndexOf(u'/'), 1));

@@ -7,7 +7,7 @@
 #include <QString>
 
 // A job list without a window, for the command line and the tests: the run's
-// entries and the statuses it wrote.
+// entries and the words of the states it set ("OK", "Error"...).
 class PlainJobList : public JobSource
 {
 public:
@@ -16,11 +16,11 @@ public:
     QHash<quint64, QString> sourceFolders; // of the entries found in a folder
 
     const JobIndex &jobs() const override { return index; }
-    void setStatus(quint64 id, const QString &status) override
+    void setState(quint64 id, JobState state, JobProgress = {}) override
     {
         if (index.contains(id))
-            statuses.insert(id, status);
+            statuses.insert(id, jobStateWord(state));
     }
-    void clearStatuses() override { statuses.clear(); }
+    void clearStates() override { statuses.clear(); }
     QString sourceFolder(quint64 id) const override { return sourceFolders.value(id); }
 };

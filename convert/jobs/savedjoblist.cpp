@@ -8,30 +8,8 @@
 #include <QJsonParseError>
 
 #include <algorithm>
-#include <array>
 
 namespace {
-
-struct StateName
-{
-    SavedState state;
-    QLatin1StringView name;
-    QLatin1StringView status; // the status cell's word for a finished entry
-};
-constexpr std::array kStates{
-    StateName{SavedState::Waiting, QLatin1StringView("waiting"), QLatin1StringView()},
-    StateName{SavedState::Running, QLatin1StringView("running"), QLatin1StringView()},
-    StateName{SavedState::Ok, QLatin1StringView("ok"), QLatin1StringView("OK")},
-    StateName{SavedState::Error, QLatin1StringView("error"), QLatin1StringView("Error")},
-    StateName{SavedState::Stopped, QLatin1StringView("stopped"), QLatin1StringView("Stopped")},
-    StateName{SavedState::Exists, QLatin1StringView("exists"), QLatin1StringView("Exists")},
-};
-
-const StateName &nameOf(SavedState state)
-{
-    return *std::find_if(kStates.begin(), kStates.end(),
-                         [state](const StateName &s) { return s.state == state; });
-}
 
 const QString kFormat = QStringLiteral("format");
 const QString kProgram = QStringLiteral("program");
@@ -97,7 +75,7 @@ QByteArray encodeJobList(const SavedJobList &list)
         jobs += jobs.isEmpty() ? "{\"path\":" : ",{\"path\":";
         appendJsonString(jobs, job.path);
         jobs += ",\"status\":\"";
-        jobs += nameOf(job.state).name.latin1();
+        jobs += savedJobStateName(job.state).latin1();
         jobs += '"';
         if (!job.sourceFolder.isEmpty()) {
             // Neighbours mostly share theirs: the last one spares a lookup.
@@ -114,7 +92,7 @@ QByteArray encodeJobList(const SavedJobList &list)
             }
             jobs += lastFolderField;
         }
-        if (job.state == SavedState::Running && !job.destinationFolder.isEmpty()) {
+        if (job.state == JobState::Running && !job.destinationFolder.isEmpty()) {
             jobs += ",\"destination\":";
             appendJsonString(jobs, job.destinationFolder);
         }
@@ -162,54 +140,48 @@ DecodedJobList decodeJobList(const QByteArray &bytes)
         SavedJob job;
         job.path = entry.value(kPath).toString();
         const QString status = entry.value(kStatus).toString();
-        const auto state = std::find_if(kStates.begin(), kStates.end(),
-                                        [&](const StateName &s) { return s.name == status; });
-        if (job.path.isEmpty() || state == kStates.end())
+        const std::optional<JobState> state = jobStateFromSavedName(status);
+        if (job.path.isEmpty() || !state)
             return rejected(QCoreApplication::translate("SavedJobList", "it is damaged"));
-        job.state = state->state;
+        job.state = *state;
         if (const QJsonValue folder = entry.value(kFolder); !folder.isUndefined()) {
             const qint64 number = folder.toInteger(-1);
             if (number < 0 || number >= folders.size() || !folders.at(number).isString())
                 return rejected(QCoreApplication::translate("SavedJobList", "it is damaged"));
             job.sourceFolder = folders.at(number).toString();
         }
-        if (job.state == SavedState::Running)
+        if (job.state == JobState::Running)
             job.destinationFolder = entry.value(kDestination).toString();
         list.jobs.push_back(std::move(job));
     }
     return {std::move(list), {}};
 }
 
-SavedState savedStateOf(const QString &status, bool running)
+JobState savedStateOf(JobState state, bool running)
 {
     if (running)
-        return SavedState::Running;
-    for (const StateName &s : kStates)
-        if (!s.status.isEmpty() && status == s.status)
-            return s.state;
-    // An empty cell waits for its turn, and so does any other text once no
-    // run writes the entry (progress left behind).
-    return SavedState::Waiting;
+        return JobState::Running;
+    // An entry no run writes any more waits for its turn.
+    return state == JobState::Running || state == JobState::Checking ? JobState::Waiting : state;
 }
 
-QString restoredStatus(SavedState state)
+JobState restoredState(JobState saved)
 {
-    return QString(nameOf(state).status);
+    // What was running is converted again.
+    return saved == JobState::Running ? JobState::Waiting : saved;
 }
 
 qsizetype unconvertedCount(const SavedJobList &list)
 {
     return std::count_if(list.jobs.begin(), list.jobs.end(),
-                         [](const SavedJob &job) {
-                             return job.state != SavedState::Ok && job.state != SavedState::Exists;
-                         });
+                         [](const SavedJob &job) { return !hasOutput(job.state); });
 }
 
 std::vector<QString> runningDestinations(const SavedJobList &list)
 {
     std::vector<QString> folders;
     for (const SavedJob &job : list.jobs) {
-        if (job.state == SavedState::Running && !job.destinationFolder.isEmpty() &&
+        if (job.state == JobState::Running && !job.destinationFolder.isEmpty() &&
             std::find(folders.begin(), folders.end(), job.destinationFolder) == folders.end())
             folders.push_back(job.destinationFolder);
     }

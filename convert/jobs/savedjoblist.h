@@ -1,5 +1,7 @@
 #pragma once
 
+#include "convert/jobs/jobstate.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,13 +10,11 @@
 
 // The window's job list as it is kept on disk, so that it can come back after
 // the program ended without closing (a crash, a kill, a power cut).
-// Exists: not converted, as its output was there already.
-enum class SavedState { Waiting, Running, Ok, Error, Stopped, Exists };
 
 struct SavedJob
 {
     QString path;
-    SavedState state = SavedState::Waiting;
+    JobState state = JobState::Waiting; // Running: cut off while converting
     QString sourceFolder;      // the added folder it was found in, if any
     QString destinationFolder; // where it was being written, when Running
 };
@@ -40,11 +40,11 @@ struct DecodedJobList
 };
 DecodedJobList decodeJobList(const QByteArray &bytes);
 
-// What an entry's status cell says, and whether a run is writing it now.
-SavedState savedStateOf(const QString &status, bool running);
-// The status cell after a restore: what was running or waiting is to be
-// converted again, a finished entry keeps its word.
-QString restoredStatus(SavedState state);
+// The state saved for an entry in `state`, and whether a run is writing it now.
+JobState savedStateOf(JobState state, bool running);
+// The entry's state after a restore: what was running or waiting is to be
+// converted again, a finished entry keeps its state.
+JobState restoredState(JobState saved);
 // The entries that did not finish "OK" (nor found their output there
 // already): those waiting, those cut off while running, and those that ended
 // in an error or were stopped. Each of them still lacks its converted file.

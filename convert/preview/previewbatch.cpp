@@ -39,7 +39,7 @@ PreviewBatch::PreviewBatch(Platform::ProcessLauncher &launcher, QObject *parent)
     connect(m_inputProbe, &InputProbe::done, this, &PreviewBatch::onProbed);
     connect(m_render, &PreviewRender::finished, this,
             [this](const QString &, const QSize &, const QString &error) {
-                finishFile(error.isEmpty() ? QStringLiteral("OK") : QStringLiteral("Error"), error);
+                finishFile(error.isEmpty() ? JobState::Ok : JobState::Error, error);
             });
 }
 
@@ -76,7 +76,7 @@ void PreviewBatch::stop()
         return; // next() ends the batch
     m_inputProbe->stop();
     m_render->stop();
-    QTimer::singleShot(0, this, [this] { finishFile(QStringLiteral("Stopped"), {}); });
+    QTimer::singleShot(0, this, [this] { finishFile(JobState::Stopped, {}); });
 }
 
 void PreviewBatch::next()
@@ -94,7 +94,7 @@ void PreviewBatch::next()
     }
     const FilterChain chain = buildFilterChain(m_job.filters, &Platform::fileExists);
     if (const QString refused = refusedInputError(m_input, chain.extraInput); !refused.isEmpty()) {
-        finishFile(QStringLiteral("Error"), refused);
+        finishFile(JobState::Error, refused);
         return;
     }
     m_inputProbe->start(m_probe, m_input);
@@ -106,7 +106,7 @@ void PreviewBatch::onProbed(const InputFacts &facts)
         return;
     if (const QString refused = previewRefusal(m_job.settings, facts, m_job.at);
         !refused.isEmpty()) {
-        finishFile(QStringLiteral("Error"), refused);
+        finishFile(JobState::Error, refused);
         return;
     }
     render(facts);
@@ -122,7 +122,7 @@ void PreviewBatch::render(const InputFacts &facts)
         QString error;
         const std::optional<OutputReservation> held = reserveOutputName(wanted, error);
         if (!held) {
-            finishFile(QStringLiteral("Error"), error);
+            finishFile(JobState::Error, error);
             return;
         }
         m_output = held->path;
@@ -132,22 +132,22 @@ void PreviewBatch::render(const InputFacts &facts)
     const EncoderCommand encoderCommand = buildEncoderCommand(m_encoder, request);
     emit commandLine(encoderCommand.text());
     if (m_job.dryRun) {
-        finishFile(QStringLiteral("OK"), {});
+        finishFile(JobState::Ok, {});
         return;
     }
     m_render->start(encoderCommand, m_output);
 }
 
-void PreviewBatch::finishFile(const QString &status, const QString &error)
+void PreviewBatch::finishFile(JobState state, const QString &error)
 {
     if (m_input.isEmpty())
         return;
     const QString input = std::exchange(m_input, {});
     QString output = std::exchange(m_output, {});
-    if (status != QLatin1String("OK") && !m_job.dryRun && !output.isEmpty()) {
+    if (state != JobState::Ok && !m_job.dryRun && !output.isEmpty()) {
         QFile::remove(output); // the name held for it, empty
         output.clear();
     }
-    emit fileFinished(status, input, output, error);
+    emit fileFinished(state, input, output, error);
     QTimer::singleShot(0, this, &PreviewBatch::next);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/jobs/jobstate.h"
 #include "convert/run/runsettings.h"
 #include "convert/filters/filterchain.h"
 #include "platform/processlauncher.h"
@@ -52,8 +53,8 @@ signals:
     void cannotStart(const QString &message);
     // Each command as it is started (or, in a dry run, instead).
     void commandLine(const QString &text);
-    // `status` "OK", "Error" or "Stopped"; `error` says why it is not OK.
-    void fileFinished(const QString &status, const QString &input, const QString &output,
+    // `state` Ok, Error or Stopped; `error` says why it is not Ok.
+    void fileFinished(JobState state, const QString &input, const QString &output,
                       const QString &error);
     void finished(bool stopped);
 
@@ -61,7 +62,7 @@ private:
     void next();
     void onProbed(const InputFacts &facts);
     void render(const InputFacts &facts);
-    void finishFile(const QString &status, const QString &error);
+    void finishFile(JobState state, const QString &error);
 
     Platform::ProcessLauncher &m_launcher;
     QString m_encoder;

@@ -31,7 +31,7 @@ PreviewRender::~PreviewRender()
     // Killed already: they end at once, and take their files with them.
     for (const QPointer<Platform::LaunchedProcess> &process : std::as_const(m_ending))
         if (process)
-            process->waitForFinished(3000);
+            process->waitForFinished(int(Platform::kStopGrace.count()));
 }
 
 void PreviewRender::start(const EncoderCommand &command, const QString &pngPath)

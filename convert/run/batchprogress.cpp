@@ -77,7 +77,7 @@ void BatchProgress::entryProgress(quint64 id, double position, double duration, 
     sample(now);
 }
 
-void BatchProgress::entryFinished(quint64 id, const QString &status, double now)
+void BatchProgress::entryFinished(quint64 id, JobState state, double now)
 {
     Entry e = m_entries.value(id);
     if (e.finished)
@@ -85,9 +85,9 @@ void BatchProgress::entryFinished(quint64 id, const QString &status, double now)
     e.finished = true;
     setEntry(id, e);
     const auto count = std::find_if(m_counts.begin(), m_counts.end(),
-                                    [&](const auto &c) { return c.first == status; });
+                                    [&](const auto &c) { return c.first == state; });
     if (count == m_counts.end())
-        m_counts.append({status, 1});
+        m_counts.append({state, 1});
     else
         ++count->second;
     sample(now);
@@ -205,20 +205,6 @@ double BatchProgress::etaSeconds(double now) const
     return remainingSeconds() / s;
 }
 
-QString formatClock(double seconds)
-{
-    if (seconds < 0 || !std::isfinite(seconds))
-        return QStringLiteral("—");
-    const qint64 total = qint64(std::llround(seconds));
-    const qint64 h = total / 3600, m = (total / 60) % 60, s = total % 60;
-    if (h > 0)
-        return QStringLiteral("%1:%2:%3")
-            .arg(h)
-            .arg(m, 2, 10, QLatin1Char('0'))
-            .arg(s, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("%1:%2").arg(m).arg(s, 2, 10, QLatin1Char('0'));
-}
-
 QString formatSpeed(double speed)
 {
     if (speed < 0 || !std::isfinite(speed))
@@ -226,21 +212,11 @@ QString formatSpeed(double speed)
     return QString::number(speed, 'f', speed < 10 ? 1 : 0) + QStringLiteral("×");
 }
 
-QString runningStatusText(double fraction, double position)
-{
-    if (fraction >= 0)
-        return QString::number(int(fraction * 100)) + u'%';
-    return formatClock(position);
-}
-
-QString withCounts(const QString &word, const QList<QPair<QString, int>> &counts)
+QString withCounts(const QString &word, const QList<QPair<JobState, int>> &counts)
 {
     QStringList parts;
-    for (const auto &[status, n] : counts) {
-        // "Error" counts read as "2 Errors"; "OK" and "Stopped" need no plural.
-        const bool plural = n != 1 && status == QLatin1String("Error");
-        parts << QString::number(n) + u' ' + status + (plural ? QStringLiteral("s") : QString());
-    }
+    for (const auto &[state, n] : counts)
+        parts << countedJobStateWord(state, n);
     if (parts.isEmpty())
         return word;
     return word + QStringLiteral(" — ") + parts.join(QStringLiteral(", "));

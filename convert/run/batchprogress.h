@@ -1,5 +1,8 @@
 #pragma once
 
+#include "convert/jobs/jobprogress.h"
+#include "convert/jobs/jobstate.h"
+
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -22,7 +25,7 @@ public:
     // `position`: seconds of the input done; `duration`: the input's length,
     // 0 or less while unknown.
     void entryProgress(quint64 id, double position, double duration, double now);
-    void entryFinished(quint64 id, const QString &status, double now);
+    void entryFinished(quint64 id, JobState state, double now);
     // The entry left the list while converting: it no longer counts.
     void entryRemoved(quint64 id);
 
@@ -39,8 +42,8 @@ public:
     // Seconds until the batch ends; -1 while unknown (no length known yet,
     // or no progress lately).
     double etaSeconds(double now) const;
-    // Finished entries by status, in the order the statuses first came.
-    const QList<QPair<QString, int>> &counts() const { return m_counts; }
+    // Finished entries by state, in the order the states first came.
+    const QList<QPair<JobState, int>> &counts() const { return m_counts; }
 
 private:
     struct Entry
@@ -62,7 +65,7 @@ private:
     QSet<quint64> m_running; // unfinished entries: as many as encoders
     int m_total = 0;
     int m_finished = 0;
-    QList<QPair<QString, int>> m_counts;
+    QList<QPair<JobState, int>> m_counts;
     double m_positionSum = 0; // every entry's time done
     double m_durationSum = 0; // known lengths, and how many
     int m_durationCount = 0;
@@ -73,12 +76,7 @@ private:
     std::deque<QPair<double, double>> m_samples;
 };
 
-// "0:35", "1:02:03"; "—" when unknown (negative).
-QString formatClock(double seconds);
 // "2.3×"; "—" when unknown.
 QString formatSpeed(double speed);
-// An entry's status cell while it converts: "42%", or the time done when the
-// input's length is unknown.
-QString runningStatusText(double fraction, double position);
 // "Finished — 12 OK, 1 Error, 2 Stopped" ("Finished" alone with no counts).
-QString withCounts(const QString &word, const QList<QPair<QString, int>> &counts);
+QString withCounts(const QString &word, const QList<QPair<JobState, int>> &counts);

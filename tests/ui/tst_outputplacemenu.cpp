@@ -149,7 +149,7 @@ private slots:
         QVERIFY(kept.list);
         QCOMPARE(int(kept.list->jobs.size()), 3);
         for (const SavedJob &job : kept.list->jobs) {
-            QCOMPARE(int(job.state), int(SavedState::Exists));
+            QCOMPARE(int(job.state), int(JobState::Exists));
             QCOMPARE(job.sourceFolder, trip);
         }
         // As after a crash: the next window offers the list, and Restore

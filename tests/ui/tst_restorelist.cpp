@@ -45,7 +45,7 @@ QStringList statuses(MainWindow &window)
     return out;
 }
 
-SavedJob job(const QString &path, SavedState state, const QString &destination = {})
+SavedJob job(const QString &path, JobState state, const QString &destination = {})
 {
     return {path, state, QStringLiteral("/in"), destination};
 }
@@ -96,12 +96,12 @@ private slots:
     void restoreBringsTheListBack()
     {
         QTemporaryDir state;
-        leaveList(state.path(), {job(QStringLiteral("/in/a.mp4"), SavedState::Ok),
-                                 job(QStringLiteral("/in/b.mp4"), SavedState::Running,
+        leaveList(state.path(), {job(QStringLiteral("/in/a.mp4"), JobState::Ok),
+                                 job(QStringLiteral("/in/b.mp4"), JobState::Running,
                                      state.filePath(QStringLiteral("out"))),
-                                 job(QStringLiteral("/in/c.mp4"), SavedState::Waiting),
-                                 job(QStringLiteral("/in/d.mp4"), SavedState::Error),
-                                 job(QStringLiteral("/in/e.mp4"), SavedState::Stopped)});
+                                 job(QStringLiteral("/in/c.mp4"), JobState::Waiting),
+                                 job(QStringLiteral("/in/d.mp4"), JobState::Error),
+                                 job(QStringLiteral("/in/e.mp4"), JobState::Stopped)});
         MainWindow window(programIdentity());
         window.keepJobListIn(state.path());
         QVERIFY(barShown(window));
@@ -124,7 +124,7 @@ private slots:
         const DecodedJobList kept = readJobListFile(state.filePath(QStringLiteral("joblist.json")));
         QVERIFY(kept.list);
         QCOMPARE(int(kept.list->jobs.size()), 5);
-        QCOMPARE(int(kept.list->jobs[1].state), int(SavedState::Waiting));
+        QCOMPARE(int(kept.list->jobs[1].state), int(JobState::Waiting));
     }
 
     void barWording_data()
@@ -140,9 +140,9 @@ private slots:
         QFETCH(int, unfinished);
         QFETCH(QString, message);
         QTemporaryDir state;
-        std::vector<SavedJob> jobs{job(QStringLiteral("/in/ok.mp4"), SavedState::Ok)};
+        std::vector<SavedJob> jobs{job(QStringLiteral("/in/ok.mp4"), JobState::Ok)};
         for (int i = 0; i < unfinished; ++i)
-            jobs.push_back(job(QStringLiteral("/in/%1.mp4").arg(i), SavedState::Waiting));
+            jobs.push_back(job(QStringLiteral("/in/%1.mp4").arg(i), JobState::Waiting));
         leaveList(state.path(), jobs);
         MainWindow window(programIdentity());
         window.keepJobListIn(state.path());
@@ -156,7 +156,7 @@ private slots:
     {
         QTemporaryDir state;
         const QString file = state.filePath(QStringLiteral("joblist.json"));
-        leaveList(state.path(), {job(QStringLiteral("/in/a.mp4"), SavedState::Waiting)});
+        leaveList(state.path(), {job(QStringLiteral("/in/a.mp4"), JobState::Waiting)});
         {
             MainWindow undecided(programIdentity());
             undecided.keepJobListIn(state.path());
@@ -307,7 +307,7 @@ private slots:
                 return false;
             int running = 0;
             for (const SavedJob &j : kept.list->jobs)
-                running += j.state == SavedState::Running;
+                running += j.state == JobState::Running;
             int written = 0;
             for (const QFileInfo &f : QDir(out).entryInfoList(QDir::Files | QDir::Hidden))
                 written += f.fileName().endsWith(QLatin1String(".part")) && f.size() > 0;
@@ -347,7 +347,7 @@ private slots:
         QCOMPARE(window.jobList().count(), 3);
         QStringList wanted;
         for (const SavedJob &j : left.list->jobs)
-            wanted << (j.state == SavedState::Ok ? QStringLiteral("OK") : QString());
+            wanted << (j.state == JobState::Ok ? QStringLiteral("OK") : QString());
         QCOMPARE(statuses(window), wanted);
         QCOMPARE(QDir(out)
                      .entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot)

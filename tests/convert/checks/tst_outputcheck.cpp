@@ -27,10 +27,10 @@ struct Harness
     BatchRun run;
     QStringList statuses;
 
-    Harness() : run(jobs, BatchRun::Hooks{[this] { return settings; }, {}, {}})
+    Harness() : run(jobs, BatchRun::Hooks{[this] { return settings; }, {}})
     {
         QObject::connect(&run, &BatchRun::entryFinished, &run,
-                         [this](quint64, const QString &status) { statuses << status; });
+                         [this](quint64, JobState state) { statuses << jobStateWord(state); });
     }
     bool convert(const QString &input)
     {

@@ -1,4 +1,5 @@
 #include "convert/run/batchrun.h"
+#include "convert/run/inputneeds.h"
 #include "cli/cliarguments.h"
 #include "convert/command/encodercommand.h"
 #include "convert/filters/filterfields.h"

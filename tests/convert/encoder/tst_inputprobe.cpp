@@ -168,10 +168,10 @@ private slots:
             settings.destination = dest.path();
             settings.copyStreams = copy;
             QStringList statuses;
-            BatchRun run(jobs, {[&] { return settings; }, {}, {}, [] { return FilterOptions{}; }});
+            BatchRun run(jobs, {[&] { return settings; }, {}, [] { return FilterOptions{}; }});
             run.setProbeProgram(prober);
             QObject::connect(&run, &BatchRun::entryFinished, &run,
-                             [&](quint64, const QString &status) { statuses << status; });
+                             [&](quint64, JobState state) { statuses << jobStateWord(state); });
             jobs.index.add(clip);
             jobs.index.add(other);
             QVERIFY(runBatchToEnd(run));
@@ -194,7 +194,7 @@ private slots:
         settings.destination = dest.path();
         // Reads every input; a quality level reads one only for libopenh264.
         settings.copyStreams = true;
-        BatchRun run(jobs, {[&] { return settings; }, {}, {}, [] { return FilterOptions{}; }});
+        BatchRun run(jobs, {[&] { return settings; }, {}, [] { return FilterOptions{}; }});
         run.setProbeProgram(prober);
         jobs.index.add(Fixtures::sharedClip());
         QSignalSpy finished(&run, &BatchRun::runFinished);

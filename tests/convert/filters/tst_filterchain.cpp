@@ -20,8 +20,8 @@ public:
     JobIndex index;
     QString status;
     const JobIndex &jobs() const override { return index; }
-    void setStatus(quint64, const QString &s) override { status = s; }
-    void clearStatuses() override { status.clear(); }
+    void setState(quint64, JobState state, JobProgress) override { status = jobStateWord(state); }
+    void clearStates() override { status.clear(); }
 };
 
 } // namespace

@@ -1,8 +1,9 @@
-#include "convert/run/batchrun.h"
 #include "cli/cliarguments.h"
 #include "convert/filters/colorvalue.h"
 #include "convert/filters/filterchain.h"
 #include "convert/filters/filterfields.h"
+#include "convert/run/batchrun.h"
+#include "convert/run/inputneeds.h"
 #include "mediafixtures.h"
 
 #include <QDir>
@@ -19,8 +20,11 @@ public:
     JobIndex index;
     QHash<quint64, QString> statuses;
     const JobIndex &jobs() const override { return index; }
-    void setStatus(quint64 id, const QString &s) override { statuses.insert(id, s); }
-    void clearStatuses() override { statuses.clear(); }
+    void setState(quint64 id, JobState state, JobProgress) override
+    {
+        statuses.insert(id, jobStateWord(state));
+    }
+    void clearStates() override { statuses.clear(); }
 };
 
 bool ranFfmpeg(const QStringList &args)

@@ -68,9 +68,9 @@ private slots:
         QList<quint64> ids;
         for (int row = 0; row < count; ++row)
             ids << model.jobs().idAt(row);
-        model.setStatus(ids[ranges.first().first], QStringLiteral("Error"));
+        model.setState(ids[ranges.first().first], JobState::Error);
         model.setStatusTip(ids[ranges.first().first], QStringLiteral("why"));
-        model.setStatus(ids[kept.first()], QStringLiteral("OK"));
+        model.setState(ids[kept.first()], JobState::Ok);
 
         std::vector<RowRange> removal;
         for (const auto &[first, last] : ranges)
@@ -89,7 +89,7 @@ private slots:
         for (int row = 0; row < kept.size(); ++row)
             QCOMPARE(model.jobs().idAt(row), ids[kept[row]]);
         QVERIFY(!model.jobs().contains(ids[ranges.first().first]));
-        QVERIFY(model.status(ids[ranges.first().first]).isEmpty());
+        QCOMPARE(model.state(ids[ranges.first().first]), JobState::Waiting);
         for (int row = 0; row < model.rowCount(); ++row)
             QVERIFY(model.index(row, JobListModel::StatusColumn)
                         .data(Qt::ToolTipRole)
@@ -103,17 +103,26 @@ private slots:
 
     void statusChangeTouchesItsCellOnly_data()
     {
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<QString>("after");
+        QTest::addColumn<JobState>("before");
+        QTest::addColumn<double>("beforeShare");
+        QTest::addColumn<JobState>("after");
+        QTest::addColumn<double>("afterShare");
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("changes");
-        QTest::newRow("percentage") << QStringLiteral("12%") << QStringLiteral("13%") << true;
-        QTest::newRow("same text again") << QStringLiteral("OK") << QStringLiteral("OK") << false;
-        QTest::newRow("cleared") << QStringLiteral("Error") << QString() << true;
+        QTest::newRow("percentage") << JobState::Running << 0.12 << JobState::Running << 0.13
+                                    << QStringLiteral("13%") << true;
+        QTest::newRow("same text again")
+            << JobState::Ok << -1.0 << JobState::Ok << -1.0 << QStringLiteral("OK") << false;
+        QTest::newRow("cleared") << JobState::Error << -1.0 << JobState::Waiting << -1.0
+                                 << QString() << true;
     }
     void statusChangeTouchesItsCellOnly()
     {
-        QFETCH(QString, before);
-        QFETCH(QString, after);
+        QFETCH(JobState, before);
+        QFETCH(double, beforeShare);
+        QFETCH(JobState, after);
+        QFETCH(double, afterShare);
+        QFETCH(QString, shown);
         QFETCH(bool, changes);
         JobListModel model;
         QAbstractItemModelTester tester(&model,
@@ -121,12 +130,13 @@ private slots:
         for (int n = 0; n < 3; ++n)
             model.add(name(n));
         const quint64 id = model.jobs().idAt(1);
-        model.setStatus(id, before);
+        model.setState(id, before, {beforeShare, 0});
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
         QSignalSpy layout(&model, &QAbstractItemModel::layoutChanged);
-        model.setStatus(id, after);
-        QCOMPARE(model.status(id), after);
+        model.setState(id, after, {afterShare, 0});
+        QCOMPARE(model.state(id), after);
+        QCOMPARE(model.index(1, JobListModel::StatusColumn).data().toString(), shown);
         QCOMPARE(changed.size(), changes ? 1 : 0);
         if (changes) {
             const QModelIndex cell = model.index(1, JobListModel::StatusColumn);
@@ -137,7 +147,7 @@ private slots:
         // An entry that is gone is not written.
         model.removeRowRanges({{1, 1}});
         changed.clear();
-        model.setStatus(id, QStringLiteral("late"));
+        model.setState(id, JobState::Stopped);
         QVERIFY(changed.isEmpty());
         QCOMPARE(rows(model), (QStringList{name(0), name(2)}));
     }
@@ -162,13 +172,13 @@ private slots:
         QCOMPARE(folderOf(1), QStringLiteral("/w"));
         const quint64 last = model.index(1, 0).data(JobListModel::IdRole).value<quint64>();
         QCOMPARE(model.sourceFolder(last), QStringLiteral("/w"));
-        QCOMPARE(model.addEntries({{name(3), {}, QStringLiteral("OK")},
-                                   {name(4), QStringLiteral("/x"), QStringLiteral("Error")},
-                                   {name(5), {}, QString()}}),
+        QCOMPARE(model.addEntries({{name(3), {}, JobState::Ok},
+                                   {name(4), QStringLiteral("/x"), JobState::Error},
+                                   {name(5), {}, JobState::Waiting}}),
                  qsizetype(2));
         QCOMPARE(rows(model), QStringList({name(0), name(3), name(4), name(5)}));
-        QCOMPARE(model.statusAt(1), QString());
-        QCOMPARE(model.statusAt(2), QStringLiteral("Error"));
+        QCOMPARE(model.stateAt(1), JobState::Waiting);
+        QCOMPARE(model.stateAt(2), JobState::Error);
         QCOMPARE(folderOf(2), QStringLiteral("/x"));
         QCOMPARE(folderOf(3), QString());
         model.clear();

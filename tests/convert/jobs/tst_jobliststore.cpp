@@ -23,19 +23,19 @@ SavedJobList sampleList()
     SavedJobList list;
     list.programVersion = QStringLiteral("1.2.3");
     list.jobs = {
-        {QStringLiteral("/in/a.mp4"), SavedState::Ok, {}, {}},
-        {QStringLiteral("/in/tree/b c.mkv"), SavedState::Running, QStringLiteral("/in/tree"),
+        {QStringLiteral("/in/a.mp4"), JobState::Ok, {}, {}},
+        {QStringLiteral("/in/tree/b c.mkv"), JobState::Running, QStringLiteral("/in/tree"),
          QStringLiteral("/out")},
         {QStringLiteral("/in/tree/sub/\u00e9t\u00e9.avi"),
-         SavedState::Waiting,
+         JobState::Waiting,
          QStringLiteral("/in/tree"),
          {}},
-        {QStringLiteral("/in/d.webm"), SavedState::Error, {}, {}},
-        {QStringLiteral("/in/e.mov"), SavedState::Stopped, QStringLiteral("/other"), {}},
+        {QStringLiteral("/in/d.webm"), JobState::Error, {}, {}},
+        {QStringLiteral("/in/e.mov"), JobState::Stopped, QStringLiteral("/other"), {}},
         // Names as users have them: quotes, a backslash, a tab and a line
         // break, an emoji, and a byte that is not UTF-8 (decodeFileName).
         {QStringLiteral("/in/\"q\" \\ \t\n \U0001F600 ") + QChar(0xDCFF) + QStringLiteral(".mp4"),
-         SavedState::Running, QStringLiteral("/in/") + QChar(0xDC80), QStringLiteral("/o\"ut")},
+         JobState::Running, QStringLiteral("/in/") + QChar(0xDC80), QStringLiteral("/o\"ut")},
     };
     return list;
 }
@@ -238,9 +238,9 @@ private slots:
         const quint64 c = model.add(QStringLiteral("/x/c.mp4"));
         const quint64 d = model.add(QStringLiteral("/x/d.mp4"));
         const quint64 e = model.add(QStringLiteral("/x/e.mp4"));
-        model.setStatus(c, QStringLiteral("OK"));
-        model.setStatus(d, QStringLiteral("42%"));
-        model.setStatus(e, QStringLiteral("Error"));
+        model.setState(c, JobState::Ok);
+        model.setState(d, JobState::Running, {0.42, 4.2});
+        model.setState(e, JobState::Error);
         const SavedJobList list = jobListSnapshot(
             model, [d](quint64 id) { return id == d ? QStringLiteral("/out/d.mp4") : QString(); },
             QStringLiteral("9.9"));
@@ -249,11 +249,11 @@ private slots:
         QCOMPARE(list.jobs[0].sourceFolder, QStringLiteral("/t"));
         QCOMPARE(list.jobs[1].sourceFolder, QStringLiteral("/t"));
         QCOMPARE(list.jobs[2].sourceFolder, QString());
-        QCOMPARE(int(list.jobs[0].state), int(SavedState::Waiting));
-        QCOMPARE(int(list.jobs[2].state), int(SavedState::Ok));
-        QCOMPARE(int(list.jobs[3].state), int(SavedState::Running));
+        QCOMPARE(int(list.jobs[0].state), int(JobState::Waiting));
+        QCOMPARE(int(list.jobs[2].state), int(JobState::Ok));
+        QCOMPARE(int(list.jobs[3].state), int(JobState::Running));
         QCOMPARE(list.jobs[3].destinationFolder, QStringLiteral("/out"));
-        QCOMPARE(int(list.jobs[4].state), int(SavedState::Error));
+        QCOMPARE(int(list.jobs[4].state), int(JobState::Error));
         QCOMPARE(unconvertedCount(list), qsizetype(4));
         QCOMPARE(runningDestinations(list), std::vector<QString>{QStringLiteral("/out")});
     }
@@ -262,24 +262,23 @@ private slots:
     {
         QTest::addColumn<int>("state");
         QTest::addColumn<QString>("status");
-        QTest::newRow("waiting") << int(SavedState::Waiting) << QString();
-        QTest::newRow("running: converted again") << int(SavedState::Running) << QString();
-        QTest::newRow("ok") << int(SavedState::Ok) << QStringLiteral("OK");
-        QTest::newRow("error") << int(SavedState::Error) << QStringLiteral("Error");
-        QTest::newRow("stopped") << int(SavedState::Stopped) << QStringLiteral("Stopped");
-        QTest::newRow("exists") << int(SavedState::Exists) << QStringLiteral("Exists");
+        QTest::newRow("waiting") << int(JobState::Waiting) << QString();
+        QTest::newRow("running: converted again") << int(JobState::Running) << QString();
+        QTest::newRow("ok") << int(JobState::Ok) << QStringLiteral("OK");
+        QTest::newRow("error") << int(JobState::Error) << QStringLiteral("Error");
+        QTest::newRow("stopped") << int(JobState::Stopped) << QStringLiteral("Stopped");
+        QTest::newRow("exists") << int(JobState::Exists) << QStringLiteral("Exists");
     }
     void restoredStatuses()
     {
         QFETCH(int, state);
         QFETCH(QString, status);
-        QCOMPARE(restoredStatus(SavedState(state)), status);
+        QCOMPARE(jobStateWord(restoredState(JobState(state))), status);
         if (!status.isEmpty()) {
             // The word goes into the file and comes back as it was.
-            QCOMPARE(int(savedStateOf(status, false)), state);
+            QCOMPARE(int(savedStateOf(*jobStateFromWord(status), false)), state);
             SavedJobList list;
-            list.jobs = {
-                {QStringLiteral("/in/a.mp4"), SavedState(state), QStringLiteral("/in"), {}}};
+            list.jobs = {{QStringLiteral("/in/a.mp4"), JobState(state), QStringLiteral("/in"), {}}};
             const DecodedJobList decoded = decodeJobList(encodeJobList(list));
             QVERIFY(decoded.list);
             QCOMPARE(int(decoded.list->jobs.front().state), state);

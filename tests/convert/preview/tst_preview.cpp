@@ -1,5 +1,6 @@
 #include "clirun.h"
 #include "convert/run/batchrun.h"
+#include "convert/run/inputneeds.h"
 #include "convert/command/encodercommand.h"
 #include "convert/filters/filterfields.h"
 #include "convert/preview/previewrender.h"
@@ -327,10 +328,9 @@ private slots:
         hooks.filterOptions = [filters] { return filters; };
         BatchRun run(jobs, hooks);
         QString output;
-        connect(&run, &BatchRun::entryFinished, this,
-                [&output](quint64, const QString &, const QString &, const QString &path) {
-                    output = path;
-                });
+        connect(
+            &run, &BatchRun::entryFinished, this,
+            [&output](quint64, JobState, const QString &, const QString &path) { output = path; });
         QVERIFY(runBatchToEnd(run));
         QVERIFY(QFile::exists(output));
 

@@ -151,7 +151,7 @@ private slots:
             } else if (step.text.startsWith(QLatin1String("total:"))) {
                 progress.setTotal(step.text.mid(6).toInt());
             } else if (step.text.startsWith(QLatin1String("end:"))) {
-                progress.entryFinished(id, step.text.mid(4), step.at);
+                progress.entryFinished(id, *jobStateFromWord(step.text.mid(4)), step.at);
             } else {
                 ProgressTracker &tracker = trackers[step.entry];
                 tracker.feed(step.text);
@@ -191,7 +191,7 @@ private slots:
         quint64 id = 0;
         for (const QString &status : std::as_const(statuses)) {
             progress.entryStarted(++id, 0);
-            progress.entryFinished(id, status, 1);
+            progress.entryFinished(id, *jobStateFromWord(status), 1);
         }
         QCOMPARE(withCounts(QStringLiteral("Finished"), progress.counts()), text);
     }

@@ -25,16 +25,17 @@ struct Harness
     QList<QPair<QString, QString>> finished; // status, output
 
     explicit Harness(Platform::ProcessLauncher &launcher = Platform::systemLauncher())
-        : run(jobs,
-              BatchRun::Hooks{[this] { return settings; }, [this] { return filters; },
-                              [this](const QString &log) { errorsShown << log; }},
+        : run(jobs, BatchRun::Hooks{[this] { return settings; }, [this] { return filters; }},
               launcher)
     {
-        QObject::connect(
-            &run, &BatchRun::entryFinished, &run,
-            [this](quint64, const QString &status, const QString &, const QString &output) {
-                finished.append({status, output});
-            });
+        QObject::connect(&run, &BatchRun::errorToShow, &run, [this](quint64, const QString &log) {
+            errorsShown << log;
+            run.resume();
+        });
+        QObject::connect(&run, &BatchRun::entryFinished, &run,
+                         [this](quint64, JobState state, const QString &, const QString &output) {
+                             finished.append({jobStateWord(state), output});
+                         });
     }
     quint64 add(const QString &path) { return jobs.index.add(path); }
     bool runToEnd(int timeoutMs = 120000) { return runBatchToEnd(run, timeoutMs); }

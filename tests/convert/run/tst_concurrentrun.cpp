@@ -22,13 +22,17 @@ struct Harness
     int mostRunning = 0;
 
     explicit Harness(int simultaneous)
-        : run(jobs, BatchRun::Hooks{[this] { return settings; }, nullptr,
-                                    [this](const QString &log) { onError(log); }})
+        : run(jobs, BatchRun::Hooks{[this] { return settings; }, nullptr})
     {
+        QObject::connect(&run, &BatchRun::errorToShow, &run, [this](quint64, const QString &log) {
+            onError(log);
+            run.resume();
+        });
         settings.jobs = simultaneous;
         QObject::connect(&run, &BatchRun::entryFinished, &run,
-                         [this](quint64 id, const QString &, const QString &,
-                                const QString &output) { outputs.insert(id, output); });
+                         [this](quint64 id, JobState, const QString &, const QString &output) {
+                             outputs.insert(id, output);
+                         });
         QObject::connect(&run, &BatchRun::countsChanged, &run, [this](int, int, int running) {
             mostRunning = std::max(mostRunning, running);
         });

@@ -27,14 +27,12 @@ struct Harness
     BatchRun run;
     QList<QPair<QString, QString>> finished; // status, output
 
-    Harness()
-        : run(jobs, BatchRun::Hooks{[this] { return settings; }, [this] { return filters; }, {}})
+    Harness() : run(jobs, BatchRun::Hooks{[this] { return settings; }, [this] { return filters; }})
     {
-        QObject::connect(
-            &run, &BatchRun::entryFinished, &run,
-            [this](quint64, const QString &status, const QString &, const QString &output) {
-                finished.append({status, output});
-            });
+        QObject::connect(&run, &BatchRun::entryFinished, &run,
+                         [this](quint64, JobState state, const QString &, const QString &output) {
+                             finished.append({jobStateWord(state), output});
+                         });
     }
 };
 

@@ -1,0 +1,28 @@
+#include "platform/processlauncher.h"
+
+#include <QPointer>
+#include <QTimer>
+
+namespace Platform {
+
+void LaunchedProcess::stop(StopWait wait)
+{
+    terminate();
+    if (wait == StopWait::Return) {
+        // Bound to the child: a child gone by then is not killed.
+        QTimer::singleShot(kStopGrace, this, &LaunchedProcess::kill);
+        return;
+    }
+    // Waiting delivers finished(), whose listeners may delete the child.
+    const QPointer<LaunchedProcess> alive(this);
+    if (!waitForFinished(int(kStopGrace.count())) && alive)
+        killAndWait();
+}
+
+void LaunchedProcess::killAndWait()
+{
+    kill();
+    waitForFinished(int(kStopGrace.count()));
+}
+
+} // namespace Platform
