@@ -2,7 +2,7 @@
 
 #include "convert/filters/colorvalue.h"
 #include "convert/output/existingoutput.h"
-#include "convert/filters/filterfields.h"
+#include "convert/filters/fieldcodec.h"
 #include "convert/checks/outputcheck.h"
 #include "convert/preview/previewrequest.h"
 #include "convert/format/profile.h"
@@ -17,16 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-bool toInt(const QString &text, int min, int max, int &out)
-{
-    bool ok = false;
-    const qlonglong value = text.toLongLong(&ok);
-    if (!ok || value < min || value > max)
-        return false;
-    out = int(value);
-    return true;
-}
 
 // Sets the fields of a filter option from its value, and switches the
 // filter on where the option is the filter's own.
@@ -57,7 +47,7 @@ bool applyFilterFlag(const FilterFlag *flag, QString value, FilterOptions &f)
             for (qsizetype i = 1; i < fields.size(); ++i) {
                 const FilterField *field = fields[i];
                 int n = 0;
-                if (!toInt(parts[parts.size() - fields.size() + i], field->min, field->max, n))
+                if (!readWholeNumber(parts[parts.size() - fields.size() + i], field->min, field->max, n))
                     break;
                 numbers << n;
             }
@@ -71,44 +61,9 @@ bool applyFilterFlag(const FilterFlag *flag, QString value, FilterOptions &f)
     } else if (parts.size() < required || parts.size() > fields.size()) {
         return false;
     }
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        const FilterField *field = fields[i];
-        const QString &part = parts[i];
-        switch (field->kind) {
-        case FieldKind::Number:
-            if (!toInt(part, field->min, field->max, f.*field->number))
-                return false;
-            break;
-        case FieldKind::Text:
-            // A value that may be left off may also be given empty.
-            if (part.isEmpty() && !field->optionalOnCommandLine)
-                return false;
-            f.*field->text = part;
-            break;
-        case FieldKind::Color:
-            // Refused here rather than by the encoder on every file.
-            if (!parseColorValue(part).valid)
-                return false;
-            f.*field->text = part;
-            break;
-        case FieldKind::Rotation: {
-            const QString name = part.toLower();
-            const auto &choices = rotationChoices();
-            const auto at = std::find_if(choices.begin(), choices.end(), [&](const auto &c) {
-                return name == QLatin1String(c.name);
-            });
-            if (at == choices.end())
-                return false;
-            f.*field->rotation = at->mode;
-            break;
-        }
-        case FieldKind::Switch:
-        case FieldKind::Check:
-        case FieldKind::Seconds:
-        case FieldKind::Unit:
-            break;
-        }
-    }
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        if (!readCommandLinePart(*fields[i], parts[i], f))
+            return false;
     if (onOff.flag == flag)
         f.*onOff.on = true;
     return true;
@@ -398,7 +353,7 @@ std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
                 options.settings.profile = *profile;
         } else if (name == QLatin1String("jobs") || name == QLatin1String("j")) {
             int jobs = 0;
-            ok = toInt(value, 0, kMostJobs, jobs);
+            ok = readWholeNumber(value, 0, kMostJobs, jobs);
             options.settings.jobs = jobs == 0 ? std::max(1, QThread::idealThreadCount()) : jobs;
         } else if (name == QLatin1String("check")) {
             // The menu's "Off" is taken too; the help names the command line's own word.

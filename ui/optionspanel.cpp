@@ -307,8 +307,8 @@ void OptionsPanel::addSheet(const char *name, const char *caption, QList<FilterG
         }
         case FieldKind::Unit: {
             auto *u = placed(new QComboBox(page), name, accessible);
-            for (const auto &[unit, unitName] : fadeUnits())
-                u->addItem(QCoreApplication::translate("FilterFields", unitName), int(unit));
+            for (const FadeUnit unit : FadeUnitWords::all())
+                u->addItem(FadeUnitWords::menu(unit), int(unit));
             u->setGeometry(spot.x, spot.y, spot.width, 22);
             const FilterGroup group = field.group;
             connect(u, &QComboBox::currentIndexChanged, this, [this, group] { showUnit(group); });

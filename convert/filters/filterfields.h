@@ -2,11 +2,11 @@
 
 #include "convert/filters/filterchain.h"
 #include "convert/filters/filterflag.h"
+#include "convert/format/enumwords.h"
 
 #include <QList>
 #include <QString>
 
-#include <utility>
 
 // Every filter value the options panel shows, the command line sets and the
 // settings store keeps is one row of filterFields(): the panel, the options
@@ -75,15 +75,16 @@ QList<const FilterField *> flagFields(const FilterFlag *flag);
 // The switch of a group.
 const FilterField &groupSwitch(FilterGroup group);
 
-// The filter values the options panel starts with.
-FilterOptions defaultFilterOptions();
-
-// A field's default as text: the number, the text or the rotation's name.
-QString defaultText(const FilterField &field);
-
 // The first colour of a filter that is on which the encoder would not read,
 // as one sentence naming the field and saying why; empty when there is none.
 QString colorFieldProblem(const FilterOptions &options);
 
 // The unit's name in the settings store and the panel: "Frames", "Seconds".
-const QList<std::pair<FadeUnit, const char *>> &fadeUnits();
+template <>
+const QList<EnumWord<FadeUnit>> &EnumWords<FadeUnit>::rows();
+template <>
+const char *EnumWords<FadeUnit>::context();
+using FadeUnitWords = EnumWords<FadeUnit>;
+
+// The filter values the options panel starts with.
+FilterOptions defaultFilterOptions();
