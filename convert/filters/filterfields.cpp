@@ -289,6 +289,21 @@ const QList<FilterField> &filterFields()
     return fields;
 }
 
+const FilterField *fieldOf(FieldMember member)
+{
+    for (const FilterField &field : filterFields()) {
+        const bool holds = (member.flag && (field.on == member.flag || field.check == member.flag)) ||
+                           (member.number && field.number == member.number) ||
+                           (member.text && field.text == member.text) ||
+                           (member.rotation && field.rotation == member.rotation) ||
+                           (member.seconds && field.seconds == member.seconds) ||
+                           (member.unit && field.unit == member.unit);
+        if (holds)
+            return &field;
+    }
+    return nullptr;
+}
+
 const QList<RotationChoice> &rotationChoices()
 {
     // In RotateMode's order, which the settings store keeps as a number.

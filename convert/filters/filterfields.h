@@ -7,7 +7,6 @@
 #include <QList>
 #include <QString>
 
-
 // Every filter value the options panel shows, the command line sets and the
 // settings store keeps is one row of filterFields(): the panel, the options
 // memory and the command line are all made from it.
@@ -66,6 +65,28 @@ struct RotationChoice
 };
 
 const QList<FilterField> &filterFields();
+
+// A member of FilterOptions that a field holds, of any of the fields' types,
+// so that a field is named by its member and a wrong name does not compile.
+struct FieldMember
+{
+    constexpr FieldMember() = default;
+    constexpr FieldMember(bool FilterOptions::*member) : flag(member) {}
+    constexpr FieldMember(int FilterOptions::*member) : number(member) {}
+    constexpr FieldMember(QString FilterOptions::*member) : text(member) {}
+    constexpr FieldMember(RotateMode FilterOptions::*member) : rotation(member) {}
+    constexpr FieldMember(double FilterOptions::*member) : seconds(member) {}
+    constexpr FieldMember(FadeUnit FilterOptions::*member) : unit(member) {}
+
+    bool FilterOptions::*flag = nullptr; // a Switch's or a Check's
+    int FilterOptions::*number = nullptr;
+    QString FilterOptions::*text = nullptr;
+    RotateMode FilterOptions::*rotation = nullptr;
+    double FilterOptions::*seconds = nullptr;
+    FadeUnit FilterOptions::*unit = nullptr;
+};
+// The field that holds the member; null when none does.
+const FilterField *fieldOf(FieldMember member);
 const QList<RotationChoice> &rotationChoices();
 // The command-line options, in the order of the table.
 QList<const FilterFlag *> filterFlags();
@@ -80,10 +101,8 @@ const FilterField &groupSwitch(FilterGroup group);
 QString colorFieldProblem(const FilterOptions &options);
 
 // The unit's name in the settings store and the panel: "Frames", "Seconds".
-template <>
-const QList<EnumWord<FadeUnit>> &EnumWords<FadeUnit>::rows();
-template <>
-const char *EnumWords<FadeUnit>::context();
+template <> const QList<EnumWord<FadeUnit>> &EnumWords<FadeUnit>::rows();
+template <> const char *EnumWords<FadeUnit>::context();
 using FadeUnitWords = EnumWords<FadeUnit>;
 
 // The filter values the options panel starts with.
