@@ -1,7 +1,5 @@
 #include "ui/mainactions.h"
 
-#include "convert/output/existingoutput.h"
-
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -85,10 +83,12 @@ void buildFileMenu(QMenuBar *bar, MainActions &a)
         "openDestinationAction");
     menu->addSeparator();
     // In the menu so that their keys can be found.
-    a.convert = named(menu->addAction(QCoreApplication::translate("MainActions", "&Convert")), "convertAction");
+    a.convert = named(menu->addAction(QCoreApplication::translate("MainActions", "&Convert")),
+                      "convertAction");
     a.convert->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-    a.stop = named(menu->addAction(QCoreApplication::translate("MainActions", "&Stop")), "stopAction");
+    a.stop =
+        named(menu->addAction(QCoreApplication::translate("MainActions", "&Stop")), "stopAction");
     a.stop->setShortcut(QKeySequence(Qt::Key_Escape));
     a.preview = named(menu->addAction(QCoreApplication::translate("MainActions", "&Preview…")),
                       "previewAction");
@@ -100,129 +100,102 @@ void buildFileMenu(QMenuBar *bar, MainActions &a)
     a.exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
-// The output checks' names, which the settings also keep, for the translations.
-[[maybe_unused]] constexpr const char *kCheckNames[] = {QT_TRANSLATE_NOOP("MainActions", "Quick"),
-                                                        QT_TRANSLATE_NOOP("MainActions", "Full"),
-                                                        QT_TRANSLATE_NOOP("MainActions", "Off")};
-
-// The items of Settings > When Finished, in the order of allFinishActions().
-constexpr const char *kFinishItems[] = {QT_TRANSLATE_NOOP("MainActions", "&Do Nothing"),
-                                        QT_TRANSLATE_NOOP("MainActions", "&Quit Ambrell"),
-                                        QT_TRANSLATE_NOOP("MainActions", "&Suspend"),
-                                        QT_TRANSLATE_NOOP("MainActions", "&Power Off")};
-
-void buildWhenFinishedMenu(QMainWindow &window, QMenu *settings, MainActions &a)
+QAction *flagItem(QMenu *menu, const RunOption &option)
 {
-    a.whenFinishedMenu =
-        settings->addMenu(QCoreApplication::translate("MainActions", "W&hen Finished"));
-    a.whenFinishedMenu->setObjectName(QStringLiteral("whenFinishedMenu"));
-    a.whenFinished = new QActionGroup(&window);
-    a.whenFinished->setObjectName(QStringLiteral("whenFinishedGroup"));
-    a.whenFinished->setExclusive(true);
-    const QList<FinishAction> actions = allFinishActions();
-    for (qsizetype i = 0; i < actions.size(); ++i) {
-        QAction *item = a.whenFinishedMenu->addAction(
-            QCoreApplication::translate("MainActions", kFinishItems[i]));
-        item->setObjectName(QStringLiteral("finish%1Action").arg(finishActionName(actions[i])));
-        item->setCheckable(true);
-        item->setData(int(actions[i]));
-        item->setChecked(actions[i] == FinishAction::Nothing);
-        a.whenFinished->addAction(item);
-    }
+    QAction *item =
+        named(menu->addAction(QCoreApplication::translate("MainActions", option.menuText)),
+              (QLatin1String(option.key) + QStringLiteral("Action")).toLatin1());
+    item->setCheckable(true);
+    item->setChecked(option.defaultValue() != 0);
+    if (option.toolTip)
+        item->setToolTip(QCoreApplication::translate("MainActions", option.toolTip));
+    return item;
 }
 
-// Where outputs go: below the destination as their folder had them, and
-// what becomes of a name that is taken.
-void buildOutputPlaceItems(QMainWindow &window, QMenu *menu, MainActions &a)
+// A submenu's item: its caption, its objectName and the value it holds.
+struct Choice
 {
-    menu->addSeparator();
-    a.keepTree = named(
-        menu->addAction(QCoreApplication::translate("MainActions", "&Keep Folder Structure")),
-        "keepTreeAction");
-    a.keepTree->setCheckable(true);
-    a.existingMenu =
-        menu->addMenu(QCoreApplication::translate("MainActions", "When the Output E&xists"));
-    a.existingMenu->setObjectName(QStringLiteral("existingMenu"));
-    a.existing = new QActionGroup(&window);
-    a.existing->setObjectName(QStringLiteral("existingGroup"));
-    a.existing->setExclusive(true);
-    const QString captions[] = {QCoreApplication::translate("MainActions", "Add a &Number"),
-                                QCoreApplication::translate("MainActions", "&Skip"),
-                                QCoreApplication::translate("MainActions", "&Replace")};
-    const QList<ExistingOutput> choices = allExistingOutputs();
-    for (qsizetype i = 0; i < choices.size(); ++i) {
-        QAction *item = a.existingMenu->addAction(captions[i]);
-        item->setObjectName(QStringLiteral("existing%1Action").arg(existingOutputName(choices[i])));
-        item->setCheckable(true);
-        item->setData(int(choices[i]));
-        item->setChecked(choices[i] == ExistingOutput::Number);
-        a.existing->addAction(item);
+    QString caption;
+    QString name;
+    int value;
+};
+
+QList<Choice> choicesOf(const RunOption &option)
+{
+    QList<Choice> list;
+    if (option.kind == RunOption::Kind::Count) {
+        for (int n = 1; n <= std::max(1, QThread::idealThreadCount()); ++n)
+            // Digits one to nine are their own keys.
+            list << Choice{n < 10 ? u'&' + QString::number(n) : QString::number(n),
+                           QString::fromLatin1(option.itemName).arg(n), n};
+        return list;
     }
+    const RunChoices &words = option.choices();
+    for (const int value : words.values()) {
+        QString name = QString::fromLatin1(option.itemName).arg(words.stored(value));
+        name[0] = name[0].toLower(); // "Mpeg4" makes "mpeg4Action"
+        list << Choice{words.menu(value), name, value};
+    }
+    return list;
+}
+
+void addChoiceMenu(QMainWindow &window, QMenu *menu, const RunOption &option, MainActions &a)
+{
+    const QString key = QLatin1String(option.key);
+    QMenu *submenu = menu->addMenu(QCoreApplication::translate("MainActions", option.menuText));
+    submenu->setObjectName(key + QStringLiteral("Menu"));
+    a.choiceMenus.insert(option.id, submenu);
+    auto *group = new QActionGroup(&window);
+    group->setObjectName(key + QStringLiteral("Group"));
+    group->setExclusive(true);
+    const int start = option.defaultValue();
+    for (const Choice &choice : choicesOf(option)) {
+        QAction *item = submenu->addAction(choice.caption);
+        item->setObjectName(choice.name);
+        item->setCheckable(true);
+        item->setData(choice.value);
+        item->setChecked(choice.value == start);
+        group->addAction(item);
+    }
+    a.choiceGroups.insert(option.id, group);
+}
+
+// The fields of MainActions that others reach the menu's parts by.
+void nameSettingsParts(MainActions &a)
+{
+    a.encoderGroup = a.choiceGroups.value(RunOptionId::Encoder);
+    a.encoderMenu = a.choiceMenus.value(RunOptionId::Encoder);
+    const QList<QAction *> encoders = a.encoderGroup->actions();
+    a.mpeg4 = encoders.at(int(EncoderChoice::Mpeg4));
+    a.openH264 = encoders.at(int(EncoderChoice::OpenH264));
+    a.simultaneous = a.choiceGroups.value(RunOptionId::Simultaneous);
+    a.checkOutputs = a.choiceGroups.value(RunOptionId::CheckOutputs);
+    a.existing = a.choiceGroups.value(RunOptionId::Existing);
+    a.whenFinished = a.choiceGroups.value(RunOptionId::WhenFinished);
+    a.simultaneousMenu = a.choiceMenus.value(RunOptionId::Simultaneous);
+    a.checkOutputsMenu = a.choiceMenus.value(RunOptionId::CheckOutputs);
+    a.existingMenu = a.choiceMenus.value(RunOptionId::Existing);
+    a.whenFinishedMenu = a.choiceMenus.value(RunOptionId::WhenFinished);
+    a.showErrors = a.flagItems.value(RunOptionId::ShowErrors);
+    a.copyStreams = a.flagItems.value(RunOptionId::CopyStreams);
+    a.keepTree = a.flagItems.value(RunOptionId::KeepTree);
 }
 
 void buildSettingsMenu(QMainWindow &window, QMenuBar *bar, MainActions &a)
 {
     QMenu *menu = bar->addMenu(QCoreApplication::translate("MainActions", "&Settings"));
     menu->setObjectName(QStringLiteral("settingsMenu"));
-    QMenu *encoder = menu->addMenu(QCoreApplication::translate("MainActions", "&Encoder"));
-    encoder->setObjectName(QStringLiteral("encoderMenu"));
-    a.encoderMenu = encoder;
-    a.encoderGroup = new QActionGroup(&window);
-    a.encoderGroup->setExclusive(true);
-    a.mpeg4 = named(encoder->addAction(QCoreApplication::translate("MainActions", "&Mpeg4")),
-                    "mpeg4Action");
-    a.openH264 = named(encoder->addAction(QCoreApplication::translate("MainActions", "&OpenH264")),
-                       "openH264Action");
-    for (QAction *item : {a.mpeg4, a.openH264}) {
-        item->setCheckable(true);
-        a.encoderGroup->addAction(item);
+    for (const RunOption &option : runOptions()) {
+        if (!option.menuText)
+            continue;
+        if (option.separatorBefore)
+            menu->addSeparator();
+        if (option.kind == RunOption::Kind::Flag)
+            a.flagItems.insert(option.id, flagItem(menu, option));
+        else
+            addChoiceMenu(window, menu, option, a);
     }
-    a.openH264->setChecked(true);
-    a.simultaneousMenu =
-        menu->addMenu(QCoreApplication::translate("MainActions", "Simultaneous &Conversions"));
-    a.simultaneousMenu->setObjectName(QStringLiteral("simultaneousMenu"));
-    a.simultaneous = new QActionGroup(&window);
-    a.simultaneous->setObjectName(QStringLiteral("simultaneousGroup"));
-    a.simultaneous->setExclusive(true);
-    for (int n = 1; n <= std::max(1, QThread::idealThreadCount()); ++n) {
-        // Digits one to nine are their own keys.
-        QAction *item =
-            a.simultaneousMenu->addAction(n < 10 ? u'&' + QString::number(n) : QString::number(n));
-        item->setObjectName(QStringLiteral("simultaneous%1").arg(n));
-        item->setCheckable(true);
-        item->setData(n);
-        a.simultaneous->addAction(item);
-    }
-    a.simultaneous->actions().constFirst()->setChecked(true);
-    a.checkOutputsMenu =
-        menu->addMenu(QCoreApplication::translate("MainActions", "Check &Outputs"));
-    a.checkOutputsMenu->setObjectName(QStringLiteral("checkOutputsMenu"));
-    a.checkOutputs = new QActionGroup(&window);
-    a.checkOutputs->setObjectName(QStringLiteral("checkOutputsGroup"));
-    a.checkOutputs->setExclusive(true);
-    for (const OutputCheck check : allOutputChecks()) {
-        const QString name = outputCheckName(check);
-        QAction *item = a.checkOutputsMenu->addAction(
-            u'&' + QCoreApplication::translate("MainActions", name.toUtf8()));
-        item->setObjectName(QStringLiteral("check%1Action").arg(name));
-        item->setCheckable(true);
-        item->setData(int(check));
-        item->setChecked(check == OutputCheck::Quick);
-        a.checkOutputs->addAction(item);
-    }
-    a.showErrors =
-        named(menu->addAction(QCoreApplication::translate("MainActions", "Show E&rrors")),
-              "showErrorsAction");
-    a.showErrors->setCheckable(true);
-    a.showErrors->setChecked(true);
-    a.copyStreams = named(
-        menu->addAction(QCoreApplication::translate("MainActions", "Cop&y Streams When Possible")),
-        "copyStreamsAction");
-    a.copyStreams->setCheckable(true);
-    a.copyStreams->setToolTip(QCoreApplication::translate(
-        "MainActions", "Streams that already have the profile's codec are copied, not encoded"));
-    buildOutputPlaceItems(window, menu, a);
-    buildWhenFinishedMenu(window, menu, a);
+    nameSettingsParts(a);
 }
 
 void buildHelpMenu(QMainWindow &window, QMenuBar *bar, MainActions &a)
@@ -288,55 +261,49 @@ void buildJobMenu(QMainWindow &window, MainActions &a)
 
 } // namespace
 
+int MainActions::value(RunOptionId id) const
+{
+    if (const QAction *item = flagItems.value(id))
+        return item->isChecked() ? 1 : 0;
+    const QAction *item = choiceGroups.value(id)->checkedAction();
+    return item ? item->data().toInt() : runOption(id).defaultValue();
+}
+
+void MainActions::setValue(RunOptionId id, int value) const
+{
+    if (QAction *item = flagItems.value(id)) {
+        item->setChecked(value != 0);
+        return;
+    }
+    const QList<QAction *> items = choiceGroups.value(id)->actions();
+    if (runOption(id).kind == RunOption::Kind::Count) {
+        items.at(std::clamp(value, 1, int(items.size())) - 1)->setChecked(true);
+        return;
+    }
+    for (QAction *item : items)
+        if (item->data().toInt() == value)
+            item->setChecked(true);
+}
+
+void MainActions::onChosen(RunOptionId id, QObject *context,
+                           const std::function<void(int)> &chosen) const
+{
+    if (QAction *item = flagItems.value(id)) {
+        QObject::connect(item, &QAction::triggered, context, [chosen](bool on) { chosen(on); });
+        return;
+    }
+    QObject::connect(choiceGroups.value(id), &QActionGroup::triggered, context,
+                     [chosen](QAction *item) { chosen(item->data().toInt()); });
+}
+
 int MainActions::simultaneousConversions() const
 {
-    const QAction *item = simultaneous->checkedAction();
-    return item ? item->data().toInt() : 1;
-}
-
-void MainActions::setSimultaneousConversions(int count) const
-{
-    const QList<QAction *> items = simultaneous->actions();
-    items.at(std::clamp(count, 1, int(items.size())) - 1)->setChecked(true);
-}
-
-OutputCheck MainActions::outputCheck() const
-{
-    const QAction *item = checkOutputs->checkedAction();
-    return item ? OutputCheck(item->data().toInt()) : OutputCheck::Quick;
-}
-
-void MainActions::setOutputCheck(OutputCheck check) const
-{
-    for (QAction *item : checkOutputs->actions())
-        if (OutputCheck(item->data().toInt()) == check)
-            item->setChecked(true);
+    return value(RunOptionId::Simultaneous);
 }
 
 FinishAction MainActions::finishAction() const
 {
-    const QAction *item = whenFinished->checkedAction();
-    return item ? FinishAction(item->data().toInt()) : FinishAction::Nothing;
-}
-
-void MainActions::setFinishAction(FinishAction action) const
-{
-    for (QAction *item : whenFinished->actions())
-        if (FinishAction(item->data().toInt()) == action)
-            item->setChecked(true);
-}
-
-ExistingOutput MainActions::existingOutput() const
-{
-    const QAction *item = existing->checkedAction();
-    return item ? ExistingOutput(item->data().toInt()) : ExistingOutput::Number;
-}
-
-void MainActions::setExistingOutput(ExistingOutput choice) const
-{
-    for (QAction *item : existing->actions())
-        if (ExistingOutput(item->data().toInt()) == choice)
-            item->setChecked(true);
+    return FinishAction(value(RunOptionId::WhenFinished));
 }
 
 MainActions buildMainActions(QMainWindow &window)

@@ -1,13 +1,17 @@
 #pragma once
 
-#include "convert/output/existingoutput.h"
 #include "convert/run/finishaction.h"
-#include "convert/checks/outputcheck.h"
+#include "convert/run/runoptions.h"
+
+#include <QMap>
+
+#include <functional>
 
 class QAction;
 class QActionGroup;
 class QMainWindow;
 class QMenu;
+class QObject;
 class QToolButton;
 
 // The main window's commands: its menus, the job list's context menu, the
@@ -31,10 +35,10 @@ struct MainActions
     QAction *showErrors = nullptr;
     QMenu *whenFinishedMenu = nullptr;
     QActionGroup *whenFinished = nullptr; // Do Nothing, Quit Ambrell, Suspend, Power Off
-    QAction *keepTree = nullptr; // Keep Folder Structure
+    QAction *keepTree = nullptr;          // Keep Folder Structure
     QMenu *existingMenu = nullptr;
     QActionGroup *existing = nullptr; // Add a Number, Skip, Replace
-    QAction *copyStreams = nullptr; // checkable, off by default
+    QAction *copyStreams = nullptr;   // checkable, off by default
 
     QAction *onlineHelp = nullptr;
     QAction *updateNotifications = nullptr;
@@ -61,19 +65,23 @@ struct MainActions
     QToolButton *aboutButton = nullptr;
     QToolButton *helpButton = nullptr;
 
+    // The Settings menu's items of each run option in it: a flag's check
+    // item, or the group of a submenu's items, each holding its value.
+    QMap<RunOptionId, QAction *> flagItems;
+    QMap<RunOptionId, QActionGroup *> choiceGroups;
+    QMap<RunOptionId, QMenu *> choiceMenus;
+
+    // The option's value as the menu shows it.
+    int value(RunOptionId id) const;
+    // Checks the item for `value`; a count beyond the processors takes them all.
+    void setValue(RunOptionId id, int value) const;
+    // Calls `chosen` with the value each time one is picked in the menu.
+    void onChosen(RunOptionId id, QObject *context, const std::function<void(int)> &chosen) const;
+
     // The checked item of Settings > Simultaneous Conversions.
     int simultaneousConversions() const;
-    // Checks the item for `count`; a count beyond the processors takes them all.
-    void setSimultaneousConversions(int count) const;
-    // The checked item of Settings > Check Outputs.
-    OutputCheck outputCheck() const;
-    void setOutputCheck(OutputCheck check) const;
     // The checked item of Settings > When Finished.
     FinishAction finishAction() const;
-    void setFinishAction(FinishAction action) const;
-    // The checked item of Settings > When the Output Exists.
-    ExistingOutput existingOutput() const;
-    void setExistingOutput(ExistingOutput existing) const;
 };
 
 // Builds the tool bar, the menu bar and the job list's menu into `window`.

@@ -225,17 +225,10 @@ void MainWindow::connectActions()
     connect(a.openDestination, &QAction::triggered, this,
             [this] { m_runPanel->destination().openFolder(); });
     connect(a.exit, &QAction::triggered, this, &QWidget::close);
-    connect(a.simultaneous, &QActionGroup::triggered, this,
-            [this](QAction *item) { m_memory.setSimultaneousConversions(item->data().toInt()); });
-    connect(a.checkOutputs, &QActionGroup::triggered, this,
-            [this] { m_memory.setOutputCheck(m_actions.outputCheck()); });
-    connect(a.whenFinished, &QActionGroup::triggered, this,
-            [this] { m_memory.setFinishAction(m_actions.finishAction()); });
-    connect(a.keepTree, &QAction::triggered, this, [this](bool on) { m_memory.setKeepTree(on); });
-    connect(a.existing, &QActionGroup::triggered, this,
-            [this] { m_memory.setExistingOutput(m_actions.existingOutput()); });
-    connect(a.copyStreams, &QAction::triggered, this,
-            [this](bool on) { m_memory.setCopyStreams(on); });
+    for (const RunOption &option : runOptions())
+        if (WindowMemory::keeps(option))
+            a.onChosen(option.id, this,
+                       [this, &option](int value) { m_memory.setValue(option, value); });
 
     connect(a.onlineHelp, &QAction::triggered, this, &MainWindow::openOnlineHelp);
     connect(a.helpButton, &QToolButton::clicked, a.onlineHelp, &QAction::trigger);
@@ -293,13 +286,12 @@ bool MainWindow::rememberIn(std::shared_ptr<SettingsStore> store)
     m_memory.setStore(std::move(store));
     if (!m_memory.hasStore())
         return false;
-    if (m_identity.error.isEmpty())
-        m_actions.setSimultaneousConversions(m_memory.simultaneousConversions());
-    m_actions.setOutputCheck(m_memory.outputCheck());
-    m_actions.setFinishAction(m_memory.finishAction());
-    m_actions.keepTree->setChecked(m_memory.keepTree());
-    m_actions.setExistingOutput(m_memory.existingOutput());
-    m_actions.copyStreams->setChecked(m_memory.copyStreams());
+    for (const RunOption &option : runOptions()) {
+        if (!WindowMemory::keeps(option) ||
+            (option.id == RunOptionId::Simultaneous && !m_identity.error.isEmpty()))
+            continue;
+        m_actions.setValue(option.id, m_memory.value(option));
+    }
     const RememberedOptions options = m_memory.load();
     applyOptions(options);
     return !options.windowGeometry.isEmpty() && restoreGeometry(options.windowGeometry);

@@ -3,17 +3,18 @@
 #include "convert/filters/activefilters.h"
 #include "convert/filters/filterchain.h"
 #include "convert/filters/filterfields.h"
+#include "ui/fieldcontrols.h"
 
-#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
 
 class QCheckBox;
-class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class QWidget;
+struct SheetLayout;
+struct Spot;
 
 // A spin edit's value as the run reads it: its text as a whole number within
 // the range; text that is not a number counts as the minimum.
@@ -54,18 +55,34 @@ private:
         QList<FilterGroup> groups;
     };
 
-    void addSheet(const char *name, const char *caption, QList<FilterGroup> groups);
+    // Where each column of boxes must start so that no caption beside one
+    // is covered, and the boxes of each column.
+    struct Columns;
+
+    void addSheet(const SheetLayout &layout);
+    void addHeading(QWidget *page, const Spot &spot, QString &under, int &underX);
+    void addBrowse(QWidget *page, const Spot &spot, const QString &sheet);
+    void addField(QWidget *page, const Spot &spot, const QString &sheet, const QString &under,
+                  int underX, Columns &columns);
+    void linkNeededChecks();
     void updateGroup(FilterGroup group);
     // Shows a fade's fields for the unit chosen, and hides the others.
     void showUnit(FilterGroup group);
+    QCheckBox *groupSwitchBox(FilterGroup group) const;
+    QWidget *controlOf(FieldMember member) const;
     void markTabs();
     void watchControls();
 
+    struct PanelField
+    {
+        const FilterField *field;
+        FieldControl made;
+    };
+
     QTabWidget *m_pages;
     QList<Sheet> m_sheets;
-    // By field key: the field's control (check box, spin edit or line edit).
-    QHash<QString, QWidget *> m_controls;
-    QList<QRadioButton *> m_rotations; // in the order of rotationChoices()
+    // In the order they were made.
+    QList<PanelField> m_fields;
     // Everything a group's switch turns on and off.
     QMap<FilterGroup, QList<QWidget *>> m_groupWidgets;
     struct UnitWidget

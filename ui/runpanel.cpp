@@ -106,9 +106,8 @@ void RunPanel::addQualityChoice()
     qualityLabel->move(100, 6);
     m_qualityCombo->setObjectName(QStringLiteral("qualityCombo"));
     m_qualityCombo->setAccessibleName(tr("Quality"));
-    const QString names[] = {tr("Profile Default"), tr("High"), tr("Balanced"), tr("Small File")};
-    for (const Quality quality : allQualities())
-        m_qualityCombo->addItem(names[int(quality)], qualityWord(quality));
+    for (const Quality quality : QualityWords::all())
+        m_qualityCombo->addItem(QualityWords::menu(quality), QualityWords::stored(quality));
     m_qualityCombo->setGeometry(100, 25, 117, 21);
     qualityLabel->setBuddy(m_qualityCombo);
     const auto follow = [this] {
@@ -141,13 +140,9 @@ RunSettings RunPanel::runSettings() const
     s.destination = m_destination->folder();
     s.relativeBase = QDir::homePath();
     s.profile = profile();
-    s.openH264 = m_actions.openH264->isChecked();
-    s.showErrors = m_actions.showErrors->isChecked();
-    s.jobs = m_actions.simultaneousConversions();
-    s.check = m_actions.outputCheck();
-    s.keepTree = m_actions.keepTree->isChecked();
-    s.existing = m_actions.existingOutput();
-    s.copyStreams = m_actions.copyStreams->isChecked();
+    for (const RunOption &option : runOptions())
+        if (option.menuText && option.set)
+            option.set(s, m_actions.value(option.id));
     s.quality = quality();
     return s;
 }

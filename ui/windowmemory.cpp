@@ -1,17 +1,10 @@
 #include "ui/windowmemory.h"
 
-#include "convert/output/existingoutput.h"
 #include "online/settingsstore.h"
 
 namespace {
 // Beside the update check's values, as it has always been stored.
 const QString kSettings = QStringLiteral("Settings");
-const QString kSimultaneous = QStringLiteral("SimultaneousConversions");
-const QString kCheckOutputs = QStringLiteral("CheckOutputs");
-const QString kWhenFinished = QStringLiteral("WhenFinished");
-const QString kKeepTree = QStringLiteral("KeepFolderStructure");
-const QString kExisting = QStringLiteral("WhenOutputExists");
-const QString kCopyStreams = QStringLiteral("CopyStreams");
 } // namespace
 
 RememberedOptions WindowMemory::load() const
@@ -34,80 +27,44 @@ void WindowMemory::save(const RememberedOptions &options) const
     });
 }
 
-int WindowMemory::simultaneousConversions() const
+bool WindowMemory::keeps(const RunOption &option)
 {
-    return m_store ? m_store->readInteger(kSettings, kSimultaneous, 1) : 1;
+    return option.settingsKey != nullptr;
 }
 
-void WindowMemory::setSimultaneousConversions(int count) const
+int WindowMemory::value(const RunOption &option) const
 {
-    if (m_store)
-        m_store->writeInteger(kSettings, kSimultaneous, count);
+    const int fallback = option.defaultValue();
+    if (!m_store || !keeps(option))
+        return fallback;
+    const QString key = QLatin1String(option.settingsKey);
+    int value = fallback;
+    switch (option.kind) {
+    case RunOption::Kind::Flag:
+        value = m_store->readInteger(kSettings, key, fallback) != 0 ? 1 : 0;
+        break;
+    case RunOption::Kind::Count:
+        value = m_store->readInteger(kSettings, key, fallback);
+        break;
+    case RunOption::Kind::Choice:
+        value = option.choices()
+                    .parse(m_store->readString(kSettings, key, QString()))
+                    .value_or(fallback);
+        break;
+    }
+    // A hand-edited value is no more kept than a chosen one.
+    return option.kept ? option.kept(value) : value;
 }
 
-OutputCheck WindowMemory::outputCheck() const
+void WindowMemory::setValue(const RunOption &option, int value) const
 {
-    if (!m_store)
-        return OutputCheck::Quick;
-    return parseOutputCheck(m_store->readString(kSettings, kCheckOutputs, QString()))
-        .value_or(OutputCheck::Quick);
-}
-
-void WindowMemory::setOutputCheck(OutputCheck check) const
-{
-    if (m_store)
-        m_store->writeString(kSettings, kCheckOutputs, outputCheckName(check));
-}
-
-FinishAction WindowMemory::finishAction() const
-{
-    if (!m_store)
-        return FinishAction::Nothing;
-    // A hand-edited "Suspend" is no more kept than a chosen one.
-    return rememberedFinishAction(
-        parseFinishAction(m_store->readString(kSettings, kWhenFinished, QString()))
-            .value_or(FinishAction::Nothing));
-}
-
-void WindowMemory::setFinishAction(FinishAction action) const
-{
-    if (m_store)
-        m_store->writeString(kSettings, kWhenFinished,
-                             finishActionName(rememberedFinishAction(action)));
-}
-
-bool WindowMemory::keepTree() const
-{
-    return m_store && m_store->readInteger(kSettings, kKeepTree, 0) != 0;
-}
-
-void WindowMemory::setKeepTree(bool keep) const
-{
-    if (m_store)
-        m_store->writeInteger(kSettings, kKeepTree, keep ? 1 : 0);
-}
-
-ExistingOutput WindowMemory::existingOutput() const
-{
-    if (!m_store)
-        return ExistingOutput::Number;
-    return parseExistingOutput(m_store->readString(kSettings, kExisting, QString()))
-        .value_or(ExistingOutput::Number);
-}
-
-void WindowMemory::setExistingOutput(ExistingOutput existing) const
-{
-    if (m_store)
-        m_store->writeString(kSettings, kExisting, existingOutputName(existing));
-}
-
-bool WindowMemory::copyStreams() const
-{
-    return m_store && m_store->readInteger(kSettings, kCopyStreams, 0) == 1;
-}
-
-void WindowMemory::setCopyStreams(bool on) const
-{
-    if (m_store)
-        m_store->writeInteger(kSettings, kCopyStreams, on ? 1 : 0);
+    if (!m_store || !keeps(option))
+        return;
+    const QString key = QLatin1String(option.settingsKey);
+    if (option.kept)
+        value = option.kept(value);
+    if (option.kind == RunOption::Kind::Choice)
+        m_store->writeString(kSettings, key, option.choices().stored(value));
+    else
+        m_store->writeInteger(kSettings, key, value);
 }

@@ -1,35 +1,18 @@
 #include "convert/checks/outputcheck.h"
 
-QString outputCheckName(OutputCheck check)
-{
-    switch (check) {
-    case OutputCheck::Full:
-        return QStringLiteral("Full");
-    case OutputCheck::Off:
-        return QStringLiteral("Off");
-    case OutputCheck::Quick:
-        break;
-    }
-    return QStringLiteral("Quick");
-}
-
-QString outputCheckCliName(OutputCheck check)
+template <>
+const QList<EnumWord<OutputCheck>> &EnumWords<OutputCheck>::rows()
 {
     // "none" on the command line, as "Off" would read like a boolean there.
-    return check == OutputCheck::Off ? QStringLiteral("none") : outputCheckName(check).toLower();
+    static const QList<EnumWord<OutputCheck>> table = {
+        {OutputCheck::Quick, "Quick", nullptr, QT_TRANSLATE_NOOP("MainActions", "&Quick")},
+        {OutputCheck::Full, "Full", nullptr, QT_TRANSLATE_NOOP("MainActions", "&Full")},
+        {OutputCheck::Off, "Off", "none", QT_TRANSLATE_NOOP("MainActions", "&Off")}};
+    return table;
 }
 
-std::optional<OutputCheck> parseOutputCheck(QStringView text)
+template <>
+const char *EnumWords<OutputCheck>::context()
 {
-    for (const OutputCheck check : allOutputChecks()) {
-        if (text.compare(outputCheckName(check), Qt::CaseInsensitive) == 0 ||
-            text.compare(outputCheckCliName(check), Qt::CaseInsensitive) == 0)
-            return check;
-    }
-    return std::nullopt;
-}
-
-QList<OutputCheck> allOutputChecks()
-{
-    return {OutputCheck::Quick, OutputCheck::Full, OutputCheck::Off};
+    return "MainActions";
 }

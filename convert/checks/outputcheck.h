@@ -1,21 +1,32 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
-#include <QStringView>
-
-#include <optional>
+#include "convert/format/enumwords.h"
 
 // How far an output is checked against its input before it counts as "OK".
 // Quick reads only what the encoder already printed; Full also opens the
 // output with ffprobe and decodes it whole.
 enum class OutputCheck { Quick, Full, Off };
 
-// "Quick", "Full", "Off": the menu's items and the settings' values.
-QString outputCheckName(OutputCheck check);
-// "quick", "full", "none": the values of ambrell-cli --check.
-QString outputCheckCliName(OutputCheck check);
-// Either form, in any letter case.
-std::optional<OutputCheck> parseOutputCheck(QStringView text);
-// Every check, in the menu's order.
-QList<OutputCheck> allOutputChecks();
+// "Quick", "Full", "Off": the menu's items and the settings' values;
+// "quick", "full", "none" for ambrell-cli --check; in the menu's order.
+template <>
+const QList<EnumWord<OutputCheck>> &EnumWords<OutputCheck>::rows();
+template <>
+const char *EnumWords<OutputCheck>::context();
+using OutputCheckWords = EnumWords<OutputCheck>;
+inline QString outputCheckName(OutputCheck check)
+{
+    return OutputCheckWords::stored(check);
+}
+inline QString outputCheckCliName(OutputCheck check)
+{
+    return OutputCheckWords::cli(check);
+}
+inline std::optional<OutputCheck> parseOutputCheck(QStringView text)
+{
+    return OutputCheckWords::parse(text);
+}
+inline QList<OutputCheck> allOutputChecks()
+{
+    return OutputCheckWords::all();
+}

@@ -43,8 +43,6 @@ constexpr LevelSwitches kAudio[] = {
 // pixel, so that 1280x720 gets about 3.7, 1.8 and 0.9 Mbit/s.
 constexpr std::array<double, 3> kOpenH264BitsPerPixel = {4.0, 2.0, 1.0};
 
-const char *const kWords[] = {"default", "high", "balanced", "small"};
-
 template <std::size_t N>
 QStringList switchesOf(const LevelSwitches (&table)[N], const QString &encoder, int level)
 {
@@ -56,29 +54,9 @@ QStringList switchesOf(const LevelSwitches (&table)[N], const QString &encoder, 
 
 } // namespace
 
-const QList<Quality> &allQualities()
-{
-    static const QList<Quality> list = {Quality::ProfileDefault, Quality::High, Quality::Balanced,
-                                        Quality::Small};
-    return list;
-}
-
-QString qualityWord(Quality quality)
-{
-    return QLatin1String(kWords[int(quality)]);
-}
-
-std::optional<Quality> parseQualityWord(QStringView word)
-{
-    for (const Quality quality : allQualities())
-        if (word.compare(qualityWord(quality), Qt::CaseInsensitive) == 0)
-            return quality;
-    return std::nullopt;
-}
-
 bool profileTakesQuality(Profile profile)
 {
-    return !profile.isAudioOnly() && profile != Profile::Gif;
+    return profile.takesQuality();
 }
 
 QString videoEncoderFor(Profile profile, bool openH264, bool haveLibopenh264)
@@ -91,54 +69,12 @@ QString videoEncoderFor(Profile profile, bool openH264, bool haveLibopenh264)
     case H264Encoder::None:
         break;
     }
-    switch (profile.kind()) {
-    case Profile::Webm:
-        return QStringLiteral("libvpx-vp9");
-    case Profile::Flv:
-        return QStringLiteral("flv");
-    case Profile::Avi:
-        return QStringLiteral("mpeg4");
-    case Profile::Mpeg:
-        return QStringLiteral("mpeg1video");
-    case Profile::Wmv:
-        return QStringLiteral("msmpeg4"); // msmpeg4v3
-    case Profile::Gif:
-        return QStringLiteral("gif");
-    case Profile::Ts:
-        return QStringLiteral("mpeg2video");
-    case Profile::Wav:
-    case Profile::Mp3:
-        return {};
-    default:
-        // MP4, MKV, MOV, M3U8: H.264 by default, and ffmpeg prefers libx264
-        // to libopenh264 when it has both.
-        return QStringLiteral("libx264");
-    }
+    return profile.ownVideoEncoder();
 }
 
 QString audioEncoderFor(Profile profile)
 {
-    switch (profile.kind()) {
-    case Profile::Webm:
-        return QStringLiteral("libopus");
-    case Profile::Mkv:
-        return QStringLiteral("libvorbis");
-    case Profile::Flv:
-    case Profile::Avi:
-    case Profile::Mp3:
-        return QStringLiteral("libmp3lame");
-    case Profile::Mpeg:
-    case Profile::Ts:
-        return QStringLiteral("mp2");
-    case Profile::Wmv:
-        return QStringLiteral("wmav2");
-    case Profile::Gif:
-        return {};
-    case Profile::Wav:
-        return QStringLiteral("pcm_s16le");
-    default:
-        return QStringLiteral("aac");
-    }
+    return profile.audioEncoder();
 }
 
 QStringList qualityArguments(Quality quality, const QString &videoEncoder,

@@ -12,14 +12,6 @@
 struct FilterOptions;
 struct InputFacts;
 
-// The quality levels in the order the window lists them.
-const QList<Quality> &allQualities();
-// "default", "high", "balanced", "small": the command line's and the
-// settings file's word for a level.
-QString qualityWord(Quality quality);
-// A level by its word in any letter case.
-std::optional<Quality> parseQualityWord(QStringView word);
-
 // Whether a level changes anything for the profile: not for sound only, and
 // not for GIF, whose encoder has no rate control to set.
 bool profileTakesQuality(Profile profile);

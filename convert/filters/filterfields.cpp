@@ -2,8 +2,11 @@
 
 #include "convert/filters/colorvalue.h"
 #include "convert/filters/filterforms.h"
+#include "convert/filters/fieldcodec.h"
 
 #include <QCoreApplication>
+
+#include <iterator>
 
 namespace {
 
@@ -15,35 +18,35 @@ using F = FilterOptions;
 using G = FilterGroup;
 using R = FilterFlag::Reading;
 
-const FilterFlag kResize = {"--resize", "W:H[:fit|:fit-nopad]",
+constexpr FilterFlag kResize = {"--resize", "W:H[:fit|:fit-nopad]",
                             "scale to W by H; with fit, fit inside W by H keeping the shape "
                             "(as the input is shown) and pad to W by H with black, centred; "
                             "with fit-nopad, fit inside W by H at an even size of its own",
                             &readResizeFit};
-const FilterFlag kCrop = {"--crop", "W:H:L:T", "keep W by H from left L, top T"};
-const FilterFlag kPad = {"--pad", "W:H:AW:AH", "pad to W by H, picture at AW, AH"};
-const FilterFlag kOverlay = {"--overlay", "IMAGE[:L:T]",
+constexpr FilterFlag kCrop = {"--crop", "W:H:L:T", "keep W by H from left L, top T"};
+constexpr FilterFlag kPad = {"--pad", "W:H:AW:AH", "pad to W by H, picture at AW, AH"};
+constexpr FilterFlag kOverlay = {"--overlay", "IMAGE[:L:T]",
                              "lay IMAGE over the video at L:T (default %2:%3)"};
-const FilterFlag kText = {"--text", "TEXT", "draw TEXT"};
-const FilterFlag kTextPos = {"--text-pos", "L:T", "where the text goes (default %1:%2)"};
-const FilterFlag kFontSize = {"--font-size", "N", "the text's size (default %1)"};
-const FilterFlag kTextColor = {"--text-color", "COLOR", "the text's colour (default %1)"};
-const FilterFlag kFadeIn = {"--fade-in", "F:L[:COLOR]",
+constexpr FilterFlag kText = {"--text", "TEXT", "draw TEXT"};
+constexpr FilterFlag kTextPos = {"--text-pos", "L:T", "where the text goes (default %1:%2)"};
+constexpr FilterFlag kFontSize = {"--font-size", "N", "the text's size (default %1)"};
+constexpr FilterFlag kTextColor = {"--text-color", "COLOR", "the text's colour (default %1)"};
+constexpr FilterFlag kFadeIn = {"--fade-in", "F:L[:COLOR]",
                             "fade in from frame F over L frames; or in seconds, written with "
                             "an s: Es over the first E s, Ss:Es from S s to E s (default "
                             "colour %3)",
                             &readFadeIn};
-const FilterFlag kFadeOut = {"--fade-out", "F:L[:COLOR]",
+constexpr FilterFlag kFadeOut = {"--fade-out", "F:L[:COLOR]",
                              "fade out from frame F over L frames; or in seconds, counted back "
                              "from each file's end: As over the last A s, As:Bs from A s to B s "
                              "before the end, the last B s staying COLOR (default colour %3)",
                              &readFadeOut};
-const FilterFlag kColorBalance = {"--color-balance", "R:G:B", "balance red, green and blue"};
-const FilterFlag kRotate = {"--rotate", "",
+constexpr FilterFlag kColorBalance = {"--color-balance", "R:G:B", "balance red, green and blue"};
+constexpr FilterFlag kRotate = {"--rotate", "",
                             "turn a quarter clockwise or counter-clockwise, a half, or flip "
                             "horizontally or vertically"};
 
-FilterField onOff(const char *key, const char *label, G group, const FilterFlag *flag,
+constexpr FilterField onOff(const char *key, const char *label, G group, const FilterFlag *flag,
                   const char *settingsKey, bool F::*member)
 {
     FilterField f{key, label, FieldKind::Switch, group};
@@ -53,7 +56,7 @@ FilterField onOff(const char *key, const char *label, G group, const FilterFlag 
     return f;
 }
 
-FilterField number(const char *key, const char *label, G group, int min, int max, int value,
+constexpr FilterField number(const char *key, const char *label, G group, int min, int max, int value,
                    const FilterFlag *flag, const char *settingsKey, int F::*member,
                    bool optional = false)
 {
@@ -65,7 +68,7 @@ FilterField number(const char *key, const char *label, G group, int min, int max
     return f;
 }
 
-FilterField text(const char *key, const char *label, G group, const char *value,
+constexpr FilterField text(const char *key, const char *label, G group, const char *value,
                  const FilterFlag *flag, const char *settingsKey, QString F::*member,
                  bool optional = false)
 {
@@ -78,7 +81,7 @@ FilterField text(const char *key, const char *label, G group, const char *value,
     return f;
 }
 
-FilterField color(const char *key, G group, const char *value, const FilterFlag *flag,
+constexpr FilterField color(const char *key, G group, const char *value, const FilterFlag *flag,
                   const char *settingsKey, QString F::*member, const char *messageName,
                   bool optional = false)
 {
@@ -89,7 +92,7 @@ FilterField color(const char *key, G group, const char *value, const FilterFlag 
     return f;
 }
 
-FilterField check(const char *key, const char *label, G group, const FilterFlag *flag,
+constexpr FilterField check(const char *key, const char *label, G group, const FilterFlag *flag,
                   const char *settingsKey, bool F::*member, bool F::*needs = nullptr)
 {
     FilterField f{key, label, FieldKind::Check, group};
@@ -100,7 +103,7 @@ FilterField check(const char *key, const char *label, G group, const FilterFlag 
     return f;
 }
 
-FilterField unit(const char *key, G group, const FilterFlag *flag, const char *settingsKey,
+constexpr FilterField unit(const char *key, G group, const FilterFlag *flag, const char *settingsKey,
                  FadeUnit F::*member)
 {
     FilterField f{key, QT_TRANSLATE_NOOP("FilterFields", "Unit"), FieldKind::Unit, group};
@@ -110,7 +113,7 @@ FilterField unit(const char *key, G group, const FilterFlag *flag, const char *s
     return f;
 }
 
-FilterField seconds(const char *key, const char *label, G group, double value,
+constexpr FilterField seconds(const char *key, const char *label, G group, double value,
                     const FilterFlag *flag, const char *settingsKey, double F::*member,
                     FadeUnit F::*unitOf, const char *toolTip)
 {
@@ -128,140 +131,177 @@ FilterField seconds(const char *key, const char *label, G group, double value,
 }
 
 // The frame fields of a fade: shown while it counts frames.
-FilterField inFrames(FilterField f, FadeUnit F::*unitOf)
+constexpr FilterField inFrames(FilterField f, FadeUnit F::*unitOf)
 {
     f.unitOf = unitOf;
     f.shownIn = FadeUnit::Frames;
     return f;
 }
 
+constexpr FilterField rotation(const char *key, G group, RotateMode value, const FilterFlag *flag,
+                               const char *settingsKey, RotateMode F::*member)
+{
+    FilterField f{key, "", FieldKind::Rotation, group};
+    f.defaultNumber = int(value);
+    f.flag = flag;
+    f.settingsKey = settingsKey;
+    f.rotation = member;
+    return f;
+}
+
+// Every field, in the panel's and the command line's order.
+constexpr FilterField kFields[] = {
+    onOff("resizeEnabled", QT_TRANSLATE_NOOP("FilterFields", "Enable"), G::Resize, &kResize,
+          "ResizeEnabled", &F::resizeEnabled),
+    number("resizeWidth", QT_TRANSLATE_NOOP("FilterFields", "Width:"), G::Resize, 1, kMax,
+           1280, &kResize, "ResizeWidth", &F::resizeWidth),
+    number("resizeHeight", QT_TRANSLATE_NOOP("FilterFields", "Height:"), G::Resize, 1, kMax,
+           720, &kResize, "ResizeHeight", &F::resizeHeight),
+    check("resizeKeepAspect", QT_TRANSLATE_NOOP("FilterFields", "Keep aspect ratio"),
+          G::Resize, &kResize, "ResizeKeepAspect", &F::resizeKeepAspect),
+    check("resizeNoPad", QT_TRANSLATE_NOOP("FilterFields", "Fit without padding"),
+          G::Resize, &kResize, "ResizeNoPad", &F::resizeNoPad, &F::resizeKeepAspect),
+
+    onOff("cropEnabled", QT_TRANSLATE_NOOP("FilterFields", "Enable"), G::Crop, &kCrop,
+          "CropEnabled", &F::cropEnabled),
+    number("cropWidth", QT_TRANSLATE_NOOP("FilterFields", "Width:"), G::Crop, 1, kMax, 1280,
+           &kCrop, "CropWidth", &F::cropWidth),
+    number("cropHeight", QT_TRANSLATE_NOOP("FilterFields", "Height:"), G::Crop, 1, kMax,
+           720, &kCrop, "CropHeight", &F::cropHeight),
+    number("cropLeft", QT_TRANSLATE_NOOP("FilterFields", "Left:"), G::Crop, 0, kMax, 320,
+           &kCrop, "CropLeft", &F::cropLeft),
+    number("cropTop", QT_TRANSLATE_NOOP("FilterFields", "Top:"), G::Crop, 0, kMax, 180,
+           &kCrop, "CropTop", &F::cropTop),
+
+    onOff("padEnabled", QT_TRANSLATE_NOOP("FilterFields", "Enable"), G::Pad, &kPad,
+          "PadEnabled", &F::padEnabled),
+    number("padWidth", QT_TRANSLATE_NOOP("FilterFields", "Width:"), G::Pad, 1, kMax, 1280,
+           &kPad, "PadWidth", &F::padWidth),
+    number("padHeight", QT_TRANSLATE_NOOP("FilterFields", "Height:"), G::Pad, 1, kMax, 720,
+           &kPad, "PadHeight", &F::padHeight),
+    number("padAddWidth", QT_TRANSLATE_NOOP("FilterFields", "Width:"), G::Pad, 0, kMax, 100,
+           &kPad, "PadAddWidth", &F::padAddWidth),
+    number("padAddHeight", QT_TRANSLATE_NOOP("FilterFields", "Height:"), G::Pad, 0, kMax,
+           100, &kPad, "PadAddHeight", &F::padAddHeight),
+
+    onOff("overlayEnabled", QT_TRANSLATE_NOOP("FilterFields", "Enable"), G::Overlay,
+          &kOverlay, "OverlayEnabled", &F::overlayEnabled),
+    text("overlayImageFile", QT_TRANSLATE_NOOP("FilterFields", "Image File:"), G::Overlay,
+         nullptr, &kOverlay, "OverlayImageFile", &F::overlayImageFile),
+    number("overlayLeft", QT_TRANSLATE_NOOP("FilterFields", "Left:"), G::Overlay, 0, kMax,
+           0, &kOverlay, "OverlayLeft", &F::overlayLeft, true),
+    number("overlayTop", QT_TRANSLATE_NOOP("FilterFields", "Top:"), G::Overlay, 0, kMax, 0,
+           &kOverlay, "OverlayTop", &F::overlayTop, true),
+
+    onOff("textEnabled", QT_TRANSLATE_NOOP("FilterFields", "Enable"), G::Text, &kText,
+          "TextEnabled", &F::textEnabled),
+    text("textContent", QT_TRANSLATE_NOOP("FilterFields", "Text:"), G::Text, "Norvelt",
+         &kText, "TextContent", &F::textContent),
+    number("textLeft", QT_TRANSLATE_NOOP("FilterFields", "Left:"), G::Text, 0, kMax, 0,
+           &kTextPos, "TextLeft", &F::textLeft),
+    number("textTop", QT_TRANSLATE_NOOP("FilterFields", "Top:"), G::Text, 0, kMax, 0,
+           &kTextPos, "TextTop", &F::textTop),
+    number("textFontSize", QT_TRANSLATE_NOOP("FilterFields", "Font Size:"), G::Text, 1,
+           kMaxFontSize, 24, &kFontSize, "TextFontSize", &F::textFontSize),
+    color("textColor", G::Text, "white", &kTextColor, "TextColor", &F::textColor,
+          QT_TRANSLATE_NOOP("FilterFields", "The text colour")),
+
+    onOff("fadeInEnabled", QT_TRANSLATE_NOOP("FilterFields", "Fade-in"), G::FadeIn,
+          &kFadeIn, "FadeInEnabled", &F::fadeInEnabled),
+    inFrames(number("fadeInFirstFrame", QT_TRANSLATE_NOOP("FilterFields", "First Frame:"),
+                    G::FadeIn, 1, kMax, 1, &kFadeIn, "FadeInFirstFrame",
+                    &F::fadeInFirstFrame),
+             &F::fadeInUnit),
+    inFrames(number("fadeInLastFrame", QT_TRANSLATE_NOOP("FilterFields", "Last Frame:"),
+                    G::FadeIn, 1, kMax, 100, &kFadeIn, "FadeInLastFrame",
+                    &F::fadeInLastFrame),
+             &F::fadeInUnit),
+    color("fadeInColor", G::FadeIn, "yellow", &kFadeIn, "FadeInColor", &F::fadeInColor,
+          QT_TRANSLATE_NOOP("FilterFields", "The fade-in colour"), true),
+    unit("fadeInUnit", G::FadeIn, &kFadeIn, "FadeInUnit", &F::fadeInUnit),
+    seconds("fadeInStartSeconds", QT_TRANSLATE_NOOP("FilterFields", "From (s):"), G::FadeIn,
+            0, &kFadeIn, "FadeInStartSeconds", &F::fadeInStartSeconds, &F::fadeInUnit,
+            QT_TRANSLATE_NOOP("FilterFields", "Seconds from the start of each file")),
+    seconds("fadeInEndSeconds", QT_TRANSLATE_NOOP("FilterFields", "To (s):"), G::FadeIn, 1,
+            &kFadeIn, "FadeInEndSeconds", &F::fadeInEndSeconds, &F::fadeInUnit,
+            QT_TRANSLATE_NOOP("FilterFields", "Seconds from the start of each file")),
+
+    onOff("fadeOutEnabled", QT_TRANSLATE_NOOP("FilterFields", "Fade-out"), G::FadeOut,
+          &kFadeOut, "FadeOutEnabled", &F::fadeOutEnabled),
+    inFrames(number("fadeOutFirstFrame", QT_TRANSLATE_NOOP("FilterFields", "First Frame:"),
+                    G::FadeOut, 1, kMax, 1, &kFadeOut, "FadeOutFirstFrame",
+                    &F::fadeOutFirstFrame),
+             &F::fadeOutUnit),
+    inFrames(number("fadeOutLastFrame", QT_TRANSLATE_NOOP("FilterFields", "Last Frame:"),
+                    G::FadeOut, 1, kMax, 100, &kFadeOut, "FadeOutLastFrame",
+                    &F::fadeOutLastFrame),
+             &F::fadeOutUnit),
+    color("fadeOutColor", G::FadeOut, "red", &kFadeOut, "FadeOutColor", &F::fadeOutColor,
+          QT_TRANSLATE_NOOP("FilterFields", "The fade-out colour"), true),
+    unit("fadeOutUnit", G::FadeOut, &kFadeOut, "FadeOutUnit", &F::fadeOutUnit),
+    seconds("fadeOutStartSeconds", QT_TRANSLATE_NOOP("FilterFields", "From end (s):"),
+            G::FadeOut, 2, &kFadeOut, "FadeOutStartSeconds", &F::fadeOutStartSeconds,
+            &F::fadeOutUnit,
+            QT_TRANSLATE_NOOP("FilterFields",
+                              "Seconds before the end of each file: the fade starts")),
+    seconds("fadeOutEndSeconds", QT_TRANSLATE_NOOP("FilterFields", "To end (s):"),
+            G::FadeOut, 0, &kFadeOut, "FadeOutEndSeconds", &F::fadeOutEndSeconds,
+            &F::fadeOutUnit,
+            QT_TRANSLATE_NOOP("FilterFields", "Seconds before the end of each file: the "
+                                              "fade is complete, and the rest stays the "
+                                              "colour")),
+
+    onOff("colorBalanceEnabled", QT_TRANSLATE_NOOP("FilterFields", "Enable"),
+          G::ColorBalance, &kColorBalance, "ColorBalanceEnabled", &F::colorBalanceEnabled),
+    text("colorBalanceRed", QT_TRANSLATE_NOOP("FilterFields", "Red:"), G::ColorBalance, "0",
+         &kColorBalance, "ColorBalanceRed", &F::colorBalanceRed),
+    text("colorBalanceGreen", QT_TRANSLATE_NOOP("FilterFields", "Green:"), G::ColorBalance,
+         "0.5", &kColorBalance, "ColorBalanceGreen", &F::colorBalanceGreen),
+    text("colorBalanceBlue", QT_TRANSLATE_NOOP("FilterFields", "Blue:"), G::ColorBalance,
+         "1", &kColorBalance, "ColorBalanceBlue", &F::colorBalanceBlue),
+
+    onOff("rotateEnabled", QT_TRANSLATE_NOOP("FilterFields", "Enable"), G::Rotate, &kRotate,
+          "RotateEnabled", &F::rotateEnabled),
+    rotation("rotateMode", G::Rotate, RotateMode::Clockwise90, &kRotate, "RotateMode",
+             &F::rotateMode),
+};
+
 } // namespace
+
+template <>
+const QList<EnumWord<FadeUnit>> &EnumWords<FadeUnit>::rows()
+{
+    static const QList<EnumWord<FadeUnit>> table = {
+        {FadeUnit::Frames, "Frames", nullptr, QT_TRANSLATE_NOOP("FilterFields", "Frames")},
+        {FadeUnit::Seconds, "Seconds", nullptr, QT_TRANSLATE_NOOP("FilterFields", "Seconds")}};
+    return table;
+}
+
+template <>
+const char *EnumWords<FadeUnit>::context()
+{
+    return "FilterFields";
+}
 
 const QList<FilterField> &filterFields()
 {
-    static const QList<FilterField> fields = [] {
-        QList<FilterField> l = {
-            onOff("resizeEnabled", QT_TRANSLATE_NOOP("FilterFields", "Enable"), G::Resize, &kResize,
-                  "ResizeEnabled", &F::resizeEnabled),
-            number("resizeWidth", QT_TRANSLATE_NOOP("FilterFields", "Width:"), G::Resize, 1, kMax,
-                   1280, &kResize, "ResizeWidth", &F::resizeWidth),
-            number("resizeHeight", QT_TRANSLATE_NOOP("FilterFields", "Height:"), G::Resize, 1, kMax,
-                   720, &kResize, "ResizeHeight", &F::resizeHeight),
-            check("resizeKeepAspect", QT_TRANSLATE_NOOP("FilterFields", "Keep aspect ratio"),
-                  G::Resize, &kResize, "ResizeKeepAspect", &F::resizeKeepAspect),
-            check("resizeNoPad", QT_TRANSLATE_NOOP("FilterFields", "Fit without padding"),
-                  G::Resize, &kResize, "ResizeNoPad", &F::resizeNoPad, &F::resizeKeepAspect),
-
-            onOff("cropEnabled", QT_TRANSLATE_NOOP("FilterFields", "Enable"), G::Crop, &kCrop,
-                  "CropEnabled", &F::cropEnabled),
-            number("cropWidth", QT_TRANSLATE_NOOP("FilterFields", "Width:"), G::Crop, 1, kMax, 1280,
-                   &kCrop, "CropWidth", &F::cropWidth),
-            number("cropHeight", QT_TRANSLATE_NOOP("FilterFields", "Height:"), G::Crop, 1, kMax,
-                   720, &kCrop, "CropHeight", &F::cropHeight),
-            number("cropLeft", QT_TRANSLATE_NOOP("FilterFields", "Left:"), G::Crop, 0, kMax, 320,
-                   &kCrop, "CropLeft", &F::cropLeft),
-            number("cropTop", QT_TRANSLATE_NOOP("FilterFields", "Top:"), G::Crop, 0, kMax, 180,
-                   &kCrop, "CropTop", &F::cropTop),
-
-            onOff("padEnabled", QT_TRANSLATE_NOOP("FilterFields", "Enable"), G::Pad, &kPad,
-                  "PadEnabled", &F::padEnabled),
-            number("padWidth", QT_TRANSLATE_NOOP("FilterFields", "Width:"), G::Pad, 1, kMax, 1280,
-                   &kPad, "PadWidth", &F::padWidth),
-            number("padHeight", QT_TRANSLATE_NOOP("FilterFields", "Height:"), G::Pad, 1, kMax, 720,
-                   &kPad, "PadHeight", &F::padHeight),
-            number("padAddWidth", QT_TRANSLATE_NOOP("FilterFields", "Width:"), G::Pad, 0, kMax, 100,
-                   &kPad, "PadAddWidth", &F::padAddWidth),
-            number("padAddHeight", QT_TRANSLATE_NOOP("FilterFields", "Height:"), G::Pad, 0, kMax,
-                   100, &kPad, "PadAddHeight", &F::padAddHeight),
-
-            onOff("overlayEnabled", QT_TRANSLATE_NOOP("FilterFields", "Enable"), G::Overlay,
-                  &kOverlay, "OverlayEnabled", &F::overlayEnabled),
-            text("overlayImageFile", QT_TRANSLATE_NOOP("FilterFields", "Image File:"), G::Overlay,
-                 nullptr, &kOverlay, "OverlayImageFile", &F::overlayImageFile),
-            number("overlayLeft", QT_TRANSLATE_NOOP("FilterFields", "Left:"), G::Overlay, 0, kMax,
-                   0, &kOverlay, "OverlayLeft", &F::overlayLeft, true),
-            number("overlayTop", QT_TRANSLATE_NOOP("FilterFields", "Top:"), G::Overlay, 0, kMax, 0,
-                   &kOverlay, "OverlayTop", &F::overlayTop, true),
-
-            onOff("textEnabled", QT_TRANSLATE_NOOP("FilterFields", "Enable"), G::Text, &kText,
-                  "TextEnabled", &F::textEnabled),
-            text("textContent", QT_TRANSLATE_NOOP("FilterFields", "Text:"), G::Text, "Norvelt",
-                 &kText, "TextContent", &F::textContent),
-            number("textLeft", QT_TRANSLATE_NOOP("FilterFields", "Left:"), G::Text, 0, kMax, 0,
-                   &kTextPos, "TextLeft", &F::textLeft),
-            number("textTop", QT_TRANSLATE_NOOP("FilterFields", "Top:"), G::Text, 0, kMax, 0,
-                   &kTextPos, "TextTop", &F::textTop),
-            number("textFontSize", QT_TRANSLATE_NOOP("FilterFields", "Font Size:"), G::Text, 1,
-                   kMaxFontSize, 24, &kFontSize, "TextFontSize", &F::textFontSize),
-            color("textColor", G::Text, "white", &kTextColor, "TextColor", &F::textColor,
-                  QT_TRANSLATE_NOOP("FilterFields", "The text colour")),
-
-            onOff("fadeInEnabled", QT_TRANSLATE_NOOP("FilterFields", "Fade-in"), G::FadeIn,
-                  &kFadeIn, "FadeInEnabled", &F::fadeInEnabled),
-            inFrames(number("fadeInFirstFrame", QT_TRANSLATE_NOOP("FilterFields", "First Frame:"),
-                            G::FadeIn, 1, kMax, 1, &kFadeIn, "FadeInFirstFrame",
-                            &F::fadeInFirstFrame),
-                     &F::fadeInUnit),
-            inFrames(number("fadeInLastFrame", QT_TRANSLATE_NOOP("FilterFields", "Last Frame:"),
-                            G::FadeIn, 1, kMax, 100, &kFadeIn, "FadeInLastFrame",
-                            &F::fadeInLastFrame),
-                     &F::fadeInUnit),
-            color("fadeInColor", G::FadeIn, "yellow", &kFadeIn, "FadeInColor", &F::fadeInColor,
-                  QT_TRANSLATE_NOOP("FilterFields", "The fade-in colour"), true),
-            unit("fadeInUnit", G::FadeIn, &kFadeIn, "FadeInUnit", &F::fadeInUnit),
-            seconds("fadeInStartSeconds", QT_TRANSLATE_NOOP("FilterFields", "From (s):"), G::FadeIn,
-                    0, &kFadeIn, "FadeInStartSeconds", &F::fadeInStartSeconds, &F::fadeInUnit,
-                    QT_TRANSLATE_NOOP("FilterFields", "Seconds from the start of each file")),
-            seconds("fadeInEndSeconds", QT_TRANSLATE_NOOP("FilterFields", "To (s):"), G::FadeIn, 1,
-                    &kFadeIn, "FadeInEndSeconds", &F::fadeInEndSeconds, &F::fadeInUnit,
-                    QT_TRANSLATE_NOOP("FilterFields", "Seconds from the start of each file")),
-
-            onOff("fadeOutEnabled", QT_TRANSLATE_NOOP("FilterFields", "Fade-out"), G::FadeOut,
-                  &kFadeOut, "FadeOutEnabled", &F::fadeOutEnabled),
-            inFrames(number("fadeOutFirstFrame", QT_TRANSLATE_NOOP("FilterFields", "First Frame:"),
-                            G::FadeOut, 1, kMax, 1, &kFadeOut, "FadeOutFirstFrame",
-                            &F::fadeOutFirstFrame),
-                     &F::fadeOutUnit),
-            inFrames(number("fadeOutLastFrame", QT_TRANSLATE_NOOP("FilterFields", "Last Frame:"),
-                            G::FadeOut, 1, kMax, 100, &kFadeOut, "FadeOutLastFrame",
-                            &F::fadeOutLastFrame),
-                     &F::fadeOutUnit),
-            color("fadeOutColor", G::FadeOut, "red", &kFadeOut, "FadeOutColor", &F::fadeOutColor,
-                  QT_TRANSLATE_NOOP("FilterFields", "The fade-out colour"), true),
-            unit("fadeOutUnit", G::FadeOut, &kFadeOut, "FadeOutUnit", &F::fadeOutUnit),
-            seconds("fadeOutStartSeconds", QT_TRANSLATE_NOOP("FilterFields", "From end (s):"),
-                    G::FadeOut, 2, &kFadeOut, "FadeOutStartSeconds", &F::fadeOutStartSeconds,
-                    &F::fadeOutUnit,
-                    QT_TRANSLATE_NOOP("FilterFields",
-                                      "Seconds before the end of each file: the fade starts")),
-            seconds("fadeOutEndSeconds", QT_TRANSLATE_NOOP("FilterFields", "To end (s):"),
-                    G::FadeOut, 0, &kFadeOut, "FadeOutEndSeconds", &F::fadeOutEndSeconds,
-                    &F::fadeOutUnit,
-                    QT_TRANSLATE_NOOP("FilterFields", "Seconds before the end of each file: the "
-                                                      "fade is complete, and the rest stays the "
-                                                      "colour")),
-
-            onOff("colorBalanceEnabled", QT_TRANSLATE_NOOP("FilterFields", "Enable"),
-                  G::ColorBalance, &kColorBalance, "ColorBalanceEnabled", &F::colorBalanceEnabled),
-            text("colorBalanceRed", QT_TRANSLATE_NOOP("FilterFields", "Red:"), G::ColorBalance, "0",
-                 &kColorBalance, "ColorBalanceRed", &F::colorBalanceRed),
-            text("colorBalanceGreen", QT_TRANSLATE_NOOP("FilterFields", "Green:"), G::ColorBalance,
-                 "0.5", &kColorBalance, "ColorBalanceGreen", &F::colorBalanceGreen),
-            text("colorBalanceBlue", QT_TRANSLATE_NOOP("FilterFields", "Blue:"), G::ColorBalance,
-                 "1", &kColorBalance, "ColorBalanceBlue", &F::colorBalanceBlue),
-
-            onOff("rotateEnabled", QT_TRANSLATE_NOOP("FilterFields", "Enable"), G::Rotate, &kRotate,
-                  "RotateEnabled", &F::rotateEnabled),
-        };
-        FilterField rotate{"rotateMode", "", FieldKind::Rotation, G::Rotate};
-        rotate.defaultNumber = int(RotateMode::Clockwise90);
-        rotate.flag = &kRotate;
-        rotate.settingsKey = "RotateMode";
-        rotate.rotation = &F::rotateMode;
-        l << rotate;
-        return l;
-    }();
+    static const QList<FilterField> fields(std::begin(kFields), std::end(kFields));
     return fields;
+}
+
+const FilterField *fieldOf(FieldMember member)
+{
+    for (const FilterField &field : filterFields()) {
+        const bool holds = (member.flag && (field.on == member.flag || field.check == member.flag)) ||
+                           (member.number && field.number == member.number) ||
+                           (member.text && field.text == member.text) ||
+                           (member.rotation && field.rotation == member.rotation) ||
+                           (member.seconds && field.seconds == member.seconds) ||
+                           (member.unit && field.unit == member.unit);
+        if (holds)
+            return &field;
+    }
+    return nullptr;
 }
 
 const QList<RotationChoice> &rotationChoices()
@@ -292,9 +332,7 @@ QList<const FilterField *> flagFields(const FilterFlag *flag)
 {
     QList<const FilterField *> fields;
     for (const FilterField &field : filterFields())
-        if (field.flag == flag &&
-            (field.kind == FieldKind::Number || field.kind == FieldKind::Text ||
-             field.kind == FieldKind::Color || field.kind == FieldKind::Rotation))
+        if (field.flag == flag && isPartOfFlagValue(field.kind))
             fields << &field;
     return fields;
 }
@@ -305,59 +343,6 @@ const FilterField &groupSwitch(FilterGroup group)
         if (field.group == group && field.kind == FieldKind::Switch)
             return field;
     Q_UNREACHABLE();
-}
-
-FilterOptions defaultFilterOptions()
-{
-    FilterOptions o;
-    for (const FilterField &field : filterFields()) {
-        switch (field.kind) {
-        case FieldKind::Switch:
-            o.*field.on = false;
-            break;
-        case FieldKind::Number:
-            o.*field.number = field.defaultNumber;
-            break;
-        case FieldKind::Text:
-        case FieldKind::Color:
-            o.*field.text = QString::fromUtf8(field.defaultText);
-            break;
-        case FieldKind::Rotation:
-            o.*field.rotation = RotateMode(field.defaultNumber);
-            break;
-        case FieldKind::Check:
-            o.*field.check = false;
-            break;
-        case FieldKind::Seconds:
-            o.*field.seconds = field.defaultSeconds;
-            break;
-        case FieldKind::Unit:
-            o.*field.unit = FadeUnit::Frames;
-            break;
-        }
-    }
-    return o;
-}
-
-QString defaultText(const FilterField &field)
-{
-    switch (field.kind) {
-    case FieldKind::Number:
-        return QString::number(field.defaultNumber);
-    case FieldKind::Text:
-    case FieldKind::Color:
-        return QString::fromUtf8(field.defaultText);
-    case FieldKind::Rotation:
-        return QLatin1String(rotationChoices().at(field.defaultNumber).name);
-    case FieldKind::Seconds:
-        return secondsText(field.defaultSeconds) + u's';
-    case FieldKind::Unit:
-        return QLatin1String(fadeUnits().constFirst().second);
-    case FieldKind::Switch:
-    case FieldKind::Check:
-        break;
-    }
-    return QString();
 }
 
 QString colorFieldProblem(const FilterOptions &options)
@@ -373,12 +358,4 @@ QString colorFieldProblem(const FilterOptions &options)
                      color.problem);
     }
     return QString();
-}
-
-const QList<std::pair<FadeUnit, const char *>> &fadeUnits()
-{
-    static const QList<std::pair<FadeUnit, const char *>> units = {
-        {FadeUnit::Frames, QT_TRANSLATE_NOOP("FilterFields", "Frames")},
-        {FadeUnit::Seconds, QT_TRANSLATE_NOOP("FilterFields", "Seconds")}};
-    return units;
 }

@@ -2,11 +2,10 @@
 
 #include "convert/filters/filterchain.h"
 #include "convert/filters/filterflag.h"
+#include "convert/format/enumwords.h"
 
 #include <QList>
 #include <QString>
-
-#include <utility>
 
 // Every filter value the options panel shows, the command line sets and the
 // settings store keeps is one row of filterFields(): the panel, the options
@@ -66,6 +65,28 @@ struct RotationChoice
 };
 
 const QList<FilterField> &filterFields();
+
+// A member of FilterOptions that a field holds, of any of the fields' types,
+// so that a field is named by its member and a wrong name does not compile.
+struct FieldMember
+{
+    constexpr FieldMember() = default;
+    constexpr FieldMember(bool FilterOptions::*member) : flag(member) {}
+    constexpr FieldMember(int FilterOptions::*member) : number(member) {}
+    constexpr FieldMember(QString FilterOptions::*member) : text(member) {}
+    constexpr FieldMember(RotateMode FilterOptions::*member) : rotation(member) {}
+    constexpr FieldMember(double FilterOptions::*member) : seconds(member) {}
+    constexpr FieldMember(FadeUnit FilterOptions::*member) : unit(member) {}
+
+    bool FilterOptions::*flag = nullptr; // a Switch's or a Check's
+    int FilterOptions::*number = nullptr;
+    QString FilterOptions::*text = nullptr;
+    RotateMode FilterOptions::*rotation = nullptr;
+    double FilterOptions::*seconds = nullptr;
+    FadeUnit FilterOptions::*unit = nullptr;
+};
+// The field that holds the member; null when none does.
+const FilterField *fieldOf(FieldMember member);
 const QList<RotationChoice> &rotationChoices();
 // The command-line options, in the order of the table.
 QList<const FilterFlag *> filterFlags();
@@ -75,15 +96,14 @@ QList<const FilterField *> flagFields(const FilterFlag *flag);
 // The switch of a group.
 const FilterField &groupSwitch(FilterGroup group);
 
-// The filter values the options panel starts with.
-FilterOptions defaultFilterOptions();
-
-// A field's default as text: the number, the text or the rotation's name.
-QString defaultText(const FilterField &field);
-
 // The first colour of a filter that is on which the encoder would not read,
 // as one sentence naming the field and saying why; empty when there is none.
 QString colorFieldProblem(const FilterOptions &options);
 
 // The unit's name in the settings store and the panel: "Frames", "Seconds".
-const QList<std::pair<FadeUnit, const char *>> &fadeUnits();
+template <> const QList<EnumWord<FadeUnit>> &EnumWords<FadeUnit>::rows();
+template <> const char *EnumWords<FadeUnit>::context();
+using FadeUnitWords = EnumWords<FadeUnit>;
+
+// The filter values the options panel starts with.
+FilterOptions defaultFilterOptions();

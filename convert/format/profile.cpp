@@ -2,17 +2,53 @@
 
 namespace {
 
-const char *const kNames[] = {"MP4", "WEBM", "MKV", "FLV",  "MOV", "AVI", "MPEG",
-                              "WMV", "GIF",  "TS",  "M3U8", "WAV", "MP3"};
+// All a profile is, one row each, in the order of Profile::Kind.
+struct ProfileRow
+{
+    Profile::Kind kind;
+    const char *name;  // also the extension, in lower case
+    const char *muxer; // the encoder's name of the container
+    bool takesH264;
+    bool audioOnly;
+    bool playlist;
+    bool takesQuality;
+    const char *videoEncoder; // see Profile::ownVideoEncoder()
+    const char *audioEncoder;
+};
 
-const char *const kMuxers[] = {"mp4", "webm", "matroska", "flv", "mov", "avi", "mpeg",
-                               "asf", "gif",  "mpegts",   "hls", "wav", "mp3"};
+using P = Profile;
+
+// MP4, MKV, MOV, M3U8: H.264 by default, and ffmpeg prefers libx264 to
+// libopenh264 when it has both. WMV's msmpeg4 is msmpeg4v3.
+constexpr ProfileRow kRows[] = {
+    {P::Mp4, "MP4", "mp4", true, false, false, true, "libx264", "aac"},
+    {P::Webm, "WEBM", "webm", false, false, false, true, "libvpx-vp9", "libopus"},
+    {P::Mkv, "MKV", "matroska", true, false, false, true, "libx264", "libvorbis"},
+    {P::Flv, "FLV", "flv", true, false, false, true, "flv", "libmp3lame"},
+    {P::Mov, "MOV", "mov", true, false, false, true, "libx264", "aac"},
+    {P::Avi, "AVI", "avi", true, false, false, true, "mpeg4", "libmp3lame"},
+    {P::Mpeg, "MPEG", "mpeg", true, false, false, true, "mpeg1video", "mp2"},
+    {P::Wmv, "WMV", "asf", true, false, false, true, "msmpeg4", "wmav2"},
+    {P::Gif, "GIF", "gif", false, false, false, false, "gif", ""},
+    {P::Ts, "TS", "mpegts", true, false, false, true, "mpeg2video", "mp2"},
+    {P::M3u8, "M3U8", "hls", true, false, true, true, "libx264", "aac"},
+    {P::Wav, "WAV", "wav", false, true, false, false, "", "pcm_s16le"},
+    {P::Mp3, "MP3", "mp3", false, true, false, false, "", "libmp3lame"},
+};
+
+const ProfileRow &rowOf(Profile::Kind kind)
+{
+    for (const ProfileRow &row : kRows)
+        if (row.kind == kind)
+            return row;
+    return kRows[0];
+}
 
 } // namespace
 
 QString Profile::name() const
 {
-    return QLatin1String(kNames[m_kind]);
+    return QLatin1String(rowOf(m_kind).name);
 }
 
 QString Profile::extension() const
@@ -22,44 +58,55 @@ QString Profile::extension() const
 
 QString Profile::muxer() const
 {
-    return QLatin1String(kMuxers[m_kind]);
+    return QLatin1String(rowOf(m_kind).muxer);
 }
 
 bool Profile::takesH264() const
 {
-    switch (m_kind) {
-    case Webm:
-    case Gif:
-    case Wav:
-    case Mp3:
-        return false;
-    default:
-        return true;
-    }
+    return rowOf(m_kind).takesH264;
 }
 
 bool Profile::isAudioOnly() const
 {
-    return m_kind == Wav || m_kind == Mp3;
+    return rowOf(m_kind).audioOnly;
 }
 
 bool Profile::isPlaylist() const
 {
-    return m_kind == M3u8;
+    return rowOf(m_kind).playlist;
+}
+
+QString Profile::ownVideoEncoder() const
+{
+    return QLatin1String(rowOf(m_kind).videoEncoder);
+}
+
+QString Profile::audioEncoder() const
+{
+    return QLatin1String(rowOf(m_kind).audioEncoder);
+}
+
+bool Profile::takesQuality() const
+{
+    return rowOf(m_kind).takesQuality;
 }
 
 std::optional<Profile> Profile::parse(QStringView text)
 {
-    for (const Profile &profile : all())
-        if (text.compare(QLatin1String(kNames[profile.kind()]), Qt::CaseInsensitive) == 0)
-            return profile;
+    for (const ProfileRow &row : kRows)
+        if (text.compare(QLatin1String(row.name), Qt::CaseInsensitive) == 0)
+            return Profile(row.kind);
     return std::nullopt;
 }
 
 const QList<Profile> &Profile::all()
 {
-    static const QList<Profile> list = {Mp4, Webm, Mkv, Flv,  Mov, Avi, Mpeg,
-                                        Wmv, Gif,  Ts,  M3u8, Wav, Mp3};
+    static const QList<Profile> list = [] {
+        QList<Profile> profiles;
+        for (const ProfileRow &row : kRows)
+            profiles << Profile(row.kind);
+        return profiles;
+    }();
     return list;
 }
 

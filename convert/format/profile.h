@@ -31,6 +31,15 @@ public:
     bool isAudioOnly() const;
     // A playlist beside numbered segment files (M3U8).
     bool isPlaylist() const;
+    // The video encoder this program names for the container when it does
+    // not make H.264 ("libvpx-vp9"); "libx264" where H.264 is the
+    // container's own; empty for sound only.
+    QString ownVideoEncoder() const;
+    // The audio encoder the container gets ("aac"); empty where it takes no sound.
+    QString audioEncoder() const;
+    // Whether a quality level changes anything: GIF's encoder has no rate
+    // control to set, and sound only has no video encoder.
+    bool takesQuality() const;
 
     // A profile by its name in any letter case.
     static std::optional<Profile> parse(QStringView text);

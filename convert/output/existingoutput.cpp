@@ -5,35 +5,22 @@
 
 #include <QCoreApplication>
 
-QString existingOutputName(ExistingOutput existing)
+template <>
+const QList<EnumWord<ExistingOutput>> &EnumWords<ExistingOutput>::rows()
 {
-    switch (existing) {
-    case ExistingOutput::Skip:
-        return QStringLiteral("Skip");
-    case ExistingOutput::Replace:
-        return QStringLiteral("Replace");
-    case ExistingOutput::Number:
-        break;
-    }
-    return QStringLiteral("Number");
+    static const QList<EnumWord<ExistingOutput>> table = {
+        {ExistingOutput::Number, "Number", nullptr,
+         QT_TRANSLATE_NOOP("MainActions", "Add a &Number")},
+        {ExistingOutput::Skip, "Skip", nullptr, QT_TRANSLATE_NOOP("MainActions", "&Skip")},
+        {ExistingOutput::Replace, "Replace", nullptr,
+         QT_TRANSLATE_NOOP("MainActions", "&Replace")}};
+    return table;
 }
 
-QString existingOutputCliName(ExistingOutput existing)
+template <>
+const char *EnumWords<ExistingOutput>::context()
 {
-    return existingOutputName(existing).toLower();
-}
-
-std::optional<ExistingOutput> parseExistingOutput(QStringView text)
-{
-    for (const ExistingOutput existing : allExistingOutputs())
-        if (text.compare(existingOutputName(existing), Qt::CaseInsensitive) == 0)
-            return existing;
-    return std::nullopt;
-}
-
-QList<ExistingOutput> allExistingOutputs()
-{
-    return {ExistingOutput::Number, ExistingOutput::Skip, ExistingOutput::Replace};
+    return "MainActions";
 }
 
 namespace {

@@ -1,10 +1,6 @@
 #pragma once
 
-#include <QList>
-#include <QString>
-#include <QStringView>
-
-#include <optional>
+#include "convert/format/enumwords.h"
 
 // What happens when an output's plain name is taken already.
 enum class ExistingOutput {
@@ -13,14 +9,29 @@ enum class ExistingOutput {
     Replace, // the finished output takes the old file's place
 };
 
-// "Number", "Skip", "Replace": the settings' values.
-QString existingOutputName(ExistingOutput existing);
-// "number", "skip", "replace": the values of ambrell-cli --existing.
-QString existingOutputCliName(ExistingOutput existing);
-// Either form, in any letter case.
-std::optional<ExistingOutput> parseExistingOutput(QStringView text);
-// Every choice, in the menu's order.
-QList<ExistingOutput> allExistingOutputs();
+// "Number", "Skip", "Replace" in the settings; "number", "skip", "replace"
+// for ambrell-cli --existing; in the menu's order.
+template <>
+const QList<EnumWord<ExistingOutput>> &EnumWords<ExistingOutput>::rows();
+template <>
+const char *EnumWords<ExistingOutput>::context();
+using ExistingOutputWords = EnumWords<ExistingOutput>;
+inline QString existingOutputName(ExistingOutput existing)
+{
+    return ExistingOutputWords::stored(existing);
+}
+inline QString existingOutputCliName(ExistingOutput existing)
+{
+    return ExistingOutputWords::cli(existing);
+}
+inline std::optional<ExistingOutput> parseExistingOutput(QStringView text)
+{
+    return ExistingOutputWords::parse(text);
+}
+inline QList<ExistingOutput> allExistingOutputs()
+{
+    return ExistingOutputWords::all();
+}
 
 // What an entry does about the file at its output's plain name.
 struct ExistingDecision

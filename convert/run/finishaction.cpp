@@ -1,33 +1,22 @@
 #include "convert/run/finishaction.h"
 
-QString finishActionName(FinishAction action)
+template <>
+const QList<EnumWord<FinishAction>> &EnumWords<FinishAction>::rows()
 {
-    switch (action) {
-    case FinishAction::Quit:
-        return QStringLiteral("Quit");
-    case FinishAction::Suspend:
-        return QStringLiteral("Suspend");
-    case FinishAction::PowerOff:
-        return QStringLiteral("PowerOff");
-    case FinishAction::Nothing:
-        break;
-    }
-    return QStringLiteral("Nothing");
+    static const QList<EnumWord<FinishAction>> table = {
+        {FinishAction::Nothing, "Nothing", nullptr,
+         QT_TRANSLATE_NOOP("MainActions", "&Do Nothing")},
+        {FinishAction::Quit, "Quit", nullptr, QT_TRANSLATE_NOOP("MainActions", "&Quit Ambrell")},
+        {FinishAction::Suspend, "Suspend", nullptr, QT_TRANSLATE_NOOP("MainActions", "&Suspend")},
+        {FinishAction::PowerOff, "PowerOff", nullptr,
+         QT_TRANSLATE_NOOP("MainActions", "&Power Off")}};
+    return table;
 }
 
-std::optional<FinishAction> parseFinishAction(QStringView text)
+template <>
+const char *EnumWords<FinishAction>::context()
 {
-    for (const FinishAction action : allFinishActions()) {
-        if (text.compare(finishActionName(action), Qt::CaseInsensitive) == 0)
-            return action;
-    }
-    return std::nullopt;
-}
-
-QList<FinishAction> allFinishActions()
-{
-    return {FinishAction::Nothing, FinishAction::Quit, FinishAction::Suspend,
-            FinishAction::PowerOff};
+    return "MainActions";
 }
 
 FinishAction rememberedFinishAction(FinishAction chosen)

@@ -1,20 +1,29 @@
 #pragma once
 
-#include <QList>
-#include <QString>
-#include <QStringView>
-
-#include <optional>
+#include "convert/format/enumwords.h"
 
 // What the window does once a batch is done.
 enum class FinishAction { Nothing, Quit, Suspend, PowerOff };
 
-// "Nothing", "Quit", "Suspend", "PowerOff": the settings' values.
-QString finishActionName(FinishAction action);
-// A settings value, in any letter case.
-std::optional<FinishAction> parseFinishAction(QStringView text);
-// Every action, in the menu's order.
-QList<FinishAction> allFinishActions();
+// "Nothing", "Quit", "Suspend", "PowerOff": the settings' values, read in
+// any letter case; in the menu's order.
+template <>
+const QList<EnumWord<FinishAction>> &EnumWords<FinishAction>::rows();
+template <>
+const char *EnumWords<FinishAction>::context();
+using FinishActionWords = EnumWords<FinishAction>;
+inline QString finishActionName(FinishAction action)
+{
+    return FinishActionWords::stored(action);
+}
+inline std::optional<FinishAction> parseFinishAction(QStringView text)
+{
+    return FinishActionWords::parse(text);
+}
+inline QList<FinishAction> allFinishActions()
+{
+    return FinishActionWords::all();
+}
 
 // What the next start offers after `chosen`: the machine is never suspended
 // or powered off by a choice someone made days ago and forgot.
