@@ -50,7 +50,10 @@ int main(int argc, char **argv)
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     if (!move.message.isEmpty())
         std::fprintf(stderr, "ambrell: %s\n", qPrintable(move.message));
-    const bool placed = window.rememberIn(SettingsStore::forUser());
+    std::unique_ptr<SettingsStore> store = SettingsStore::forUser();
+    if (!store->problem().isEmpty())
+        std::fprintf(stderr, "ambrell: %s\n", qPrintable(store->problem()));
+    const bool placed = window.rememberIn(std::move(store));
     if (const QScreen *screen = QGuiApplication::primaryScreen(); screen && !placed) {
         QRect frame = window.frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/filesync.h"
+#include "platform/wholefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +11,9 @@
 #include <QSaveFile>
 
 namespace {
+
+// Far more than the few lines of settings: anything larger is not ours.
+constexpr qint64 kMostSettingsBytes = 4 << 20;
 
 SettingsMove failed(const QString &earlierFile, const QString &newFile, const QString &reason)
 {
@@ -36,13 +40,24 @@ SettingsMove moveEarlierSettings(const QString &earlierFile, const QString &newF
                     "and can be removed.")
                     .arg(newFile, earlierFile)};
 
-    QFile earlier(earlierFile);
-    if (!earlier.open(QIODevice::ReadOnly))
-        return failed(earlierFile, newFile, earlier.errorString());
-    const QByteArray content = earlier.readAll();
-    if (earlier.error() != QFileDevice::NoError)
-        return failed(earlierFile, newFile, earlier.errorString());
-    earlier.close();
+    // Never a blocking open: a FIFO there would stall the start for good.
+    const Platform::WholeFile earlier = Platform::readWholeFile(earlierFile, kMostSettingsBytes);
+    switch (earlier.outcome) {
+    case Platform::WholeFile::Outcome::Read:
+        break;
+    case Platform::WholeFile::Outcome::Missing:
+        return {};
+    case Platform::WholeFile::Outcome::NotRegular:
+        return failed(earlierFile, newFile,
+                      QCoreApplication::translate("SettingsMove", "it is not a regular file"));
+    case Platform::WholeFile::Outcome::TooLarge:
+        return failed(earlierFile, newFile,
+                      QCoreApplication::translate("SettingsMove", "it is larger than %1 MiB")
+                          .arg(kMostSettingsBytes >> 20));
+    case Platform::WholeFile::Outcome::Failed:
+        return failed(earlierFile, newFile, Platform::errorText(earlier.error));
+    }
+    const QByteArray &content = earlier.bytes;
 
     const QString folder = QFileInfo(newFile).absolutePath();
     if (const QString reason = Platform::makeFolders(folder); !reason.isEmpty())

@@ -1,13 +1,30 @@
 #include "online/settingsstore.h"
 
 #include "core/textutil.h"
+#include "platform/filesync.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QStandardPaths>
 
-SettingsStore::SettingsStore(const QString &file, FileTag)
-    : m_settings(std::make_unique<QSettings>(file, QSettings::IniFormat))
+SettingsStore::SettingsStore(const QString &file, FileTag) : m_file(file)
 {
+    // QSettings opens what it finds there and waits: on a FIFO, forever.
+    const Platform::FileIdentity target = Platform::identityOfTarget(file);
+    if (target.size >= 0 && !target.regular) {
+        m_problem = QCoreApplication::translate("SettingsStore",
+                                                "The settings file %1 is not a regular file: the "
+                                                "default settings are used, and changes are not "
+                                                "kept.")
+                        .arg(file);
+        return;
+    }
+    m_settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
+}
+
+QVariant SettingsStore::value(const QString &key) const
+{
+    return m_settings ? m_settings->value(key) : m_unsaved.value(key);
 }
 
 SettingsStore::~SettingsStore() = default;
@@ -36,13 +53,13 @@ QString SettingsStore::earlierFileFor(const QString &key)
 
 QString SettingsStore::fileName() const
 {
-    return m_settings->fileName();
+    return m_settings ? m_settings->fileName() : m_file;
 }
 
 QString SettingsStore::readString(const QString &section, const QString &name,
                                   const QString &def) const
 {
-    const QVariant value = m_settings->value(section + u'/' + name);
+    const QVariant value = this->value(section + u'/' + name);
     if (!value.isValid())
         return def;
     // An unquoted value holding commas reads back as a list.
@@ -58,6 +75,10 @@ int SettingsStore::readInteger(const QString &section, const QString &name, int 
 
 void SettingsStore::writeString(const QString &section, const QString &name, const QString &text)
 {
+    if (!m_settings) {
+        m_unsaved.insert(section + u'/' + name, text);
+        return;
+    }
     m_settings->setValue(section + u'/' + name, text);
     m_settings->sync(); // nothing is lost if the program ends mid-check
 }

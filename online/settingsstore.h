@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 
@@ -8,7 +10,8 @@ class QSettings;
 
 // The per-user settings: an INI file, $XDG_CONFIG_HOME/ambrell/ambrell.conf,
 // sections as groups, values as text. Unreadable, garbled or unwritable files
-// give the defaults and never stop the program.
+// give the defaults and never stop the program; neither does a FIFO or a
+// device in its place, which is never opened.
 class SettingsStore
 {
 public:
@@ -23,6 +26,9 @@ public:
     void writeString(const QString &section, const QString &name, const QString &text);
     void writeInteger(const QString &section, const QString &name, int number);
     QString fileName() const;
+    // Why the file is not used (it is a FIFO, a device or a folder), for the
+    // user to read; empty when it is.
+    QString problem() const { return m_problem; }
 
     static QString userFile();
     // Where earlier versions kept the same file: named by `key`, md5Hex of
@@ -34,5 +40,12 @@ private:
     {
     };
     SettingsStore(const QString &file, FileTag);
+    QVariant value(const QString &key) const;
+
+    QString m_file;
+    // Null when the file is not a regular one: the values then live in
+    // m_unsaved for this run only.
     std::unique_ptr<QSettings> m_settings;
+    QHash<QString, QVariant> m_unsaved;
+    QString m_problem;
 };

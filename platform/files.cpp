@@ -122,8 +122,14 @@ std::vector<FolderEntry> readFolder(const QByteArray &path)
         // The folder's own record says what most entries are; links and
         // file systems that do not say are asked.
         bool folderEntry = entry->d_type == DT_DIR;
+        bool link = entry->d_type == DT_LNK;
         if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
             struct stat info;
+            if (entry->d_type == DT_UNKNOWN) {
+                if (::fstatat(fd, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+                    continue;
+                link = S_ISLNK(info.st_mode);
+            }
             if (::fstatat(fd, name, &info, 0) != 0)
                 continue; // gone meanwhile, or a link to nowhere
             if (!S_ISDIR(info.st_mode) && !S_ISREG(info.st_mode))
@@ -132,7 +138,7 @@ std::vector<FolderEntry> readFolder(const QByteArray &path)
         } else if (entry->d_type != DT_DIR && entry->d_type != DT_REG) {
             continue; // sockets, devices, pipes
         }
-        entries.push_back({QByteArray(name), folderEntry});
+        entries.push_back({QByteArray(name), folderEntry, link});
     }
     ::closedir(folder);
     return entries;

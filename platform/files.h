@@ -36,6 +36,7 @@ struct FolderEntry
 {
     QByteArray name;
     bool isFolder = false; // otherwise a regular file
+    bool isLink = false;   // reached through a symbolic link
 };
 // The regular files and folders in the folder at `path`, links followed.
 // "." and "..", broken links, sockets, devices and pipes are left out. Empty

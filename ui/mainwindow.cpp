@@ -3,6 +3,7 @@
 #include "convert/run/batchrun.h"
 #include "convert/jobs/joblistmodel.h"
 #include "core/site.h"
+#include "online/settingsstore.h"
 #include "platform/programpaths.h"
 #include "platform/windowcaption.h"
 #include "ui/aboutdialog.h"
@@ -16,6 +17,7 @@
 #include "ui/jobcommands.h"
 #include "ui/joblistcontrol.h"
 #include "ui/joblistkeeper.h"
+#include "ui/noticebar.h"
 #include "ui/openaddress.h"
 #include "ui/optionspanel.h"
 #include "ui/previewopener.h"
@@ -171,6 +173,8 @@ QWidget *MainWindow::buildCentral()
     row->setSpacing(0);
     m_restoreBar = new RestoreBar(central);
     column->addWidget(m_restoreBar);
+    m_noticeBar = new NoticeBar(central);
+    column->addWidget(m_noticeBar);
     m_finishNotice = new FinishNotice(central);
     column->addWidget(m_finishNotice);
     m_jobView = buildJobView(mainRow);
@@ -283,6 +287,8 @@ void MainWindow::setDestinationFolder(const QString &folder)
 
 bool MainWindow::rememberIn(std::shared_ptr<SettingsStore> store)
 {
+    if (store && !store->problem().isEmpty())
+        appendLog(store->problem());
     m_memory.setStore(std::move(store));
     if (!m_memory.hasStore())
         return false;
@@ -370,6 +376,8 @@ void MainWindow::keepJobListIn(const QString &stateFolder)
 void MainWindow::appendLog(const QString &line)
 {
     m_logView->appendPlainText(line);
+    // The log is out of sight: what lands here the user must still see.
+    m_noticeBar->addLine(line);
 }
 
 void MainWindow::quitWithoutAsking()

@@ -19,6 +19,7 @@ class JobListKeeper;
 class OptionsPanel;
 class QPlainTextEdit;
 class QTreeView;
+class NoticeBar;
 class RestoreBar;
 class RunMonitor;
 class RunPanel;
@@ -100,6 +101,7 @@ private:
     RunPanel *m_runPanel = nullptr;
     QPlainTextEdit *m_logView = nullptr;
     RestoreBar *m_restoreBar = nullptr;
+    NoticeBar *m_noticeBar = nullptr;
     FinishNotice *m_finishNotice = nullptr;
     RunStatusBar *m_statusBar = nullptr;
     std::unique_ptr<JobListControl> m_jobs;

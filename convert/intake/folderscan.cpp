@@ -26,6 +26,13 @@ QByteArray withoutTrailingSlashes(QByteArray path)
     return path;
 }
 
+bool isInside(const QByteArray &real, const QByteArray &rootReal)
+{
+    if (real.isEmpty() || rootReal.isEmpty())
+        return true; // gone: nothing there to lead anywhere
+    return real == rootReal || rootReal == "/" || real.startsWith(QByteArray(rootReal + '/'));
+}
+
 struct Named
 {
     QString text; // decoded, for the order and the list
@@ -46,12 +53,21 @@ bool scanFolder(const QString &folder, const FolderScanSink &sink, const std::at
     const auto cancelled = [cancel] { return cancel && cancel->load(std::memory_order_relaxed); };
     QSet<QByteArray> walked; // real paths
     std::vector<QByteArray> pending{withoutTrailingSlashes(encodeFileName(folder))};
+    const QByteArray rootReal =
+        Platform::realPath(sink.root.isEmpty() ? pending.front() : encodeFileName(sink.root));
+    const auto leadsOut = [&](const QByteArray &path, const QByteArray &real) {
+        if (isInside(real, rootReal))
+            return false;
+        if (sink.leadsOut)
+            sink.leadsOut(decodeFileName(path));
+        return true;
+    };
     std::vector<Named> files, subfolders;
     while (!pending.empty()) {
         const QByteArray current = std::move(pending.back());
         pending.pop_back();
         const QByteArray real = Platform::realPath(current);
-        if (real.isEmpty() || walked.contains(real))
+        if (real.isEmpty() || walked.contains(real) || leadsOut(current, real))
             continue;
         walked.insert(real);
         const QString currentText = decodeFileName(current);
@@ -68,10 +84,13 @@ bool scanFolder(const QString &folder, const FolderScanSink &sink, const std::at
             if (entry.name.startsWith('.'))
                 continue; // hidden, as file managers keep them
             QString text = decodeFileName(entry.name);
-            if (entry.isFolder)
+            if (entry.isFolder) {
                 subfolders.push_back({std::move(text), std::move(entry.name)});
-            else if (isAcceptedVideoName(text))
-                files.push_back({std::move(text), std::move(entry.name)});
+            } else if (isAcceptedVideoName(text)) {
+                const QByteArray path = childPath(current, entry.name);
+                if (!entry.isLink || !leadsOut(path, Platform::realPath(path)))
+                    files.push_back({std::move(text), std::move(entry.name)});
+            }
         }
         std::sort(files.begin(), files.end(), namedLess);
         std::sort(subfolders.begin(), subfolders.end(), namedLess);
@@ -85,6 +104,12 @@ bool scanFolder(const QString &folder, const FolderScanSink &sink, const std::at
             pending.push_back(childPath(current, sub->bytes));
     }
     return !cancelled();
+}
+
+bool leadsOutOf(const QString &path, const QString &root)
+{
+    return !isInside(Platform::realPath(encodeFileName(path)),
+                     Platform::realPath(encodeFileName(root)));
 }
 
 bool isFolderPath(const QString &path)

@@ -14,13 +14,22 @@ struct FolderScanSink
     std::function<void(const QString &file)> foundFile;
     // When set, a folder it returns true for is neither entered nor walked.
     std::function<bool(const QString &folder)> skipFolder = {};
+    // The folder the walk stays in by real path; the scanned folder when
+    // empty. A link that leads out of it is not followed.
+    QString root = {};
+    // Told of each such link.
+    std::function<void(const QString &path)> leadsOut = {};
 };
+
+// Whether `path`, its links followed, lies outside the real folder of
+// `root`; false when either cannot be found.
+bool leadsOutOf(const QString &path, const QString &root);
 
 // Walks `folder` for video files (videoExtensions()): each folder's own files
 // first, then its subfolders, both in natural name order; depth first.
-// Hidden entries are left out. Links are followed, but a folder already
-// walked (by its real path) is skipped, which ends symlink loops; folders that
-// cannot be read give nothing. Returns false when `cancel` stopped it.
+// Hidden entries are left out. Links are followed within the root (see
+// FolderScanSink), but a folder already walked (by its real path) is skipped,
+// which ends symlink loops; folders that cannot be read give nothing. Returns false when `cancel` stopped it.
 bool scanFolder(const QString &folder, const FolderScanSink &sink,
                 const std::atomic<bool> *cancel = nullptr);
 

@@ -176,6 +176,8 @@ void WatchedFolders::watchTree(const QString &folder)
         if (!m_handed.contains(path))
             m_steady.found(path);
     };
+    sink.root = rootOf(folder);
+    sink.leadsOut = [this, root = sink.root](const QString &path) { noteLeadsOut(path, root); };
     scanFolder(folder, sink);
     schedulePoll();
 }
@@ -202,8 +204,19 @@ void WatchedFolders::poll()
         if (m_stopped)
             return;
         m_handed.insert(path);
-        emit fileReady(path, rootOf(path));
+        // A link made in the folder may lead anywhere: to another watch's
+        // outputs, to a file of the system.
+        if (const QString root = rootOf(path); leadsOutOf(path, root))
+            noteLeadsOut(path, root);
+        else
+            emit fileReady(path, root);
     }
+}
+
+void WatchedFolders::noteLeadsOut(const QString &path, const QString &root)
+{
+    emit notice(QStringLiteral("not following %1: it leads out of the watched folder %2")
+                    .arg(escapeControls(path), escapeControls(root)));
 }
 
 QString watchDestinationConflict(const QStringList &folders, const QString &destination,

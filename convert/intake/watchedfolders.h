@@ -61,6 +61,7 @@ private:
     // Whether a file's event concerns a file that may be taken.
     bool isCandidate(const QString &path) const;
     QString rootOf(const QString &path) const;
+    void noteLeadsOut(const QString &path, const QString &root);
     void poll();
     void schedulePoll();
 

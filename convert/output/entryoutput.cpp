@@ -103,3 +103,13 @@ EntryOutput prepareEntryOutput(const QString &input, const QString &destination,
     }
     return out;
 }
+
+void releaseEntryOutput(EntryOutput &output)
+{
+    if (output.partial)
+        output.partial->remove();
+    output.partial.reset();
+    if (output.reservation)
+        output.reservation->removeFiles();
+    output.reservation.reset();
+}

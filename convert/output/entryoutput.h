@@ -43,3 +43,7 @@ bool completeEntryOutput(std::optional<PartialOutput> &partial, bool cleanExit, 
 // takes the plain name, whose file stays as it is until the output is complete.
 EntryOutput prepareEntryOutput(const QString &input, const QString &destination, Profile profile,
                                bool dryRun, OutputNames &names, bool replaceExisting = false);
+
+// Gives up a prepared output that is not written after all: its hidden file
+// and its reserved name go.
+void releaseEntryOutput(EntryOutput &output);

@@ -1,5 +1,7 @@
 #include "convert/output/existingoutput.h"
 
+#include "convert/output/outputnaming.h"
+#include "convert/output/partialoutput.h"
 #include "platform/files.h"
 #include "platform/filesync.h"
 
@@ -48,8 +50,11 @@ ExistingDecision decideExisting(ExistingOutput setting, const QString &plainPath
     const Platform::FileIdentity target = Platform::identityOfTarget(plainPath);
     const bool isInput = plainPath == input || sameFile(target, Platform::identityOfTarget(input));
     if (setting == ExistingOutput::Skip) {
-        // An empty file is a name some run reserved and never filled, not an output.
-        if (!isInput && target.regular && target.size > 0)
+        // An empty file is a name some run reserved and never filled, not an
+        // output, unless a live run (another watch of the same folder) is
+        // writing it now.
+        if (!isInput && target.regular &&
+            (target.size > 0 || heldByLiveRun(plainPath, target.inode)))
             return {Action::Skip};
         return {};
     }
@@ -59,6 +64,15 @@ ExistingDecision decideExisting(ExistingOutput setting, const QString &plainPath
         return {Action::Number,
                 numberedNote(QCoreApplication::translate(
                                  "ExistingOutput", "The output \"%1\" would replace the input.")
+                                 .arg(plainPath))};
+    // A playlist and its segments cannot take the old ones' places in one
+    // step: a crash or an I/O error midway leaves the old playlist listing
+    // new segments, or old segments gone.
+    if (isPlaylistPath(plainPath))
+        return {Action::Number,
+                numberedNote(QCoreApplication::translate(
+                                 "ExistingOutput", "\"%1\" is an M3U8 playlist, so it is not "
+                                                   "replaced.")
                                  .arg(plainPath))};
     if (!Platform::identityOf(plainPath).regular)
         return {Action::Number,

@@ -85,7 +85,7 @@ QString errorOf(int error, const QString &path)
 } // namespace
 
 std::optional<PartialOutput> PartialOutput::create(const OutputReservation &reservation,
-                                                   QString &error)
+                                                   QString &error, Platform::FileSync &sync)
 {
     PartialOutput partial;
     partial.m_reservation = reservation;
@@ -110,6 +110,14 @@ std::optional<PartialOutput> PartialOutput::create(const OutputReservation &rese
             partial.remove();
             return std::nullopt;
         }
+    }
+    // The reserved name and the hidden file's name on disk before anything is
+    // written: after a power cut the clean-up finds the hidden file, and by
+    // it the name it reserved.
+    if (const int e = sync.syncFolder(folder)) {
+        error = errorOf(e, folder);
+        partial.remove();
+        return std::nullopt;
     }
     return partial;
 }
@@ -277,6 +285,23 @@ void PartialOutput::remove()
     removeMoved();
     QFile::remove(m_lockPath);
     m_lock.release();
+}
+
+bool heldByLiveRun(const QString &reservedPath, quint64 inode)
+{
+    const QString folder = folderOf(reservedPath);
+    const QString prefix = u'.' + fileNameOf(reservedPath).left(8);
+    for (const Platform::FolderEntry &entry : Platform::readFolder(QFile::encodeName(folder))) {
+        const QString name = QFile::decodeName(entry.name);
+        if (entry.isFolder || !name.startsWith(prefix))
+            continue;
+        const auto match = partialName().match(name);
+        Platform::FileLock lock;
+        if (match.hasMatch() && match.captured(1).toULongLong(nullptr, 16) == inode &&
+            !Platform::FileLock::tryLock(folder + u'/' + name, lock))
+            return true;
+    }
+    return false;
 }
 
 QStringList removeDeadPartialOutputs(const QString &folder)

@@ -21,9 +21,11 @@
 class PartialOutput
 {
 public:
-    // Nothing, with `error` set, when the hidden file cannot be made.
+    // Nothing, with `error` set, when the hidden file cannot be made. The
+    // folder is synced once the hidden file is there.
     static std::optional<PartialOutput> create(const OutputReservation &reservation,
-                                               QString &error);
+                                               QString &error,
+                                               Platform::FileSync &sync = Platform::systemFileSync());
 
     // The file (for a playlist, the playlist) the encoder writes.
     QString encoderPath() const;
@@ -65,6 +67,10 @@ private:
     QString m_folder; // a playlist's hidden folder
     Platform::FileLock m_lock;
 };
+
+// Whether a live run (this one or another) holds the hidden output written
+// for the reservation `reservedPath` whose inode is `inode`.
+bool heldByLiveRun(const QString &reservedPath, quint64 inode);
 
 // A hidden output of a run that has died holds no lock: each such output in
 // `folder` is removed, with the empty name it had reserved. Returns one line

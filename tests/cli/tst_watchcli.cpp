@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -163,6 +164,38 @@ private slots:
     }
 
     // @IN@ is a watched folder holding a clip, @FILE@ that clip.
+    // Two watches of one folder into one destination convert each file once:
+    // a name the other watch is writing (its empty reservation, its hidden
+    // file locked) is that file's output, not a free name.
+    void twoWatchesConvertEachFileOnce()
+    {
+        QTemporaryDir work;
+        const QString in = work.filePath(QStringLiteral("in"));
+        const QString out = work.filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(in));
+        QStringList inputs;
+        for (int i = 1; i <= 6; ++i) {
+            inputs << in + QStringLiteral("/clip%1.mkv").arg(i);
+            QVERIFY(QFile::copy(m_clip, inputs.constLast()));
+        }
+        const QStringList args = {in, QStringLiteral("--dest"), out};
+        Watcher first(args);
+        Watcher second(args);
+        const auto lines = [](Watcher &watcher) {
+            return watcher.out().split(u'\n', Qt::SkipEmptyParts);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(lines(first).size() + lines(second).size() >= 12, 60000);
+        QTest::qWait(500); // a conversion too many would have shown by now
+        const QStringList all = lines(first) + lines(second);
+        QCOMPARE(all.size(), 12);
+        QCOMPARE(all.filter(QRegularExpression(QStringLiteral("^OK\t"))).size(), 6);
+        QCOMPARE(all.filter(QRegularExpression(QStringLiteral("^Exists\t"))).size(), 6);
+        QStringList outputs = QDir(out).entryList(QDir::Files | QDir::Hidden);
+        outputs.sort();
+        QCOMPARE(outputs, (QStringList{"clip1.mp4", "clip2.mp4", "clip3.mp4", "clip4.mp4",
+                                       "clip5.mp4", "clip6.mp4"}));
+    }
+
     void usageErrors_data()
     {
         QTest::addColumn<QStringList>("args");

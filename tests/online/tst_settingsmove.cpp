@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -174,6 +176,81 @@ private slots:
             QVERIFY(!QFileInfo::exists(config.filePath(QStringLiteral("SOFTWARE"))));
             break;
         }
+    }
+
+    // A FIFO where a settings file belongs is never opened to be read, which
+    // would wait for a writer forever: at the earlier place the move fails
+    // and says why, at the new place the store gives the defaults.
+    void fifoAtEitherPlace_data()
+    {
+        QTest::addColumn<bool>("atEarlierPlace");
+        QTest::newRow("earlier place") << true;
+        QTest::newRow("new place") << false;
+    }
+    void fifoAtEitherPlace()
+    {
+        QFETCH(bool, atEarlierPlace);
+        QTemporaryDir config;
+        const QString earlierFile = config.filePath(kEarlierPlace + QStringLiteral("/key.ini"));
+        const QString newFile = config.filePath(QStringLiteral("ambrell/ambrell.conf"));
+        const QString fifo = atEarlierPlace ? earlierFile : newFile;
+        QVERIFY(QDir().mkpath(QFileInfo(fifo).absolutePath()));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        ::alarm(60); // a blocking open would hang here: end the test instead
+        const SettingsMove move = moveEarlierSettings(earlierFile, newFile, config.path());
+        const auto store = SettingsStore::atFile(newFile);
+        QCOMPARE(store->readString(QStringLiteral("MainWindow"), QStringLiteral("Profile"),
+                                   QStringLiteral("MP4")),
+                 QStringLiteral("MP4"));
+        store->writeString(QStringLiteral("MainWindow"), QStringLiteral("Profile"),
+                           QStringLiteral("GIF"));
+        QCOMPARE(store->readString(QStringLiteral("MainWindow"), QStringLiteral("Profile"), {}),
+                 QStringLiteral("GIF"));
+        ::alarm(0);
+        if (atEarlierPlace) {
+            QCOMPARE(int(move.outcome), int(SettingsMove::Failed));
+            QVERIFY2(move.message.contains(QStringLiteral("it is not a regular file")),
+                     qPrintable(move.message));
+            QCOMPARE(store->problem(), QString());
+        } else {
+            QCOMPARE(int(move.outcome), int(SettingsMove::NothingToMove));
+            QVERIFY2(store->problem().contains(QStringLiteral("is not a regular file")),
+                     qPrintable(store->problem()));
+        }
+        QVERIFY(!QFileInfo(fifo).isFile());
+    }
+
+    // The real program starts and quits as usual beside a FIFO at either place.
+    void realProgramStartsBesideAFifo_data() { fifoAtEitherPlace_data(); }
+    void realProgramStartsBesideAFifo()
+    {
+        QFETCH(bool, atEarlierPlace);
+        QTemporaryDir config;
+        const QString fifo =
+            atEarlierPlace
+                ? config.filePath(kEarlierPlace + u'/' + md5Hex(QStringLiteral("NORVELT - Ambrell")) +
+                                  QStringLiteral(".ini"))
+                : config.filePath(QStringLiteral("ambrell/ambrell.conf"));
+        QVERIFY(QDir().mkpath(QFileInfo(fifo).absolutePath()));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(AMBRELL_BIN), QStringList());
+        // Said before the handler is set: until then the handler seen may
+        // still be this test's own, inherited across the fork.
+        QString said;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (said += QString::fromUtf8(program.readAllStandardError()))
+                .contains(QStringLiteral("not a regular file")),
+            20000);
+        QTRY_VERIFY_WITH_TIMEOUT(catchesTerm(program.processId()), 20000);
+        ::kill(pid_t(program.processId()), SIGTERM);
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(!QFileInfo(fifo).isFile());
     }
 
     // The real program at its first start moves the earlier file and works

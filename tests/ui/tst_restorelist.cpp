@@ -7,6 +7,7 @@
 #include "mediafixtures.h"
 #include "testwindow.h"
 #include "ui/joblistkeeper.h"
+#include "ui/noticebar.h"
 #include "ui/restorebar.h"
 
 #include <QActionGroup>
@@ -21,6 +22,8 @@
 #include <QTest>
 
 #include <csignal>
+#include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -213,6 +216,53 @@ private slots:
         QVERIFY(!barShown(window));
         QVERIFY2(logText(window).contains(QStringLiteral("was ignored: ") + reason),
                  qPrintable(logText(window)));
+    }
+
+    // The window's log is out of sight: each fault that costs the user the
+    // kept list, or the settings, shows on a bar above the list.
+    void faultsShowOnTheNoticeBar_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the list's file is a folder")
+            << "folder" << "was ignored: it is not a regular file";
+        QTest::newRow("the state folder cannot be made") << "under a file" << "cannot be kept in";
+        QTest::newRow("a damaged list") << "damaged" << "was ignored: it is damaged";
+        QTest::newRow("a second window") << "second window" << "Another Ambrell window";
+        QTest::newRow("the settings file is a FIFO") << "fifo" << "is not a regular file";
+    }
+    void faultsShowOnTheNoticeBar()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, shown);
+        QTemporaryDir state;
+        QString folder = state.path();
+        std::unique_ptr<MainWindow> first;
+        if (fault == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(state.filePath(QStringLiteral("joblist.json"))));
+        } else if (fault == QLatin1String("under a file")) {
+            QFile file(state.filePath(QStringLiteral("file")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            folder = file.fileName() + QStringLiteral("/state");
+        } else if (fault == QLatin1String("damaged")) {
+            QFile file(state.filePath(QStringLiteral("joblist.json")));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("{\"jobs\":[") > 0);
+        } else if (fault == QLatin1String("second window")) {
+            first = std::make_unique<MainWindow>(programIdentity());
+            first->keepJobListIn(folder);
+        }
+        MainWindow window(programIdentity());
+        auto *bar = part<NoticeBar>(window, "noticeBar");
+        QVERIFY(bar->isHidden());
+        if (fault == QLatin1String("fifo")) {
+            const QString fifo = state.filePath(QStringLiteral("ambrell.conf"));
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+            window.rememberIn(SettingsStore::atFile(fifo));
+        } else {
+            window.keepJobListIn(folder);
+        }
+        QVERIFY(!bar->isHidden());
+        QVERIFY2(bar->message().contains(shown), qPrintable(bar->message()));
     }
 
     // The second window keeps nothing and offers nothing: the first one's

@@ -183,6 +183,69 @@ private slots:
         QTRY_COMPARE(ready(spy, dir.path()), (QStringList{"quick.mp4@.", "slow.mp4@."}));
     }
 
+    // The watch stays inside its folder by real path: a link that leads out
+    // (to the folder above, to a file elsewhere), there at the start or made
+    // later, is not followed and is told in the log; one that stays inside
+    // is followed.
+    void linksOutAreNotFollowed_data()
+    {
+        QTest::addColumn<QString>("link");   // made in the watched folder
+        QTest::addColumn<QString>("target"); // relative to the watched folder
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<QStringList>("taken");
+        QTest::addColumn<int>("told"); // lines in the log
+        const QStringList inputOnly = {QStringLiteral("in.mp4@."),
+                                       QStringLiteral("sub/deep.mp4@.")};
+        QTest::newRow("the folder above, at the start")
+            << "up" << ".." << "before" << inputOnly << 1;
+        // A new link is no folder to the kernel's events: only a rescan reads it.
+        QTest::newRow("the folder above, made later") << "up" << ".." << "after" << inputOnly << 0;
+        QTest::newRow("a file elsewhere, at the start")
+            << "far.mp4" << "../outside.mp4" << "before" << inputOnly << 1;
+        QTest::newRow("a file elsewhere, made later")
+            << "far.mp4" << "../outside.mp4" << "after" << inputOnly << 1;
+        QTest::newRow("a folder inside")
+            << "zz" << "sub" << "before" << inputOnly << 0;
+    }
+    void linksOutAreNotFollowed()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, target);
+        QFETCH(QString, when);
+        QFETCH(QStringList, taken);
+        QFETCH(int, told);
+        QTemporaryDir dir;
+        const QString root = dir.filePath(QStringLiteral("watched"));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("outside.mp4"))));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("other/converted.mp4"))));
+        QVERIFY(writeFile(root + QStringLiteral("/in.mp4")));
+        QVERIFY(writeFile(root + QStringLiteral("/sub/deep.mp4")));
+        const auto makeLink = [&] {
+            return QFile::link(target, root + u'/' + link);
+        };
+        if (when == QLatin1String("before"))
+            QVERIFY(makeLink());
+        WatchedFolders watched;
+        watched.setTimes(100ms, 20ms);
+        QSignalSpy spy(&watched, &WatchedFolders::fileReady);
+        QSignalSpy notices(&watched, &WatchedFolders::notice);
+        QString error;
+        QVERIFY(watched.start({root}, &error));
+        if (when == QLatin1String("after")) {
+            QTest::qWait(50);
+            QVERIFY(makeLink());
+        }
+        QTRY_VERIFY(!spy.isEmpty());
+        QTest::qWait(400); // anything reached through the link would have come too
+        QStringList got = ready(spy, root);
+        got.sort();
+        QCOMPARE(got, taken);
+        QCOMPARE(notices.size(), told);
+        if (told > 0)
+            QVERIFY(notices.constFirst().constFirst().toString().startsWith(
+                QStringLiteral("not following ") + root + u'/' + link));
+    }
+
     // Outputs written inside a watched folder never come back as inputs:
     // the destination is neither watched nor read, when it is there at the
     // start, made later, or reached through a link.

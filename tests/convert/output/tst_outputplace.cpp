@@ -3,6 +3,8 @@
 // encoder through ambrell-cli.
 #include "clirun.h"
 #include "convert/output/existingoutput.h"
+#include "convert/output/outputnaming.h"
+#include "convert/output/partialoutput.h"
 #include "convert/output/treeplacement.h"
 #include "mediafixtures.h"
 
@@ -10,10 +12,12 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -151,6 +155,9 @@ private slots:
                                              << "" << false << "number" << false;
         QTest::newRow("skip: an empty reservation") << "skip"
                                                     << "empty" << false << "number" << false;
+        QTest::newRow("skip: a live run's empty reservation")
+            << "skip"
+            << "live" << false << "skip" << false;
         QTest::newRow("skip: this run's own output") << "skip"
                                                      << "file" << true << "number" << false;
         QTest::newRow("skip: the input itself") << "skip"
@@ -171,7 +178,7 @@ private slots:
         QTest::newRow("replace: a link") << "replace"
                                          << "link" << false << "number" << true;
         QTest::newRow("replace: a playlist") << "replace"
-                                             << "playlist" << false << "replace" << false;
+                                             << "playlist" << false << "number" << true;
     }
     void existingDecisions()
     {
@@ -192,6 +199,14 @@ private slots:
             QVERIFY(writeBytes(plain, "an older output"));
         else if (atPlainName == QLatin1String("empty"))
             QVERIFY(writeBytes(plain, {}));
+        std::optional<PartialOutput> live; // another run writing the name now
+        if (atPlainName == QLatin1String("live")) {
+            QString error;
+            const auto reservation = reserveOutputName(plain, error);
+            QVERIFY2(reservation, qPrintable(error));
+            live = PartialOutput::create(*reservation, error);
+            QVERIFY2(live, qPrintable(error));
+        }
         else if (atPlainName == QLatin1String("link"))
             QVERIFY(QFile::link(other, plain));
         else if (atPlainName == QLatin1String("input"))
@@ -403,47 +418,68 @@ private slots:
         QCOMPARE(bytesOf(work.filePath(inputs.constFirst())), inputBytes);
     }
 
-    // Replace takes an old playlist's place with its segments, and removes
-    // the old segments the new playlist does not write over; a segment name
-    // held by a file the old playlist does not list is never written over:
-    // the playlist then gets the next free name.
-    void replacesAPlaylistWithItsSegments_data()
+    // An old playlist is never replaced: its segments cannot all take the
+    // old ones' places in one step. The new one gets the next free name, and
+    // whatever stops the run (a kill or an I/O error at any rename, the
+    // encoder's own or the run's), the old playlist and its segments stay.
+    void neverReplacesAPlaylist_data()
     {
-        QTest::addColumn<QByteArray>("oldPlaylist");
-        QTest::addColumn<QString>("output");
-        QTest::newRow("its own segments")
-            << QByteArray("#EXTM3U\nlist_0.ts\n#EXTINF:9\nlist_7.ts\n") << "list.m3u8";
-        QTest::newRow("a segment name it does not list")
-            << QByteArray("#EXTM3U\nlist_7.ts\n") << "list (2).m3u8";
-    }
-    void replacesAPlaylistWithItsSegments()
-    {
-        QFETCH(QByteArray, oldPlaylist);
-        QFETCH(QString, output);
-        QTemporaryDir dest;
-        const QString playlist = dest.filePath(QStringLiteral("list.m3u8"));
-        QVERIFY(writeBytes(playlist, oldPlaylist));
-        QVERIFY(writeBytes(dest.filePath(QStringLiteral("list_0.ts")), "old segment 0"));
-        QVERIFY(writeBytes(dest.filePath(QStringLiteral("list_7.ts")), "old segment 7"));
-        const QString input = dest.filePath(QStringLiteral("in/list.mkv"));
-        QDir().mkpath(dest.filePath(QStringLiteral("in")));
-        QVERIFY(QFile::copy(m_clip, input));
-        const CliResult r =
-            runCli({QStringLiteral("--existing=replace"), QStringLiteral("--profile=m3u8"),
-                    QStringLiteral("--dest"), dest.path(), input});
-        QCOMPARE(r.code, 0);
-        QCOMPARE(r.out, QStringLiteral("OK\t%1\t%2\n").arg(input, dest.filePath(output)));
-        QVERIFY(Fixtures::probeOk(dest.filePath(output)));
-        if (output == QLatin1String("list.m3u8")) {
-            QVERIFY(bytesOf(dest.filePath(QStringLiteral("list_0.ts"))) != "old segment 0");
-            QVERIFY(!QFile::exists(dest.filePath(QStringLiteral("list_7.ts"))));
-        } else {
-            QCOMPARE(bytesOf(playlist), oldPlaylist);
-            QCOMPARE(bytesOf(dest.filePath(QStringLiteral("list_0.ts"))), "old segment 0");
-            QCOMPARE(bytesOf(dest.filePath(QStringLiteral("list_7.ts"))), "old segment 7");
+        QTest::addColumn<QString>("fault"); // strace's inject action; none when empty
+        QTest::addColumn<int>("at");
+        QTest::newRow("no fault") << QString() << 0;
+        for (int at = 1; at <= 5; ++at) {
+            QTest::addRow("killed at rename %d", at) << QStringLiteral("signal=KILL") << at;
+            QTest::addRow("EIO at rename %d", at) << QStringLiteral("error=EIO") << at;
         }
-        const QStringList left = treeOf(dest.path()).filter(QStringLiteral(".ambrell-"));
-        QCOMPARE(left, QStringList());
+    }
+    void neverReplacesAPlaylist()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, at);
+        const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+        if (!fault.isEmpty() && strace.isEmpty())
+            QSKIP("strace is not installed");
+        QTemporaryDir dest;
+        const QByteArray oldPlaylist("#EXTM3U\nlist_0.ts\n#EXTINF:9\nlist_1.ts\n");
+        const QString playlist = dest.filePath(QStringLiteral("list.m3u8"));
+        const QStringList oldSegments = {dest.filePath(QStringLiteral("list_0.ts")),
+                                         dest.filePath(QStringLiteral("list_1.ts"))};
+        QVERIFY(writeBytes(playlist, oldPlaylist));
+        for (const QString &segment : oldSegments)
+            QVERIFY(writeBytes(segment, "old " + QFile::encodeName(segment)));
+        const QString input = dest.filePath(QStringLiteral("in/list.mkv"));
+        QVERIFY(QDir().mkpath(dest.filePath(QStringLiteral("in"))));
+        QVERIFY(QFile::copy(m_clip, input));
+        const QStringList args = {QStringLiteral("--existing=replace"),
+                                  QStringLiteral("--profile=m3u8"), QStringLiteral("--dest"),
+                                  dest.path(), input};
+        QProcess cli;
+        if (fault.isEmpty()) {
+            cli.start(QStringLiteral(AMBRELL_CLI), args);
+        } else {
+            const QString renames = QStringLiteral("rename,renameat,renameat2");
+            cli.start(strace, QStringList{QStringLiteral("-f"), QStringLiteral("-qq"),
+                                          QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                                          QStringLiteral("-e"), QStringLiteral("trace=") + renames,
+                                          QStringLiteral("-e"),
+                                          QStringLiteral("inject=%1:%2:when=%3")
+                                              .arg(renames, fault, QString::number(at)),
+                                          QStringLiteral(AMBRELL_CLI)} +
+                              args);
+        }
+        QVERIFY(cli.waitForFinished(120000));
+        QCOMPARE(bytesOf(playlist), oldPlaylist);
+        for (const QString &segment : oldSegments)
+            QCOMPARE(bytesOf(segment), "old " + QFile::encodeName(segment));
+        if (fault.isEmpty()) {
+            const QString output = dest.filePath(QStringLiteral("list (2).m3u8"));
+            QCOMPARE(QString::fromUtf8(cli.readAllStandardOutput()),
+                     QStringLiteral("OK\t%1\t%2\n").arg(input, output));
+            QVERIFY(QString::fromUtf8(cli.readAllStandardError())
+                        .contains(QStringLiteral("is an M3U8 playlist, so it is not replaced.")));
+            QVERIFY(Fixtures::probeOk(output));
+            QCOMPARE(treeOf(dest.path()).filter(QStringLiteral(".ambrell-")), QStringList());
+        }
     }
 
     // Skip takes a finished playlist as done; the dry run says so too.

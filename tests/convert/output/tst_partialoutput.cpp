@@ -78,6 +78,42 @@ private slots:
         QVERIFY(Fixtures::makeClip(m_longClip, 30, QStringLiteral("640x480")));
     }
 
+    // Before the encoder writes a byte, the reserved name and the hidden
+    // file are on disk with their folder: after a power cut the clean-up
+    // finds the hidden file, and by it the name to remove.
+    void creationSyncsTheFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("file") << QStringLiteral("clip.mp4");
+        QTest::newRow("playlist") << QStringLiteral("talk.m3u8");
+    }
+    void creationSyncsTheFolder()
+    {
+        QFETCH(QString, name);
+        // Notes what the folder holds when it is synced.
+        struct SeeingSync : RecordingSync
+        {
+            QStringList seen;
+            int syncFolder(const QString &path) override
+            {
+                seen = QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+                return RecordingSync::syncFolder(path);
+            }
+        };
+        QTemporaryDir dest;
+        QString error;
+        const auto reservation = reserveOutputName(dest.filePath(name), error);
+        QVERIFY2(reservation, qPrintable(error));
+        SeeingSync sync;
+        auto partial = PartialOutput::create(*reservation, error, sync);
+        QVERIFY2(partial, qPrintable(error));
+        QCOMPARE(sync.steps, QStringList{QStringLiteral("folder ") + dest.path()});
+        QVERIFY(sync.seen.contains(name));
+        QVERIFY(sync.seen.contains(QFileInfo(partial->lockPath()).fileName()));
+        partial->remove();
+        reservation->removeFiles();
+    }
+
     // A power cut must leave the old state or the whole file: each file is
     // synced before its rename, the folder after it, and a playlist's
     // segments are in place before the playlist.
