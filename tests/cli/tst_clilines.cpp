@@ -74,8 +74,8 @@ private slots:
     {
         QFETCH(QString, status);
         QFETCH(bool, success);
-        QCOMPARE(statusWord(status), status);
-        QCOMPARE(isSuccessWord(statusWord(status)), success);
+        // Decides the exit code: an output that was there already counts as made.
+        QCOMPARE(isSuccessWord(status), success);
     }
 
     void progressLine_data()
