@@ -118,6 +118,62 @@ QByteArray formBody(const QStringList &fields)
     return body;
 }
 
+namespace {
+
+// What curl points to while the transfer runs.
+struct Request
+{
+    QByteArray address;
+    QByteArray body;
+    QByteArray caFile;
+    char error[CURL_ERROR_SIZE] = {};
+    Reply reply;
+};
+
+void setRequest(CURL *c, Request &request, curl_slist *headers, int timeoutMs)
+{
+    curl_easy_setopt(c, CURLOPT_URL, request.address.constData());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_POST, 1L);
+    curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body.constData());
+    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(c, CURLOPT_USERAGENT, "Ambrell");
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!request.caFile.isEmpty())
+        curl_easy_setopt(c, CURLOPT_CAINFO, request.caFile.constData());
+    // Connecting gets the time-out; so does the wait for the reply once the
+    // request is out (see awaitReply). A reply that then stalls is given up
+    // after the same time without a byte.
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(timeoutMs));
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long((timeoutMs + 999) / 1000));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(timeoutMs) * 2);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &replyStarted);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &request.reply);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &collect);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &request.reply);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, request.error);
+}
+
+// The reply's text, in the character set its content type names, else UTF-8.
+QString decodedReply(CURL *c, const QByteArray &body)
+{
+    char *contentType = nullptr;
+    curl_easy_getinfo(c, CURLINFO_CONTENT_TYPE, &contentType);
+    const QString charset = charsetOf(contentType);
+    if (!charset.isEmpty()) {
+        QStringDecoder decoder(charset.toLatin1().constData());
+        if (decoder.isValid())
+            return decoder.decode(body);
+    }
+    return QString::fromUtf8(body);
+}
+
+} // namespace
+
 QString postForm(const QString &url, const QStringList &fields, int timeoutMs,
                  const FormPostOptions &options)
 {
@@ -127,59 +183,23 @@ QString postForm(const QString &url, const QStringList &fields, int timeoutMs,
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl)
         throw FormPostError("cannot create an HTTP client");
-    const bool tls = url.toLower().startsWith(QLatin1String("https://"));
-    const QByteArray address = url.toUtf8();
-    const QByteArray body = formBody(fields);
-    const QByteArray caFile = options.caFile.toLocal8Bit();
-    char error[CURL_ERROR_SIZE] = {};
-    Reply reply;
-
+    Request request;
+    request.address = url.toUtf8();
+    request.body = formBody(fields);
+    request.caFile = options.caFile.toLocal8Bit();
     curl_slist *headers = nullptr;
-    if (tls)
+    if (url.toLower().startsWith(QLatin1String("https://")))
         headers = curl_slist_append(headers, "Connection: close");
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(headers,
                                                                            &curl_slist_free_all);
-    CURL *c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, address.constData());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_POST, 1L);
-    curl_easy_setopt(c, CURLOPT_POSTFIELDS, body.constData());
-    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(c, CURLOPT_USERAGENT, "Ambrell");
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!caFile.isEmpty())
-        curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
-    // Connecting gets the time-out; so does the wait for the reply once the
-    // request is out (see awaitReply). A reply that then stalls is given up
-    // after the same time without a byte.
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(timeoutMs));
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long((timeoutMs + 999) / 1000));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(timeoutMs) * 2);
-    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &replyStarted);
-    curl_easy_setopt(c, CURLOPT_HEADERDATA, &reply);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &collect);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &reply);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
+    setRequest(curl.get(), request, headers, timeoutMs);
 
-    const CURLcode rc = awaitReply(c, reply, body.size(), timeoutMs);
-    if (reply.tooLarge)
+    const CURLcode rc = awaitReply(curl.get(), request.reply, request.body.size(), timeoutMs);
+    if (request.reply.tooLarge)
         throw FormPostError("reply larger than 1 MiB");
-    if (reply.noReply)
+    if (request.reply.noReply)
         throw FormPostError("no reply within the time-out");
     if (rc != CURLE_OK)
-        throw FormPostError(error[0] ? error : curl_easy_strerror(rc));
-
-    char *contentType = nullptr;
-    curl_easy_getinfo(c, CURLINFO_CONTENT_TYPE, &contentType);
-    const QString charset = charsetOf(contentType);
-    if (!charset.isEmpty()) {
-        QStringDecoder decoder(charset.toLatin1().constData());
-        if (decoder.isValid())
-            return decoder.decode(reply.body);
-    }
-    return QString::fromUtf8(reply.body);
+        throw FormPostError(request.error[0] ? request.error : curl_easy_strerror(rc));
+    return decodedReply(curl.get(), request.reply.body);
 }

@@ -36,12 +36,20 @@ UpdateCheckEnvironment UpdateCheckEnvironment::system(const QString &title,
     return env;
 }
 
-void runUpdateCheck(UpdateCheckResults &r, const UpdateCheckEnvironment &env)
-{
-    r.finished = false;
-    r.errors.clearNotes();
-    CheckErrorReport &errors = r.errors;
+namespace {
 
+// The checks made on the day they were last made.
+struct StoredChecks
+{
+    QString day;
+    int count = 0;
+};
+
+// The machine's id and the settings store; what cannot be had is noted and
+// the check goes on without it.
+QString openIdentity(UpdateCheckResults &r, const UpdateCheckEnvironment &env)
+{
+    CheckErrorReport &errors = r.errors;
     QString key;
     try {
         key = md5Hex(env.title);
@@ -59,91 +67,131 @@ void runUpdateCheck(UpdateCheckResults &r, const UpdateCheckEnvironment &env)
     } catch (...) {
         errors.addNote(QStringLiteral("Error: Registry open problem!"));
     }
+    return guid;
+}
 
-    QString storedDay;
-    int count = 0;
+StoredChecks readStoredChecks(UpdateCheckResults &r)
+{
+    StoredChecks stored;
     r.showUpdateSetting = 1;
     if (r.store) {
-        storedDay = r.store->readString(kSettings, QStringLiteral("LastUpdateCheck"), QString());
-        count = r.store->readInteger(kSettings, QStringLiteral("LastUpdateCheckCount"), 0);
+        stored.day = r.store->readString(kSettings, QStringLiteral("LastUpdateCheck"), QString());
+        stored.count = r.store->readInteger(kSettings, QStringLiteral("LastUpdateCheckCount"), 0);
         r.showUpdateSetting = r.store->readInteger(kSettings, QStringLiteral("ShowUpdate"), 1);
     }
+    return stored;
+}
 
+QStringList checkFields(const UpdateCheckEnvironment &env, const QString &guid,
+                        CheckErrorReport &errors)
+{
+    QStringList fields = {QStringLiteral("cmd=check"), QStringLiteral("appname=") + env.title,
+                          QStringLiteral("version=") + env.versionText,
+                          QStringLiteral("os=") + env.osDescription()};
     try {
-        const QString today = env.today();
-        const bool skip = r.showUpdateSetting == 0 || (storedDay == today && count >= kDailyLimit);
-        if (!skip) {
-            QStringList fields = {QStringLiteral("cmd=check"),
-                                  QStringLiteral("appname=") + env.title,
-                                  QStringLiteral("version=") + env.versionText,
-                                  QStringLiteral("os=") + env.osDescription()};
-            try {
-                fields << QStringLiteral("local=") + env.localeName();
-            } catch (...) {
-                errors.addNote(QStringLiteral("Error: LocaleName2 problem!"));
-            }
-            fields << QStringLiteral("guid=") + guid;
-
-            const QString address = env.siteHost + QStringLiteral("/php/check2.php");
-            QString reply;
-            bool overHttps = false;
-            try {
-                reply = env.formPost(QStringLiteral("https://") + address, fields, kCheckTimeoutMs);
-                overHttps = true;
-            } catch (const std::exception &e) {
-                errors.addNote(QStringLiteral("HTTPS Response:\r") + QString::fromUtf8(e.what()));
-                try {
-                    reply =
-                        env.formPost(QStringLiteral("http://") + address, fields, kCheckTimeoutMs);
-                    errors.clearNotes();
-                } catch (const std::exception &e2) {
-                    errors.addNote(QStringLiteral("HTTP Response:\r") +
-                                   QString::fromUtf8(e2.what()));
-                }
-            }
-
-            const QStringList lines = reply.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-            if (reply.startsWith(QLatin1String("ERROR")))
-                errors.addNote(QStringLiteral("INVALIDSERVERRESPONSE"));
-            if (!errors.failed) {
-                const QString result =
-                    lines.size() >= 4 ? tagValue(lines[3], QStringLiteral("result")) : QString();
-                if (result != QLatin1String("0") && result != QLatin1String("1"))
-                    errors.addNote(QStringLiteral("INVALIDSERVERRESPONSE"));
-            }
-            if (!errors.failed) {
-                r.replyOverHttps = overHttps;
-                try {
-                    count = storedDay == today ? count + 1 : 1;
-                    if (r.store) {
-                        r.store->writeString(kSettings, QStringLiteral("LastUpdateCheck"), today);
-                        r.store->writeInteger(kSettings, QStringLiteral("LastUpdateCheckCount"),
-                                              count);
-                    }
-                } catch (...) {
-                }
-                try {
-                    r.latestVersion = tagValue(lines.value(0), QStringLiteral("version"));
-                    if (r.store)
-                        r.store->writeString(kSettings, QStringLiteral("CurrentVersion"),
-                                             r.latestVersion);
-                } catch (...) {
-                }
-                r.downloadUrl = tagValue(lines.value(1), QStringLiteral("url"));
-                if (r.latestVersion != env.versionText) {
-                    const bool numeric =
-                        strictInt(QString(r.latestVersion).remove(u'.')).has_value();
-                    if (numeric && r.showUpdateSetting == 1 &&
-                        (storedDay != today || count < kDailyLimit))
-                        r.updateAvailable = true;
-                }
-            }
-        }
-    } catch (const std::exception &e) {
-        errors.addNote(QString::fromLatin1(typeid(e).name()) + QStringLiteral(" Error:\r") +
-                       QString::fromUtf8(e.what()));
+        fields << QStringLiteral("local=") + env.localeName();
     } catch (...) {
-        errors.addNote(QStringLiteral("Exception Error:\r"));
+        errors.addNote(QStringLiteral("Error: LocaleName2 problem!"));
+    }
+    fields << QStringLiteral("guid=") + guid;
+    return fields;
+}
+
+// The reply over HTTPS, else over HTTP; `overHttps` tells which one answered.
+QString postCheck(const UpdateCheckEnvironment &env, const QStringList &fields,
+                  CheckErrorReport &errors, bool &overHttps)
+{
+    const QString address = env.siteHost + QStringLiteral("/php/check2.php");
+    QString reply;
+    overHttps = false;
+    try {
+        reply = env.formPost(QStringLiteral("https://") + address, fields, kCheckTimeoutMs);
+        overHttps = true;
+    } catch (const std::exception &e) {
+        errors.addNote(QStringLiteral("HTTPS Response:\r") + QString::fromUtf8(e.what()));
+        try {
+            reply = env.formPost(QStringLiteral("http://") + address, fields, kCheckTimeoutMs);
+            errors.clearNotes();
+        } catch (const std::exception &e2) {
+            errors.addNote(QStringLiteral("HTTP Response:\r") + QString::fromUtf8(e2.what()));
+        }
+    }
+    return reply;
+}
+
+// The reply's lines; a reply that is no answer to the check is noted.
+QStringList replyLines(const QString &reply, CheckErrorReport &errors)
+{
+    const QStringList lines = reply.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    if (reply.startsWith(QLatin1String("ERROR")))
+        errors.addNote(QStringLiteral("INVALIDSERVERRESPONSE"));
+    if (!errors.failed) {
+        const QString result =
+            lines.size() >= 4 ? tagValue(lines[3], QStringLiteral("result")) : QString();
+        if (result != QLatin1String("0") && result != QLatin1String("1"))
+            errors.addNote(QStringLiteral("INVALIDSERVERRESPONSE"));
+    }
+    return lines;
+}
+
+// Counts today's check, keeps the latest version and tells whether it is an update.
+void takeReply(UpdateCheckResults &r, const UpdateCheckEnvironment &env, const QStringList &lines,
+               const StoredChecks &stored, const QString &today)
+{
+    const int count = stored.day == today ? stored.count + 1 : 1;
+    try {
+        if (r.store) {
+            r.store->writeString(kSettings, QStringLiteral("LastUpdateCheck"), today);
+            r.store->writeInteger(kSettings, QStringLiteral("LastUpdateCheckCount"), count);
+        }
+    } catch (...) {
+    }
+    try {
+        r.latestVersion = tagValue(lines.value(0), QStringLiteral("version"));
+        if (r.store)
+            r.store->writeString(kSettings, QStringLiteral("CurrentVersion"), r.latestVersion);
+    } catch (...) {
+    }
+    r.downloadUrl = tagValue(lines.value(1), QStringLiteral("url"));
+    if (r.latestVersion != env.versionText) {
+        const bool numeric = strictInt(QString(r.latestVersion).remove(u'.')).has_value();
+        if (numeric && r.showUpdateSetting == 1 && (stored.day != today || count < kDailyLimit))
+            r.updateAvailable = true;
+    }
+}
+
+// Asks the server, unless updates are not to be shown or today's checks are used up.
+void askServer(UpdateCheckResults &r, const UpdateCheckEnvironment &env, const QString &guid,
+               const StoredChecks &stored)
+{
+    const QString today = env.today();
+    if (r.showUpdateSetting == 0 || (stored.day == today && stored.count >= kDailyLimit))
+        return;
+    const QStringList fields = checkFields(env, guid, r.errors);
+    bool overHttps = false;
+    const QString reply = postCheck(env, fields, r.errors, overHttps);
+    const QStringList lines = replyLines(reply, r.errors);
+    if (r.errors.failed)
+        return;
+    r.replyOverHttps = overHttps;
+    takeReply(r, env, lines, stored, today);
+}
+
+} // namespace
+
+void runUpdateCheck(UpdateCheckResults &r, const UpdateCheckEnvironment &env)
+{
+    r.finished = false;
+    r.errors.clearNotes();
+    const QString guid = openIdentity(r, env);
+    const StoredChecks stored = readStoredChecks(r);
+    try {
+        askServer(r, env, guid, stored);
+    } catch (const std::exception &e) {
+        r.errors.addNote(QString::fromLatin1(typeid(e).name()) + QStringLiteral(" Error:\r") +
+                         QString::fromUtf8(e.what()));
+    } catch (...) {
+        r.errors.addNote(QStringLiteral("Exception Error:\r"));
     }
     r.finished = true;
 }

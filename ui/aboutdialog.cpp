@@ -67,6 +67,31 @@ AboutDialog::AboutDialog(const AppIdentity &identity, QWidget *parent)
     setPalette(black);
     setWindowTitle(tr("About ") + identity.product);
 
+    QPalette panelPalette = black;
+    panelPalette.setColor(QPalette::WindowText, Qt::white);
+    buildHiddenPanel(black);
+    buildContentPanel(identity, panelPalette);
+    buildButtons();
+    buildSiteLink(panelPalette);
+    buildInfoMenu();
+    buildTimers();
+    watchMouse();
+
+    m_matrix.charSet = QStringLiteral("kyk");
+    // The outer size at creation, before the window manager has framed the
+    // window: the client area with a tool window's usual border and title.
+    m_matrix.start(width() + 2 * kFrameBorder, height() + 2 * kFrameBorder + kToolTitle);
+    m_matrixTimer->start(50);
+    renderPictures();
+    m_hiddenPanel->move((width() - m_hiddenPanel->width()) / 2,
+                        (height() - m_hiddenPanel->height()) / 2);
+    m_hiddenPanel->lower();
+    m_okButton->setFocus();
+}
+
+// The picture behind the panel, shown when the panel slides aside.
+void AboutDialog::buildHiddenPanel(const QPalette &black)
+{
     m_hiddenPanel = new QFrame(this);
     m_hiddenPanel->setObjectName(QStringLiteral("hiddenPanel"));
     m_hiddenPanel->resize(324, 220);
@@ -78,14 +103,16 @@ AboutDialog::AboutDialog(const AppIdentity &identity, QWidget *parent)
     m_hiddenPicture->setGeometry(2, 3, 320, 214);
     m_hiddenPicture->setScaledContents(true);
     m_hiddenPanel->hide();
+}
 
+// The black panel with the banner, the program icon and its version.
+void AboutDialog::buildContentPanel(const AppIdentity &identity, const QPalette &panelPalette)
+{
     m_contentPanel = new QFrame(this);
     m_contentPanel->setObjectName(QStringLiteral("contentPanel"));
     m_contentPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_contentPanel->setGeometry(48, 42, 350, 291);
     m_contentPanel->setAutoFillBackground(true);
-    QPalette panelPalette = black;
-    panelPalette.setColor(QPalette::WindowText, Qt::white);
     m_contentPanel->setPalette(panelPalette);
     m_contentPanel->setFont(baseFont(11));
 
@@ -108,7 +135,10 @@ AboutDialog::AboutDialog(const AppIdentity &identity, QWidget *parent)
     m_versionLabel->setWordWrap(true);
     m_versionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_versionLabel->setFont(baseFont(16));
+}
 
+void AboutDialog::buildButtons()
+{
     m_okButton = new QPushButton(tr("OK"), m_contentPanel);
     m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setAccessibleName(tr("OK"));
@@ -126,7 +156,10 @@ AboutDialog::AboutDialog(const AppIdentity &identity, QWidget *parent)
         b->setAutoDefault(false);
         b->setPalette(QApplication::palette());
     }
+}
 
+void AboutDialog::buildSiteLink(const QPalette &panelPalette)
+{
     const QString host = Site::host();
     m_siteLink = new QLabel(host, m_contentPanel);
     m_siteLink->setObjectName(QStringLiteral("siteLink"));
@@ -139,7 +172,11 @@ AboutDialog::AboutDialog(const AppIdentity &identity, QWidget *parent)
     m_siteLink->setAlignment(Qt::AlignCenter);
     m_siteLink->setCursor(Qt::PointingHandCursor);
     m_siteLink->setGeometry(3, 291 - 3 - 16, 344, 16);
+}
 
+// The Info button's menu; OK closes the window.
+void AboutDialog::buildInfoMenu()
+{
     // Actions read out their text; the object names are for the tests.
     m_infoMenu = new QMenu(this);
     m_infoMenu->setObjectName(QStringLiteral("infoMenu"));
@@ -155,7 +192,10 @@ AboutDialog::AboutDialog(const AppIdentity &identity, QWidget *parent)
     addItem("licenseAction", tr("License..."), &AboutDialog::showLicense);
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::close);
     connect(m_infoButton, &QPushButton::clicked, this, &AboutDialog::showInfoMenu);
+}
 
+void AboutDialog::buildTimers()
+{
     m_matrixTimer = new QTimer(this);
     m_matrixTimer->setObjectName(QStringLiteral("matrixTimer"));
     connect(m_matrixTimer, &QTimer::timeout, this, &AboutDialog::stepMatrix);
@@ -163,7 +203,13 @@ AboutDialog::AboutDialog(const AppIdentity &identity, QWidget *parent)
     m_slideTimer->setObjectName(QStringLiteral("slideTimer"));
     m_slideTimer->setInterval(5);
     connect(m_slideTimer, &QTimer::timeout, this, &AboutDialog::slideContentAside);
+}
 
+// A drag on the background, the panel, the icon, the version or a picture
+// moves the window; clicks on the icon, the picture, the link and the
+// buttons come to eventFilter().
+void AboutDialog::watchMouse()
+{
     auto *drag = new WindowDrag(this);
     for (QWidget *w :
          {static_cast<QWidget *>(this), static_cast<QWidget *>(m_contentPanel),
@@ -174,17 +220,6 @@ AboutDialog::AboutDialog(const AppIdentity &identity, QWidget *parent)
                        static_cast<QWidget *>(m_hiddenPicture), static_cast<QWidget *>(m_siteLink),
                        static_cast<QWidget *>(m_okButton), static_cast<QWidget *>(m_infoButton)})
         w->installEventFilter(this);
-
-    m_matrix.charSet = QStringLiteral("kyk");
-    // The outer size at creation, before the window manager has framed the
-    // window: the client area with a tool window's usual border and title.
-    m_matrix.start(width() + 2 * kFrameBorder, height() + 2 * kFrameBorder + kToolTitle);
-    m_matrixTimer->start(50);
-    renderPictures();
-    m_hiddenPanel->move((width() - m_hiddenPanel->width()) / 2,
-                        (height() - m_hiddenPanel->height()) / 2);
-    m_hiddenPanel->lower();
-    m_okButton->setFocus();
 }
 
 void AboutDialog::renderPictures()

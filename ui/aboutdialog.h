@@ -34,6 +34,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildHiddenPanel(const QPalette &black);
+    void buildContentPanel(const AppIdentity &identity, const QPalette &panelPalette);
+    void buildButtons();
+    void buildSiteLink(const QPalette &panelPalette);
+    void buildInfoMenu();
+    void buildTimers();
+    void watchMouse();
     void renderPictures();
     void stepMatrix();
     void slideContentAside();

@@ -66,7 +66,18 @@ FeedbackDialog::FeedbackDialog(const AppIdentity &identity, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    buildChoices(layout);
+    buildMessage(layout);
+    buildEmailRow(layout);
+    buildSendRow(layout);
+    setTabOrder(m_messageEdit, m_emailEdit);
+    setTabOrder(m_emailEdit, m_sendButton);
+    m_messageEdit->setFocus();
+}
 
+// The like and dislike panels side by side.
+void FeedbackDialog::buildChoices(QVBoxLayout *layout)
+{
     QFrame *choicesPanel = panel(this);
     choicesPanel->setFixedHeight(46);
     auto *choices = new QHBoxLayout(choicesPanel);
@@ -84,7 +95,12 @@ FeedbackDialog::FeedbackDialog(const AppIdentity &identity, QWidget *parent)
     setColours(m_likePanel, QPalette::Button, QPalette::WindowText, QFrame::Raised);
     setColours(m_dislikePanel, QPalette::Button, QPalette::WindowText, QFrame::Raised);
     layout->addWidget(choicesPanel);
+}
 
+// The heading, the question and the message under them, which takes the
+// height left.
+void FeedbackDialog::buildMessage(QVBoxLayout *layout)
+{
     auto *headingLabel = new QLabel(tr("We would really appreciate your feedback."), this);
     headingLabel->setFont(baseFont(16));
     auto *questionLabel = new QLabel(tr("What did you like or dislike?"), this);
@@ -111,7 +127,10 @@ FeedbackDialog::FeedbackDialog(const AppIdentity &identity, QWidget *parent)
         box->addWidget(w);
         layout->addLayout(box, w == m_messageEdit ? 1 : 0);
     }
+}
 
+void FeedbackDialog::buildEmailRow(QVBoxLayout *layout)
+{
     QFrame *emailPanel = panel(this);
     emailPanel->setFixedHeight(30);
     auto *emailRow = new QHBoxLayout(emailPanel);
@@ -127,7 +146,10 @@ FeedbackDialog::FeedbackDialog(const AppIdentity &identity, QWidget *parent)
     emailRow->addWidget(emailLabel);
     emailRow->addWidget(m_emailEdit, 1);
     layout->addWidget(emailPanel);
+}
 
+void FeedbackDialog::buildSendRow(QVBoxLayout *layout)
+{
     QFrame *sendPanel = panel(this);
     sendPanel->setFixedHeight(40);
     auto *sendRow = new QHBoxLayout(sendPanel);
@@ -144,10 +166,6 @@ FeedbackDialog::FeedbackDialog(const AppIdentity &identity, QWidget *parent)
     sendRow->addWidget(m_sendButton);
     layout->addWidget(sendPanel);
     connect(m_sendButton, &QPushButton::clicked, this, &FeedbackDialog::send);
-
-    setTabOrder(m_messageEdit, m_emailEdit);
-    setTabOrder(m_emailEdit, m_sendButton);
-    m_messageEdit->setFocus();
 }
 
 // A like or dislike panel: a picture and a caption, chosen by a click on

@@ -11,6 +11,7 @@ class QFrame;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QVBoxLayout;
 
 // The feedback window: like or dislike, a message and an optional e-mail,
 // posted to the maker's feedback service. Modal, freed when closed.
@@ -33,6 +34,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildChoices(QVBoxLayout *layout);
+    void buildMessage(QVBoxLayout *layout);
+    void buildEmailRow(QVBoxLayout *layout);
+    void buildSendRow(QVBoxLayout *layout);
     QFrame *newChoice(QWidget *row, const QString &caption, const QString &picture,
                       const QString &name, const QString &accessibleName);
     void choose(QFrame *chosen, QFrame *other);

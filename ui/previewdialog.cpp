@@ -46,6 +46,23 @@ PreviewDialog::PreviewDialog(Sources sources, Platform::ProcessLauncher &launche
     // Beside the main window, whose filters it follows.
     setModal(false);
 
+    setUpParts();
+    layOut();
+
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(kPauseMs);
+    connect(&m_pause, &QTimer::timeout, this, &PreviewDialog::renderNow);
+    connect(m_slider, &QSlider::valueChanged, this, [this] {
+        showTime();
+        scheduleRender();
+    });
+    connect(m_render, &PreviewRender::finished, this, &PreviewDialog::onRendered);
+    showTime();
+}
+
+// Names for the tests and screen readers, and how each part shows itself.
+void PreviewDialog::setUpParts()
+{
     m_fileLabel->setObjectName(QStringLiteral("previewFileLabel"));
     m_fileLabel->setTextFormat(Qt::PlainText);
     m_picture->setObjectName(QStringLiteral("previewPicture"));
@@ -65,7 +82,11 @@ PreviewDialog::PreviewDialog(Sources sources, Platform::ProcessLauncher &launche
     m_sizeLabel->setObjectName(QStringLiteral("previewSizeLabel"));
     m_stateLabel->setObjectName(QStringLiteral("previewStateLabel"));
     m_stateLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
 
+// The file, the picture taking the room left, the time, the facts and Close.
+void PreviewDialog::layOut()
+{
     auto *timeRow = new QHBoxLayout;
     auto *timeCaption = new QLabel(tr("&Time:"), this);
     timeCaption->setBuddy(m_slider);
@@ -85,16 +106,6 @@ PreviewDialog::PreviewDialog(Sources sources, Platform::ProcessLauncher &launche
     column->addLayout(infoRow);
     column->addWidget(buttons);
     resize(560, 440);
-
-    m_pause.setSingleShot(true);
-    m_pause.setInterval(kPauseMs);
-    connect(&m_pause, &QTimer::timeout, this, &PreviewDialog::renderNow);
-    connect(m_slider, &QSlider::valueChanged, this, [this] {
-        showTime();
-        scheduleRender();
-    });
-    connect(m_render, &PreviewRender::finished, this, &PreviewDialog::onRendered);
-    showTime();
 }
 
 PreviewDialog::~PreviewDialog()

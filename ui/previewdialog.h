@@ -57,6 +57,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void setUpParts();
+    void layOut();
     void startProbe();
     void stopProbe();
     void onProbed(const InputFacts &facts);

@@ -54,16 +54,41 @@ UpdateNotice::UpdateNotice(const Announcement &announcement, QWidget *parent)
     auto *row = new QHBoxLayout(framePanel);
     row->setContentsMargins(1, 1, 1, 1);
     row->setSpacing(0);
+    QWidget *iconImage = buildIcon(row);
+    QWidget *headingLabel = buildText(row);
+    QWidget *closePanel = buildCloseButton(row);
 
-    auto *iconImage = new QLabel(framePanel);
+    auto *drag = new WindowDrag(this);
+    for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(framePanel), iconImage,
+                       headingLabel, closePanel})
+        drag->watch(w);
+    m_linkLabel->installEventFilter(this);
+
+    QTimer *linkTimer = buildTimers();
+    m_home = QRect(topRightOfPrimaryScreen(size()), size());
+    move(m_home.topLeft());
+    m_slideInTimer->start();
+    m_closeTimer->start();
+    linkTimer->start();
+}
+
+// The program's icon at the left of the row.
+QWidget *UpdateNotice::buildIcon(QHBoxLayout *row)
+{
+    auto *iconImage = new QLabel(row->parentWidget());
     iconImage->setFixedSize(60, 60);
     iconImage->setAlignment(Qt::AlignCenter);
     iconImage->setPixmap(QApplication::windowIcon().pixmap(48, 48));
     row->addSpacing(3);
     row->addWidget(iconImage);
     row->addSpacing(3);
+    return iconImage;
+}
 
-    auto *textPanel = new QWidget(framePanel);
+// The heading and the link under it; returns the heading.
+QWidget *UpdateNotice::buildText(QHBoxLayout *row)
+{
+    auto *textPanel = new QWidget(row->parentWidget());
     auto *column = new QVBoxLayout(textPanel);
     column->setContentsMargins(0, 3, 0, 0);
     column->setSpacing(0);
@@ -72,8 +97,8 @@ UpdateNotice::UpdateNotice(const Announcement &announcement, QWidget *parent)
     headingLabel->setFont(baseFont(13, true));
     headingLabel->setAlignment(Qt::AlignCenter);
     headingLabel->setFixedHeight(16);
-    m_linkLabel = new QLabel(tr("Click to download ") + announcement.product + u' ' +
-                                 announcement.latestVersion,
+    m_linkLabel = new QLabel(tr("Click to download ") + m_announcement.product + u' ' +
+                                 m_announcement.latestVersion,
                              textPanel);
     m_linkLabel->setObjectName(QStringLiteral("linkLabel"));
     m_linkLabel->setAccessibleName(tr("Download the new version"));
@@ -84,8 +109,13 @@ UpdateNotice::UpdateNotice(const Announcement &announcement, QWidget *parent)
     column->addWidget(headingLabel);
     column->addWidget(m_linkLabel, 1);
     row->addWidget(textPanel, 1);
+    return headingLabel;
+}
 
-    auto *closePanel = new QWidget(framePanel);
+// The close button in the top-right corner; returns the column it stands in.
+QWidget *UpdateNotice::buildCloseButton(QHBoxLayout *row)
+{
+    auto *closePanel = new QWidget(row->parentWidget());
     closePanel->setFixedWidth(22);
     auto *right = new QVBoxLayout(closePanel);
     right->setContentsMargins(0, 0, 0, 0);
@@ -100,15 +130,14 @@ UpdateNotice::UpdateNotice(const Announcement &announcement, QWidget *parent)
     right->addWidget(closeButton);
     right->addStretch(1);
     row->addWidget(closePanel);
-
-    auto *drag = new WindowDrag(this);
-    for (QWidget *w :
-         {static_cast<QWidget *>(this), static_cast<QWidget *>(framePanel),
-          static_cast<QWidget *>(iconImage), static_cast<QWidget *>(headingLabel), closePanel})
-        drag->watch(w);
-    m_linkLabel->installEventFilter(this);
     connect(closeButton, &QToolButton::clicked, this, &QWidget::close);
+    return closePanel;
+}
 
+// The slide in, the countdown to closing and the link's highlight; returns
+// the last, which no other code needs.
+QTimer *UpdateNotice::buildTimers()
+{
     m_slideInTimer = new QTimer(this);
     m_slideInTimer->setObjectName(QStringLiteral("slideInTimer"));
     m_slideInTimer->setInterval(1);
@@ -121,12 +150,7 @@ UpdateNotice::UpdateNotice(const Announcement &announcement, QWidget *parent)
     linkTimer->setObjectName(QStringLiteral("linkTimer"));
     linkTimer->setInterval(100);
     connect(linkTimer, &QTimer::timeout, this, &UpdateNotice::highlightLinkUnderCursor);
-
-    m_home = QRect(topRightOfPrimaryScreen(size()), size());
-    move(m_home.topLeft());
-    m_slideInTimer->start();
-    m_closeTimer->start();
-    linkTimer->start();
+    return linkTimer;
 }
 
 void UpdateNotice::animateTo(const QRect &from, const QRect &to, bool hideAtEnd)

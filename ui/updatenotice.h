@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QWidget>
 
+class QHBoxLayout;
 class QLabel;
 class QPropertyAnimation;
 class QTimer;
@@ -34,6 +35,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    QWidget *buildIcon(QHBoxLayout *row);
+    QWidget *buildText(QHBoxLayout *row);
+    QWidget *buildCloseButton(QHBoxLayout *row);
+    QTimer *buildTimers();
     void slideIn();
     void countDown();
     void highlightLinkUnderCursor();

@@ -8,6 +8,8 @@
 
 #include <QDir>
 
+#include <utility>
+
 namespace {
 
 QString withoutTrailingSlashes(QString path)
@@ -63,52 +65,8 @@ bool WatchedFolders::start(const QStringList &folders, QString *error)
             *error = m_watch->error();
         return false;
     }
-    const auto text = [](const QByteArray &path) { return decodeFileName(path); };
-    connect(m_watch, &Platform::FolderWatch::fileWritten, this, [this, text](const QByteArray &p) {
-        if (const QString path = text(p); isCandidate(path)) {
-            m_steady.written(path);
-            schedulePoll();
-        }
-    });
-    connect(m_watch, &Platform::FolderWatch::fileMovedIn, this, [this, text](const QByteArray &p) {
-        if (const QString path = text(p); isCandidate(path)) {
-            m_steady.written(path);
-            schedulePoll();
-        }
-    });
-    // A file made empty is taken only once it has data; one linked in whole
-    // has no other event to wait for.
-    connect(m_watch, &Platform::FolderWatch::fileCreated, this, [this, text](const QByteArray &p) {
-        if (const QString path = text(p); isCandidate(path)) {
-            m_steady.found(path);
-            schedulePoll();
-        }
-    });
-    connect(m_watch, &Platform::FolderWatch::fileChanging, this, [this, text](const QByteArray &p) {
-        if (const QString path = text(p); isCandidate(path)) {
-            m_steady.changing(path);
-            schedulePoll();
-        }
-    });
-    connect(m_watch, &Platform::FolderWatch::folderArrived, this,
-            [this, text](const QByteArray &p) {
-                const QString path = text(p);
-                // Hidden folders are left out, as a folder scan leaves them.
-                if (!m_stopped && !nameOf(path).startsWith(u'.'))
-                    watchTree(path);
-            });
-    connect(m_watch, &Platform::FolderWatch::folderGone, this, [this, text](const QByteArray &p) {
-        const QString path = text(p);
-        if (m_roots.contains(path))
-            emit notice(QStringLiteral("no longer watching %1: it was deleted or moved away")
-                            .arg(escapeControls(path)));
-    });
-    connect(m_watch, &Platform::FolderWatch::overflowed, this, [this] {
-        emit notice(QStringLiteral("changes came faster than they could be read; "
-                                   "reading the watched folders again"));
-        rescan();
-    });
-
+    connectFileEvents();
+    connectFolderEvents();
     m_stopped = false;
     m_roots.clear();
     for (const QString &folder : folders) {
@@ -119,6 +77,49 @@ bool WatchedFolders::start(const QStringList &folders, QString *error)
     for (const QString &root : std::as_const(m_roots))
         watchTree(root);
     return true;
+}
+
+void WatchedFolders::connectFileEvents()
+{
+    using FileEvent = void (Platform::FolderWatch::*)(const QByteArray &);
+    using SteadyStep = void (SteadyFiles::*)(const QString &);
+    // A file made empty is taken only once it has data; one linked in whole
+    // has no other event to wait for.
+    static const std::pair<FileEvent, SteadyStep> steps[] = {
+        {&Platform::FolderWatch::fileWritten, &SteadyFiles::written},
+        {&Platform::FolderWatch::fileMovedIn, &SteadyFiles::written},
+        {&Platform::FolderWatch::fileCreated, &SteadyFiles::found},
+        {&Platform::FolderWatch::fileChanging, &SteadyFiles::changing},
+    };
+    for (const auto &[event, step] : steps) {
+        connect(m_watch, event, this, [this, step = step](const QByteArray &p) {
+            if (const QString path = decodeFileName(p); isCandidate(path)) {
+                (m_steady.*step)(path);
+                schedulePoll();
+            }
+        });
+    }
+}
+
+void WatchedFolders::connectFolderEvents()
+{
+    connect(m_watch, &Platform::FolderWatch::folderArrived, this, [this](const QByteArray &p) {
+        const QString path = decodeFileName(p);
+        // Hidden folders are left out, as a folder scan leaves them.
+        if (!m_stopped && !nameOf(path).startsWith(u'.'))
+            watchTree(path);
+    });
+    connect(m_watch, &Platform::FolderWatch::folderGone, this, [this](const QByteArray &p) {
+        const QString path = decodeFileName(p);
+        if (m_roots.contains(path))
+            emit notice(QStringLiteral("no longer watching %1: it was deleted or moved away")
+                            .arg(escapeControls(path)));
+    });
+    connect(m_watch, &Platform::FolderWatch::overflowed, this, [this] {
+        emit notice(QStringLiteral("changes came faster than they could be read; "
+                                   "reading the watched folders again"));
+        rescan();
+    });
 }
 
 void WatchedFolders::stop()

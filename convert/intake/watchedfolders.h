@@ -55,6 +55,9 @@ signals:
     void notice(const QString &text);
 
 private:
+    // What the folder watch tells, handled for files and for folders.
+    void connectFileEvents();
+    void connectFolderEvents();
     void watchTree(const QString &folder);
     void rescan();
     bool isExcluded(const QString &folder) const;

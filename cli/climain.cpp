@@ -1,0 +1,65 @@
+#include "cli/climain.h"
+
+#include "cli/cliarguments.h"
+#include "cli/cliinputs.h"
+#include "cli/clirun.h"
+#include "cli/previewrun.h"
+#include "cli/reportlines.h"
+#include "cli/watchloop.h"
+#include "core/filenametext.h"
+#include "platform/terminal.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// The arguments as bytes: a name that is not UTF-8 must stay recognisable
+// and distinct, never decoded into another file's name.
+QStringList decodedArguments(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << decodeFileName(QByteArray(argv[i]));
+    return arguments;
+}
+
+int runBatch(CliInputs &inputs, const CliOptions &options)
+{
+    CliRun run(inputs.jobs, {inputs.settings, inputs.filters, options.dryRun, options.watch});
+    if (options.watch)
+        return runWatchLoop(run, inputs.watchedFolders, inputs.settings.destination,
+                            options.dryRun);
+    Platform::onInterrupt([&run] { run.interrupt(); });
+    if (!run.start())
+        return 1;
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+int runCli(int argc, char **argv, const char *version)
+{
+    QCoreApplication app(argc, argv);
+    // No translation: scripts read this program's lines and words, and its
+    // usage text is made from the flag table, so all of it stays English.
+    Platform::ignoreBrokenPipe();
+    QString error;
+    const auto options = parseCliArguments(decodedArguments(argc, argv), QString(), error);
+    if (!options)
+        return usageError(error);
+    if (options->help) {
+        printText(stdout, cliUsage());
+        return 0;
+    }
+    if (options->version) {
+        printText(stdout,
+                  QStringLiteral("ambrell-cli (Ambrell) ") + QLatin1String(version) + u'\n');
+        return 0;
+    }
+    CliInputs inputs;
+    if (!resolveCliInputs(*options, inputs, error))
+        return usageError(error);
+    if (options->previewAt)
+        return runPreviews(inputs, *options->previewAt, options->dryRun);
+    return runBatch(inputs, *options);
+}
