@@ -89,6 +89,32 @@ void appendPreviewOutput(QStringList &args, const EncodeRequest &request)
 
 } // namespace
 
+namespace {
+QStringList requestQualityArguments(const EncodeRequest &request)
+{
+    const QSize picture = request.resizedPicture.isEmpty()
+                              ? qualityPictureSize(FilterOptions{}, request.input)
+                              : request.resizedPicture;
+    return qualityArguments(
+        request.quality, videoEncoderFor(request.profile, request.openH264, request.haveLibopenh264),
+        audioEncoderFor(request.profile), picture);
+}
+
+void appendSegmentArguments(QStringList &args, const EncodeRequest &request, const StreamCopy &copy)
+{
+    if (request.segmentPattern.isEmpty())
+        return;
+    if (!copy.video)
+        // A key frame every 2 s, so segments are cut at their 2 s length. A
+        // copied video keeps its own: a segment ends at the first key frame
+        // after the muxer's 2 s.
+        args << QStringLiteral("-force_key_frames") << QStringLiteral("expr:gte(t,n_forced*2)");
+    // Every segment listed and the list ended, so the whole clip plays.
+    args << QStringLiteral("-hls_playlist_type") << QStringLiteral("vod")
+         << QStringLiteral("-hls_segment_filename") << encoderPathArgument(request.segmentPattern);
+}
+} // namespace
+
 EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRequest &request)
 {
     EncoderCommand command;
@@ -128,27 +154,11 @@ EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRe
     args << video;
     if (copy.audio)
         args << QStringLiteral("-c:a") << QStringLiteral("copy");
-    if (profileTakesQuality(request.profile)) {
-        const QSize picture = request.resizedPicture.isEmpty()
-                                  ? qualityPictureSize(FilterOptions{}, request.input)
-                                  : request.resizedPicture;
-        args << qualityArguments(
-            request.quality,
-            videoEncoderFor(request.profile, request.openH264, request.haveLibopenh264),
-            audioEncoderFor(request.profile), picture);
-    }
+    if (profileTakesQuality(request.profile))
+        args << requestQualityArguments(request);
     if (audioOnly)
         args << QStringLiteral("-vn");
-    if (!request.segmentPattern.isEmpty() && !copy.video)
-        // A key frame every 2 s, so segments are cut at their 2 s length. A
-        // copied video keeps its own: a segment ends at the first key frame
-        // after the muxer's 2 s.
-        args << QStringLiteral("-force_key_frames") << QStringLiteral("expr:gte(t,n_forced*2)");
-    if (!request.segmentPattern.isEmpty())
-        // Every segment listed and the list ended, so the whole clip plays.
-        args << QStringLiteral("-hls_playlist_type") << QStringLiteral("vod")
-             << QStringLiteral("-hls_segment_filename")
-             << encoderPathArgument(request.segmentPattern);
+    appendSegmentArguments(args, request, copy);
     // Named, since the encoder writes to a hidden name without the extension.
     args << QStringLiteral("-f") << request.profile.muxer()
          << encoderPathArgument(request.outputPath);
