@@ -9,17 +9,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+34"/>
         <source>Hidden picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Program icon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <location line="+2"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
@@ -35,12 +35,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>Web site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>Acknowledgements...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -55,7 +55,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+155"/>
         <source>License</source>
         <translation type="unfinished"></translation>
     </message>
@@ -68,7 +68,7 @@
 <context>
     <name>ActiveFilters</name>
     <message>
-        <location filename="../convert/activefilters.cpp" line="+46"/>
+        <location filename="../convert/filters/activefilters.cpp" line="+46"/>
         <source>in</source>
         <translation type="unfinished"></translation>
     </message>
@@ -91,13 +91,13 @@
 <context>
     <name>BatchRun</name>
     <message>
-        <location filename="../convert/batchrun.cpp" line="+259"/>
+        <location filename="../convert/run/batchrun.cpp" line="+188"/>
         <source>The output exists already: %1
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+278"/>
+        <location filename="../convert/run/entryrun.cpp" line="+309"/>
         <source>The encoder stopped responding.
 </source>
         <translation type="unfinished"></translation>
@@ -106,7 +106,7 @@
 <context>
     <name>BoundedLog</name>
     <message>
-        <location filename="../convert/boundedlog.cpp" line="+48"/>
+        <location filename="../convert/encoder/boundedlog.cpp" line="+48"/>
         <source>[earlier output left out: %1]
 </source>
         <translation type="unfinished"></translation>
@@ -144,7 +144,7 @@
 <context>
     <name>ColorValue</name>
     <message>
-        <location filename="../convert/colorvalue.cpp" line="+209"/>
+        <location filename="../convert/filters/colorvalue.cpp" line="+209"/>
         <source>The alpha after &quot;@&quot; must be a number from 0.0 to 1.0 or 0x00 to 0xff.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -206,7 +206,7 @@
 <context>
     <name>DroppedFiles</name>
     <message>
-        <location filename="../convert/droppedfiles.cpp" line="+48"/>
+        <location filename="../convert/intake/droppedfiles.cpp" line="+48"/>
         <source>Video Files (%1);;All Files (*)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -222,7 +222,7 @@
 <context>
     <name>EncoderExit</name>
     <message>
-        <location filename="../convert/encoderexit.cpp" line="+12"/>
+        <location filename="../convert/encoder/encoderexit.cpp" line="+12"/>
         <source>The encoder could not be started: </source>
         <translation type="unfinished"></translation>
     </message>
@@ -240,7 +240,7 @@
 <context>
     <name>EntryOutput</name>
     <message>
-        <location filename="../convert/entryoutput.cpp" line="+10"/>
+        <location filename="../convert/output/entryoutput.cpp" line="+10"/>
         <source>The destination folder &quot;%1&quot; cannot be created: %2.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -282,17 +282,22 @@
 <context>
     <name>ExistingOutput</name>
     <message>
-        <location filename="../convert/existingoutput.cpp" line="+48"/>
+        <location filename="../convert/output/existingoutput.cpp" line="+37"/>
         <source> It gets the next free name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>The output &quot;%1&quot; would replace the input.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
+        <source>&quot;%1&quot; is an M3U8 playlist, so it is not replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>&quot;%1&quot; is not a regular file, so it is not replaced.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -305,7 +310,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+21"/>
         <source>I like it!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -325,7 +330,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>We would really appreciate your feedback.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -340,7 +345,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>Include my e-mail:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -350,13 +355,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <location line="+2"/>
         <source>Send</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+84"/>
         <location line="+49"/>
         <source>Failure</source>
         <translation type="unfinished"></translation>
@@ -385,7 +390,7 @@
 <context>
     <name>FilterChain</name>
     <message>
-        <location filename="../convert/filterchain.cpp" line="+166"/>
+        <location filename="../convert/filters/filterchain.cpp" line="+157"/>
         <source>The fade-out counts back from the end of the file in seconds, but the length of this file is unknown.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -393,7 +398,7 @@
 <context>
     <name>FilterFields</name>
     <message>
-        <location filename="../convert/filterfields.cpp" line="+144"/>
+        <location filename="../convert/filters/filterfields.cpp" line="+154"/>
         <location line="+11"/>
         <location line="+11"/>
         <location line="+11"/>
@@ -449,7 +454,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-116"/>
         <source>Color:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -459,7 +464,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+51"/>
         <source>Keep aspect ratio</source>
         <translation type="unfinished"></translation>
     </message>
@@ -557,7 +562,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+52"/>
         <source>90 degrees clockwise</source>
         <translation type="unfinished"></translation>
     </message>
@@ -582,12 +587,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+38"/>
         <source>%1 &quot;%2&quot; cannot be used. %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-81"/>
         <source>Frames</source>
         <translation type="unfinished"></translation>
     </message>
@@ -637,7 +642,7 @@
 <context>
     <name>FullCheck</name>
     <message>
-        <location filename="../convert/fullcheck.cpp" line="+82"/>
+        <location filename="../convert/checks/fullcheck.cpp" line="+82"/>
         <source>The output cannot be opened%1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -667,7 +672,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+79"/>
         <source>The checker %1 could not be started: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -675,7 +680,7 @@
 <context>
     <name>InputCheck</name>
     <message>
-        <location filename="../convert/inputcheck.cpp" line="+21"/>
+        <location filename="../convert/checks/inputcheck.cpp" line="+21"/>
         <source>The input &quot;%1&quot; is not a regular file (it is a folder, a pipe or a device), so it is not converted.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -738,7 +743,7 @@
 <context>
     <name>JobListModel</name>
     <message>
-        <location filename="../convert/joblistmodel.cpp" line="+80"/>
+        <location filename="../convert/jobs/joblistmodel.cpp" line="+80"/>
         <source>In the added folder: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -756,7 +761,7 @@
 <context>
     <name>JobListStore</name>
     <message>
-        <location filename="../convert/jobliststore.cpp" line="+27"/>
+        <location filename="../convert/jobs/jobliststore.cpp" line="+27"/>
         <source>the list is larger than %1 MiB</source>
         <translation type="unfinished"></translation>
     </message>
@@ -779,27 +784,32 @@
 <context>
     <name>JobStatus</name>
     <message>
-        <location filename="../convert/joblistmodel.cpp" line="-22"/>
+        <location filename="../convert/jobs/jobstate.cpp" line="+23"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Stopped</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+4"/>
+        <source>Skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-9"/>
         <source>Checking</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>Exists</source>
         <translation type="unfinished"></translation>
     </message>
@@ -807,7 +817,7 @@
 <context>
     <name>MainActions</name>
     <message>
-        <location filename="../ui/mainactions.cpp" line="+56"/>
+        <location filename="../ui/mainactions.cpp" line="+54"/>
         <source>Add Files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -862,7 +872,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>&amp;Stop</source>
         <translation type="unfinished"></translation>
     </message>
@@ -877,22 +887,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Quick</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Full</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location filename="../convert/run/finishaction.cpp" line="+8"/>
         <source>&amp;Do Nothing</source>
         <translation type="unfinished"></translation>
     </message>
@@ -907,27 +902,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Power Off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../convert/run/runoptions.cpp" line="+99"/>
         <source>W&amp;hen Finished</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="-19"/>
         <source>&amp;Keep Folder Structure</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>When the Output E&amp;xists</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../convert/output/existingoutput.cpp" line="-64"/>
         <source>Add a &amp;Number</source>
         <translation type="unfinished"></translation>
     </message>
@@ -937,22 +932,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Replace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../ui/mainactions.cpp" line="+88"/>
         <source>&amp;Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../convert/run/runoptions.cpp" line="-41"/>
         <source>&amp;Encoder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-35"/>
         <source>&amp;Mpeg4</source>
         <translation type="unfinished"></translation>
     </message>
@@ -962,32 +957,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+39"/>
         <source>Simultaneous &amp;Conversions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+6"/>
         <source>Check &amp;Outputs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
         <source>Show E&amp;rrors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Cop&amp;y Streams When Possible</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Streams that already have the profile&apos;s codec are copied, not encoded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../ui/mainactions.cpp" line="+17"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1041,21 +1036,36 @@
         <source>&amp;Clear List</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../convert/checks/outputcheck.cpp" line="+8"/>
+        <source>&amp;Quick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Off</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="+56"/>
+        <location filename="../ui/jobview.cpp" line="+13"/>
         <source>Video files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location filename="../ui/mainwindow.cpp" line="+147"/>
         <source>Filters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+208"/>
         <source>A conversion is running. Stop it and quit?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1065,6 +1075,24 @@
     <message>
         <location filename="../ui/messagedialog.cpp" line="+88"/>
         <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBar</name>
+    <message>
+        <location filename="../ui/noticebar.cpp" line="+8"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Close the notice</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1081,89 +1109,89 @@
 <context>
     <name>OptionsPanel</name>
     <message>
-        <location filename="../ui/optionspanel.cpp" line="+60"/>
-        <location line="+10"/>
-        <location line="+9"/>
+        <location filename="../ui/optionssheets.cpp" line="+29"/>
+        <location line="+15"/>
+        <location line="+11"/>
         <source>Output Size:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-9"/>
         <source>Start Position:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Add:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Image Position:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Text Position:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="-50"/>
         <source>Resize</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>Rotate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Crop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>Add Padding</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+10"/>
         <source>Overlay Image</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+10"/>
         <source>Add Text</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+12"/>
         <source>Fade Effect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+16"/>
         <source>Color Balance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location filename="../ui/optionspanel.cpp" line="+156"/>
         <source>Browse...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>: Browse</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location filename="../ui/fieldcontrols.cpp" line="+185"/>
         <source>: Choose</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location filename="../ui/optionspanel.cpp" line="+116"/>
         <source>Image Files (*.png *.jpg *.jpeg *.bmp *.gif);;All Files (*)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1171,7 +1199,7 @@
 <context>
     <name>Preview</name>
     <message>
-        <location filename="../convert/previewrender.cpp" line="+88"/>
+        <location filename="../convert/preview/previewrender.cpp" line="+88"/>
         <source>The encoder could not be started: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1186,7 +1214,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../convert/previewrequest.cpp" line="+45"/>
+        <location filename="../convert/preview/previewrequest.cpp" line="+46"/>
         <source>%1 holds sound only: there is no picture.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1209,7 +1237,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+24"/>
         <source>Preview picture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1219,12 +1247,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>&amp;Time:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+31"/>
         <source>Reading the file…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1262,7 +1290,7 @@
 <context>
     <name>QuickCheck</name>
     <message>
-        <location filename="../convert/quickcheck.cpp" line="+68"/>
+        <location filename="../convert/checks/quickcheck.cpp" line="+68"/>
         <source>The output lasts %1 s of the input&apos;s %2 s.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1315,12 +1343,12 @@
 <context>
     <name>RunMonitor</name>
     <message>
-        <location filename="../ui/runmonitor.cpp" line="+75"/>
+        <location filename="../ui/runmonitor.cpp" line="+73"/>
         <source>ETA —</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+48"/>
         <source>%1 converted, %2 failed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1410,27 +1438,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../convert/format/quality.cpp" line="+8"/>
         <source>Profile Default</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>High</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Balanced</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Small File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../ui/runpanel.cpp" line="+9"/>
         <source>High keeps the most detail, Small File makes the smallest files; Profile Default leaves the encoder&apos;s own settings.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1445,7 +1473,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+59"/>
         <source>Stop the conversion?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1477,7 +1505,7 @@
 <context>
     <name>SavedJobList</name>
     <message>
-        <location filename="../convert/savedjoblist.cpp" line="+134"/>
+        <location filename="../convert/jobs/savedjoblist.cpp" line="+112"/>
         <source>it is larger than %1 MiB</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1485,13 +1513,13 @@
         <location line="+5"/>
         <location line="+4"/>
         <location line="+12"/>
-        <location line="+13"/>
+        <location line="+12"/>
         <location line="+5"/>
         <source>it is damaged</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-26"/>
         <source>it was written in another format (%1, not %2) by Ambrell %3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1499,7 +1527,7 @@
 <context>
     <name>SettingsMove</name>
     <message>
-        <location filename="../online/settingsmove.cpp" line="+17"/>
+        <location filename="../online/settingsmove.cpp" line="+21"/>
         <source>Could not move the settings from %1 to %2: %3. The earlier file is left as it is; this run starts from the default settings.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1509,15 +1537,33 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+15"/>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it is larger than %1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>The settings now live in %1; the earlier file %2 could not be removed and is no longer read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <location filename="../online/settingsstore.cpp" line="+15"/>
+        <source>The settings file %1 is not a regular file: the default settings are used, and changes are not kept.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>StreamCopy</name>
     <message>
-        <location filename="../convert/streamcopy.cpp" line="+20"/>
+        <location filename="../convert/command/streamcopy.cpp" line="+22"/>
         <source>a filter applies</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1601,7 +1647,7 @@
 <context>
     <name>UpdateNotice</name>
     <message>
-        <location filename="../ui/updatenotice.cpp" line="+70"/>
+        <location filename="../ui/updatenotice.cpp" line="+95"/>
         <source>UPDATE AVAILABLE</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1616,7 +1662,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1,7 +1,6 @@
 #include "ui/mainwindow.h"
 
 #include "convert/run/batchrun.h"
-#include "convert/jobs/joblistmodel.h"
 #include "core/site.h"
 #include "online/settingsstore.h"
 #include "platform/programpaths.h"
@@ -17,6 +16,7 @@
 #include "ui/jobcommands.h"
 #include "ui/joblistcontrol.h"
 #include "ui/joblistkeeper.h"
+#include "ui/jobview.h"
 #include "ui/noticebar.h"
 #include "ui/openaddress.h"
 #include "ui/optionspanel.h"
@@ -34,7 +34,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -48,44 +47,6 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
-
-namespace {
-
-QTreeView *buildJobView(QWidget *parent)
-{
-    auto *view = new QTreeView(parent);
-    view->setObjectName(QStringLiteral("jobView"));
-    view->setAccessibleName(QCoreApplication::translate("MainWindow", "Video files"));
-    // Before the header is sized: its sections come from the model.
-    view->setModel(new JobListModel(view));
-    view->setRootIsDecorated(false);
-    view->setUniformRowHeights(true);
-    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setAllColumnsShowFocus(true);
-    view->setSortingEnabled(false);
-    view->setContextMenuPolicy(Qt::CustomContextMenu);
-    view->setMinimumSize(160, 60);
-    // In a narrow window the file's own name is the part worth keeping.
-    view->setTextElideMode(Qt::ElideMiddle);
-    // The grid lines; a style sheet on items drops the style's selection
-    // colours, so they are named again.
-    view->setStyleSheet(
-        QStringLiteral("QTreeView::item { border-right: 1px solid palette(midlight); "
-                       "border-bottom: 1px solid palette(midlight); }"
-                       "QTreeView::item:selected { background: palette(highlight); "
-                       "color: palette(highlighted-text); }"));
-    QHeaderView *header = view->header();
-    header->setStretchLastSection(false);
-    header->setSectionResizeMode(0, QHeaderView::Stretch);
-    header->setSectionResizeMode(1, QHeaderView::Fixed);
-    header->resizeSection(1, 80);
-    header->setSectionsClickable(false);
-    return view;
-}
-
-} // namespace
 
 MainWindow::MainWindow(const LoadedIdentity &identity, QWidget *parent)
     : QMainWindow(parent), m_identity(identity)
