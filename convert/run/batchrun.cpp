@@ -209,8 +209,8 @@ bool BatchRun::startNext(const RunSettings &current)
             emit notice(line);
     }
     const QString plain = outputPathFor(folder, job->path, current.profile);
-    const ExistingDecision existing =
-        decideExisting(current.existing, plain, job->path, m_claimed.contains(plain));
+    const bool claimed = m_claimed.contains(plain);
+    const ExistingDecision existing = decideExisting(current.existing, plain, job->path, claimed);
     if (existing.action == ExistingDecision::Action::Skip) {
         endExisting(job->id, job->path, plain);
         return true;
@@ -222,10 +222,19 @@ bool BatchRun::startNext(const RunSettings &current)
     auto entry = std::make_unique<Entry>();
     entry->id = job->id;
     entry->input = job->path;
+    entry->progress.setInputPath(job->path);
     entry->settings = current;
     EntryOutput output =
         prepareEntryOutput(job->path, folder, current.profile, m_dryRun, m_names,
                            existing.action == ExistingDecision::Action::Replace);
+    // Another run (a second watch of the folder) may have taken the name meanwhile.
+    if (current.existing == ExistingOutput::Skip && !claimed && output.path != plain &&
+        decideExisting(current.existing, plain, job->path, false).action ==
+            ExistingDecision::Action::Skip) {
+        releaseEntryOutput(output);
+        endExisting(job->id, job->path, plain);
+        return true;
+    }
     entry->output = output.path;
     m_claimed.insert(output.path);
     entry->reservation = std::move(output.reservation);
