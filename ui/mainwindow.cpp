@@ -1,7 +1,7 @@
 #include "ui/mainwindow.h"
 
-#include "convert/run/batchrun.h"
 #include "convert/jobs/joblistmodel.h"
+#include "convert/run/batchrun.h"
 #include "core/site.h"
 #include "online/settingsstore.h"
 #include "platform/programpaths.h"

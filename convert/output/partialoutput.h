@@ -23,9 +23,9 @@ class PartialOutput
 public:
     // Nothing, with `error` set, when the hidden file cannot be made. The
     // folder is synced once the hidden file is there.
-    static std::optional<PartialOutput> create(const OutputReservation &reservation,
-                                               QString &error,
-                                               Platform::FileSync &sync = Platform::systemFileSync());
+    static std::optional<PartialOutput>
+    create(const OutputReservation &reservation, QString &error,
+           Platform::FileSync &sync = Platform::systemFileSync());
 
     // The file (for a playlist, the playlist) the encoder writes.
     QString encoderPath() const;

@@ -70,18 +70,17 @@ bool makeCutClip(const QString &path, double seconds, double share)
 
 // A clip of `seconds` with `metadata` ("-metadata" switches for the encoder)
 // written into it, cut at `share` of its bytes as makeCutClip does.
-bool makeTaggedClip(const QString &path, double seconds, double share,
-                    const QStringList &metadata)
+bool makeTaggedClip(const QString &path, double seconds, double share, const QStringList &metadata)
 {
     // Plain names for the steps: only the input itself bears the odd one.
     const QString folder = QFileInfo(path).dir().path();
     const QString whole = folder + QStringLiteral("/../plain.mkv");
     const QString tagged = folder + QStringLiteral("/../tagged.mkv");
     if (!Fixtures::makeClip(whole, seconds) ||
-        !runTool(Fixtures::ffmpeg(), QStringList{QStringLiteral("-v"), QStringLiteral("error"),
-                                                 QStringLiteral("-i"), whole,
-                                                 QStringLiteral("-c"), QStringLiteral("copy")} +
-                                         metadata + QStringList{tagged}))
+        !runTool(Fixtures::ffmpeg(),
+                 QStringList{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
+                             whole, QStringLiteral("-c"), QStringLiteral("copy")} +
+                     metadata + QStringList{tagged}))
         return false;
     QFile in(tagged), out(path);
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
@@ -333,8 +332,7 @@ private slots:
         QTest::addColumn<QString>("status");
         const QString plain = QStringLiteral("talk.mkv");
         const QString named = QStringLiteral("talk Duration: 00:00:01 x.mkv");
-        const QString broken =
-            QStringLiteral("a\n  Duration: 00:00:01.00, start: 0.000000\nb.mkv");
+        const QString broken = QStringLiteral("a\n  Duration: 00:00:01.00, start: 0.000000\nb.mkv");
         const auto tag = [](const QString &item) {
             return QStringList{QStringLiteral("-metadata"), item};
         };
@@ -348,15 +346,15 @@ private slots:
             QTest::addRow("%s: a name with a line break saying 1 s, cut", qPrintable(on))
                 << broken << QStringList() << 0.5 << int(check) << "Error";
             QTest::addRow("%s: a title saying 1 s, cut", qPrintable(on))
-                << plain << tag(QStringLiteral("title=Duration: 00:00:01.00")) << 0.5
-                << int(check) << "Error";
+                << plain << tag(QStringLiteral("title=Duration: 00:00:01.00")) << 0.5 << int(check)
+                << "Error";
             QTest::addRow("%s: a comment saying an hour, whole", qPrintable(on))
-                << plain << tag(QStringLiteral("comment=Duration: 01:00:00")) << 1.0
-                << int(check) << "OK";
+                << plain << tag(QStringLiteral("comment=Duration: 01:00:00")) << 1.0 << int(check)
+                << "OK";
             QTest::addRow("%s: a stream tag's value with a line break, whole", qPrintable(on))
                 << plain
-                << streamTag(QStringLiteral("comment=x\n  Duration: 01:00:00.00, start: 0"))
-                << 1.0 << int(check) << "OK";
+                << streamTag(QStringLiteral("comment=x\n  Duration: 01:00:00.00, start: 0")) << 1.0
+                << int(check) << "OK";
             QTest::addRow("%s: a tag's key with a line break, whole", qPrintable(on))
                 << plain << tag(QStringLiteral("x\n  Duration: 01:00:00.00, start: 0=y")) << 1.0
                 << int(check) << "OK";
