@@ -67,14 +67,13 @@ void ProgressTracker::reset()
     m_pending.clear();
     m_duration.reset();
     m_time = 0;
-    if (m_headerLinesLeft)
-        m_headerLinesLeft = -1;
+    m_headerSeen = false;
+    m_headerLinesLeft = 0;
 }
 
 void ProgressTracker::setInputPath(const QString &path)
 {
     m_pathLineBreaks = path.count(u'\n') + path.count(u'\r');
-    m_headerLinesLeft = -1;
 }
 
 void ProgressTracker::feed(QStringView text)
@@ -100,12 +99,14 @@ void ProgressTracker::feed(QStringView text)
 
 void ProgressTracker::takeLine(QStringView line)
 {
-    if (m_headerLinesLeft && *m_headerLinesLeft != 0) {
-        if (*m_headerLinesLeft < 0 && line.startsWith(u"Input #0, "))
-            m_headerLinesLeft = m_pathLineBreaks; // this line and the path's own
-        else if (*m_headerLinesLeft > 0)
-            --*m_headerLinesLeft;
-        return; // before the first input, or within its name
+    if (m_headerLinesLeft > 0) {
+        --m_headerLinesLeft; // the rest of the first input's name
+        return;
+    }
+    if (!m_headerSeen && line.startsWith(u"Input #0, ")) {
+        m_headerSeen = true;
+        m_headerLinesLeft = m_pathLineBreaks;
+        return;
     }
     // Only the first input's duration counts (an overlay image has its own).
     if (!m_duration) {

@@ -21,9 +21,8 @@ class ProgressTracker
 public:
     void reset();
     // The first input's path, as the encoder was given it: the header that
-    // names it ("Input #0, …, from '…':") spans as many lines as the path
-    // holds line breaks, none of which is the encoder's own. Once known, a
-    // duration counts only after that header.
+    // names it ("Input #0, …, from '…':") spans one line more than the path
+    // holds line breaks, none of which is the encoder's own.
     void setInputPath(const QString &path);
     void feed(QStringView text);
     // 0..1, or -1 while unknown.
@@ -39,8 +38,8 @@ private:
     QString m_pending;
     std::optional<double> m_duration;
     double m_time = 0;
-    // With the input's path known: the header's lines still to pass, or -1
-    // until the header has begun.
-    std::optional<qsizetype> m_headerLinesLeft;
     qsizetype m_pathLineBreaks = 0;
+    bool m_headerSeen = false;
+    qsizetype m_headerLinesLeft = 0; // of the first input's header, after its first
+
 };

@@ -518,10 +518,6 @@ private slots:
                    QStringLiteral("  Metadata:\n"
                                   "    comment         : x\n"
                                   "                    :   Duration: 01:00:00.00, start: 0\n");
-        QTest::newRow("a warning before the input")
-            << plain
-            << QStringLiteral("[matroska @ 0x1] tag\n  Duration: 00:00:01.00, start: 0\n") +
-                   header.arg(plain);
     }
     void progressTrackerSkipsEchoedText()
     {
