@@ -49,7 +49,12 @@ std::optional<double> clockAfter(QStringView line, QStringView key)
 
 std::optional<double> parseDurationLine(QStringView line)
 {
-    return clockAfter(line, u"Duration:");
+    // Only the encoder's own line, indented by two: names and tags it echoes
+    // stand after a header or a tag's key and may read "Duration: " too.
+    static constexpr QStringView kOwnLine = u"  Duration: ";
+    if (!line.startsWith(kOwnLine))
+        return std::nullopt;
+    return parseClock(line.mid(kOwnLine.size()));
 }
 
 std::optional<double> parseTimeLine(QStringView line)
@@ -62,6 +67,13 @@ void ProgressTracker::reset()
     m_pending.clear();
     m_duration.reset();
     m_time = 0;
+    m_headerSeen = false;
+    m_headerLinesLeft = 0;
+}
+
+void ProgressTracker::setInputPath(const QString &path)
+{
+    m_pathLineBreaks = path.count(u'\n') + path.count(u'\r');
 }
 
 void ProgressTracker::feed(QStringView text)
@@ -87,6 +99,15 @@ void ProgressTracker::feed(QStringView text)
 
 void ProgressTracker::takeLine(QStringView line)
 {
+    if (m_headerLinesLeft > 0) {
+        --m_headerLinesLeft; // the rest of the first input's name
+        return;
+    }
+    if (!m_headerSeen && line.startsWith(u"Input #0, ")) {
+        m_headerSeen = true;
+        m_headerLinesLeft = m_pathLineBreaks;
+        return;
+    }
     // Only the first input's duration counts (an overlay image has its own).
     if (!m_duration) {
         if (const auto duration = parseDurationLine(line)) {

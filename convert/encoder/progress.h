@@ -4,8 +4,10 @@
 
 #include <optional>
 
-// Seconds from an encoder line holding "Duration: HH:MM:SS.xx"; nothing for
-// "Duration: N/A" or other lines.
+// Seconds from the encoder's own line "  Duration: HH:MM:SS.xx, …"; nothing
+// for "Duration: N/A", for the text anywhere else in a line (a name or a tag
+// the encoder echoes: a tag's key stands indented by four, a value's further
+// lines too), or other lines.
 std::optional<double> parseDurationLine(QStringView line);
 // Seconds from a statistics line holding "time=HH:MM:SS.xx"; nothing for
 // "time=N/A" or other lines. Negative times count as 0.
@@ -18,6 +20,10 @@ class ProgressTracker
 {
 public:
     void reset();
+    // The first input's path, as the encoder was given it: the header that
+    // names it ("Input #0, …, from '…':") spans one line more than the path
+    // holds line breaks, none of which is the encoder's own.
+    void setInputPath(const QString &path);
     void feed(QStringView text);
     // 0..1, or -1 while unknown.
     double fraction() const;
@@ -32,4 +38,8 @@ private:
     QString m_pending;
     std::optional<double> m_duration;
     double m_time = 0;
+    qsizetype m_pathLineBreaks = 0;
+    bool m_headerSeen = false;
+    qsizetype m_headerLinesLeft = 0; // of the first input's header, after its first
+
 };

@@ -29,7 +29,8 @@ bool leadsOutOf(const QString &path, const QString &root);
 // first, then its subfolders, both in natural name order; depth first.
 // Hidden entries are left out. Links are followed within the root (see
 // FolderScanSink), but a folder already walked (by its real path) is skipped,
-// which ends symlink loops; folders that cannot be read give nothing. Returns false when `cancel` stopped it.
+// which ends symlink loops; folders that cannot be read give nothing.
+// Returns false when `cancel` stopped it.
 bool scanFolder(const QString &folder, const FolderScanSink &sink,
                 const std::atomic<bool> *cancel = nullptr);
 

@@ -60,9 +60,7 @@ std::optional<OutputReservation> replacingReservation(const QString &path)
     OutputReservation reservation;
     reservation.path = path;
     reservation.wanted = path;
-    reservation.replaces = true;
-    if (isPlaylistPath(path))
-        reservation.segmentPattern = segmentPatternFor(path);
+    reservation.replaces = true; // never a playlist (see decideExisting)
     return reservation;
 }
 

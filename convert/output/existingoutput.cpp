@@ -70,9 +70,9 @@ ExistingDecision decideExisting(ExistingOutput setting, const QString &plainPath
     // new segments, or old segments gone.
     if (isPlaylistPath(plainPath))
         return {Action::Number,
-                numberedNote(QCoreApplication::translate(
-                                 "ExistingOutput", "\"%1\" is an M3U8 playlist, so it is not "
-                                                   "replaced.")
+                numberedNote(QCoreApplication::translate("ExistingOutput",
+                                                         "\"%1\" is an M3U8 playlist, so it is not "
+                                                         "replaced.")
                                  .arg(plainPath))};
     if (!Platform::identityOf(plainPath).regular)
         return {Action::Number,

@@ -172,21 +172,6 @@ QStringList segmentsOf(const QString &playlistPath, const QStringList &names)
     return segments;
 }
 
-QStringList listedSegments(const QString &playlistPath)
-{
-    // Far more than any playlist of ours: a few lines per ten seconds.
-    const auto text = Platform::readRegularFile(playlistPath, 64 << 20);
-    if (!text)
-        return {};
-    QStringList names;
-    for (const QByteArray &line : text->split('\n')) {
-        const QString name = QFile::decodeName(line.trimmed());
-        if (!name.isEmpty() && !name.startsWith(u'#') && !name.contains(u'/'))
-            names << name;
-    }
-    return segmentsOf(playlistPath, names);
-}
-
 QStringList OutputReservation::files() const
 {
     if (replaces)

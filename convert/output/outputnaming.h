@@ -23,9 +23,6 @@ bool isPlaylistPath(const QString &path);
 // pattern: "<stem>_<n>.ts".
 QStringList segmentsOf(const QString &playlistPath, const QStringList &names);
 
-// The segment names the playlist at `playlistPath` lists that it owns by
-// its pattern (see segmentsOf); empty when it cannot be read.
-QStringList listedSegments(const QString &playlistPath);
 
 // `path`, or the first of "base (2).ext", "base (3).ext", … whose name is free:
 // nothing exists there (a folder or a dangling link counts), and for a

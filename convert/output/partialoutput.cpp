@@ -152,8 +152,6 @@ QString PartialOutput::commit(Platform::FileSync &sync)
         return errorOf(e, folder);
     }
     m_moved.clear(); // the playlist's own segments now
-    for (const QString &name : std::exchange(m_leftBehind, {}))
-        QFile::remove(folder + u'/' + name);
     // The lock file goes last: until then a cleaner sees a live output.
     if (!m_folder.isEmpty()) {
         Platform::removeTree(m_folder);
@@ -168,11 +166,9 @@ QString PartialOutput::moveSegments(Platform::FileSync &sync, const QString &fol
     for (int attempt = 0; attempt < kMostBaseChanges; ++attempt) {
         const QStringList names = segmentsOf(
             encoderPath(), QDir(m_folder).entryList(QDir::Files | QDir::Hidden, QDir::Name));
-        // The old playlist's own segments give way to the new ones; no other file does.
-        const QStringList replaceable =
-            m_reservation.replaces ? listedSegments(m_reservation.path) : QStringList();
+        // A playlist is never replaced, so a segment never replaces a file.
         const bool taken = std::any_of(names.begin(), names.end(), [&](const QString &name) {
-            return Platform::entryExists(folder + u'/' + name) && !replaceable.contains(name);
+            return Platform::entryExists(folder + u'/' + name);
         });
         if (!taken) {
             if (!record(names))
@@ -183,18 +179,12 @@ QString PartialOutput::moveSegments(Platform::FileSync &sync, const QString &fol
                 failed = m_folder + u'/' + name;
                 const quint64 inode = Platform::identityOf(failed).inode;
                 const QString to = folder + u'/' + name;
-                if ((e = sync.syncFile(failed)) ||
-                    (e = replaceable.contains(name) ? sync.rename(failed, to)
-                                                    : sync.renameNoReplace(failed, to)))
+                if ((e = sync.syncFile(failed)) || (e = sync.renameNoReplace(failed, to)))
                     break;
                 m_moved.push_back({to, inode});
             }
-            if (e == 0) {
-                for (const QString &old : replaceable)
-                    if (!names.contains(old))
-                        m_leftBehind << old;
+            if (e == 0)
                 return (e = sync.syncFolder(folder)) ? errorOf(e, folder) : QString();
-            }
             // Back into the hidden folder, so that all of them move under the next base.
             std::vector<Moved> stuck;
             for (const Moved &moved : m_moved)

@@ -23,9 +23,9 @@ class PartialOutput
 public:
     // Nothing, with `error` set, when the hidden file cannot be made. The
     // folder is synced once the hidden file is there.
-    static std::optional<PartialOutput> create(const OutputReservation &reservation,
-                                               QString &error,
-                                               Platform::FileSync &sync = Platform::systemFileSync());
+    static std::optional<PartialOutput>
+    create(const OutputReservation &reservation, QString &error,
+           Platform::FileSync &sync = Platform::systemFileSync());
 
     // The file (for a playlist, the playlist) the encoder writes.
     QString encoderPath() const;
@@ -36,9 +36,9 @@ public:
     // Moves the finished output over the reserved name: each file synced
     // before its rename and the folder after, a playlist's segments before
     // the playlist, so a power cut leaves the old state or the whole output.
-    // A segment never replaces a file, except one the playlist it replaces
-    // lists: when one of their names is taken by another file, the playlist
-    // takes the next free name (and base), and names its segments anew.
+    // A segment never replaces a file (a playlist is never replaced): when
+    // one of their names is taken, the playlist takes the next free name
+    // (and base), and names its segments anew.
     // Empty on success, otherwise the reason.
     QString commit(Platform::FileSync &sync = Platform::systemFileSync());
     // Removes what the encoder wrote, and the segments this entry moved out,
@@ -60,9 +60,6 @@ private:
 
     OutputReservation m_reservation;
     std::vector<Moved> m_moved; // segments moved out, until the playlist follows
-    // Segments of a replaced playlist that the new one does not write over,
-    // removed once it has taken the old one's place.
-    QStringList m_leftBehind;
     QString m_lockPath;
     QString m_folder; // a playlist's hidden folder
     Platform::FileLock m_lock;

@@ -22,6 +22,8 @@ EntryRun::EntryRun(EntryTools &tools, quint64 id, const QString &input, const Ru
                    QObject *parent)
     : QObject(parent), m_tools(tools), m_id(id), m_input(input), m_settings(settings)
 {
+    // The encoder echoes the input's name before its own lines.
+    m_progress.setInputPath(input);
     m_silence.setSingleShot(true);
     m_silence.setInterval(m_tools.silenceLimit);
     connect(&m_silence, &QTimer::timeout, this, [this] {
@@ -57,8 +59,9 @@ bool EntryRun::plan(const QString &destination)
             emit notice(line);
     }
     const QString plain = outputPathFor(folder, m_input, m_settings.profile);
+    const bool claimed = m_tools.claimed.contains(plain);
     const ExistingDecision existing =
-        decideExisting(m_settings.existing, plain, m_input, m_tools.claimed.contains(plain));
+        decideExisting(m_settings.existing, plain, m_input, claimed);
     if (existing.action == ExistingDecision::Action::Skip) {
         m_existing = plain;
         return false;
@@ -70,6 +73,14 @@ bool EntryRun::plan(const QString &destination)
     EntryOutput output =
         prepareEntryOutput(m_input, folder, m_settings.profile, m_tools.dryRun, m_tools.names,
                            existing.action == ExistingDecision::Action::Replace);
+    // Another run (a second watch of the folder) may have taken the name meanwhile.
+    if (m_settings.existing == ExistingOutput::Skip && !claimed && output.path != plain &&
+        decideExisting(m_settings.existing, plain, m_input, false).action ==
+            ExistingDecision::Action::Skip) {
+        releaseEntryOutput(output);
+        m_existing = plain;
+        return false;
+    }
     m_output = output.path;
     m_tools.claimed.insert(output.path);
     m_reservation = std::move(output.reservation);

@@ -226,11 +226,11 @@ private slots:
     {
         QFETCH(bool, atEarlierPlace);
         QTemporaryDir config;
-        const QString fifo =
-            atEarlierPlace
-                ? config.filePath(kEarlierPlace + u'/' + md5Hex(QStringLiteral("NORVELT - Ambrell")) +
-                                  QStringLiteral(".ini"))
-                : config.filePath(QStringLiteral("ambrell/ambrell.conf"));
+        const QString fifo = atEarlierPlace
+                                 ? config.filePath(kEarlierPlace + u'/' +
+                                                   md5Hex(QStringLiteral("NORVELT - Ambrell")) +
+                                                   QStringLiteral(".ini"))
+                                 : config.filePath(QStringLiteral("ambrell/ambrell.conf"));
         QVERIFY(QDir().mkpath(QFileInfo(fifo).absolutePath()));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -241,10 +241,9 @@ private slots:
         // Said before the handler is set: until then the handler seen may
         // still be this test's own, inherited across the fork.
         QString said;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (said += QString::fromUtf8(program.readAllStandardError()))
-                .contains(QStringLiteral("not a regular file")),
-            20000);
+        QTRY_VERIFY_WITH_TIMEOUT((said += QString::fromUtf8(program.readAllStandardError()))
+                                     .contains(QStringLiteral("not a regular file")),
+                                 20000);
         QTRY_VERIFY_WITH_TIMEOUT(catchesTerm(program.processId()), 20000);
         ::kill(pid_t(program.processId()), SIGTERM);
         QVERIFY(program.waitForFinished(10000));

@@ -224,12 +224,16 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("the list's file is a folder")
-            << "folder" << "was ignored: it is not a regular file";
-        QTest::newRow("the state folder cannot be made") << "under a file" << "cannot be kept in";
-        QTest::newRow("a damaged list") << "damaged" << "was ignored: it is damaged";
-        QTest::newRow("a second window") << "second window" << "Another Ambrell window";
-        QTest::newRow("the settings file is a FIFO") << "fifo" << "is not a regular file";
+        QTest::newRow("the list's file is a folder") << "folder"
+                                                     << "was ignored: it is not a regular file";
+        QTest::newRow("the state folder cannot be made") << "under a file"
+                                                         << "cannot be kept in";
+        QTest::newRow("a damaged list") << "damaged"
+                                        << "was ignored: it is damaged";
+        QTest::newRow("a second window") << "second window"
+                                         << "Another Ambrell window";
+        QTest::newRow("the settings file is a FIFO") << "fifo"
+                                                     << "is not a regular file";
     }
     void faultsShowOnTheNoticeBar()
     {

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -61,6 +62,27 @@ bool makeCutClip(const QString &path, double seconds, double share)
     if (!Fixtures::makeClip(whole, seconds))
         return false;
     QFile in(whole), out(path);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray data = in.readAll();
+    return out.write(data.left(qsizetype(double(data.size()) * share))) > 0;
+}
+
+// A clip of `seconds` with `metadata` ("-metadata" switches for the encoder)
+// written into it, cut at `share` of its bytes as makeCutClip does.
+bool makeTaggedClip(const QString &path, double seconds, double share, const QStringList &metadata)
+{
+    // Plain names for the steps: only the input itself bears the odd one.
+    const QString folder = QFileInfo(path).dir().path();
+    const QString whole = folder + QStringLiteral("/../plain.mkv");
+    const QString tagged = folder + QStringLiteral("/../tagged.mkv");
+    if (!Fixtures::makeClip(whole, seconds) ||
+        !runTool(Fixtures::ffmpeg(),
+                 QStringList{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
+                             whole, QStringLiteral("-c"), QStringLiteral("copy")} +
+                     metadata + QStringList{tagged}))
+        return false;
+    QFile in(tagged), out(path);
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
         return false;
     const QByteArray data = in.readAll();
@@ -295,6 +317,68 @@ private slots:
         QVERIFY2(match.hasMatch(), qPrintable(log.right(400)));
         QVERIFY(qAbs(match.captured(1).toDouble() - 10.0) < 2.0);
         QCOMPARE(everything(dest), QStringList());
+    }
+
+    // The encoder's log echoes the input's name and tags before its own
+    // "Duration:" line, the output's name after it: none of them may change
+    // the input's length the checks measure against. A half input stays
+    // "Error", a whole one "OK".
+    void hostileNamesAndTags_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("metadata");
+        QTest::addColumn<double>("share"); // of the input's bytes kept
+        QTest::addColumn<int>("check");
+        QTest::addColumn<QString>("status");
+        const QString plain = QStringLiteral("talk.mkv");
+        const QString named = QStringLiteral("talk Duration: 00:00:01 x.mkv");
+        const QString broken = QStringLiteral("a\n  Duration: 00:00:01.00, start: 0.000000\nb.mkv");
+        const auto tag = [](const QString &item) {
+            return QStringList{QStringLiteral("-metadata"), item};
+        };
+        const auto streamTag = [](const QString &item) {
+            return QStringList{QStringLiteral("-metadata:s:v:0"), item};
+        };
+        for (const OutputCheck check : {OutputCheck::Quick, OutputCheck::Full}) {
+            const QString on = outputCheckName(check);
+            QTest::addRow("%s: a name saying 1 s, cut", qPrintable(on))
+                << named << QStringList() << 0.5 << int(check) << "Error";
+            QTest::addRow("%s: a name with a line break saying 1 s, cut", qPrintable(on))
+                << broken << QStringList() << 0.5 << int(check) << "Error";
+            QTest::addRow("%s: a title saying 1 s, cut", qPrintable(on))
+                << plain << tag(QStringLiteral("title=Duration: 00:00:01.00")) << 0.5 << int(check)
+                << "Error";
+            QTest::addRow("%s: a comment saying an hour, whole", qPrintable(on))
+                << plain << tag(QStringLiteral("comment=Duration: 01:00:00")) << 1.0 << int(check)
+                << "OK";
+            QTest::addRow("%s: a stream tag's value with a line break, whole", qPrintable(on))
+                << plain
+                << streamTag(QStringLiteral("comment=x\n  Duration: 01:00:00.00, start: 0")) << 1.0
+                << int(check) << "OK";
+            QTest::addRow("%s: a tag's key with a line break, whole", qPrintable(on))
+                << plain << tag(QStringLiteral("x\n  Duration: 01:00:00.00, start: 0=y")) << 1.0
+                << int(check) << "OK";
+        }
+    }
+    void hostileNamesAndTags()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, metadata);
+        QFETCH(double, share);
+        QFETCH(int, check);
+        QFETCH(QString, status);
+        if (Fixtures::ffmpeg().isEmpty())
+            QSKIP("ffmpeg is not installed");
+        QTemporaryDir work;
+        QVERIFY(QDir().mkpath(work.filePath(QStringLiteral("in"))));
+        const QString input = work.filePath(QStringLiteral("in/") + name);
+        QVERIFY(makeTaggedClip(input, 10, share, metadata));
+        Harness h;
+        h.settings.destination = work.filePath(QStringLiteral("out"));
+        h.settings.profile = Profile::Mkv;
+        h.settings.check = OutputCheck(check);
+        QVERIFY(h.convert(input));
+        QVERIFY2(h.statuses == QStringList{status}, qPrintable(h.run.log().right(1500)));
     }
 
     // A disk that fills up: ffmpeg 5.1 reports the trailer it could not write

@@ -495,6 +495,44 @@ private slots:
         QCOMPARE(t.fraction(), -1.0);
     }
 
+    // The encoder echoes the input's name and tags before its own duration
+    // line, in the layout ffmpeg 5.1 prints them: none of them is taken for it.
+    void progressTrackerSkipsEchoedText_data()
+    {
+        QTest::addColumn<QString>("inputPath");
+        QTest::addColumn<QString>("before"); // what the encoder prints before its own line
+        const QString header = QStringLiteral("Input #0, matroska,webm, from 'file:%1':\n");
+        const QString named = QStringLiteral("/v/talk Duration: 00:00:01 x.mkv");
+        QTest::newRow("a name holding the word") << named << header.arg(named);
+        const QString broken =
+            QStringLiteral("/v/a\n  Duration: 00:00:01.00, start: 0.000000\r\nb.mkv");
+        QTest::newRow("a name holding line breaks") << broken << header.arg(broken);
+        const QString plain = QStringLiteral("/v/talk.mkv");
+        QTest::newRow("a title tag")
+            << plain
+            << header.arg(plain) + QStringLiteral("  Metadata:\n"
+                                                  "    title           : Duration: 00:00:01.00\n");
+        QTest::newRow("a tag's value holding a line break")
+            << plain
+            << header.arg(plain) +
+                   QStringLiteral("  Metadata:\n"
+                                  "    comment         : x\n"
+                                  "                    :   Duration: 01:00:00.00, start: 0\n");
+    }
+    void progressTrackerSkipsEchoedText()
+    {
+        QFETCH(QString, inputPath);
+        QFETCH(QString, before);
+        ProgressTracker tracker;
+        tracker.setInputPath(inputPath);
+        tracker.feed(before);
+        tracker.feed(u"  Duration: 00:00:10.00, start: 0.000000, bitrate: 60 kb/s\n"
+                     u"  Stream #0:0: Video: mpeg4\n"
+                     u"frame=  125 fps=0.0 q=-0.0 size=  1kB time=00:00:05.00 bitrate=1\r");
+        QCOMPARE(tracker.duration(), 10.0);
+        QCOMPARE(tracker.fraction(), 0.5);
+    }
+
     // Absurd clocks must give a fraction in 0…1 or "unknown", never NaN.
     void progressClamped_data()
     {

@@ -196,16 +196,22 @@ private slots:
         QTest::addColumn<int>("told"); // lines in the log
         const QStringList inputOnly = {QStringLiteral("in.mp4@."),
                                        QStringLiteral("sub/deep.mp4@.")};
-        QTest::newRow("the folder above, at the start")
-            << "up" << ".." << "before" << inputOnly << 1;
+        QTest::newRow("the folder above, at the start") << "up"
+                                                        << ".."
+                                                        << "before" << inputOnly << 1;
         // A new link is no folder to the kernel's events: only a rescan reads it.
-        QTest::newRow("the folder above, made later") << "up" << ".." << "after" << inputOnly << 0;
-        QTest::newRow("a file elsewhere, at the start")
-            << "far.mp4" << "../outside.mp4" << "before" << inputOnly << 1;
-        QTest::newRow("a file elsewhere, made later")
-            << "far.mp4" << "../outside.mp4" << "after" << inputOnly << 1;
-        QTest::newRow("a folder inside")
-            << "zz" << "sub" << "before" << inputOnly << 0;
+        QTest::newRow("the folder above, made later") << "up"
+                                                      << ".."
+                                                      << "after" << inputOnly << 0;
+        QTest::newRow("a file elsewhere, at the start") << "far.mp4"
+                                                        << "../outside.mp4"
+                                                        << "before" << inputOnly << 1;
+        QTest::newRow("a file elsewhere, made later") << "far.mp4"
+                                                      << "../outside.mp4"
+                                                      << "after" << inputOnly << 1;
+        QTest::newRow("a folder inside") << "zz"
+                                         << "sub"
+                                         << "before" << inputOnly << 0;
     }
     void linksOutAreNotFollowed()
     {
@@ -220,9 +226,7 @@ private slots:
         QVERIFY(writeFile(dir.filePath(QStringLiteral("other/converted.mp4"))));
         QVERIFY(writeFile(root + QStringLiteral("/in.mp4")));
         QVERIFY(writeFile(root + QStringLiteral("/sub/deep.mp4")));
-        const auto makeLink = [&] {
-            return QFile::link(target, root + u'/' + link);
-        };
+        const auto makeLink = [&] { return QFile::link(target, root + u'/' + link); };
         if (when == QLatin1String("before"))
             QVERIFY(makeLink());
         WatchedFolders watched;

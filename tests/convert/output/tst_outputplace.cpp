@@ -155,9 +155,8 @@ private slots:
                                              << "" << false << "number" << false;
         QTest::newRow("skip: an empty reservation") << "skip"
                                                     << "empty" << false << "number" << false;
-        QTest::newRow("skip: a live run's empty reservation")
-            << "skip"
-            << "live" << false << "skip" << false;
+        QTest::newRow("skip: a live run's empty reservation") << "skip"
+                                                              << "live" << false << "skip" << false;
         QTest::newRow("skip: this run's own output") << "skip"
                                                      << "file" << true << "number" << false;
         QTest::newRow("skip: the input itself") << "skip"
@@ -206,8 +205,7 @@ private slots:
             QVERIFY2(reservation, qPrintable(error));
             live = PartialOutput::create(*reservation, error);
             QVERIFY2(live, qPrintable(error));
-        }
-        else if (atPlainName == QLatin1String("link"))
+        } else if (atPlainName == QLatin1String("link"))
             QVERIFY(QFile::link(other, plain));
         else if (atPlainName == QLatin1String("input"))
             plain = input;
@@ -458,14 +456,15 @@ private slots:
             cli.start(QStringLiteral(AMBRELL_CLI), args);
         } else {
             const QString renames = QStringLiteral("rename,renameat,renameat2");
-            cli.start(strace, QStringList{QStringLiteral("-f"), QStringLiteral("-qq"),
-                                          QStringLiteral("-o"), QStringLiteral("/dev/null"),
-                                          QStringLiteral("-e"), QStringLiteral("trace=") + renames,
-                                          QStringLiteral("-e"),
-                                          QStringLiteral("inject=%1:%2:when=%3")
-                                              .arg(renames, fault, QString::number(at)),
-                                          QStringLiteral(AMBRELL_CLI)} +
-                              args);
+            cli.start(
+                strace,
+                QStringList{
+                    QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
+                    QStringLiteral("/dev/null"), QStringLiteral("-e"),
+                    QStringLiteral("trace=") + renames, QStringLiteral("-e"),
+                    QStringLiteral("inject=%1:%2:when=%3").arg(renames, fault, QString::number(at)),
+                    QStringLiteral(AMBRELL_CLI)} +
+                    args);
         }
         QVERIFY(cli.waitForFinished(120000));
         QCOMPARE(bytesOf(playlist), oldPlaylist);
