@@ -21,7 +21,7 @@ struct FormPostOptions
     QString caFile;
     // Asked while the post waits; true gives it up at once with a
     // FormPostError, so that a program that ends is not held up by it.
-    std::function<bool()> stopped;
+    std::function<bool()> stopped = {};
 };
 
 // The largest reply body taken; a larger one is a failure.
