@@ -4,7 +4,6 @@
 #include "online/helpers.h"
 #include "online/settingsmove.h"
 #include "online/settingsstore.h"
-#include "online/updatecheck.h"
 #include "platform/applicationservice.h"
 #include "platform/graphicalsession.h"
 #include "platform/programpaths.h"
@@ -67,9 +66,9 @@ int main(int argc, char **argv)
     // window being whole.
     SingleWindow::serve(window);
     const int rc = QApplication::exec();
-    // The update check, and a feedback post whose window was closed, are
-    // never waited for: end the process around them.
-    if (UpdateCheck::anyRunning() || FeedbackDialog::postsRunning()) {
+    // A feedback post whose window was closed is never waited for: end the
+    // process around it.
+    if (FeedbackDialog::postsRunning()) {
         std::fflush(nullptr);
         std::_Exit(rc);
     }

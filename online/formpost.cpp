@@ -16,6 +16,7 @@ struct Reply
     bool tooLarge = false;
     bool started = false; // a byte of the reply (status line) has come
     bool noReply = false;
+    bool stopped = false; // given up on the caller's word
 };
 
 size_t replyStarted(char *, size_t size, size_t count, void *user)
@@ -26,8 +27,10 @@ size_t replyStarted(char *, size_t size, size_t count, void *user)
 
 // Runs the transfer. Once the whole request is sent, a reply must begin
 // within `timeoutMs`: the low-speed limit alone cannot see this, since the
-// request's own bytes count as transfer.
-CURLcode awaitReply(CURL *c, Reply &reply, qint64 requestBytes, int timeoutMs)
+// request's own bytes count as transfer. `stopped` is asked before each
+// step, at most 20 ms apart.
+CURLcode awaitReply(CURL *c, Reply &reply, qint64 requestBytes, int timeoutMs,
+                    const std::function<bool()> &stopped)
 {
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(),
                                                                 &curl_multi_cleanup);
@@ -36,6 +39,11 @@ CURLcode awaitReply(CURL *c, Reply &reply, qint64 requestBytes, int timeoutMs)
     QElapsedTimer sentFor;
     CURLcode result = CURLE_OK;
     for (int running = 1;;) {
+        if (stopped && stopped()) {
+            reply.stopped = true;
+            result = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
         if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
             result = CURLE_RECV_ERROR;
             break;
@@ -194,7 +202,10 @@ QString postForm(const QString &url, const QStringList &fields, int timeoutMs,
                                                                            &curl_slist_free_all);
     setRequest(curl.get(), request, headers, timeoutMs);
 
-    const CURLcode rc = awaitReply(curl.get(), request.reply, request.body.size(), timeoutMs);
+    const CURLcode rc =
+        awaitReply(curl.get(), request.reply, request.body.size(), timeoutMs, options.stopped);
+    if (request.reply.stopped)
+        throw FormPostError("stopped");
     if (request.reply.tooLarge)
         throw FormPostError("reply larger than 1 MiB");
     if (request.reply.noReply)

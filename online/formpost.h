@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <stdexcept>
 
 // A failure of form POST: no reply could be had.
@@ -18,6 +19,9 @@ struct FormPostOptions
     // Extra certificate authorities to trust besides the system's (tests
     // point this at a certificate they made). Verification stays on.
     QString caFile;
+    // Asked while the post waits; true gives it up at once with a
+    // FormPostError, so that a program that ends is not held up by it.
+    std::function<bool()> stopped = {};
 };
 
 // The largest reply body taken; a larger one is a failure.

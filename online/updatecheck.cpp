@@ -11,7 +11,6 @@
 #include <typeinfo>
 
 namespace {
-std::atomic<int> runningCheckers{0};
 const QString kSettings = QStringLiteral("Settings");
 } // namespace
 
@@ -22,8 +21,10 @@ UpdateCheckEnvironment UpdateCheckEnvironment::system(const QString &title,
     env.title = title;
     env.versionText = versionText;
     env.siteHost = Site::host();
-    env.formPost = [](const QString &url, const QStringList &fields, int timeoutMs) {
-        return postForm(url, fields, timeoutMs);
+    env.formPost = [stop = env.stop](const QString &url, const QStringList &fields, int timeoutMs) {
+        FormPostOptions options;
+        options.stopped = [stop] { return stop->load(); };
+        return postForm(url, fields, timeoutMs, options);
     };
     env.today = &Platform::todayShortDateText;
     env.machineGuid = &readMachineGuid;
@@ -203,23 +204,30 @@ void writeShowUpdate(const UpdateCheckResults &r, bool on)
     r.store->writeInteger(kSettings, QStringLiteral("ShowUpdate"), on ? 1 : 0);
 }
 
-UpdateCheck::UpdateCheck(UpdateCheckEnvironment env) : m_env(std::move(env))
+UpdateCheck::UpdateCheck(UpdateCheckEnvironment env, QObject *parent)
+    : QObject(parent), m_env(std::move(env))
 {
     // Delivered across threads, so the type must be known to the event queue.
     qRegisterMetaType<UpdateCheckResults>();
-    connect(this, &QThread::finished, this, &QObject::deleteLater);
 }
 
-bool UpdateCheck::anyRunning()
+UpdateCheck::~UpdateCheck()
 {
-    return runningCheckers.load() > 0;
+    if (!m_thread.joinable())
+        return;
+    m_env.stop->store(true);
+    // Joined, not just waited for: the thread's own clean-up (the TLS
+    // library's per-thread state) is done too when this returns.
+    m_thread.join();
 }
 
-void UpdateCheck::run()
+void UpdateCheck::start()
 {
-    ++runningCheckers;
-    UpdateCheckResults results;
-    runUpdateCheck(results, m_env);
-    emit checked(results);
-    --runningCheckers;
+    if (m_thread.joinable())
+        return;
+    m_thread = std::thread([this] {
+        UpdateCheckResults results;
+        runUpdateCheck(results, m_env);
+        emit checked(results);
+    });
 }

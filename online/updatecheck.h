@@ -3,11 +3,13 @@
 #include "online/helpers.h"
 #include "online/settingsstore.h"
 
+#include <QObject>
 #include <QStringList>
-#include <QThread>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 // What one update check found; handed over once the check has ended.
 struct UpdateCheckResults
@@ -36,6 +38,8 @@ struct UpdateCheckEnvironment
     std::function<QString()> localeName;
     std::function<QString()> osDescription;
     std::function<std::shared_ptr<SettingsStore>(const QString &key)> openStore;
+    // Raised to give the check up (the program ends); formPost heeds it.
+    std::shared_ptr<std::atomic<bool>> stop = std::make_shared<std::atomic<bool>>(false);
 
     // The program's own: its identity, the site host, the system's clock.
     static UpdateCheckEnvironment system(const QString &title, const QString &versionText);
@@ -50,23 +54,25 @@ void runUpdateCheck(UpdateCheckResults &results, const UpdateCheckEnvironment &e
 // Stores "ShowUpdate" as 1 or 0 through the store the check opened.
 void writeShowUpdate(const UpdateCheckResults &results, bool on);
 
-// The check's thread: runs once, announces its results, deletes itself when
-// done, and is never waited for (a receiver that is gone misses nothing).
-class UpdateCheck : public QThread
+// One check on a thread of its own, announcing its results. Deleting it
+// stops a check under way and joins the thread, so the check never runs on
+// while the program ends around it (its TLS library's state goes at exit).
+class UpdateCheck : public QObject
 {
     Q_OBJECT
 public:
-    explicit UpdateCheck(UpdateCheckEnvironment env);
+    explicit UpdateCheck(UpdateCheckEnvironment env, QObject *parent = nullptr);
+    ~UpdateCheck() override;
     Q_DISABLE_COPY_MOVE(UpdateCheck)
-    // True while a check's thread is still running.
-    static bool anyRunning();
+
+    // Starts the check; once.
+    void start();
 
 signals:
+    // Sent on the check's thread.
     void checked(const UpdateCheckResults &results);
-
-protected:
-    void run() override;
 
 private:
     UpdateCheckEnvironment m_env;
+    std::thread m_thread;
 };

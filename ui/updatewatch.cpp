@@ -24,10 +24,11 @@ UpdateWatch::UpdateWatch(const AppIdentity &identity, QAction *notifications, QW
 
 void UpdateWatch::start()
 {
-    auto *check =
-        new UpdateCheck(UpdateCheckEnvironment::system(m_identity.title, m_identity.versionText));
+    // A child: stopped and joined when the window goes, before the program ends.
+    auto *check = new UpdateCheck(
+        UpdateCheckEnvironment::system(m_identity.title, m_identity.versionText), this);
     connect(check, &UpdateCheck::checked, this, &UpdateWatch::show);
-    check->start(); // frees itself when done
+    check->start();
 }
 
 void UpdateWatch::show(const UpdateCheckResults &results)

@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstdio>
 
 namespace {
 
@@ -52,6 +53,8 @@ class TestSingleWindow : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_dir;
+    // How long a program that failed is given to finish its report.
+    static constexpr int kReportMs = 120000;
 
     bool finished(QProcess &program, int timeoutMs = 20000)
     {
@@ -61,6 +64,26 @@ class TestSingleWindow : public QObject
                               timeoutMs);
         return program.state() == QProcess::NotRunning &&
                program.exitStatus() == QProcess::NormalExit;
+    }
+
+    // True when `program` ends with 0 within `timeoutMs`. Otherwise its whole
+    // standard error is printed, read to the end: a crashing program may
+    // still be writing its stack (a sanitizer symbolises slowly) when the
+    // wait is over.
+    bool endsWithZero(QProcess &program, int timeoutMs = 20000)
+    {
+        if (finished(program, timeoutMs) && program.exitCode() == 0)
+            return true;
+        if (!finished(program, kReportMs)) {
+            program.kill();
+            program.waitForFinished(kReportMs);
+        }
+        const QByteArray errors = program.readAllStandardError();
+        std::fprintf(stderr, "--- standard error of %s (%s, exit code %d) ---\n%s\n--- end ---\n",
+                     qPrintable(program.program()),
+                     program.exitStatus() == QProcess::CrashExit ? "crashed" : "ended",
+                     program.exitCode(), errors.constData());
+        return false;
     }
 
 private slots:
@@ -143,8 +166,7 @@ private slots:
         second.setProcessEnvironment(env);
         second.setWorkingDirectory(QDir(m_dir.path()).canonicalPath());
         second.start(QStringLiteral(AMBRELL_BIN), arguments);
-        QVERIFY2(finished(second), second.readAllStandardError().constData());
-        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(endsWithZero(second));
         QTRY_COMPARE(WindowRows::listed(window), listed);
         QTRY_VERIFY(window.isActiveWindow());
     }
@@ -185,8 +207,7 @@ private slots:
         if (holder == QLatin1String("none")) // and it serves the next start
             QTRY_COMPARE(nameOwnerPid(), uint(program.processId()));
         ::kill(pid_t(program.processId()), SIGTERM);
-        QVERIFY2(finished(program), program.readAllStandardError().constData());
-        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(endsWithZero(program));
         if (holder == QLatin1String("silent")) {
             bus.unregisterService(InstallPaths::appId());
             bus.unregisterObject(path);
@@ -210,12 +231,10 @@ private slots:
         second.setProcessEnvironment(env);
         second.setWorkingDirectory(m_dir.path());
         second.start(QStringLiteral(AMBRELL_BIN), {QStringLiteral("a.mp4")});
-        QVERIFY2(finished(second), second.readAllStandardError().constData());
-        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(endsWithZero(second));
         QCOMPARE(first.state(), QProcess::Running);
         ::kill(pid_t(first.processId()), SIGTERM);
-        QVERIFY2(finished(first), first.readAllStandardError().constData());
-        QCOMPARE(first.exitCode(), 0);
+        QVERIFY(endsWithZero(first));
     }
 };
 

@@ -151,6 +151,30 @@ private slots:
             QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
         }
     }
+
+    // A post given up while the server holds it ends at once, with its own
+    // error, not the time-out's.
+    void stoppedPostGivesUp_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::newRow("https") << QStringLiteral("https://");
+        QTest::newRow("http") << QStringLiteral("http://");
+    }
+    void stoppedPostGivesUp()
+    {
+        QFETCH(QString, scheme);
+        m_service.configure({{QStringLiteral("mode"), QStringLiteral("silent")}});
+        FormPostOptions options = m_trust;
+        options.stopped = [this] { return !m_service.requests().isEmpty(); };
+        try {
+            postForm(scheme + m_service.host() + u'/', {QStringLiteral("cmd=check")}, 30000,
+                     options);
+            QFAIL("a silent server gave a reply");
+        } catch (const FormPostError &error) {
+            QCOMPARE(error.message(), QStringLiteral("stopped"));
+        }
+        QCOMPARE(m_service.requests().size(), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFormPost)

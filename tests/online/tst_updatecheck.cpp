@@ -189,6 +189,32 @@ private slots:
         QCOMPARE(stored("LastUpdateCheck"), QStringLiteral("<none>"));
     }
 
+    // The program's own check, deleted while the server holds its request
+    // (the window closes): it is stopped and joined, so its results are in
+    // when the delete returns, and it counted nothing.
+    void deletedCheckIsStoppedAndJoined()
+    {
+        m_service.configure({{QStringLiteral("mode"), QStringLiteral("silent")}});
+        UpdateCheckEnvironment system = UpdateCheckEnvironment::system(
+            QStringLiteral("NORVELT - Ambrell"), QStringLiteral("2.5"));
+        system.siteHost = m_service.host(); // https fails on its certificate: http is held
+        system.openStore = [this](const QString &) { return m_store; };
+        UpdateCheckResults results;
+        auto check = std::make_unique<UpdateCheck>(system);
+        connect(
+            check.get(), &UpdateCheck::checked, this,
+            [&results](const UpdateCheckResults &r) { results = r; }, Qt::DirectConnection);
+        check->start();
+        QTRY_COMPARE_WITH_TIMEOUT(m_service.requests().size(), 1, 20000);
+        check.reset();
+        QVERIFY(results.finished);
+        QVERIFY(results.errors.failed);
+        QVERIFY2(results.errors.notes.endsWith(QLatin1String("HTTP Response:\rstopped")),
+                 qPrintable(results.errors.notes));
+        QCOMPARE(stored("LastUpdateCheck"), QStringLiteral("<none>"));
+        QCOMPARE(m_service.requests().size(), 1);
+    }
+
     void showUpdateSetting_data()
     {
         QTest::addColumn<QString>("showUpdate");
