@@ -174,13 +174,13 @@ void RunPanel::setProfile(Profile profile)
 
 Quality RunPanel::quality() const
 {
-    return parseQualityWord(m_qualityCombo->currentData().toString())
+    return QualityWords::parse(m_qualityCombo->currentData().toString())
         .value_or(Quality::ProfileDefault);
 }
 
 void RunPanel::setQuality(Quality quality)
 {
-    m_qualityCombo->setCurrentIndex(m_qualityCombo->findData(qualityWord(quality)));
+    m_qualityCombo->setCurrentIndex(m_qualityCombo->findData(QualityWords::stored(quality)));
 }
 
 void RunPanel::askToStop()

@@ -14,19 +14,3 @@ const QList<EnumWord<OutputCheck>> &EnumWords<OutputCheck>::rows();
 template <>
 const char *EnumWords<OutputCheck>::context();
 using OutputCheckWords = EnumWords<OutputCheck>;
-inline QString outputCheckName(OutputCheck check)
-{
-    return OutputCheckWords::stored(check);
-}
-inline QString outputCheckCliName(OutputCheck check)
-{
-    return OutputCheckWords::cli(check);
-}
-inline std::optional<OutputCheck> parseOutputCheck(QStringView text)
-{
-    return OutputCheckWords::parse(text);
-}
-inline QList<OutputCheck> allOutputChecks()
-{
-    return OutputCheckWords::all();
-}

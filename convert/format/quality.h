@@ -14,16 +14,3 @@ template <>
 const char *EnumWords<Quality>::context();
 using QualityWords = EnumWords<Quality>;
 
-inline QList<Quality> allQualities()
-{
-    return QualityWords::all();
-}
-inline QString qualityWord(Quality quality)
-{
-    return QualityWords::stored(quality);
-}
-// A level by its word in any letter case.
-inline std::optional<Quality> parseQualityWord(QStringView word)
-{
-    return QualityWords::parse(word);
-}

@@ -16,22 +16,6 @@ const QList<EnumWord<ExistingOutput>> &EnumWords<ExistingOutput>::rows();
 template <>
 const char *EnumWords<ExistingOutput>::context();
 using ExistingOutputWords = EnumWords<ExistingOutput>;
-inline QString existingOutputName(ExistingOutput existing)
-{
-    return ExistingOutputWords::stored(existing);
-}
-inline QString existingOutputCliName(ExistingOutput existing)
-{
-    return ExistingOutputWords::cli(existing);
-}
-inline std::optional<ExistingOutput> parseExistingOutput(QStringView text)
-{
-    return ExistingOutputWords::parse(text);
-}
-inline QList<ExistingOutput> allExistingOutputs()
-{
-    return ExistingOutputWords::all();
-}
 
 // What an entry does about the file at its output's plain name.
 struct ExistingDecision

@@ -12,18 +12,6 @@ const QList<EnumWord<FinishAction>> &EnumWords<FinishAction>::rows();
 template <>
 const char *EnumWords<FinishAction>::context();
 using FinishActionWords = EnumWords<FinishAction>;
-inline QString finishActionName(FinishAction action)
-{
-    return FinishActionWords::stored(action);
-}
-inline std::optional<FinishAction> parseFinishAction(QStringView text)
-{
-    return FinishActionWords::parse(text);
-}
-inline QList<FinishAction> allFinishActions()
-{
-    return FinishActionWords::all();
-}
 
 // What the next start offers after `chosen`: the machine is never suspended
 // or powered off by a choice someone made days ago and forgot.

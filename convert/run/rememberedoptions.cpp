@@ -34,7 +34,7 @@ RememberedOptions OptionsMemory::load(const ReadValue &read)
     // not one this program wrote.
     if (const auto stored = Profile::parse(profile); stored && stored->name() == profile)
         o.profile = *stored;
-    if (const auto quality = parseQualityWord(read(QStringLiteral("Quality"))))
+    if (const auto quality = QualityWords::parse(read(QStringLiteral("Quality"))))
         o.quality = *quality;
     o.destination = read(QStringLiteral("Destination"));
     const QString encoder = read(QStringLiteral("Encoder"));
@@ -62,7 +62,7 @@ void OptionsMemory::save(const RememberedOptions &o, const WriteValue &writeValu
         writeValue(name, text.isNull() ? QStringLiteral("") : text);
     };
     write(QStringLiteral("Profile"), o.profile.name());
-    write(QStringLiteral("Quality"), qualityWord(o.quality));
+    write(QStringLiteral("Quality"), QualityWords::stored(o.quality));
     write(QStringLiteral("Destination"), o.destination);
     write(QStringLiteral("Encoder"),
           o.openH264 ? QStringLiteral("OpenH264") : QStringLiteral("Mpeg4"));

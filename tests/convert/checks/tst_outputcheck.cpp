@@ -275,7 +275,7 @@ private slots:
             args.prepend(argument);
         QString error;
         const auto options = parseCliArguments(args, QStringLiteral("/tmp"), error);
-        QCOMPARE(options ? outputCheckName(options->settings.check) : error, expected);
+        QCOMPARE(options ? OutputCheckWords::stored(options->settings.check) : error, expected);
         QVERIFY(cliUsage().contains(QStringLiteral("--check quick|full|none")));
     }
 
@@ -340,7 +340,7 @@ private slots:
             return QStringList{QStringLiteral("-metadata:s:v:0"), item};
         };
         for (const OutputCheck check : {OutputCheck::Quick, OutputCheck::Full}) {
-            const QString on = outputCheckName(check);
+            const QString on = OutputCheckWords::stored(check);
             QTest::addRow("%s: a name saying 1 s, cut", qPrintable(on))
                 << named << QStringList() << 0.5 << int(check) << "Error";
             QTest::addRow("%s: a name with a line break saying 1 s, cut", qPrintable(on))

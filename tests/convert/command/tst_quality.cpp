@@ -61,10 +61,10 @@ private slots:
     {
         QFETCH(QString, word);
         QFETCH(int, quality);
-        const auto parsed = parseQualityWord(word);
+        const auto parsed = QualityWords::parse(word);
         QCOMPARE(parsed ? int(*parsed) : -1, quality);
         if (parsed)
-            QCOMPARE(qualityWord(*parsed), word.toLower());
+            QCOMPARE(QualityWords::stored(*parsed), word.toLower());
     }
 
     // Each encoder's own switches per level, exactly; the audio encoder adds
@@ -293,7 +293,7 @@ private slots:
             r.profile = Profile::Kind(profile);
             r.openH264 = openH264;
             r.quality = quality;
-            r.outputPath = out.filePath(qualityWord(quality) + u'.' + r.profile.extension());
+            r.outputPath = out.filePath(QualityWords::stored(quality) + u'.' + r.profile.extension());
             const EncoderCommand command = buildEncoderCommand(Fixtures::ffmpeg(), r);
             QProcess p;
             p.setProcessChannelMode(QProcess::MergedChannels);

@@ -215,7 +215,7 @@ private slots:
         else if (atPlainName == QLatin1String("folder"))
             QVERIFY(QDir().mkpath(plain));
         const ExistingDecision decision =
-            decideExisting(*parseExistingOutput(setting), plain, input, claimed);
+            decideExisting(*ExistingOutputWords::parse(setting), plain, input, claimed);
         const char *names[] = {"number", "skip", "replace"};
         QCOMPARE(QLatin1String(names[int(decision.action)]), action);
         QCOMPARE(!decision.note.isEmpty(), noted);
@@ -224,11 +224,11 @@ private slots:
 
     void settingNames()
     {
-        for (const ExistingOutput existing : allExistingOutputs()) {
-            QVERIFY(parseExistingOutput(existingOutputName(existing)) == existing);
-            QVERIFY(parseExistingOutput(existingOutputCliName(existing).toUpper()) == existing);
+        for (const ExistingOutput existing : ExistingOutputWords::all()) {
+            QVERIFY(ExistingOutputWords::parse(ExistingOutputWords::stored(existing)) == existing);
+            QVERIFY(ExistingOutputWords::parse(ExistingOutputWords::cli(existing).toUpper()) == existing);
         }
-        QVERIFY(!parseExistingOutput(u"overwrite"));
+        QVERIFY(!ExistingOutputWords::parse(u"overwrite"));
         const CliResult bad = runCli({QStringLiteral("--existing=overwrite"), m_clip});
         QCOMPARE(bad.code, 2);
         QVERIFY(bad.err.contains(QStringLiteral("bad value for --existing: overwrite")));
