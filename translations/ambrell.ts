@@ -97,7 +97,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../convert/run/entryrun.cpp" line="+309"/>
+        <location filename="../convert/run/entryrun.cpp" line="+320"/>
         <source>The encoder stopped responding.
 </source>
         <translation type="unfinished"></translation>
@@ -256,7 +256,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+29"/>
         <source>The file name is not valid UTF-8: </source>
         <translation type="unfinished"></translation>
     </message>
@@ -1670,7 +1670,7 @@
 <context>
     <name>UpdateWatch</name>
     <message>
-        <location filename="../ui/updatewatch.cpp" line="+71"/>
+        <location filename="../ui/updatewatch.cpp" line="+72"/>
         <source>Update available</source>
         <translation type="unfinished"></translation>
     </message>
