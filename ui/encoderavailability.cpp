@@ -39,6 +39,7 @@ void EncoderAvailability::ask()
 
 void EncoderAvailability::show(bool hasLibopenh264)
 {
+    // Stays enabled without libopenh264: the run falls back to libx264, and a
+    // user who chose Mpeg4 must be able to come back to the default.
     m_openH264->setText(hasLibopenh264 ? m_text : unavailableText());
-    m_openH264->setEnabled(hasLibopenh264);
 }

@@ -170,15 +170,19 @@ private slots:
         auto *menu = part<QMenu>(form, "encoderMenu");
         form.batchRun().setEncoderProgram(ffmpeg);
         QMetaObject::invokeMethod(menu, &QMenu::aboutToShow);
-        QTRY_VERIFY(!item->isEnabled());
-        QCOMPARE(item->text(), EncoderAvailability::unavailableText());
+        QTRY_COMPARE(item->text(), EncoderAvailability::unavailableText());
         QVERIFY(item->isChecked()); // the choice is kept
-        QVERIFY(part<QAction>(form, "mpeg4Action")->isEnabled());
+        // The default can be chosen back after Mpeg4: the run takes libx264.
+        QVERIFY(item->isEnabled());
+        part<QAction>(form, "mpeg4Action")->trigger();
+        QVERIFY(!item->isChecked());
+        item->trigger();
+        QVERIFY(item->isChecked());
 
         form.batchRun().setEncoderProgram(withIt);
         QMetaObject::invokeMethod(menu, &QMenu::aboutToShow);
-        QTRY_VERIFY(item->isEnabled());
-        QCOMPARE(item->text(), QStringLiteral("&OpenH264"));
+        QTRY_COMPARE(item->text(), QStringLiteral("&OpenH264"));
+        QVERIFY(item->isEnabled());
     }
 
     void regions()
