@@ -24,18 +24,6 @@ qint64 partialSize(const QString &folder)
     return found.isEmpty() ? -1 : found.constFirst().size();
 }
 
-// PATH with a fake "ffmpeg" first.
-QProcessEnvironment withFakeEncoder(const QTemporaryDir &dir, const QString &body)
-{
-    QDir().mkpath(dir.filePath(QStringLiteral("bin")));
-    Fixtures::writeScript(dir.filePath(QStringLiteral("bin/ffmpeg")),
-                          QStringLiteral("[ \"$1\" = -hide_banner ] && exit 0\n") + body);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PATH"),
-               dir.filePath(QStringLiteral("bin")) + u':' + env.value(QStringLiteral("PATH")));
-    return env;
-}
-
 // A pseudo-terminal for the program's standard error, as in an interactive
 // shell; what the program writes there is read from the other side.
 class Terminal

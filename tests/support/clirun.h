@@ -1,8 +1,12 @@
 #pragma once
 
+#include "mediafixtures.h"
+
+#include <QDir>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 // What ambrell-cli (the AMBRELL_CLI the test program is built with) printed
 // and how it ended.
@@ -23,4 +27,16 @@ inline CliResult runCli(const QStringList &args,
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
             QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
+}
+
+// PATH with a fake "ffmpeg" first.
+inline QProcessEnvironment withFakeEncoder(const QTemporaryDir &dir, const QString &body)
+{
+    QDir().mkpath(dir.filePath(QStringLiteral("bin")));
+    Fixtures::writeScript(dir.filePath(QStringLiteral("bin/ffmpeg")),
+                          QStringLiteral("[ \"$1\" = -hide_banner ] && exit 0\n") + body);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PATH"),
+               dir.filePath(QStringLiteral("bin")) + u':' + env.value(QStringLiteral("PATH")));
+    return env;
 }

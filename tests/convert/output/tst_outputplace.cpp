@@ -47,18 +47,6 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// PATH with a fake "ffmpeg" first.
-QProcessEnvironment withFakeEncoder(const QTemporaryDir &dir, const QString &body)
-{
-    QDir().mkpath(dir.filePath(QStringLiteral("bin")));
-    Fixtures::writeScript(dir.filePath(QStringLiteral("bin/ffmpeg")),
-                          QStringLiteral("[ \"$1\" = -hide_banner ] && exit 0\n") + body);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PATH"),
-               dir.filePath(QStringLiteral("bin")) + u':' + env.value(QStringLiteral("PATH")));
-    return env;
-}
-
 // The inode, so a file left alone is told from one written anew.
 quint64 inodeOf(const QString &path)
 {
