@@ -88,6 +88,40 @@ bool readRunOption(const RunOption &option, const QString &value, RunSettings &s
     return true;
 }
 
+bool takePlanMode(CliOption::Action action, const QString &folder, CliOptions &options)
+{
+    using M = CliOptions::PlanMode;
+    using A = CliOption::Action;
+    const M mode = action == A::Plan     ? M::Plan
+                   : action == A::Task   ? M::Task
+                   : action == A::Status ? M::Status
+                                         : M::Finish;
+    // One of them at a time.
+    if (folder.isEmpty() || (options.planMode != M::None && options.planMode != mode))
+        return false;
+    options.planMode = mode;
+    options.planFolder = folder;
+    return true;
+}
+
+// What --task, --status and --finish take besides their folder: the task's
+// number, or nothing. Empty, or the message.
+QString takePlanArguments(CliOptions &options)
+{
+    using M = CliOptions::PlanMode;
+    if (options.planMode == M::Task) {
+        bool ok = false;
+        options.task = options.files.size() == 1 ? options.files.constFirst().toInt(&ok) : -1;
+        if (!ok || options.task < 0)
+            return QStringLiteral("--task needs the plan's folder and one task number");
+        options.files.clear();
+        return QString();
+    }
+    if (!options.files.isEmpty())
+        return QStringLiteral("--status and --finish take no files");
+    return QString();
+}
+
 // Takes one option as the parser found it; false when its value is not one of its own.
 bool takeOption(const QString &name, const QString &value, CliOptions &options)
 {
@@ -121,6 +155,14 @@ bool takeOption(const QString &name, const QString &value, CliOptions &options)
     case A::Preview:
         options.previewAt = parsePreviewTime(value);
         return options.previewAt.has_value();
+    case A::Plan:
+    case A::Task:
+    case A::Status:
+    case A::Finish:
+        return takePlanMode(option->action, value, options);
+    case A::Root:
+        options.root = value;
+        return !value.isEmpty();
     case A::Help:
         return options.help = true;
     case A::Version:
@@ -179,6 +221,13 @@ std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
         return std::nullopt;
     }
     options.files = parser.positionalArguments();
+    using M = CliOptions::PlanMode;
+    if (options.planMode != M::None && options.planMode != M::Plan) {
+        error = takePlanArguments(options);
+        if (!error.isEmpty())
+            return std::nullopt;
+        return options;
+    }
     if (options.files.isEmpty()) {
         error = options.watch ? QStringLiteral("no folders to watch given")
                               : QStringLiteral("no files given");

@@ -18,6 +18,13 @@ struct CliOptions
     std::optional<double> previewAt;
     // The files are folders, watched for new video files until a signal ends it.
     bool watch = false;
+    // A plan of tasks for many hosts: written (Plan), one task run (Task),
+    // its progress told (Status), or its report made (Finish).
+    enum class PlanMode { None, Plan, Task, Status, Finish };
+    PlanMode planMode = PlanMode::None;
+    QString planFolder;
+    QString root;  // --root; empty: "/"
+    int task = -1; // --task's number
     // -h/--help or --version: print and exit, nothing else is looked at.
     bool help = false;
     bool version = false;

@@ -3,6 +3,7 @@
 #include "cli/cliarguments.h"
 #include "cli/cliinputs.h"
 #include "cli/clirun.h"
+#include "cli/planmode.h"
 #include "cli/previewrun.h"
 #include "cli/reportlines.h"
 #include "cli/watchloop.h"
@@ -56,9 +57,27 @@ int runCli(int argc, char **argv, const char *version)
                   QStringLiteral("ambrell-cli (Ambrell) ") + QLatin1String(version) + u'\n');
         return 0;
     }
+    using M = CliOptions::PlanMode;
+    switch (options->planMode) {
+    case M::Task:
+        return runTaskCommand(*options);
+    case M::Status:
+        return planStatusCommand(*options);
+    case M::Finish:
+        return finishPlanCommand(*options);
+    case M::Plan:
+        if (options->watch || options->previewAt || options->dryRun)
+            return usageError(
+                QStringLiteral("--plan goes with neither --watch, --preview nor --dry-run"));
+        break;
+    case M::None:
+        break;
+    }
     CliInputs inputs;
     if (!resolveCliInputs(*options, inputs, error))
         return usageError(error);
+    if (options->planMode == M::Plan)
+        return writePlanCommand(*options, inputs);
     if (options->previewAt)
         return runPreviews(inputs, *options->previewAt, options->dryRun);
     return runBatch(inputs, *options);

@@ -67,6 +67,47 @@ const CliOption kOptions[] = {
      "(clip.mp4 gives clip.png, or clip (2).png when that is\n"
      "taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]\n"
      "(1:30, 00:01:30.5)"},
+    {A::Plan,
+     {},
+     "plan",
+     nullptr,
+     "DIR",
+     "instead of converting, write into DIR a plan of\n"
+     "numbered tasks, one per file, with these options,\n"
+     "for hosts that share DIR and the files to run with\n"
+     "--task (a Slurm job array, GNU Parallel)"},
+    {A::Root,
+     {},
+     "root",
+     nullptr,
+     "DIR",
+     "with --plan: the folder that the files, the\n"
+     "destination and the overlay lie below, which the\n"
+     "plan names them from (default: /)"},
+    {A::Task,
+     {},
+     "task",
+     nullptr,
+     "DIR",
+     "run task N of the plan in DIR: DIR N; a task that\n"
+     "is done is left alone, one another host holds is\n"
+     "refused, one whose host died is run again"},
+    {A::Status,
+     {},
+     "status",
+     nullptr,
+     "DIR",
+     "print how many tasks of the plan in DIR are done,\n"
+     "failed, running and not started, each failed one\n"
+     "with the end of its log, and the failed numbers as\n"
+     "a Slurm array (1,4-6) to run again"},
+    {A::Finish,
+     {},
+     "finish",
+     nullptr,
+     "DIR",
+     "print the report of the plan in DIR, one line per\n"
+     "file as a batch does; exit 0 only when all are OK"},
     {A::Help, {}, "help", "h", nullptr, "print this help and exit"},
     {A::Version, {}, "version", nullptr, nullptr, "print the version and exit"},
     {A::EndOfOptions, {}, "", nullptr, nullptr, "every later argument is a file"},

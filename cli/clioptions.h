@@ -19,6 +19,11 @@ struct CliOption
         DryRun,
         ShowErrors,
         Preview,
+        Plan,   // --plan DIR: write the batch as tasks instead of converting
+        Root,   // --root DIR: what the plan's names are relative to
+        Task,   // --task DIR N
+        Status, // --status DIR
+        Finish, // --finish DIR
         Help,
         Version,
         EndOfOptions // "--": in the help only

@@ -69,6 +69,8 @@ QString cliUsageShort()
 {
     return QStringLiteral("usage: ambrell-cli [OPTION]... FILE|FOLDER...\n"
                           "       ambrell-cli --watch [OPTION]... FOLDER...\n"
+                          "       ambrell-cli --plan DIR [--root DIR] [OPTION]... FILE|FOLDER...\n"
+                          "       ambrell-cli --task DIR N | --status DIR | --finish DIR\n"
                           "Try 'ambrell-cli --help' for more information.\n");
 }
 
@@ -77,6 +79,8 @@ QString cliUsage()
     return QStringLiteral(
                "usage: ambrell-cli [OPTION]... FILE|FOLDER...\n"
                "       ambrell-cli --watch [OPTION]... FOLDER...\n"
+               "       ambrell-cli --plan DIR [--root DIR] [OPTION]... FILE|FOLDER...\n"
+               "       ambrell-cli --task DIR N | --status DIR | --finish DIR\n"
                "Converts each FILE, and the video files under each FOLDER, with ffmpeg in the\n"
                "order given, and prints a line per file:\n"
                "the status (OK, Error, Stopped, Skipped or Exists), a tab, the input, a tab,\n"
@@ -95,6 +99,11 @@ QString cliUsage()
                "\n"
                "Run the same command again with --keep-tree --existing=skip to finish an\n"
                "interrupted batch or to convert only what is new in a growing folder.\n"
+               "\n"
+               "A plan spreads a batch over hosts that share DIR and the files: --plan writes\n"
+               "it (task numbers 0 to N-1), each host runs tasks with --task, --status tells\n"
+               "what is done and what failed, --finish prints the report. --task exits 0\n"
+               "when its file is OK or Exists (now or before), 1 otherwise.\n"
                "\n"
                "Exit status: 0 when every file is OK or Exists; 1 when one is not or the run\n"
                "was interrupted (Ctrl-C); 2 on a usage error. With --watch a signal is the\n"

@@ -14,7 +14,7 @@ set(AMBRELL_LAYERS platform core convert online ui cli app)
 # A layer with modules keeps every source in one of their folders, and the
 # same rule holds between them: a module includes only its own folder and
 # modules of a lower rank; modules of one rank do not know each other.
-set(AMBRELL_LAYER_MODULES_convert format filters command encoder output checks jobs intake run preview)
+set(AMBRELL_LAYER_MODULES_convert format filters command encoder output checks jobs intake run preview plan)
 set(AMBRELL_MODULE_RANK_convert/format 0)
 set(AMBRELL_MODULE_RANK_convert/filters 1)
 set(AMBRELL_MODULE_RANK_convert/command 2)
@@ -25,6 +25,8 @@ set(AMBRELL_MODULE_RANK_convert/jobs 5)
 set(AMBRELL_MODULE_RANK_convert/intake 5)
 set(AMBRELL_MODULE_RANK_convert/run 6)
 set(AMBRELL_MODULE_RANK_convert/preview 7)
+# Above run: a plan runs its tasks through the run, one entry at a time.
+set(AMBRELL_MODULE_RANK_convert/plan 7)
 
 # ambrell_may_use(RESULT from to): whether the unit `from` ("convert/run",
 # "ui") may include or link the unit `to`. RESULT is TRUE, or the rule's

@@ -3,7 +3,9 @@
 #include "mediafixtures.h"
 #include "platform/childprocess.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -194,6 +196,62 @@ private slots:
         QVERIFY(!QFileInfo::exists(remote + QStringLiteral("/one.mkv")));
         QVERIFY(!QFileInfo::exists(remote + QStringLiteral("/one.mp4")));
         QVERIFY(!QFileInfo::exists(remote + QStringLiteral("/sub dir/two clip.mkv")));
+    }
+
+    // With storage the hosts share: each runs tasks of one plan; the job log
+    // lets a second pass run only what failed.
+    void runsAPlansTasksAndResumesTheFailed()
+    {
+        const QString share = path(QStringLiteral("share"));
+        const QString plan = share + QStringLiteral("/plan");
+        QVERIFY(QDir().mkpath(share + QStringLiteral("/in/sub dir")));
+        const QString clip = Fixtures::sharedClip();
+        QVERIFY(QFile::copy(clip, share + QStringLiteral("/in/one.mp4")));
+        QVERIFY(QFile::copy(clip, share + QStringLiteral("/in/sub dir/two clip.mp4")));
+        const QString broken = share + QStringLiteral("/in/three.mp4");
+        QVERIFY(writeText(broken, QStringLiteral("not a video yet")));
+        QString output;
+        QVERIFY2(run(QStringLiteral(AMBRELL_CLI),
+                     {QStringLiteral("--plan"), plan, QStringLiteral("--root"), share,
+                      QStringLiteral("--profile"), QStringLiteral("MKV"), QStringLiteral("--dest"),
+                      share + QStringLiteral("/out"), share + QStringLiteral("/in")},
+                     &output),
+                 qPrintable(output));
+        const QString joblog = path(QStringLiteral("tasks.joblog"));
+        const auto pass = [&](const QStringList &extra) {
+            QProcess parallel;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("PARALLEL_HOME"), path(QStringLiteral("parallel")));
+            parallel.setProcessEnvironment(env);
+            parallel.start(
+                QStringLiteral("parallel"),
+                QStringList{QStringLiteral("--will-cite"), QStringLiteral("--ssh"),
+                            QStringLiteral("ssh -F ") + m_sshConfig, QStringLiteral("--sshlogin"),
+                            QStringLiteral("2/remote"), QStringLiteral("--joblog"), joblog} +
+                    extra +
+                    QStringList{QStringLiteral("env"),
+                                QStringLiteral("XDG_CACHE_HOME=") + path(QStringLiteral("cache")),
+                                QStringLiteral(AMBRELL_CLI), QStringLiteral("--task"), plan,
+                                QStringLiteral("{}"), QStringLiteral(":::"), QStringLiteral("0"),
+                                QStringLiteral("1"), QStringLiteral("2")});
+            parallel.waitForFinished(300000);
+            return parallel.exitCode();
+        };
+        QCOMPARE(pass({}), 1); // one job failed
+        const QDateTime oneDone = QFileInfo(plan + QStringLiteral("/state/0.done")).lastModified();
+        QVERIFY(oneDone.isValid());
+
+        QVERIFY(QFile::remove(broken));
+        QVERIFY(QFile::copy(clip, broken));
+        QTest::qWait(20);
+        QCOMPARE(pass({QStringLiteral("--resume-failed")}), 0);
+        // Only the failed one ran again.
+        QCOMPARE(QFileInfo(plan + QStringLiteral("/state/0.done")).lastModified(), oneDone);
+        QVERIFY2(run(QStringLiteral(AMBRELL_CLI), {QStringLiteral("--finish"), plan}, &output),
+                 qPrintable(output));
+        QCOMPARE(output.count(QStringLiteral("OK\t")), 3);
+        for (const char *name : {"/out/one.mkv", "/out/two clip.mkv", "/out/three.mkv"})
+            QVERIFY2(Fixtures::probeOk(share + QLatin1String(name)), name);
     }
 };
 
