@@ -280,7 +280,7 @@ private slots:
             const QString name =
                 in + QStringLiteral("/clip %1.mp4").arg(i, 2, 10, QLatin1Char('0'));
             // The one to kill lasts long enough to be caught encoding.
-            QVERIFY(i == kKilledTask ? Fixtures::makeClip(name, 40.0, QStringLiteral("640x480"))
+            QVERIFY(i == kKilledTask ? Fixtures::makeClip(name, 20.0, QStringLiteral("640x480"))
                                      : QFile::copy(Fixtures::sharedClip(), name));
         }
         int code = 0;
@@ -356,7 +356,7 @@ private slots:
                 QCOMPARE(QFileInfo(out + u'/' + name).lastModified(), made.value(name));
         }
         QVERIFY(Fixtures::duration(out + QStringLiteral("/clip %1.mp4")
-                                             .arg(kKilledTask, 2, 10, QLatin1Char('0'))) > 39.0);
+                                             .arg(kKilledTask, 2, 10, QLatin1Char('0'))) > 19.0);
     }
 };
 
