@@ -195,6 +195,10 @@ void buildSettingsMenu(QMainWindow &window, QMenuBar *bar, MainActions &a)
         else
             addChoiceMenu(window, menu, option, a);
     }
+    menu->addSeparator();
+    a.outputNames =
+        named(menu->addAction(QCoreApplication::translate("MainActions", "Output &Names…")),
+              "outputNamesAction");
     nameSettingsParts(a);
 }
 

@@ -39,6 +39,7 @@ struct MainActions
     QMenu *existingMenu = nullptr;
     QActionGroup *existing = nullptr; // Add a Number, Skip, Replace
     QAction *copyStreams = nullptr;   // checkable, off by default
+    QAction *outputNames = nullptr;   // Output Names…: the dialog of the name pattern
 
     QAction *onlineHelp = nullptr;
     QAction *updateNotifications = nullptr;

@@ -41,6 +41,12 @@ public:
     DestinationChooser &destination() { return *m_destination; }
     const DestinationChooser &destination() const { return *m_destination; }
 
+    // The pattern outputs are named by; empty: the input's name.
+    QString namePattern() const { return m_namePattern; }
+    void setNamePattern(const QString &pattern) { m_namePattern = pattern; }
+    // Puts `box` with its caption above everything else, which moves down.
+    void placeAtTop(QWidget *box, const QString &caption);
+
     // Escape: asks, then stops the run.
     void askToStop();
 
@@ -64,4 +70,5 @@ private:
     BatchRun *m_run = nullptr;
     QPushButton *m_previewButton = nullptr;
     QLabel *m_filtersLine = nullptr; // the filters a conversion applies now
+    QString m_namePattern;
 };
