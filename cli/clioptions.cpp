@@ -35,16 +35,17 @@ const CliOption kOptions[] = {
      "NAME|FILE",
      "take the profile, the quality, the filters, the name\n"
      "pattern and the settings that shape the outputs\n"
-     "from a preset: a built-in one (%1), one saved\n"
-     "in the window, or a preset file; the options after it\n"
-     "change what it sets"},
+     "from a built-in preset (%1),\n"
+     "one saved in the window, or a preset file; the\n"
+     "options after it change what it set"},
     {A::Name,
      {},
      "name",
      nullptr,
      "PATTERN",
      "name each output by PATTERN, the profile's extension\n"
-     "added (default {name}): %1"},
+     "added (default {name}); the placeholders:\n"
+     "%1"},
     {A::Run, RunOptionId::Encoder},
     {A::Run, RunOptionId::Quality},
     {A::Run, RunOptionId::Simultaneous},

@@ -21,6 +21,7 @@
 #include "ui/openaddress.h"
 #include "ui/optionspanel.h"
 #include "ui/outputpresets.h"
+#include "ui/presetbox.h"
 #include "ui/previewopener.h"
 #include "ui/restorebar.h"
 #include "ui/runmonitor.h"

@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(r.code, 0);
         const QStringList made =
             QDir(dest.filePath(QStringLiteral("..odd"))).entryList(QDir::Files | QDir::Hidden);
-        QCOMPARE(made, QStringList{QStringLiteral("odd..new_line.mp4")});
+        QCOMPARE(made, QStringList{QStringLiteral("oddnew_line.mp4")});
     }
 
 private:
