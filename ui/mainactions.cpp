@@ -49,6 +49,7 @@ void buildToolBar(QMainWindow &window, MainActions &a)
     window.setContextMenuPolicy(Qt::NoContextMenu);
     bar->setIconSize(QSize(40, 40));
     window.addToolBar(Qt::TopToolBarArea, bar);
+    a.toolBar = bar;
 
     a.addFilesButton =
         toolButton(bar, "addFilesButton", QCoreApplication::translate("MainActions", "Add Files"),

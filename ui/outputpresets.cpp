@@ -13,6 +13,9 @@
 #include "ui/windowmemory.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 OutputPresets::OutputPresets(Parts parts, QObject *parent)
     : QObject(parent), m_parts(parts),
@@ -21,11 +24,35 @@ OutputPresets::OutputPresets(Parts parts, QObject *parent)
           {[this] { return current(); }, [this](const Preset &preset) { apply(preset); }},
           &parts.runPanel))
 {
-    m_parts.runPanel.placeAtTop(m_box, tr("Preset:"));
+    placeBox();
     connect(m_box, &PresetBox::message, this,
             [this](const QString &text) { m_parts.notices.addLine(text); });
     connect(m_parts.actions.outputNames, &QAction::triggered, this,
             &OutputPresets::editOutputNames);
+}
+
+void OutputPresets::placeBox()
+{
+    // At the tool bar's right end, over Profile: the window's height is
+    // taken to the last pixel below it.
+    QToolBar *bar = m_parts.actions.toolBar;
+    auto *gap = new QWidget(bar);
+    gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->addWidget(gap);
+    auto *column = new QWidget(bar);
+    column->setObjectName(QStringLiteral("presetColumn"));
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 6, 0);
+    layout->setSpacing(2);
+    auto *caption = new QLabel(tr("Preset:"), column);
+    caption->setBuddy(m_box->combo());
+    layout->addStretch(1);
+    layout->addWidget(caption);
+    m_box->setParent(column);
+    layout->addWidget(m_box);
+    layout->addStretch(1);
+    column->setFixedWidth(m_parts.runPanel.width() - 15);
+    bar->addWidget(column);
 }
 
 Preset OutputPresets::current() const

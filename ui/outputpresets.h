@@ -44,6 +44,8 @@ public:
     QString previewName(const QString &pattern) const;
 
 private:
+    void placeBox();
+
     Parts m_parts;
     PresetBox *m_box;
     // The last previewed input's facts, so that typing does not read it again.

@@ -184,22 +184,6 @@ void RunPanel::setQuality(Quality quality)
     m_qualityCombo->setCurrentIndex(m_qualityCombo->findData(QualityWords::stored(quality)));
 }
 
-void RunPanel::placeAtTop(QWidget *box, const QString &caption)
-{
-    constexpr int kRowHeight = 48; // a caption over a box, as Profile's
-    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (child != box)
-            child->move(child->x(), child->y() + kRowHeight);
-    auto *label = new QLabel(caption, this);
-    label->move(6, 6);
-    label->setBuddy(box);
-    box->setParent(this);
-    box->setGeometry(6, 25, 211, 23);
-    box->show();
-    label->show();
-    setMinimumHeight(minimumHeight() + kRowHeight);
-}
-
 void RunPanel::askToStop()
 {
     if (!m_run || !m_run->isRunning())

@@ -44,8 +44,6 @@ public:
     // The pattern outputs are named by; empty: the input's name.
     QString namePattern() const { return m_namePattern; }
     void setNamePattern(const QString &pattern) { m_namePattern = pattern; }
-    // Puts `box` with its caption above everything else, which moves down.
-    void placeAtTop(QWidget *box, const QString &caption);
 
     // Escape: asks, then stops the run.
     void askToStop();

@@ -73,7 +73,7 @@ int main(int argc, char **argv)
             menu->popup(button->mapToGlobal(QPoint(0, button->height())));
         });
     } else if (what == QLatin1String("outputnames")) {
-        clickRow(form, 0);
+        WindowRows::clickRow(form, 0);
         names = new OutputNamesDialog(
             QStringLiteral("{folder} - {name} ({profile})"),
             [&form](const QString &pattern, QString &) {

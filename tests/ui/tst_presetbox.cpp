@@ -42,7 +42,11 @@ private slots:
         auto *combo = part<QComboBox>(form, "presetCombo");
         auto *profile = part<QComboBox>(form, "profileCombo");
         auto *button = part<QToolButton>(form, "presetMenuButton");
-        QVERIFY(combo->geometry().bottom() < profile->y());
+        // Over Profile, in the tool bar, so the window keeps its height.
+        const QPoint comboAt = combo->mapTo(&form, QPoint(0, combo->height()));
+        const QPoint profileAt = profile->mapTo(&form, QPoint(0, 0));
+        QVERIFY(comboAt.y() < profileAt.y());
+        QVERIFY(qAbs(comboAt.x() - profileAt.x()) < 12);
         QVERIFY(button->isVisible());
         QCOMPARE(combo->accessibleName(), QStringLiteral("Preset"));
         QStringList items;
@@ -118,7 +122,7 @@ private slots:
     {
         MainWindow form(programIdentity());
         form.addJob(m_clip);
-        clickRow(form, 0);
+        WindowRows::clickRow(form, 0);
         OutputPresets &presets = form.outputPresets();
         QCOMPARE(presets.previewName(QStringLiteral("{folder}-{name}-{height}p")),
                  QStringLiteral("Trip-clip-120p.mp4"));
