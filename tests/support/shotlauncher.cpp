@@ -70,7 +70,9 @@ int main(int argc, char **argv)
     if (what == QLatin1String("presetmenu")) {
         QToolButton *button = form.outputPresets().presetBox().menuButton();
         QTimer::singleShot(100, &form, [menu, button] {
-            menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+            // Right-aligned with its button, as at the screen's edge.
+            menu->popup(button->mapToGlobal(
+                QPoint(button->width() - menu->sizeHint().width(), button->height())));
         });
     } else if (what == QLatin1String("outputnames")) {
         WindowRows::clickRow(form, 0);
