@@ -3,7 +3,9 @@
 #include "cli/clioptions.h"
 #include "cli/filterflagreading.h"
 #include "convert/filters/fieldcodec.h"
+#include "convert/output/namepattern.h"
 #include "convert/preview/previewrequest.h"
+#include "convert/run/presetstore.h"
 
 #include <QCommandLineParser>
 #include <QHash>
@@ -122,8 +124,24 @@ QString takePlanArguments(CliOptions &options)
     return QString();
 }
 
-// Takes one option as the parser found it; false when its value is not one of its own.
-bool takeOption(const QString &name, const QString &value, CliOptions &options)
+// Sets what the preset holds; the options after it change it again.
+bool takePreset(const QString &nameOrFile, CliOptions &options, QString &why)
+{
+    const PresetReading reading = PresetStore().find(nameOrFile);
+    if (!reading.preset) {
+        why = reading.error;
+        return false;
+    }
+    applyPreset(*reading.preset, options.settings, options.filters);
+    if (!reading.ignored.isEmpty())
+        options.notes
+            << QStringLiteral("preset %1: %2").arg(reading.preset->name, reading.ignoredMessage());
+    return true;
+}
+
+// Takes one option as the parser found it; false when its value is not one
+// of its own, with `why` set when more can be said.
+bool takeOption(const QString &name, const QString &value, CliOptions &options, QString &why)
 {
     const CliOption *option = cliOptionNamed(name);
     if (!option) {
@@ -144,6 +162,12 @@ bool takeOption(const QString &name, const QString &value, CliOptions &options)
     case A::Destination:
         options.settings.destination = value;
         return true;
+    case A::Preset:
+        return takePreset(value, options, why);
+    case A::Name:
+        why = namePatternError(value);
+        options.settings.namePattern = value;
+        return why.isEmpty();
     case A::Run:
         return readRunOption(runOption(option->run), value, options.settings);
     case A::Watch:
@@ -180,8 +204,11 @@ bool takeOptions(const QCommandLineParser &parser, CliOptions &options, QString 
     for (const QString &name : parser.optionNames()) {
         const QStringList values = parser.values(name);
         const QString value = values.isEmpty() ? QString() : values.at(seen[name]++);
-        if (!takeOption(name, value, options)) {
+        QString why;
+        if (!takeOption(name, value, options, why)) {
             error = QStringLiteral("bad value for %1: %2").arg(written(name), value);
+            if (!why.isEmpty())
+                error += QStringLiteral(" (") + why + u')';
             return false;
         }
         if (options.help || options.version)

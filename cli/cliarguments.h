@@ -29,6 +29,8 @@ struct CliOptions
     bool help = false;
     bool version = false;
     QStringList files;
+    // What a person should read before the run: what a preset left out.
+    QStringList notes;
 };
 
 // Parses the arguments after the program name. On failure returns nothing

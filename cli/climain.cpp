@@ -57,6 +57,8 @@ int runCli(int argc, char **argv, const char *version)
                   QStringLiteral("ambrell-cli (Ambrell) ") + QLatin1String(version) + u'\n');
         return 0;
     }
+    for (const QString &note : options->notes)
+        printText(stderr, QStringLiteral("ambrell-cli: ") + note + u'\n');
     using M = CliOptions::PlanMode;
     switch (options->planMode) {
     case M::Task:

@@ -4,6 +4,8 @@
 #include "cli/filterflagreading.h"
 #include "convert/filters/filterfields.h"
 #include "convert/intake/watchedfolders.h"
+#include "convert/output/namepattern.h"
+#include "convert/run/presetstore.h"
 
 #include <iterator>
 
@@ -26,6 +28,24 @@ const CliOption kOptions[] = {
      "DIR",
      "destination folder, created when missing (default:\n"
      "the current folder)"},
+    {A::Preset,
+     {},
+     "preset",
+     nullptr,
+     "NAME|FILE",
+     "take the profile, the quality, the filters, the name\n"
+     "pattern and the settings that shape the outputs\n"
+     "from a built-in preset (%1),\n"
+     "one saved in the window, or a preset file; the\n"
+     "options after it change what it set"},
+    {A::Name,
+     {},
+     "name",
+     nullptr,
+     "PATTERN",
+     "name each output by PATTERN, the profile's extension\n"
+     "added (default {name}); the placeholders:\n"
+     "%1"},
     {A::Run, RunOptionId::Encoder},
     {A::Run, RunOptionId::Quality},
     {A::Run, RunOptionId::Simultaneous},
@@ -176,6 +196,10 @@ QString helpOf(const CliOption &option)
                         wrappedForHelp(Profile::names().join(QStringLiteral(", "))));
     case A::Watch:
         return help.arg(kSteadyTime.count());
+    case A::Preset:
+        return help.arg(PresetStore::builtInNames().join(QStringLiteral(", ")));
+    case A::Name:
+        return help.arg(wrappedForHelp(namePlaceholders().join(QStringLiteral(" "))));
     case A::Run:
         return help.contains(QLatin1String("%1")) ? help.arg(runDefaultWord(runOption(option.run)))
                                                   : help;

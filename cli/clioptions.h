@@ -14,6 +14,8 @@ struct CliOption
     enum class Action {
         Profile,
         Destination,
+        Preset,
+        Name,
         Run, // a row of runOptions()
         Watch,
         DryRun,

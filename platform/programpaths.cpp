@@ -61,6 +61,12 @@ QString cacheFolder()
     return base.isEmpty() ? QString() : base + QStringLiteral("/ambrell");
 }
 
+QString dataFolder()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return base.isEmpty() ? QString() : base + QStringLiteral("/ambrell");
+}
+
 QString stateFolder()
 {
     // Qt 6.4 has no state location, so the rule is followed here.

@@ -31,6 +31,9 @@ FileStamp fileStamp(const QString &path);
 // The program's folder under the user's cache folder (XDG_CACHE_HOME);
 // empty when there is no such folder.
 QString cacheFolder();
+// The program's folder under the user's data folder: $XDG_DATA_HOME/ambrell,
+// or ~/.local/share/ambrell. Empty when there is no such folder.
+QString dataFolder();
 // The program's folder under the user's state folder: $XDG_STATE_HOME/ambrell,
 // or ~/.local/state/ambrell when that is unset or not absolute (as the base
 // directory rules say). Empty when there is no home.

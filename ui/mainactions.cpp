@@ -49,6 +49,7 @@ void buildToolBar(QMainWindow &window, MainActions &a)
     window.setContextMenuPolicy(Qt::NoContextMenu);
     bar->setIconSize(QSize(40, 40));
     window.addToolBar(Qt::TopToolBarArea, bar);
+    a.toolBar = bar;
 
     a.addFilesButton =
         toolButton(bar, "addFilesButton", QCoreApplication::translate("MainActions", "Add Files"),
@@ -195,6 +196,10 @@ void buildSettingsMenu(QMainWindow &window, QMenuBar *bar, MainActions &a)
         else
             addChoiceMenu(window, menu, option, a);
     }
+    menu->addSeparator();
+    a.outputNames =
+        named(menu->addAction(QCoreApplication::translate("MainActions", "Output &Names…")),
+              "outputNamesAction");
     nameSettingsParts(a);
 }
 

@@ -12,6 +12,7 @@ class QActionGroup;
 class QMainWindow;
 class QMenu;
 class QObject;
+class QToolBar;
 class QToolButton;
 
 // The main window's commands: its menus, the job list's context menu, the
@@ -39,6 +40,7 @@ struct MainActions
     QMenu *existingMenu = nullptr;
     QActionGroup *existing = nullptr; // Add a Number, Skip, Replace
     QAction *copyStreams = nullptr;   // checkable, off by default
+    QAction *outputNames = nullptr;   // Output Names…: the dialog of the name pattern
 
     QAction *onlineHelp = nullptr;
     QAction *updateNotifications = nullptr;
@@ -60,6 +62,7 @@ struct MainActions
     // File ▸ Preview (F5): the selected entry's frame through the filters.
     QAction *preview = nullptr;
 
+    QToolBar *toolBar = nullptr;
     QToolButton *addFilesButton = nullptr;
     QToolButton *feedbackButton = nullptr;
     QToolButton *aboutButton = nullptr;

@@ -20,6 +20,8 @@
 #include "ui/noticebar.h"
 #include "ui/openaddress.h"
 #include "ui/optionspanel.h"
+#include "ui/outputpresets.h"
+#include "ui/presetbox.h"
 #include "ui/previewopener.h"
 #include "ui/restorebar.h"
 #include "ui/runmonitor.h"
@@ -85,11 +87,15 @@ MainWindow::MainWindow(const LoadedIdentity &identity, QWidget *parent)
                                   m_identity.identity.versionText},
                                  this);
     m_whenFinished = new WhenFinished(m_actions, *m_finishNotice, *m_run, this);
+    m_presets = new OutputPresets(
+        {this, m_actions, *m_runPanel, *m_options, *m_jobs, *m_noticeBar, m_memory}, this);
     connectActions();
 
     // Through the window in reading order: the list, the right-hand panel,
     // then the filter tabs.
-    setTabOrder(m_jobView, m_runPanel->profileCombo());
+    setTabOrder(m_jobView, m_presets->presetBox().combo());
+    setTabOrder(m_presets->presetBox().combo(), m_presets->presetBox().menuButton());
+    setTabOrder(m_presets->presetBox().menuButton(), m_runPanel->profileCombo());
     setTabOrder(m_runPanel->profileCombo(), m_runPanel->qualityCombo());
     setTabOrder(m_runPanel->qualityCombo(), m_runPanel->destination().button());
     setTabOrder(m_runPanel->destination().button(), m_runPanel->destination().edit());
@@ -277,6 +283,7 @@ RememberedOptions MainWindow::currentOptions() const
     o.addFilesFolder = m_commands->addFilesFolder();
     o.addFolderFolder = m_commands->addFolderFolder();
     o.chosenFolder = m_runPanel->destination().chosenFolder();
+    o.namePattern = m_runPanel->namePattern();
     return o;
 }
 
@@ -291,6 +298,7 @@ void MainWindow::applyOptions(const RememberedOptions &o)
     m_options->setFilterOptions(o.filters);
     m_commands->setDialogFolders(o.addFilesFolder, o.addFolderFolder);
     m_runPanel->destination().setChosenFolder(o.chosenFolder);
+    m_runPanel->setNamePattern(o.namePattern);
 }
 
 FilterOptions MainWindow::filterOptions() const

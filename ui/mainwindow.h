@@ -17,6 +17,7 @@ class JobListCommands;
 class JobListControl;
 class JobListKeeper;
 class OptionsPanel;
+class OutputPresets;
 class QPlainTextEdit;
 class QTreeView;
 class NoticeBar;
@@ -79,6 +80,7 @@ public:
     UpdateWatch &updateWatch() { return *m_updateWatch; }
     JobListKeeper &jobListKeeper() { return *m_keeper; }
     WhenFinished &whenFinished() { return *m_whenFinished; }
+    OutputPresets &outputPresets() { return *m_presets; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -112,6 +114,7 @@ private:
     UpdateWatch *m_updateWatch = nullptr;
     JobListKeeper *m_keeper = nullptr;
     WhenFinished *m_whenFinished = nullptr;
+    OutputPresets *m_presets = nullptr;
     bool m_creationErrorShown = false;
     bool m_quitting = false;
 };

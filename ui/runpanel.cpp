@@ -144,6 +144,7 @@ RunSettings RunPanel::runSettings() const
         if (option.menuText && option.set)
             option.set(s, m_actions.value(option.id));
     s.quality = quality();
+    s.namePattern = m_namePattern;
     return s;
 }
 

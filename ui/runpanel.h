@@ -41,6 +41,10 @@ public:
     DestinationChooser &destination() { return *m_destination; }
     const DestinationChooser &destination() const { return *m_destination; }
 
+    // The pattern outputs are named by; empty: the input's name.
+    QString namePattern() const { return m_namePattern; }
+    void setNamePattern(const QString &pattern) { m_namePattern = pattern; }
+
     // Escape: asks, then stops the run.
     void askToStop();
 
@@ -64,4 +68,5 @@ private:
     BatchRun *m_run = nullptr;
     QPushButton *m_previewButton = nullptr;
     QLabel *m_filtersLine = nullptr; // the filters a conversion applies now
+    QString m_namePattern;
 };

@@ -108,8 +108,41 @@ InputFacts parseInputFacts(const QByteArray &ffprobeJson)
     if (facts.duration <= 0)
         facts.duration = -1;
     facts.container = root.value(u"format").toObject().value(u"format_name").toString();
+    facts.created = QDateTime::fromString(root.value(u"format")
+                                              .toObject()
+                                              .value(u"tags")
+                                              .toObject()
+                                              .value(u"creation_time")
+                                              .toString(),
+                                          Qt::ISODateWithMs);
     facts.known = root.contains(u"format") || !streams.isEmpty();
     return facts;
+}
+
+InputFacts probeInputNow(Platform::ProcessLauncher &launcher, const QString &probeProgram,
+                         const QString &inputPath)
+{
+    QObject owner;
+    Platform::LaunchedProcess *process =
+        launcher.launch(probeProgram, inputProbeArguments(inputPath), {}, &owner);
+    QByteArray answer;
+    const auto read = [&] {
+        if (answer.size() <= InputProbe::kMostAnswerBytes)
+            answer += process->readOutput();
+    };
+    QObject::connect(process, &Platform::LaunchedProcess::outputReady, &owner, read);
+    // A local file answers in a blink; one that hangs costs the entry its
+    // facts, not the batch its turn.
+    constexpr int kNowLimitMs = 10 * 1000;
+    if (!process->waitForFinished(kNowLimitMs)) {
+        process->killAndWait();
+        return {};
+    }
+    read();
+    if (answer.size() > InputProbe::kMostAnswerBytes ||
+        process->exitStatus() != Platform::LaunchedProcess::ExitStatus::Normal)
+        return {};
+    return parseInputFacts(answer);
 }
 
 InputProbe::InputProbe(Platform::ProcessLauncher &launcher, QObject *parent)

@@ -14,6 +14,11 @@ QStringList inputProbeArguments(const QString &inputPath);
 // Reads that answer; `known` stays false when it is not one.
 InputFacts parseInputFacts(const QByteArray &ffprobeJson);
 
+// Reads one input's facts at once, waiting for ffprobe (for a name that must
+// be known before the entry starts); not known when it fails or takes long.
+InputFacts probeInputNow(Platform::ProcessLauncher &launcher, const QString &probeProgram,
+                         const QString &inputPath);
+
 // Reads one input's facts with ffprobe through a launcher, without blocking
 // the caller's thread. Ends with exactly one done(), also when ffprobe cannot
 // run, answers nonsense, takes too long or is stopped (facts not known).

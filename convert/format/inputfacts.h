@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 // What an input holds, read with ffprobe before its command is built, for the
@@ -11,6 +12,7 @@ struct InputFacts
     bool known = false;   // ffprobe answered
     double duration = -1; // seconds; negative when unknown
     QString container;    // ffprobe's format_name: "mov,mp4,m4a,3gp,3g2,mj2", "avi"
+    QDateTime created;    // the container's creation_time tag; invalid when it has none
 
     // The first video stream that is not an attached picture.
     bool hasVideo = false;

@@ -67,10 +67,12 @@ std::optional<OutputReservation> replacingReservation(const QString &path)
 } // namespace
 
 EntryOutput prepareEntryOutput(const QString &input, const QString &destination, Profile profile,
-                               bool dryRun, OutputNames &names, bool replaceExisting)
+                               bool dryRun, OutputNames &names, bool replaceExisting,
+                               const QString &fileName)
 {
     EntryOutput out;
-    out.path = outputPathFor(destination, input, profile);
+    out.path = fileName.isEmpty() ? outputPathFor(destination, input, profile)
+                                  : destination + u'/' + fileName;
     if (!isFaithfulFileName(input)) {
         out.error =
             QCoreApplication::translate("EntryOutput", "The file name is not valid UTF-8: ") +

@@ -41,8 +41,10 @@ bool completeEntryOutput(std::optional<PartialOutput> &partial, bool cleanExit, 
 // Creates the destination folder and reserves the output's name; a dry run
 // only finds the name that would be used. With `replaceExisting` the output
 // takes the plain name, whose file stays as it is until the output is complete.
+// `fileName`, when given, is the output's name instead of the input's.
 EntryOutput prepareEntryOutput(const QString &input, const QString &destination, Profile profile,
-                               bool dryRun, OutputNames &names, bool replaceExisting = false);
+                               bool dryRun, OutputNames &names, bool replaceExisting = false,
+                               const QString &fileName = QString());
 
 // Gives up a prepared output that is not written after all: its hidden file
 // and its reserved name go.

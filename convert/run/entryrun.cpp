@@ -13,6 +13,7 @@
 #include "convert/output/outputnaming.h"
 #include "convert/output/treeplacement.h"
 #include "convert/run/inputneeds.h"
+#include "convert/run/namedoutput.h"
 #include "platform/files.h"
 #include "platform/programpaths.h"
 
@@ -58,7 +59,9 @@ bool EntryRun::plan(const QString &destination)
         for (const QString &line : removeDeadPartialOutputs(folder))
             emit notice(line);
     }
-    const QString plain = outputPathFor(folder, m_input, m_settings.profile);
+    const QString fileName = patternFileName();
+    const QString plain = fileName.isEmpty() ? outputPathFor(folder, m_input, m_settings.profile)
+                                             : folder + u'/' + fileName;
     const bool claimed = m_tools.claimed.contains(plain);
     const ExistingDecision existing =
         decideExisting(m_settings.existing, plain, m_input, claimed);
@@ -72,7 +75,7 @@ bool EntryRun::plan(const QString &destination)
         emit notice(existing.note);
     EntryOutput output =
         prepareEntryOutput(m_input, folder, m_settings.profile, m_tools.dryRun, m_tools.names,
-                           existing.action == ExistingDecision::Action::Replace);
+                           existing.action == ExistingDecision::Action::Replace, fileName);
     // Another run (a second watch of the folder) may have taken the name meanwhile.
     if (m_settings.existing == ExistingOutput::Skip && !claimed && output.path != plain &&
         decideExisting(m_settings.existing, plain, m_input, false).action ==
@@ -87,6 +90,22 @@ bool EntryRun::plan(const QString &destination)
     m_partial = std::move(output.partial);
     m_error = output.error;
     return true;
+}
+
+QString EntryRun::patternFileName()
+{
+    // A pattern in error was refused where it was given; here it names as always.
+    if (!usesNamePattern(m_settings))
+        return QString();
+    FilterOptions filterOptions;
+    if (m_tools.filterOptions)
+        filterOptions = m_tools.filterOptions();
+    // The name is held before the entry starts, so what it needs of the
+    // input is read now; the command is built from the same facts.
+    if (!m_facts && namePatternNeedsFacts(m_settings.namePattern) &&
+        refusedInputError(m_input, QString()).isEmpty())
+        m_facts = probeInputNow(m_tools.launcher, m_tools.probeProgram, m_input);
+    return ::patternFileName(m_input, m_settings, filterOptions, m_facts.value_or(InputFacts()));
 }
 
 void EntryRun::start()

@@ -105,6 +105,8 @@ signals:
     void ended(EntryEnd how, JobState state);
 
 private:
+    // The output's name by the run's pattern; empty for the input's own.
+    QString patternFileName();
     bool askEncoderFacts(const FilterOptions &filterOptions);
     EncodeRequest request(const FilterOptions &filterOptions) const;
     void showCommand(const EncodeRequest &request, const EncoderCommand &command);

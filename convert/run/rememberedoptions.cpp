@@ -1,8 +1,9 @@
 #include "convert/run/rememberedoptions.h"
 
+#include "convert/command/qualityswitches.h"
 #include "convert/filters/fieldcodec.h"
 #include "convert/format/profile.h"
-#include "convert/command/qualityswitches.h"
+#include "convert/output/namepattern.h"
 
 namespace {
 
@@ -51,6 +52,10 @@ RememberedOptions OptionsMemory::load(const ReadValue &read)
     o.addFilesFolder = read(QStringLiteral("AddFilesFolder"));
     o.addFolderFolder = read(QStringLiteral("AddFolderFolder"));
     o.chosenFolder = read(QStringLiteral("ChosenFolder"));
+    // A pattern this version cannot read names outputs as always.
+    if (const QString pattern = read(QStringLiteral("OutputNames"));
+        !pattern.isEmpty() && namePatternError(pattern).isEmpty())
+        o.namePattern = pattern;
     return o;
 }
 
@@ -74,4 +79,5 @@ void OptionsMemory::save(const RememberedOptions &o, const WriteValue &writeValu
     write(QStringLiteral("AddFilesFolder"), o.addFilesFolder);
     write(QStringLiteral("AddFolderFolder"), o.addFolderFolder);
     write(QStringLiteral("ChosenFolder"), o.chosenFolder);
+    write(QStringLiteral("OutputNames"), o.namePattern);
 }

@@ -22,6 +22,7 @@ struct RememberedOptions
     QString addFilesFolder;    // where Add Files opened last
     QString addFolderFolder;   // the folder Add Folder picked last
     QString chosenFolder;      // the destination chooser's chosenFolder
+    QString namePattern;       // Settings > Output Names; empty: the input's name
 
     // Every value at its start-up default.
     static RememberedOptions defaults();

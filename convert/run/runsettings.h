@@ -36,4 +36,6 @@ struct RunSettings
     // Streams that are already what the profile makes are copied, not encoded.
     bool copyStreams = false;
     Quality quality = Quality::ProfileDefault;
+    // Makes each output's name ("{name}-{height}p"); empty: the input's name.
+    QString namePattern = {};
 };

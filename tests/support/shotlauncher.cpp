@@ -1,9 +1,17 @@
 // Not a test: the window with Fusion and a dark palette, saved as a picture,
 // for looking at how it reads on a dark desktop (QT_SCALE_FACTOR=2 for 200%).
-// Usage: ambrell_shot OUT.png [dark|light] [WIDTHxHEIGHT]
+// Usage: ambrell_shot OUT.png [dark|light] [WIDTHxHEIGHT] [presetmenu|outputnames]
 #include "testwindow.h"
 
+#include "ui/outputnamesdialog.h"
+#include "ui/outputpresets.h"
+#include "ui/presetbox.h"
+#include "windowrows.h"
+
 #include <QApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QToolButton>
 #include <QPalette>
 #include <QStatusBar>
 #include <QStyleFactory>
@@ -56,8 +64,38 @@ int main(int argc, char **argv)
     form.show();
     if (const QStringList size = args.value(3).split(u'x'); size.size() == 2)
         form.resize(size[0].toInt(), size[1].toInt());
+    const QString what = args.value(4);
+    QMenu *menu = form.outputPresets().presetBox().menu();
+    OutputNamesDialog *names = nullptr;
+    if (what == QLatin1String("presetmenu")) {
+        QToolButton *button = form.outputPresets().presetBox().menuButton();
+        QTimer::singleShot(100, &form, [menu, button] {
+            // Right-aligned with its button, as at the screen's edge.
+            menu->popup(button->mapToGlobal(
+                QPoint(button->width() - menu->sizeHint().width(), button->height())));
+        });
+    } else if (what == QLatin1String("outputnames")) {
+        WindowRows::clickRow(form, 0);
+        names = new OutputNamesDialog(
+            QStringLiteral("{folder} - {name} ({profile})"),
+            [&form](const QString &pattern, QString &) {
+                return form.outputPresets().previewName(pattern);
+            },
+            &form);
+        names->show();
+    }
     QTimer::singleShot(500, &form, [&] {
-        form.grab().save(args.at(1));
+        if (names) {
+            names->grab().save(args.at(1));
+            QApplication::quit();
+            return;
+        }
+        QPixmap shot = form.grab();
+        if (menu->isVisible()) {
+            QPainter painter(&shot);
+            painter.drawPixmap(menu->pos() - form.mapToGlobal(QPoint(0, 0)), menu->grab());
+        }
+        shot.save(args.at(1));
         QApplication::quit();
     });
     return QApplication::exec();

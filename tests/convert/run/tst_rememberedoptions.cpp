@@ -76,7 +76,7 @@ private slots:
             {"ColorBalanceBlue", "1"},  {"RotateEnabled", "0"},
             {"RotateMode", "0"},        {"WindowGeometry", ""},
             {"AddFilesFolder", ""},     {"AddFolderFolder", ""},
-            {"ChosenFolder", ""},
+            {"ChosenFolder", ""},       {"OutputNames", ""},
             {"ResizeKeepAspect", "0"},  {"ResizeNoPad", "0"},
             {"FadeInUnit", "Frames"},   {"FadeInStartSeconds", "0"},
             {"FadeInEndSeconds", "1"},  {"FadeOutUnit", "Frames"},
