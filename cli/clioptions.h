@@ -19,6 +19,10 @@ struct CliOption
         DryRun,
         ShowErrors,
         Preview,
+        RangeStart,
+        RangeEnd,
+        RangeDuration,
+        TargetSize,
         Help,
         Version,
         EndOfOptions // "--": in the help only

@@ -36,4 +36,6 @@ struct RunSettings
     // Streams that are already what the profile makes are copied, not encoded.
     bool copyStreams = false;
     Quality quality = Quality::ProfileDefault;
+    // With Quality::TargetSize: the most bytes an output may take.
+    qint64 targetBytes = 0;
 };
