@@ -5,6 +5,8 @@
 #include "convert/command/streamcopy.h"
 #include "convert/command/targetsize.h"
 
+#include <QProcess>
+
 #include <algorithm>
 
 QString shellQuote(const QString &argument)
@@ -190,7 +192,10 @@ EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRe
     if (request.quality == Quality::TargetSize && request.target.pass == 1) {
         // The first pass writes nothing but its log.
         appendRangeLength(args, request);
-        args << QStringLiteral("-f") << QStringLiteral("null") << QStringLiteral("-");
+        // Through the output's own muxer, so that both passes see the same
+        // frames (a muxer may duplicate or drop some to keep its rate).
+        args << QStringLiteral("-f") << request.profile.muxer()
+             << encoderPathArgument(QProcess::nullDevice());
         return command;
     }
     appendSegmentArguments(args, request, copy);

@@ -39,6 +39,13 @@ class TestTargetSize : public QObject
     QTemporaryDir m_work;
 
 private slots:
+    // The passes' logs of this test only, where it can see them.
+    void initTestCase()
+    {
+        QVERIFY(QDir(m_work.path()).mkpath(QStringLiteral("tmp")));
+        qputenv("TMPDIR", m_work.filePath(QStringLiteral("tmp")).toLocal8Bit());
+    }
+
     void sizesAreRead_data()
     {
         QTest::addColumn<QString>("text");
@@ -95,7 +102,7 @@ private slots:
         QVERIFY(makeNoisyClip(input, size, sound));
         PlainJobList jobs;
         RunSettings settings;
-        settings.destination = m_work.filePath(QStringLiteral("out"));
+        settings.destination = m_work.filePath(QStringLiteral("out-") + QTest::currentDataTag());
         settings.profile = *Profile::parse(profile);
         settings.quality = Quality::TargetSize;
         settings.targetBytes = target;
@@ -108,12 +115,13 @@ private slots:
             [&output](quint64, JobState, const QString &, const QString &path) { output = path; });
         const quint64 id = jobs.index.add(input);
         QVERIFY(runBatchToEnd(run, 300000));
-        QVERIFY2(jobs.statuses.value(id) == QStringLiteral("OK"), qPrintable(log));
+        QVERIFY2(jobs.statuses.value(id) == QStringLiteral("OK"), qPrintable(log.right(1500)));
         const double share = double(QFileInfo(output).size()) / double(target);
         QVERIFY2(share <= 1.0 && share >= 0.9, qPrintable(QString::number(share)));
         // The passes' log went with the entry, and never beside the output.
         QCOMPARE(QDir(settings.destination).entryList(QDir::Files).size(), 1);
-        QVERIFY(QDir::temp().entryList({QStringLiteral("ambrell-passes-*")}).isEmpty());
+        QCOMPARE(QDir::tempPath(), m_work.filePath(QStringLiteral("tmp")));
+        QVERIFY(QDir::temp().entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     }
 };
 
