@@ -11,8 +11,8 @@
 set -u
 cli=$(realpath "${1:?path to ambrell-cli}")
 work=${2:-$(mktemp -d)}
-targets=${TARGETS:-1MB 5MB 25MB}
-small_targets=${SMALL_TARGETS:-250KB 1MB}
+targets=${TARGETS-1MB 5MB 25MB}
+small_targets=${SMALL_TARGETS-250KB 1MB}
 profile=${PROFILE:-mp4}
 mkdir -p "$work"
 cd "$work"
@@ -39,7 +39,7 @@ measure() {
   mkdir -p "$dest"
   local start=$(date +%s.%N)
   local line
-  line=$("$cli" --profile "$profile" --target-size "$target" --dest "$dest" "$input" 2>/dev/null | head -1)
+  line=$("$cli" --profile "$profile" --target-size "$target" --dest "$dest" "$input" 2>/dev/null | head -1 | cut -f1)
   local took=$(echo "$(date +%s.%N) - $start" | bc)
   local output
   output=$(find "$dest" -type f | head -1)
@@ -49,12 +49,12 @@ measure() {
   want=$(bytes_of "$target")
   local share
   share=$(echo "scale=3; $size / $want" | bc)
-  printf '%-26s %7s %10s %7s %6s %7.1f\n' "$(basename "$input")" "$target" "$size" "$share" "${line%% *}" "$took"
-  if [ "${line%% *}" = OK ] && { [ "$size" -gt "$want" ] || [ "$(echo "$share < 0.9" | bc)" = 1 ]; }; then
+  printf '%-26s %7s %10s %7s %6s %7.1f\n' "$(basename "$input")" "$target" "$size" "$share" "$line" "$took"
+  if [ "$line" = OK ] && { [ "$size" -gt "$want" ] || [ "$(echo "$share < 0.9" | bc)" = 1 ]; }; then
     bad=$((bad + 1))
   fi
   # Never OK over the size.
-  if [ "${line%% *}" = OK ] && [ "$size" -gt "$want" ]; then
+  if [ "$line" = OK ] && [ "$size" -gt "$want" ]; then
     echo "  OVER THE TARGET and OK" >&2
   fi
 }

@@ -79,7 +79,9 @@ private slots:
         WindowRows::addToSelection(form, 1);
         part<QAction>(form, "previewAction")->trigger();
         auto &dialog = *part<PreviewDialog>(form, "previewDialog");
-        QTRY_VERIFY_WITH_TIMEOUT(part<QSlider>(dialog, "previewTimeSlider")->isEnabled(), 30000);
+        // The file's length, once read, is the slider's.
+        QTRY_VERIFY_WITH_TIMEOUT(part<QSlider>(dialog, "previewTimeSlider")->maximum() > 5000,
+                                 30000);
         dialog.setTime(1.5);
         part<QPushButton>(dialog, "setStartButton")->click();
         QCOMPARE(rangeCell(form, 0), QStringLiteral("0:01.5 \u2013"));
