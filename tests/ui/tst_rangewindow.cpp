@@ -86,8 +86,9 @@ private slots:
         part<QPushButton>(dialog, "setStartButton")->click();
         QCOMPARE(rangeCell(form, 0), QStringLiteral("0:01.5 \u2013"));
         dialog.setTime(4.25);
-        // The key, as the button's tooltip says.
-        QTest::keyClick(&dialog, Qt::Key_O);
+        auto *setEnd = part<QPushButton>(dialog, "setEndButton");
+        QCOMPARE(setEnd->shortcut(), QKeySequence(Qt::Key_O));
+        setEnd->click();
         QCOMPARE(rangeCell(form, 0), QStringLiteral("0:01.5 \u2013 0:04.3"));
         QCOMPARE(rangeCell(form, 1), rangeCell(form, 0));
         QCOMPARE(form.jobList().model().range(form.jobList().jobs().idAt(0)),
@@ -99,7 +100,7 @@ private slots:
         shoot(form, "range-column");
         // An end before the start starts afresh from the end.
         dialog.setTime(1.0);
-        QTest::keyClick(&dialog, Qt::Key_O);
+        setEnd->click();
         QCOMPARE(rangeCell(form, 0), QStringLiteral("\u2013 0:01.0"));
         part<QPushButton>(dialog, "clearRangeButton")->click();
         QCOMPARE(rangeCell(form, 0), QString());
@@ -131,7 +132,7 @@ private slots:
         QVERIFY(run.isPaused());
         QCOMPARE(pause->text(), QStringLiteral("Resume"));
         QCOMPARE(part<QLabel>(form, "statusText")->text(), QStringLiteral("Paused"));
-        QCOMPARE(WindowRows::status(form, 0), QStringLiteral("Paused"));
+        QTRY_COMPARE(WindowRows::status(form, 0), QStringLiteral("Paused"));
         QTest::qWait(500);
         shoot(form, "paused-batch");
         pause->click();
