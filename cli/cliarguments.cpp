@@ -2,6 +2,7 @@
 
 #include "cli/clioptions.h"
 #include "cli/filterflagreading.h"
+#include "convert/command/targetsize.h"
 #include "convert/filters/fieldcodec.h"
 #include "convert/output/namepattern.h"
 #include "convert/preview/previewrequest.h"
@@ -187,6 +188,22 @@ bool takeOption(const QString &name, const QString &value, CliOptions &options, 
     case A::Root:
         options.root = value;
         return !value.isEmpty();
+    case A::RangeStart:
+        options.range.start = parsePreviewTime(value);
+        return options.range.start.has_value();
+    case A::RangeEnd:
+        options.range.end = parsePreviewTime(value);
+        return options.range.end.has_value();
+    case A::RangeDuration:
+        options.rangeDuration = parsePreviewTime(value);
+        return options.rangeDuration.has_value();
+    case A::TargetSize:
+        if (const std::optional<qint64> bytes = parseTargetSize(value)) {
+            options.settings.targetBytes = *bytes;
+            options.settings.quality = Quality::TargetSize;
+            return true;
+        }
+        return false;
     case A::Help:
         return options.help = true;
     case A::Version:
@@ -213,6 +230,27 @@ bool takeOptions(const QCommandLineParser &parser, CliOptions &options, QString 
         }
         if (options.help || options.version)
             return true;
+    }
+    return true;
+}
+
+// --duration counts from the start, wherever it came among the options.
+bool takeRange(CliOptions &options, QString &error)
+{
+    if (options.rangeDuration) {
+        if (options.range.end) {
+            error = QStringLiteral("--end and --duration exclude each other");
+            return false;
+        }
+        options.range.end = options.range.from() + *options.rangeDuration;
+    }
+    if (options.range.isEmpty()) {
+        error = QStringLiteral("the range ends before it starts");
+        return false;
+    }
+    if (options.settings.quality == Quality::TargetSize && options.settings.targetBytes <= 0) {
+        error = QStringLiteral("--quality target-size needs --target-size SIZE");
+        return false;
     }
     return true;
 }
@@ -247,6 +285,8 @@ std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
         error = formError;
         return std::nullopt;
     }
+    if (!takeRange(options, error))
+        return std::nullopt;
     options.files = parser.positionalArguments();
     using M = CliOptions::PlanMode;
     if (options.planMode != M::None && options.planMode != M::Plan) {

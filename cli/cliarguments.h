@@ -1,6 +1,7 @@
 #pragma once
 
 #include "convert/filters/filterchain.h"
+#include "convert/format/cliprange.h"
 #include "convert/run/runsettings.h"
 
 #include <QStringList>
@@ -16,6 +17,9 @@ struct CliOptions
     // --preview T: the picture at T seconds of each file, as a PNG, instead
     // of converting.
     std::optional<double> previewAt;
+    // --start, --end, --duration: one range for every file.
+    ClipRange range;
+    std::optional<double> rangeDuration;
     // The files are folders, watched for new video files until a signal ends it.
     bool watch = false;
     // A plan of tasks for many hosts: written (Plan), one task run (Task),

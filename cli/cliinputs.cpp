@@ -115,6 +115,7 @@ bool resolveCliInputs(const CliOptions &options, CliInputs &inputs, QString &err
 {
     AbsoluteNames names;
     inputs.settings = options.settings;
+    inputs.jobs.everyRange = options.range;
     inputs.filters = options.filters;
     return takeFiles(options, names, inputs, error) &&
            takeDestination(options, names, inputs, error) &&

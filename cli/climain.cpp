@@ -31,6 +31,7 @@ int runBatch(CliInputs &inputs, const CliOptions &options)
         return runWatchLoop(run, inputs.watchedFolders, inputs.settings.destination,
                             options.dryRun);
     Platform::onInterrupt([&run] { run.interrupt(); });
+    Platform::onPauseSignals([&run](bool paused) { run.setPaused(paused); });
     if (!run.start())
         return 1;
     return QCoreApplication::exec();

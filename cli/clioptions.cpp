@@ -48,6 +48,30 @@ const CliOption kOptions[] = {
      "%1"},
     {A::Run, RunOptionId::Encoder},
     {A::Run, RunOptionId::Quality},
+    {A::TargetSize,
+     {},
+     "target-size",
+     nullptr,
+     "SIZE",
+     "make each output at most SIZE, and close to it: a\n"
+     "bit rate from the length (of the range) in two\n"
+     "passes where the encoder takes them, encoded once\n"
+     "more when over; SIZE as 25MB, 700KB or 8MiB (MB:\n"
+     "10^6 bytes, MiB: 2^20); sets --quality target-size"},
+    {A::RangeStart,
+     {},
+     "start",
+     nullptr,
+     "T",
+     "convert each file from time T on (frame-accurate);\n"
+     "T in seconds (90, 12.5) or [HH:]MM:SS[.frac]"},
+    {A::RangeEnd, {}, "end", nullptr, "T", "convert each file up to time T"},
+    {A::RangeDuration,
+     {},
+     "duration",
+     nullptr,
+     "T",
+     "convert T of each file, from --start or the start"},
     {A::Run, RunOptionId::Simultaneous},
     {A::Run, RunOptionId::CheckOutputs},
     {A::Run, RunOptionId::KeepTree},

@@ -26,6 +26,10 @@ struct CliOption
         Task,   // --task DIR N
         Status, // --status DIR
         Finish, // --finish DIR
+        RangeStart,
+        RangeEnd,
+        RangeDuration,
+        TargetSize,
         Help,
         Version,
         EndOfOptions // "--": in the help only

@@ -78,8 +78,18 @@ void CliRun::interrupt()
         QCoreApplication::exit(exitCode());
 }
 
-void CliRun::entryFinished(quint64 id, JobState state, const QString &input,
-                           const QString &output)
+void CliRun::setPaused(bool paused)
+{
+    if (!m_run.isRunning())
+        return;
+    m_run.setPaused(paused);
+    m_progress.setPaused(paused);
+    // Said also without a terminal: a log shows where the time went.
+    if (!m_progress.isShown())
+        printMessage(paused ? QStringLiteral("paused") : QStringLiteral("resumed"));
+}
+
+void CliRun::entryFinished(quint64 id, JobState state, const QString &input, const QString &output)
 {
     m_progress.entryFinished(id, state);
     m_reported.insert(id);

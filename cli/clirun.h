@@ -31,13 +31,14 @@ public:
     bool addWatchedFile(const QString &path, const QString &sourceFolder);
     // SIGINT or SIGTERM: the run stops; a watch with no run going on ends.
     void interrupt();
+    // SIGTSTP and SIGCONT: every encoder is held, or goes on.
+    void setPaused(bool paused);
     int exitCode() const { return m_allOk ? 0 : 1; }
 
 private:
     void connectProgress();
     void connectMessages();
-    void entryFinished(quint64 id, JobState state, const QString &input,
-                       const QString &output);
+    void entryFinished(quint64 id, JobState state, const QString &input, const QString &output);
     void runFinished(bool stopped);
 
     PlainJobList &m_jobs;

@@ -14,7 +14,7 @@ TerminalProgress::TerminalProgress(bool shown, bool dryRun, bool manyAtOnce, QOb
 
 double TerminalProgress::now() const
 {
-    return double(m_clock.nsecsElapsed()) / 1e9;
+    return m_clock.now();
 }
 
 void TerminalProgress::runStarted()
@@ -73,6 +73,19 @@ void TerminalProgress::runFinished(bool stopped)
                   withCounts(stopped ? QStringLiteral("Stopped") : QStringLiteral("Finished"),
                              m_progress.counts()) +
                       u'\n');
+}
+
+void TerminalProgress::setPaused(bool paused)
+{
+    m_clock.setPaused(paused);
+    if (paused)
+        m_stallWatch.stop();
+    else if (!m_names.isEmpty())
+        m_stallWatch.start();
+    if (m_shown && paused)
+        printText(stderr, QStringLiteral("\r\033[KPaused\n"));
+    else
+        showLine();
 }
 
 void TerminalProgress::showLine()

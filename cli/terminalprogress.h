@@ -27,6 +27,9 @@ public:
     // Clears the line for the report line that follows.
     void entryFinished(quint64 id, JobState state);
     void runFinished(bool stopped);
+    // The run is held: its time stands still, and the line says so.
+    void setPaused(bool paused);
+    bool isShown() const { return m_shown; }
 
 private:
     double now() const;
@@ -44,6 +47,6 @@ private:
     int m_total = 0;
     int m_running = 0;
     BatchProgress m_progress;
-    QElapsedTimer m_clock;
+    RunClock m_clock;    // paused time left out
     QTimer m_stallWatch; // the estimate must move on while the encoders say nothing
 };

@@ -5,9 +5,27 @@
 
 namespace Platform {
 
+void LaunchedProcess::pause()
+{
+    if (m_paused)
+        return;
+    m_paused = true;
+    holdGroup(true);
+}
+
+void LaunchedProcess::proceed()
+{
+    if (!m_paused)
+        return;
+    m_paused = false;
+    holdGroup(false);
+}
+
 void LaunchedProcess::stop(StopWait wait)
 {
     terminate();
+    // A stopped child reads its SIGTERM only once it goes on.
+    proceed();
     if (wait == StopWait::Return) {
         // Bound to the child: a child gone by then is not killed.
         QTimer::singleShot(kStopGrace, this, &LaunchedProcess::kill);

@@ -34,6 +34,13 @@ public:
     // for a child whose work is of no more use.
     void killAndWait();
 
+    // Holds the child and everything it started where they are (SIGSTOP to
+    // its process group), their work kept; proceed() lets them go on. A
+    // paused child still ends on stop() or kill().
+    void pause();
+    void proceed();
+    bool isPaused() const { return m_paused; }
+
     // Standard output; with merged channels standard error as well.
     virtual QByteArray readOutput() = 0;
     // Standard error; always empty with merged channels.
@@ -50,11 +57,18 @@ public:
     // Why the child could not be started, once failedToStart() came.
     virtual QString errorString() const = 0;
 
+protected:
+    // Stops (held) or continues the child's whole process group.
+    virtual void holdGroup(bool held) = 0;
+
 signals:
     void outputReady();
     // Exactly one of these two ends every child's story.
     void finished();
     void failedToStart();
+
+private:
+    bool m_paused = false;
 };
 
 struct LaunchOptions

@@ -71,6 +71,9 @@ public:
     }
     QString errorString() const override { return m_process.errorString(); }
 
+protected:
+    void holdGroup(bool held) override { signalGroup(m_process, held ? SIGSTOP : SIGCONT); }
+
 private:
     QProcess m_process;
     bool m_starting = false;

@@ -16,4 +16,9 @@ void ignoreBrokenPipe();
 // Needs a QCoreApplication; install once.
 void onInterrupt(std::function<void()> handler);
 
+// Job control: on SIGTSTP (Ctrl-Z) calls `handler(true)` on the Qt event loop,
+// then stops this process as SIGTSTP would have; on SIGCONT (fg, bg, kill
+// -CONT) calls `handler(false)`. Needs a QCoreApplication; install once.
+void onPauseSignals(std::function<void(bool paused)> handler);
+
 } // namespace Platform

@@ -94,6 +94,12 @@ void JobListKeeper::start(const QString &folder)
     connect(&m_parts.model, &QAbstractItemModel::rowsInserted, this, &JobListKeeper::listChanged);
     connect(&m_parts.model, &QAbstractItemModel::rowsRemoved, this, &JobListKeeper::listChanged);
     connect(&m_parts.model, &QAbstractItemModel::modelReset, this, &JobListKeeper::listChanged);
+    connect(&m_parts.model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &first, const QModelIndex &last) {
+                if (first.column() <= JobListModel::RangeColumn &&
+                    last.column() >= JobListModel::RangeColumn)
+                    listChanged();
+            });
     connect(&m_parts.run, &BatchRun::runStarted, this, &JobListKeeper::listChanged);
     connect(&m_parts.run, &BatchRun::entryStarting, this, &JobListKeeper::listChanged);
     connect(&m_parts.run, &BatchRun::entryFinished, this, &JobListKeeper::listChanged);
@@ -122,7 +128,7 @@ void JobListKeeper::restore()
     std::vector<JobListModel::NewEntry> entries;
     entries.reserve(list.jobs.size());
     for (const SavedJob &job : list.jobs)
-        entries.push_back({job.path, job.sourceFolder, restoredState(job.state)});
+        entries.push_back({job.path, job.sourceFolder, restoredState(job.state), job.range});
     m_parts.model.addEntries(entries);
     listChanged();
 

@@ -36,6 +36,8 @@ QTreeView *buildJobView(QWidget *parent)
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     header->setSectionResizeMode(1, QHeaderView::Fixed);
     header->resizeSection(1, 80);
+    header->setSectionResizeMode(JobListModel::RangeColumn, QHeaderView::Fixed);
+    header->resizeSection(JobListModel::RangeColumn, 130);
     header->setSectionsClickable(false);
     return view;
 }

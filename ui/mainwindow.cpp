@@ -275,6 +275,7 @@ RememberedOptions MainWindow::currentOptions() const
     RememberedOptions o;
     o.profile = m_runPanel->profile();
     o.quality = m_runPanel->quality();
+    o.targetBytes = m_runPanel->targetBytes();
     o.destination = m_runPanel->destination().text();
     o.openH264 = m_actions.openH264->isChecked();
     o.showErrors = m_actions.showErrors->isChecked();
@@ -290,6 +291,7 @@ RememberedOptions MainWindow::currentOptions() const
 void MainWindow::applyOptions(const RememberedOptions &o)
 {
     m_runPanel->setProfile(o.profile);
+    m_runPanel->setTargetBytes(o.targetBytes);
     m_runPanel->setQuality(o.quality);
     if (!o.destination.isEmpty())
         m_runPanel->destination().setText(o.destination);

@@ -39,7 +39,8 @@ PreviewDialog::PreviewDialog(Sources sources, Platform::ProcessLauncher &launche
     : QDialog(parent), m_sources(std::move(sources)), m_launcher(launcher),
       m_render(new PreviewRender(launcher, this)), m_fileLabel(new QLabel(this)),
       m_picture(new QLabel(this)), m_slider(new QSlider(Qt::Horizontal, this)),
-      m_timeLabel(new QLabel(this)), m_sizeLabel(new QLabel(this)), m_stateLabel(new QLabel(this))
+      m_timeLabel(new QLabel(this)), m_sizeLabel(new QLabel(this)), m_stateLabel(new QLabel(this)),
+      m_rangeLabel(new QLabel(this))
 {
     setObjectName(QStringLiteral("previewDialog"));
     setWindowTitle(tr("Preview"));
@@ -58,6 +59,7 @@ PreviewDialog::PreviewDialog(Sources sources, Platform::ProcessLauncher &launche
     });
     connect(m_render, &PreviewRender::finished, this, &PreviewDialog::onRendered);
     showTime();
+    showRange();
 }
 
 // Names for the tests and screen readers, and how each part shows itself.
@@ -82,6 +84,47 @@ void PreviewDialog::setUpParts()
     m_sizeLabel->setObjectName(QStringLiteral("previewSizeLabel"));
     m_stateLabel->setObjectName(QStringLiteral("previewStateLabel"));
     m_stateLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_rangeLabel->setObjectName(QStringLiteral("previewRangeLabel"));
+}
+
+// Set Start, Set End and Clear Range, with their keys.
+QHBoxLayout *PreviewDialog::rangeRow()
+{
+    auto *row = new QHBoxLayout;
+    const auto addButton = [this, row](const QString &text, const char *name,
+                                       const QKeySequence &key, const QString &tip) {
+        auto *button = new QPushButton(text, this);
+        button->setObjectName(QLatin1String(name));
+        button->setAccessibleName(button->text().remove(u'&'));
+        button->setAutoDefault(false);
+        if (!key.isEmpty()) {
+            button->setShortcut(key);
+            button->setToolTip(tip + QStringLiteral(" (") +
+                               key.toString(QKeySequence::NativeText) + u')');
+        } else {
+            button->setToolTip(tip);
+        }
+        row->addWidget(button);
+        return button;
+    };
+    connect(addButton(tr("Set &Start"), "setStartButton", QKeySequence(Qt::Key_I),
+                      tr("The selected files' range starts at this time")),
+            &QPushButton::clicked, this, [this] { emit rangeStartChosen(time()); });
+    connect(addButton(tr("Set &End"), "setEndButton", QKeySequence(Qt::Key_O),
+                      tr("The selected files' range ends at this time")),
+            &QPushButton::clicked, this, [this] { emit rangeEndChosen(time()); });
+    connect(addButton(tr("&Whole File"), "clearRangeButton", {},
+                      tr("The selected files are converted whole")),
+            &QPushButton::clicked, this, &PreviewDialog::rangeCleared);
+    row->addWidget(m_rangeLabel, 1);
+    return row;
+}
+
+void PreviewDialog::showRange()
+{
+    const ClipRange range = m_sources.range ? m_sources.range() : ClipRange{};
+    m_rangeLabel->setText(range.isSet() ? tr("Range: %1").arg(clipRangeText(range))
+                                        : tr("Range: whole file"));
 }
 
 // The file, the picture taking the room left, the time, the facts and Close.
@@ -103,9 +146,10 @@ void PreviewDialog::layOut()
     column->addWidget(m_fileLabel);
     column->addWidget(m_picture, 1);
     column->addLayout(timeRow);
+    column->addLayout(rangeRow());
     column->addLayout(infoRow);
     column->addWidget(buttons);
-    resize(560, 440);
+    resize(560, 470);
 }
 
 PreviewDialog::~PreviewDialog()
@@ -141,6 +185,7 @@ void PreviewDialog::setTime(double seconds)
 
 void PreviewDialog::showSelected()
 {
+    showRange();
     const QString input = m_sources.input();
     if (input.isEmpty()) {
         m_input.clear();

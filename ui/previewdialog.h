@@ -2,6 +2,7 @@
 
 #include "convert/run/runsettings.h"
 #include "convert/filters/filterchain.h"
+#include "convert/format/cliprange.h"
 #include "convert/format/inputfacts.h"
 #include "platform/processlauncher.h"
 
@@ -14,6 +15,7 @@
 
 class InputProbe;
 class PreviewRender;
+class QHBoxLayout;
 class QLabel;
 class QSlider;
 
@@ -34,6 +36,8 @@ public:
         std::function<FilterOptions()> filters;
         std::function<QString()> encoderProgram;
         QString probeProgram;
+        // The selected entry's range, shown under the slider; may be empty.
+        std::function<ClipRange()> range = {};
     };
 
     PreviewDialog(Sources sources, Platform::ProcessLauncher &launcher, QWidget *parent);
@@ -47,10 +51,17 @@ public:
     // The time shown, in seconds.
     double time() const;
     void setTime(double seconds);
+    // Shows the selected entry's range again, after it changed.
+    void showRange();
 
 signals:
     // A render ended, with a picture or with an error shown.
     void renderEnded();
+    // Set Start (I), Set End (O), Clear Range: for the selected entries, at
+    // the slider's time.
+    void rangeStartChosen(double seconds);
+    void rangeEndChosen(double seconds);
+    void rangeCleared();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -59,6 +70,7 @@ protected:
 private:
     void setUpParts();
     void layOut();
+    QHBoxLayout *rangeRow();
     void startProbe();
     void stopProbe();
     void onProbed(const InputFacts &facts);
@@ -85,4 +97,5 @@ private:
     QLabel *m_timeLabel;
     QLabel *m_sizeLabel;
     QLabel *m_stateLabel;
+    QLabel *m_rangeLabel;
 };

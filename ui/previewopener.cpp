@@ -18,6 +18,28 @@ PreviewOpener::PreviewOpener(const Parts &parts, QObject *parent) : QObject(pare
     connect(parts.action, &QAction::triggered, this, &PreviewOpener::open);
 }
 
+void PreviewOpener::changeRanges(const std::function<void(ClipRange &)> &change)
+{
+    JobListModel &model = m_parts.jobs.model();
+    for (const quint64 id : m_parts.jobs.selectedIds()) {
+        ClipRange range = model.range(id);
+        change(range);
+        // A start past the end, or an end before the start, drops the other:
+        // the newer choice is the one meant.
+        if (range.isEmpty()) {
+            ClipRange chosen;
+            change(chosen);
+            range = chosen;
+        }
+        // A start at the very beginning is no start.
+        if (range.start && *range.start <= 0)
+            range.start.reset();
+        model.setRange(id, range);
+    }
+    if (m_dialog)
+        m_dialog->showRange();
+}
+
 void PreviewOpener::open()
 {
     if (!m_dialog) {
@@ -29,12 +51,22 @@ void PreviewOpener::open()
         sources.encoderProgram = [this] { return m_parts.run.encoderProgram(); };
         const QString probe = Platform::findProgram(QStringLiteral("ffprobe"));
         sources.probeProgram = probe.isEmpty() ? QStringLiteral("ffprobe") : probe;
+        sources.range = [this] {
+            const QList<quint64> ids = m_parts.jobs.selectedIds();
+            return ids.isEmpty() ? ClipRange{} : m_parts.jobs.model().range(ids.constFirst());
+        };
         m_dialog = new PreviewDialog(sources, Platform::systemLauncher(), m_parts.window);
         PreviewDialog *dialog = m_dialog;
         connect(&m_parts.options, &OptionsPanel::optionsChanged, dialog,
                 &PreviewDialog::scheduleRender);
         connect(m_parts.runPanel.profileCombo(), &QComboBox::currentIndexChanged, dialog,
                 &PreviewDialog::scheduleRender);
+        connect(dialog, &PreviewDialog::rangeStartChosen, this,
+                [this](double seconds) { changeRanges([seconds](ClipRange &r) { r.start = seconds; }); });
+        connect(dialog, &PreviewDialog::rangeEndChosen, this,
+                [this](double seconds) { changeRanges([seconds](ClipRange &r) { r.end = seconds; }); });
+        connect(dialog, &PreviewDialog::rangeCleared, this,
+                [this] { changeRanges([](ClipRange &r) { r = {}; }); });
         connect(m_parts.view->selectionModel(), &QItemSelectionModel::selectionChanged, dialog,
                 [dialog] {
                     if (dialog->isVisible())

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "convert/format/cliprange.h"
+
 #include <QObject>
+
+#include <functional>
 
 class BatchRun;
 class JobListControl;
@@ -35,6 +39,8 @@ public:
     PreviewDialog *dialog() const { return m_dialog; }
 
 private:
+    void changeRanges(const std::function<void(ClipRange &)> &change);
+
     Parts m_parts;
     PreviewDialog *m_dialog = nullptr;
 };

@@ -43,13 +43,18 @@ RunMonitor::RunMonitor(BatchRun &run, Views views, QObject *parent)
     connect(&run, &BatchRun::entryFinished, this,
             [this](quint64 id, JobState state) { onEntryFinished(id, state); });
     connect(&run, &BatchRun::runFinished, this, &RunMonitor::onRunFinished);
+    // Paused time counts in neither speed nor time left.
+    connect(&run, &BatchRun::pausedChanged, this, [this](bool paused) {
+        m_clock.setPaused(paused);
+        m_views.jobs->model().setPaused(paused);
+    });
 }
 
 RunMonitor::~RunMonitor() = default;
 
 double RunMonitor::now() const
 {
-    return double(m_clock.nsecsElapsed()) / 1e9;
+    return m_clock.now();
 }
 
 QString RunMonitor::desktopEntry() const

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "convert/run/batchprogress.h"
 #include "convert/encoder/boundedlog.h"
+#include "convert/run/batchprogress.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -66,7 +66,7 @@ private:
     BatchRun &m_run;
     Views m_views;
     BatchProgress m_progress;
-    QElapsedTimer m_clock;
+    RunClock m_clock; // paused time left out
     QTimer *m_timer = nullptr;
     QHash<quint64, BoundedLog> m_logs;
     QHash<quint64, QPointer<ErrorLogDialog>> m_logWindows;

@@ -3,6 +3,7 @@
 #include "convert/output/outputnaming.h"
 #include "convert/format/profile.h"
 #include "convert/command/qualityswitches.h"
+#include "convert/command/targetsize.h"
 #include "platform/programpaths.h"
 #include "ui/destinationchooser.h"
 #include "ui/fonts.h"
@@ -14,7 +15,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFontMetrics>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -120,6 +123,43 @@ void RunPanel::addQualityChoice()
     };
     connect(m_profileCombo, &QComboBox::currentTextChanged, this, follow);
     follow();
+    setTargetBytes(m_targetBytes);
+    connect(m_qualityCombo, &QComboBox::activated, this, [this] {
+        if (quality() == Quality::TargetSize)
+            askTargetSize();
+        else
+            m_chosenQuality = quality();
+    });
+}
+
+void RunPanel::askTargetSize()
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(
+        window(), tr("Target Size"),
+        tr("Largest size of each output (25MB, 700KB, 8MiB):"), QLineEdit::Normal,
+        targetSizeText(m_targetBytes), &ok);
+    const std::optional<qint64> bytes = ok ? parseTargetSize(text) : std::nullopt;
+    if (!bytes) {
+        if (ok)
+            QMessageBox::warning(window(), tr("Target Size"),
+                                 tr("\"%1\" is no size. Write it as 25MB, 700KB or 8MiB.")
+                                     .arg(text));
+        setQuality(m_chosenQuality);
+        return;
+    }
+    setTargetBytes(*bytes);
+}
+
+void RunPanel::setTargetBytes(qint64 bytes)
+{
+    m_targetBytes = bytes > 0 ? bytes : kDefaultTargetBytes;
+    const int item = m_qualityCombo->findData(QualityWords::stored(Quality::TargetSize));
+    m_qualityCombo->setItemData(item, tr("Each output at most %1, two passes where the "
+                                         "encoder takes them")
+                                          .arg(targetSizeText(m_targetBytes)),
+                                Qt::ToolTipRole);
+    m_qualityCombo->setItemText(item, tr("Target %1\u2026").arg(targetSizeText(m_targetBytes)));
 }
 
 void RunPanel::attach(BatchRun &run)
@@ -145,6 +185,7 @@ RunSettings RunPanel::runSettings() const
             option.set(s, m_actions.value(option.id));
     s.quality = quality();
     s.namePattern = m_namePattern;
+    s.targetBytes = m_targetBytes;
     return s;
 }
 
@@ -181,6 +222,8 @@ Quality RunPanel::quality() const
 
 void RunPanel::setQuality(Quality quality)
 {
+    if (quality != Quality::TargetSize)
+        m_chosenQuality = quality;
     m_qualityCombo->setCurrentIndex(m_qualityCombo->findData(QualityWords::stored(quality)));
 }
 

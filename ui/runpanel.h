@@ -38,6 +38,9 @@ public:
     void setProfile(Profile profile);
     Quality quality() const;
     void setQuality(Quality quality);
+    // The size "Target Size…" aims at; 0 or less gives its default.
+    qint64 targetBytes() const { return m_targetBytes; }
+    void setTargetBytes(qint64 bytes);
     DestinationChooser &destination() { return *m_destination; }
     const DestinationChooser &destination() const { return *m_destination; }
 
@@ -58,6 +61,8 @@ private:
     void placePreviewAndFilters();
     void showActiveFilters();
     void addQualityChoice();
+    // "Target Size…" chosen: asks for the size; another choice keeps it.
+    void askTargetSize();
 
     const MainActions &m_actions;
     const OptionsPanel &m_options;
@@ -69,4 +74,7 @@ private:
     QPushButton *m_previewButton = nullptr;
     QLabel *m_filtersLine = nullptr; // the filters a conversion applies now
     QString m_namePattern;
+    qint64 m_targetBytes = kDefaultTargetBytes;
+    Quality m_chosenQuality = Quality::ProfileDefault; // before Target Size was picked
+    static constexpr qint64 kDefaultTargetBytes = 25'000'000;
 };

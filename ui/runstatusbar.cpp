@@ -14,7 +14,8 @@
 RunStatusBar::RunStatusBar(QStatusBar *bar)
     : QObject(bar), m_statusText(new ElidedLabel(bar)), m_countLabel(new ElidedLabel(bar)),
       m_speedLabel(new ElidedLabel(bar)), m_progress(new QProgressBar(bar)),
-      m_stopButton(new QPushButton(tr("Stop"), bar)), m_scanLabel(new ElidedLabel(bar))
+      m_stopButton(new QPushButton(tr("Stop"), bar)), m_pauseButton(new QPushButton(tr("Pause"), bar)),
+      m_scanLabel(new ElidedLabel(bar))
 {
     bar->setObjectName(QStringLiteral("statusBar"));
     bar->setSizeGripEnabled(true);
@@ -29,12 +30,18 @@ RunStatusBar::RunStatusBar(QStatusBar *bar)
     m_stopButton->setObjectName(QStringLiteral("stopButton"));
     m_stopButton->setAccessibleName(tr("Stop"));
     m_stopButton->setMaximumHeight(17);
+    m_pauseButton->setObjectName(QStringLiteral("pauseButton"));
+    m_pauseButton->setAccessibleName(tr("Pause"));
+    m_pauseButton->setToolTip(tr("Holds every running conversion where it is, and starts no "
+                                 "other until Resume"));
+    m_pauseButton->setMaximumHeight(17);
     m_scanLabel->setObjectName(QStringLiteral("scanLabel"));
     m_scanLabel->setVisible(false);
     bar->addPermanentWidget(m_scanLabel);
     bar->addPermanentWidget(m_countLabel);
     bar->addPermanentWidget(m_speedLabel);
     bar->addPermanentWidget(m_progress);
+    bar->addPermanentWidget(m_pauseButton);
     bar->addPermanentWidget(m_stopButton);
     showRunParts(false);
     m_speedLabel->setVisible(false);
@@ -45,12 +52,28 @@ void RunStatusBar::showRunParts(bool visible)
     m_countLabel->setVisible(visible);
     m_progress->setVisible(visible);
     m_stopButton->setVisible(visible);
+    m_pauseButton->setVisible(visible);
+}
+
+void RunStatusBar::showPaused(bool paused)
+{
+    m_pauseButton->setText(paused ? tr("Resume") : tr("Pause"));
+    m_pauseButton->setAccessibleName(m_pauseButton->text());
+    if (paused) {
+        m_runningText = m_statusText->text();
+        m_statusText->setText(tr("Paused"));
+    } else {
+        m_statusText->setText(m_runningText);
+    }
 }
 
 void RunStatusBar::watch(BatchRun &run, RunMonitor &monitor, QPlainTextEdit *logView,
                          std::function<int()> jobs)
 {
     connect(m_stopButton, &QPushButton::clicked, &run, &BatchRun::stop);
+    connect(m_pauseButton, &QPushButton::clicked, &run,
+            [&run] { run.setPaused(!run.isPaused()); });
+    connect(&run, &BatchRun::pausedChanged, this, &RunStatusBar::showPaused);
     connect(&run, &BatchRun::runStarted, this, [this] {
         m_notices.clear();
         QApplication::setOverrideCursor(Qt::BusyCursor);
@@ -58,8 +81,10 @@ void RunStatusBar::watch(BatchRun &run, RunMonitor &monitor, QPlainTextEdit *log
         emit runStarted();
     });
     connect(&run, &BatchRun::entryStarting, this,
-            [this, jobs](quint64, const QString &name, int number, int total) {
-                m_statusText->setText(tr("Converting ") + name + QStringLiteral("..."));
+            [this, jobs, &run](quint64, const QString &name, int number, int total) {
+                m_runningText = tr("Converting ") + name + QStringLiteral("...");
+                if (!run.isPaused())
+                    m_statusText->setText(m_runningText);
                 if (jobs() == 1)
                     m_countLabel->setText(tr("file %1 of %2").arg(number).arg(total));
             });

@@ -30,6 +30,7 @@ public:
     QLabel *speedLabel() const { return m_speedLabel; }
     QProgressBar *progressBar() const { return m_progress; }
     QPushButton *stopButton() const { return m_stopButton; }
+    QPushButton *pauseButton() const { return m_pauseButton; }
 
 signals:
     void runStarted();
@@ -37,12 +38,15 @@ signals:
 
 private:
     void showRunParts(bool visible);
+    void showPaused(bool paused);
 
     QLabel *m_statusText;
     QLabel *m_countLabel;
     QLabel *m_speedLabel;
     QProgressBar *m_progress;
     QPushButton *m_stopButton;
+    QPushButton *m_pauseButton;
+    QString m_runningText; // the status text a pause covers
     QLabel *m_scanLabel;
     quint64 m_logEntry = 0; // the entry whose log the log view holds
     QString m_notices;      // lines of the run's own, such as leftovers removed

@@ -3,6 +3,9 @@
 #include "convert/command/h264choice.h"
 #include "convert/command/qualityswitches.h"
 #include "convert/command/streamcopy.h"
+#include "convert/command/targetsize.h"
+
+#include <QProcess>
 
 #include <algorithm>
 
@@ -73,6 +76,18 @@ QString seekArgument(double seconds)
     return text;
 }
 
+QString rangeTimeArgument(double seconds)
+{
+    // Microseconds, the encoder's own precision: a range's end set on a
+    // frame stays on it.
+    QString text = QString::number(std::max(0.0, seconds), 'f', 6);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
+}
+
 namespace {
 
 // The preview's output: one frame, no sound, as PNG. "update" takes the name
@@ -90,13 +105,23 @@ void appendPreviewOutput(QStringList &args, const EncodeRequest &request)
 } // namespace
 
 namespace {
+// The output stops at the range's end: its length from its start, which the
+// seek before the input made the output's zero.
+void appendRangeLength(QStringList &args, const EncodeRequest &request)
+{
+    if (request.range.end)
+        args << QStringLiteral("-t")
+             << rangeTimeArgument(std::max(0.0, *request.range.end - request.range.from()));
+}
+
 QStringList requestQualityArguments(const EncodeRequest &request)
 {
     const QSize picture = request.resizedPicture.isEmpty()
                               ? qualityPictureSize(FilterOptions{}, request.input)
                               : request.resizedPicture;
     return qualityArguments(
-        request.quality, videoEncoderFor(request.profile, request.openH264, request.haveLibopenh264),
+        request.quality,
+        videoEncoderFor(request.profile, request.openH264, request.haveLibopenh264),
         audioEncoderFor(request.profile), picture);
 }
 
@@ -125,6 +150,10 @@ EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRe
     // Seeking the input is fast: the frames before are not decoded.
     if (request.previewAt && !request.previewFromStart)
         args << QStringLiteral("-ss") << seekArgument(*request.previewAt);
+    // Before the input the seek is fast, and exact all the same: the encoder
+    // decodes from the key frame before and drops what lies ahead of the start.
+    if (!request.previewAt && request.range.from() > 0)
+        args << QStringLiteral("-ss") << rangeTimeArgument(request.range.from());
     args << QStringLiteral("-i") << encoderPathArgument(request.inputPath);
     QString filterSwitch, filterGraph;
     if (!audioOnly) {
@@ -156,9 +185,21 @@ EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRe
         args << QStringLiteral("-c:a") << QStringLiteral("copy");
     if (profileTakesQuality(request.profile))
         args << requestQualityArguments(request);
+    if (request.quality == Quality::TargetSize)
+        args << targetArguments(request.target, !audioOnly, true);
     if (audioOnly)
         args << QStringLiteral("-vn");
+    if (request.quality == Quality::TargetSize && request.target.pass == 1) {
+        // The first pass writes nothing but its log.
+        appendRangeLength(args, request);
+        // Through the output's own muxer, so that both passes see the same
+        // frames (a muxer may duplicate or drop some to keep its rate).
+        args << QStringLiteral("-f") << request.profile.muxer()
+             << encoderPathArgument(QProcess::nullDevice());
+        return command;
+    }
     appendSegmentArguments(args, request, copy);
+    appendRangeLength(args, request);
     // Named, since the encoder writes to a hidden name without the extension.
     args << QStringLiteral("-f") << request.profile.muxer()
          << encoderPathArgument(request.outputPath);

@@ -35,4 +35,7 @@ QString evenSizeStep();
 // A time as the encoder's -ss reads it: seconds, at most three decimals.
 QString seekArgument(double seconds);
 
+// A range's time as -ss and -t read it: seconds, to the microsecond.
+QString rangeTimeArgument(double seconds);
+
 EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRequest &request);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "convert/command/targetsize.h"
 #include "convert/filters/filterchain.h"
+#include "convert/format/cliprange.h"
 #include "convert/format/containercodecs.h"
 #include "convert/format/inputfacts.h"
 #include "convert/format/profile.h"
@@ -25,6 +27,10 @@ struct EncodeRequest
     bool copyStreams = false;
     ContainerCodecs containerCodecs; // asked of the encoder when copyStreams is on
     Quality quality = Quality::ProfileDefault;
+    // The part of the input converted; the preview ignores it.
+    ClipRange range;
+    // With Quality::TargetSize: the rates and the pass this command makes.
+    TargetPass target;
     // Set: instead of converting, the command writes the one frame shown at
     // this many seconds, through the same input and filters, as a PNG to
     // outputPath (the preview).

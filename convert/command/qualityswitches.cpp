@@ -80,7 +80,8 @@ QString audioEncoderFor(Profile profile)
 QStringList qualityArguments(Quality quality, const QString &videoEncoder,
                              const QString &audioEncoder, QSize picture)
 {
-    if (quality == Quality::ProfileDefault)
+    // A target size sets rates of its own (targetArguments).
+    if (quality == Quality::ProfileDefault || quality == Quality::TargetSize)
         return {};
     const int level = int(quality) - int(Quality::High);
     QStringList args;

@@ -39,6 +39,10 @@ QString videoObstacle(const EncodeRequest &r)
         return QCoreApplication::translate("StreamCopy",
                                            "the %1 container keeps no time for every frame")
             .arg(in.container);
+    // A copy can only begin on a key frame: anything else would start on
+    // pictures that cannot be decoded, or before the range.
+    if (r.range.from() > 0 && r.input.startsOnKeyFrame != true)
+        return QCoreApplication::translate("StreamCopy", "the range does not start on a key frame");
     // An encode turns the picture upright; a copy keeps the turn as a flag,
     // which only MP4 and MOV can hold.
     const QString muxer = r.profile.muxer();

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 // A probe reads the container's header and a few packets; one that takes
@@ -63,9 +64,42 @@ int rotationOf(const QJsonObject &stream)
 
 QStringList inputProbeArguments(const QString &inputPath)
 {
-    return {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-print_format"),
-            QStringLiteral("json"), QStringLiteral("-show_format"), QStringLiteral("-show_streams"),
+    return {QStringLiteral("-v"),
+            QStringLiteral("quiet"),
+            QStringLiteral("-print_format"),
+            QStringLiteral("json"),
+            QStringLiteral("-show_format"),
+            QStringLiteral("-show_streams"),
             encoderPathArgument(inputPath)};
+}
+
+QStringList keyFrameProbeArguments(const QString &inputPath, double seconds)
+{
+    // A read from `seconds` starts where a seek lands: the key frame before.
+    return {QStringLiteral("-v"),
+            QStringLiteral("quiet"),
+            QStringLiteral("-select_streams"),
+            QStringLiteral("v:0"),
+            QStringLiteral("-skip_frame"),
+            QStringLiteral("nokey"),
+            QStringLiteral("-read_intervals"),
+            rangeTimeArgument(seconds) + QStringLiteral("%+#1"),
+            QStringLiteral("-show_entries"),
+            QStringLiteral("frame=best_effort_timestamp_time"),
+            QStringLiteral("-of"),
+            QStringLiteral("csv=p=0"),
+            encoderPathArgument(inputPath)};
+}
+
+bool isKeyFrameAt(const QByteArray &answer, double seconds, double frameRate)
+{
+    const QByteArray first = answer.trimmed().split('\n').value(0).split(',').value(0).trimmed();
+    bool ok = false;
+    const double time = first.toDouble(&ok);
+    if (!ok)
+        return false;
+    const double halfFrame = frameRate > 0 ? 0.5 / frameRate : 0.001;
+    return std::abs(time - seconds) < halfFrame;
 }
 
 InputFacts parseInputFacts(const QByteArray &ffprobeJson)
@@ -164,12 +198,22 @@ InputProbe::~InputProbe()
     }
 }
 
-void InputProbe::start(const QString &probeProgram, const QString &inputPath)
+void InputProbe::start(const QString &probeProgram, const QString &inputPath,
+                       std::optional<double> keyFrameAt)
+{
+    m_program = probeProgram;
+    m_input = inputPath;
+    m_keyFrameAt = keyFrameAt;
+    m_facts.reset();
+    m_stopped = false;
+    launch(inputProbeArguments(inputPath));
+}
+
+void InputProbe::launch(const QStringList &arguments)
 {
     m_answer.clear();
     m_overlong = false;
-    m_stopped = false;
-    auto *process = m_launcher.launch(probeProgram, inputProbeArguments(inputPath), {}, this);
+    auto *process = m_launcher.launch(m_program, arguments, {}, this);
     m_process = process;
     connect(process, &Platform::LaunchedProcess::outputReady, this, [this] {
         if (!m_process)
@@ -201,7 +245,19 @@ void InputProbe::onEnded(bool started)
                        process->exitCode() == 0;
     process->disconnect(this);
     process->deleteLater();
-    emit done(clean ? parseInputFacts(m_answer) : InputFacts{});
+    if (m_facts) {
+        InputFacts facts = *std::exchange(m_facts, std::nullopt);
+        facts.startsOnKeyFrame = clean && isKeyFrameAt(m_answer, *m_keyFrameAt, facts.frameRate);
+        emit done(facts);
+        return;
+    }
+    const InputFacts facts = clean ? parseInputFacts(m_answer) : InputFacts{};
+    if (m_keyFrameAt && facts.hasVideo && !m_stopped) {
+        m_facts = facts;
+        launch(keyFrameProbeArguments(m_input, *m_keyFrameAt));
+        return;
+    }
+    emit done(facts);
 }
 
 void InputProbe::stop()

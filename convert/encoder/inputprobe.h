@@ -9,10 +9,17 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <optional>
+
 // ffprobe's arguments for the facts of one input, answered as JSON.
 QStringList inputProbeArguments(const QString &inputPath);
 // Reads that answer; `known` stays false when it is not one.
 InputFacts parseInputFacts(const QByteArray &ffprobeJson);
+// ffprobe's arguments for the first video key frame at or before `seconds`
+// (where a seek to it lands), answered as its time on the first line.
+QStringList keyFrameProbeArguments(const QString &inputPath, double seconds);
+// Whether that answer is a key frame at `seconds`, within half a frame.
+bool isKeyFrameAt(const QByteArray &answer, double seconds, double frameRate);
 
 // Reads one input's facts at once, waiting for ffprobe (for a name that must
 // be known before the entry starts); not known when it fails or takes long.
@@ -31,7 +38,10 @@ public:
     ~InputProbe() override;
     Q_DISABLE_COPY_MOVE(InputProbe)
 
-    void start(const QString &probeProgram, const QString &inputPath);
+    // With `keyFrameAt`, also asks whether a video key frame stands there
+    // (InputFacts::startsOnKeyFrame).
+    void start(const QString &probeProgram, const QString &inputPath,
+               std::optional<double> keyFrameAt = {});
     // Ends the probe; done() follows once ffprobe has ended.
     void stop();
     // Like stop(), but done() has come when it returns.
@@ -44,6 +54,7 @@ signals:
     void done(const InputFacts &facts);
 
 private:
+    void launch(const QStringList &arguments);
     void onEnded(bool started);
 
     Platform::ProcessLauncher &m_launcher;
@@ -52,4 +63,8 @@ private:
     bool m_overlong = false;
     bool m_stopped = false;
     QTimer m_limit;
+    QString m_program;
+    QString m_input;
+    std::optional<double> m_keyFrameAt;
+    std::optional<InputFacts> m_facts; // once the first answer came, while the key frame is asked
 };

@@ -119,13 +119,20 @@ void ProgressTracker::takeLine(QStringView line)
         m_time = *time;
 }
 
+double ProgressTracker::duration() const
+{
+    const double input = m_duration.value_or(-1);
+    return m_range.isSet() ? m_range.length(input) : input;
+}
+
 double ProgressTracker::fraction() const
 {
     // Absurd clock values (overflowing, huge or zero) must not give NaN or
     // infinity, which would turn into garbage percentages.
-    if (!m_duration || !std::isfinite(*m_duration) || *m_duration <= 0 || !std::isfinite(m_time))
+    const double length = duration();
+    if (!std::isfinite(length) || length <= 0 || !std::isfinite(m_time))
         return -1;
-    const double ratio = m_time / *m_duration;
+    const double ratio = m_time / length;
     if (!std::isfinite(ratio))
         return -1;
     return std::clamp(ratio, 0.0, 1.0);

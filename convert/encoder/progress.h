@@ -1,5 +1,7 @@
 #pragma once
 
+#include "convert/format/cliprange.h"
+
 #include <QString>
 
 #include <optional>
@@ -25,21 +27,25 @@ public:
     // holds line breaks, none of which is the encoder's own.
     void setInputPath(const QString &path);
     void feed(QStringView text);
+    // Only this part of the input is converted: the length is the range's.
+    void setRange(const ClipRange &range) { m_range = range; }
     // 0..1, or -1 while unknown.
     double fraction() const;
     // Seconds of the input done so far.
     double position() const { return m_time; }
     // The input's length in seconds, or -1 while unknown.
-    double duration() const { return m_duration.value_or(-1); }
+    // The length of the part converted (the range's, when one is set), in
+    // seconds, or -1 while unknown.
+    double duration() const;
 
 private:
     void takeLine(QStringView line);
 
     QString m_pending;
     std::optional<double> m_duration;
+    ClipRange m_range;
     double m_time = 0;
     qsizetype m_pathLineBreaks = 0;
     bool m_headerSeen = false;
     qsizetype m_headerLinesLeft = 0; // of the first input's header, after its first
-
 };

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 // What an input holds, read with ffprobe before its command is built, for the
 // choices that depend on it (copying streams, fades counted from the end, a
 // bit rate from the picture size). Read only when a setting needs it, so that
@@ -29,6 +31,10 @@ struct InputFacts
     QString audioCodec; // "aac"
     int audioChannels = 0;
     int sampleRate = 0;
+
+    // Whether a range's start falls on a video key frame, where a copied
+    // video can begin; none when not asked.
+    std::optional<bool> startsOnKeyFrame;
 
     // The picture's size as it is shown, the rotation applied.
     int shownWidth() const { return rotation % 180 ? height : width; }

@@ -40,11 +40,15 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
     const qsizetype row = index.row();
     switch (role) {
     case Qt::DisplayRole:
+        if (index.column() == RangeColumn)
+            return rangeText(row);
         // Only the cell shows the state's word translated.
         return index.column() == FileColumn
                    ? m_index.pathAt(row)
                    : QCoreApplication::translate("JobStatus", statusText(row).toUtf8());
     case Qt::EditRole:
+        if (index.column() == RangeColumn)
+            return rangeText(row);
         return index.column() == FileColumn ? m_index.pathAt(row) : statusText(row);
     case Qt::ToolTipRole:
         if (index.column() == StatusColumn && !m_tips.isEmpty())
@@ -64,12 +68,19 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
 QString JobListModel::statusText(qsizetype row) const
 {
     const JobState state = m_states[size_t(row)];
+    if (state == JobState::Running && m_paused)
+        return QStringLiteral(QT_TRANSLATE_NOOP("JobStatus", "Paused"));
     if (state == JobState::Running && !m_progress.isEmpty()) {
         const JobProgress progress = m_progress.value(m_index.idAt(row));
         if (!progress.isEmpty())
             return runningStatusText(progress.fraction, progress.position);
     }
     return jobStateWord(state);
+}
+
+QString JobListModel::rangeText(qsizetype row) const
+{
+    return m_ranges.isEmpty() ? QString() : clipRangeText(m_ranges.value(m_index.idAt(row)));
 }
 
 QString JobListModel::keptNameTip(qsizetype row) const
@@ -89,6 +100,8 @@ QVariant JobListModel::headerData(int section, Qt::Orientation orientation, int 
         return QCoreApplication::translate("JobListModel", "Video File");
     case StatusColumn:
         return QCoreApplication::translate("JobListModel", "Status");
+    case RangeColumn:
+        return QCoreApplication::translate("JobListModel", "Range");
     default:
         return {};
     }
@@ -144,6 +157,8 @@ qsizetype JobListModel::addEntries(const std::vector<NewEntry> &entries)
     for (const NewEntry *entry : taken) {
         m_states.push_back(entry->state);
         m_folderOf.push_back(folderNumber(entry->sourceFolder));
+        if (entry->range.isSet())
+            m_ranges.insert(m_index.idAt(qsizetype(m_states.size()) - 1), entry->range);
     }
     endInsertRows();
     return qsizetype(taken.size());
@@ -192,6 +207,7 @@ void JobListModel::clear()
     std::vector<JobState>().swap(m_states);
     m_progress.clear();
     m_tips.clear();
+    m_ranges.clear();
     std::vector<quint32>().swap(m_folderOf);
     m_folders.assign(1, QString());
     m_folderNumbers.clear();
@@ -243,6 +259,29 @@ void JobListModel::setStatusTip(quint64 id, const QString &tip)
     statusCellChanged(row, Qt::ToolTipRole);
 }
 
+void JobListModel::setPaused(bool paused)
+{
+    if (m_paused == paused)
+        return;
+    m_paused = paused;
+    if (!m_states.empty())
+        emit dataChanged(index(0, StatusColumn), index(rowCount() - 1, StatusColumn),
+                         {Qt::DisplayRole});
+}
+
+void JobListModel::setRange(quint64 id, const ClipRange &range)
+{
+    const qsizetype row = m_index.rowOf(id);
+    if (row < 0 || m_ranges.value(id) == range)
+        return;
+    if (range.isSet())
+        m_ranges.insert(id, range);
+    else
+        m_ranges.remove(id);
+    const QModelIndex cell = index(int(row), RangeColumn);
+    emit dataChanged(cell, cell, {Qt::DisplayRole});
+}
+
 void JobListModel::clearStates()
 {
     std::fill(m_states.begin(), m_states.end(), JobState::Waiting);
@@ -265,6 +304,8 @@ void JobListModel::forgetRemovedTips()
         it = m_index.contains(it.key()) ? std::next(it) : m_progress.erase(it);
     for (auto it = m_tips.begin(); it != m_tips.end();)
         it = m_index.contains(it.key()) ? std::next(it) : m_tips.erase(it);
+    for (auto it = m_ranges.begin(); it != m_ranges.end();)
+        it = m_index.contains(it.key()) ? std::next(it) : m_ranges.erase(it);
 }
 
 quint32 JobListModel::folderNumber(const QString &folder)

@@ -20,7 +20,7 @@ class JobListModel : public QAbstractTableModel, public JobSource
 {
     Q_OBJECT
 public:
-    enum Column { FileColumn, StatusColumn, ColumnCount };
+    enum Column { FileColumn, StatusColumn, RangeColumn, ColumnCount };
     // The entry's id, as a quint64.
     static constexpr int IdRole = Qt::UserRole + 1;
     // The folder the entry was found in when a folder was added (Add Folder,
@@ -33,6 +33,7 @@ public:
         QString path;
         QString sourceFolder;
         JobState state = JobState::Waiting;
+        ClipRange range = {};
     };
 
     explicit JobListModel(QObject *parent = nullptr);
@@ -71,7 +72,12 @@ public:
     // Both do nothing for an entry that is gone.
     void setState(quint64 id, JobState state, JobProgress progress = {}) override;
     void setStatusTip(quint64 id, const QString &tip);
+    ClipRange range(quint64 id) const override { return m_ranges.value(id); }
+    // Does nothing for an entry that is gone.
+    void setRange(quint64 id, const ClipRange &range);
     void clearStates() override;
+    // A paused run: its running entries say "Paused" instead of their share done.
+    void setPaused(bool paused);
 
 private:
     void statusCellChanged(qsizetype row, int role);
@@ -79,6 +85,7 @@ private:
     // place below that folder, which Keep Folder Structure keeps.
     QString keptNameTip(qsizetype row) const;
     QString statusText(qsizetype row) const;
+    QString rangeText(qsizetype row) const;
     void forgetRemovedTips();
     quint32 folderNumber(const QString &folder);
 
@@ -90,6 +97,9 @@ private:
     QHash<quint64, JobProgress> m_progress;
     // Only failed entries have one.
     QHash<quint64, QString> m_tips;
+    // Only entries cut to a range have one.
+    QHash<quint64, ClipRange> m_ranges;
+    bool m_paused = false;
     // Each row's source folder as a number into m_folders, whose first is
     // none: a few folders serve any number of entries.
     std::vector<quint32> m_folderOf;

@@ -66,6 +66,7 @@ SavedJobList jobListSnapshot(const JobListModel &model,
         job.path = jobs.pathAt(row);
         job.state = savedStateOf(model.stateAt(row), !output.isEmpty());
         job.sourceFolder = model.sourceFolderAt(row);
+        job.range = model.range(jobs.idAt(row));
         if (!output.isEmpty())
             job.destinationFolder = output.left(std::max<qsizetype>(output.lastIndexOf(u'/'), 1));
         list.jobs.push_back(std::move(job));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/format/cliprange.h"
 #include "convert/jobs/jobindex.h"
 #include "convert/jobs/jobprogress.h"
 #include "convert/jobs/jobstate.h"
@@ -20,6 +21,12 @@ public:
     // The folder the entry was found in when a folder was added, as given;
     // empty for a file added on its own.
     virtual QString sourceFolder(quint64 id) const
+    {
+        Q_UNUSED(id)
+        return {};
+    }
+    // The part of the entry's input to convert; unset: all of it.
+    virtual ClipRange range(quint64 id) const
     {
         Q_UNUSED(id)
         return {};

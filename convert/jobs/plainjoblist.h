@@ -1,7 +1,7 @@
 #pragma once
 
-#include "convert/jobs/jobsource.h"
 #include "convert/jobs/jobindex.h"
+#include "convert/jobs/jobsource.h"
 
 #include <QHash>
 #include <QString>
@@ -14,6 +14,7 @@ public:
     JobIndex index;
     QHash<quint64, QString> statuses;
     QHash<quint64, QString> sourceFolders; // of the entries found in a folder
+    ClipRange everyRange;                  // the command line's one range for every file
 
     const JobIndex &jobs() const override { return index; }
     void setState(quint64 id, JobState state, JobProgress = {}) override
@@ -23,4 +24,5 @@ public:
     }
     void clearStates() override { statuses.clear(); }
     QString sourceFolder(quint64 id) const override { return sourceFolders.value(id); }
+    ClipRange range(quint64) const override { return everyRange; }
 };

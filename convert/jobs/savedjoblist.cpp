@@ -19,6 +19,26 @@ const QString kPath = QStringLiteral("path");
 const QString kStatus = QStringLiteral("status");
 const QString kFolder = QStringLiteral("folder");
 const QString kDestination = QStringLiteral("destination");
+const QString kStart = QStringLiteral("start");
+const QString kEnd = QStringLiteral("end");
+
+// Seconds as the encoder takes them, to the microsecond.
+QByteArray secondsField(const char *key, double seconds)
+{
+    return ",\"" + QByteArray(key) + "\":" + QByteArray::number(seconds, 'g', 15);
+}
+
+// An optional time; false when it is there but is no time.
+bool readSeconds(const QJsonObject &entry, const QString &key, std::optional<double> &into)
+{
+    const QJsonValue value = entry.value(key);
+    if (value.isUndefined())
+        return true;
+    if (!value.isDouble() || value.toDouble() < 0)
+        return false;
+    into = value.toDouble();
+    return true;
+}
 
 // JSON text for `text`. A lone surrogate (a byte of a file name that is not
 // UTF-8, see decodeFileName) is written as its \\u escape, so the name comes
@@ -92,6 +112,10 @@ QByteArray encodeJobList(const SavedJobList &list)
             }
             jobs += lastFolderField;
         }
+        if (job.range.start)
+            jobs += secondsField("start", *job.range.start);
+        if (job.range.end)
+            jobs += secondsField("end", *job.range.end);
         if (job.state == JobState::Running && !job.destinationFolder.isEmpty()) {
             jobs += ",\"destination\":";
             appendJsonString(jobs, job.destinationFolder);
@@ -152,6 +176,8 @@ DecodedJobList decodeJobList(const QByteArray &bytes)
         }
         if (job.state == JobState::Running)
             job.destinationFolder = entry.value(kDestination).toString();
+        if (!readSeconds(entry, kStart, job.range.start) || !readSeconds(entry, kEnd, job.range.end))
+            return rejected(QCoreApplication::translate("SavedJobList", "it is damaged"));
         list.jobs.push_back(std::move(job));
     }
     return {std::move(list), {}};

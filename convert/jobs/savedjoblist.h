@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/format/cliprange.h"
 #include "convert/jobs/jobstate.h"
 
 #include <QByteArray>
@@ -17,6 +18,7 @@ struct SavedJob
     JobState state = JobState::Waiting; // Running: cut off while converting
     QString sourceFolder;      // the added folder it was found in, if any
     QString destinationFolder; // where it was being written, when Running
+    ClipRange range;           // the part to convert; unset in lists written before ranges
 };
 
 struct SavedJobList

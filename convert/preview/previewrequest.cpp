@@ -1,4 +1,6 @@
 #include "convert/preview/previewrequest.h"
+
+#include "convert/format/cliprange.h"
 #include "convert/run/inputneeds.h"
 
 #include "platform/programpaths.h"
@@ -30,14 +32,7 @@ std::optional<double> parsePreviewTime(QStringView text)
 
 QString previewTimeText(double seconds)
 {
-    const qint64 tenths = qint64(std::llround(std::max(0.0, seconds) * 10));
-    const qint64 hours = tenths / 36000;
-    const qint64 minutes = tenths / 600 % 60;
-    const QString rest =
-        QStringLiteral("%1.%2").arg(tenths / 10 % 60, 2, 10, QLatin1Char('0')).arg(tenths % 10);
-    if (hours > 0)
-        return QStringLiteral("%1:%2:").arg(hours).arg(minutes, 2, 10, QLatin1Char('0')) + rest;
-    return QString::number(minutes) + u':' + rest;
+    return clipTimeText(seconds);
 }
 
 QString previewRefusal(const RunSettings &settings, const InputFacts &input, double at)

@@ -221,3 +221,30 @@ QString withCounts(const QString &word, const QList<QPair<JobState, int>> &count
         return word;
     return word + QStringLiteral(" — ") + parts.join(QStringLiteral(", "));
 }
+
+void RunClock::start()
+{
+    m_timer.start();
+    m_pausedNs = 0;
+    m_pausedAt = -1;
+}
+
+void RunClock::setPaused(bool paused)
+{
+    if (!m_timer.isValid() || paused == isPaused())
+        return;
+    if (paused) {
+        m_pausedAt = m_timer.nsecsElapsed();
+    } else {
+        m_pausedNs += m_timer.nsecsElapsed() - m_pausedAt;
+        m_pausedAt = -1;
+    }
+}
+
+double RunClock::now() const
+{
+    if (!m_timer.isValid())
+        return 0;
+    const qint64 at = isPaused() ? m_pausedAt : m_timer.nsecsElapsed();
+    return double(at - m_pausedNs) / 1e9;
+}

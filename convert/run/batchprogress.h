@@ -3,6 +3,7 @@
 #include "convert/jobs/jobprogress.h"
 #include "convert/jobs/jobstate.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -74,6 +75,23 @@ private:
     QList<double> m_finishedPositions; // finished, length unknown, some time done
     // (wall time, seconds of input done in the whole batch)
     std::deque<QPair<double, double>> m_samples;
+};
+
+// The batch's own seconds for BatchProgress: a steady clock that stands still
+// while the run is paused, so a pause counts in neither speed nor time left.
+// Steady: a suspend of the machine does not move it either.
+class RunClock
+{
+public:
+    void start();
+    void setPaused(bool paused);
+    bool isPaused() const { return m_pausedAt >= 0; }
+    double now() const;
+
+private:
+    QElapsedTimer m_timer;
+    qint64 m_pausedNs = 0;  // paused before, in total
+    qint64 m_pausedAt = -1; // while paused: since when
 };
 
 // "2.3×"; "—" when unknown.

@@ -91,6 +91,7 @@ bool BatchRun::start()
     }
     m_running = true;
     m_stopRequested = false;
+    m_paused = false;
     m_lastStarted = 0;
     m_source.jobs().setRunMark(0);
     m_done = 0;
@@ -120,6 +121,9 @@ void BatchRun::fill()
 {
     m_fillQueued = false;
     if (!m_running)
+        return;
+    // A paused run neither starts entries nor ends: it is held as it is.
+    if (m_paused && !m_stopRequested)
         return;
     bool listDone = false;
     if (!m_stopRequested && !m_showingError) {
@@ -253,6 +257,18 @@ void BatchRun::resume()
     scheduleFill();
 }
 
+void BatchRun::setPaused(bool paused)
+{
+    if (!m_running || m_paused == paused || (paused && m_stopRequested))
+        return;
+    m_paused = paused;
+    for (EntryRun *entry : m_entries)
+        entry->setPaused(paused);
+    emit pausedChanged(paused);
+    if (!paused)
+        scheduleFill();
+}
+
 void BatchRun::emitCounts()
 {
     const int running = int(m_entries.size());
@@ -303,5 +319,7 @@ void BatchRun::finish(bool stopped)
     if (!m_running)
         return;
     m_running = false;
+    if (std::exchange(m_paused, false))
+        emit pausedChanged(false);
     emit runFinished(stopped);
 }

@@ -61,6 +61,11 @@ public:
     // Like stop(), but returns only once the encoders have ended.
     void stopNow();
     bool isRunning() const { return m_running; }
+    // Pausing holds every running encoder where it is (its process group
+    // stopped, its work kept) and starts no other entry; the run does not end
+    // while paused, however long that lasts. Unpausing goes on from there.
+    void setPaused(bool paused);
+    bool isPaused() const { return m_paused; }
     // The window has closed the error box it was asked for: the next waiting
     // one is asked for, or the run goes on.
     void resume();
@@ -96,6 +101,7 @@ signals:
     // (those running go on); further failures wait their turn meanwhile.
     void errorToShow(quint64 id, const QString &log);
     void runFinished(bool stopped);
+    void pausedChanged(bool paused);
 
 private:
     void scheduleFill();
@@ -119,6 +125,7 @@ private:
     bool m_stopRequested = false;
     bool m_fillQueued = false;
     bool m_showingError = false;
+    bool m_paused = false;
     QList<QPair<quint64, QString>> m_errorsWaiting;
     quint64 m_lastStarted = 0;
     int m_done = 0;

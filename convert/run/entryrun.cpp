@@ -5,6 +5,7 @@
 #include "convert/command/h264choice.h"
 #include "convert/command/qualityswitches.h"
 #include "convert/command/streamcopy.h"
+#include "convert/command/targetsize.h"
 #include "convert/encoder/encoderexit.h"
 #include "convert/encoder/encoderfacts.h"
 #include "convert/encoder/inputprobe.h"
@@ -18,13 +19,20 @@
 #include "platform/programpaths.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cmath>
+#include <utility>
 
 EntryRun::EntryRun(EntryTools &tools, quint64 id, const QString &input, const RunSettings &settings,
                    QObject *parent)
-    : QObject(parent), m_tools(tools), m_id(id), m_input(input), m_settings(settings)
+    : QObject(parent), m_tools(tools), m_id(id), m_input(input), m_settings(settings),
+      m_range(tools.source.range(id))
 {
     // The encoder echoes the input's name before its own lines.
     m_progress.setInputPath(input);
+    m_progress.setRange(m_range);
     m_silence.setSingleShot(true);
     m_silence.setInterval(m_tools.silenceLimit);
     connect(&m_silence, &QTimer::timeout, this, [this] {
@@ -63,8 +71,7 @@ bool EntryRun::plan(const QString &destination)
     const QString plain = fileName.isEmpty() ? outputPathFor(folder, m_input, m_settings.profile)
                                              : folder + u'/' + fileName;
     const bool claimed = m_tools.claimed.contains(plain);
-    const ExistingDecision existing =
-        decideExisting(m_settings.existing, plain, m_input, claimed);
+    const ExistingDecision existing = decideExisting(m_settings.existing, plain, m_input, claimed);
     if (existing.action == ExistingDecision::Action::Skip) {
         m_existing = plain;
         return false;
@@ -122,13 +129,22 @@ void EntryRun::start()
         filterOptions = m_tools.filterOptions();
     if (askEncoderFacts(filterOptions))
         return;
-    const EncodeRequest request = this->request(filterOptions);
+    EncodeRequest request = this->request(filterOptions);
     if (m_error.isEmpty())
         m_error = refusedInputError(m_input, request.filters.extraInput);
     if (m_error.isEmpty())
         m_error = request.filters.error;
+    if (m_error.isEmpty())
+        m_error = clipRangeProblem(m_range, m_facts ? m_facts->duration : -1);
+    if (m_error.isEmpty() && m_settings.quality == Quality::TargetSize)
+        m_error = planTarget(request);
+    m_request = request;
     const EncoderCommand command = buildEncoderCommand(m_tools.encoder, request);
     showCommand(request, command);
+    if (m_tools.dryRun && request.target.pass == 1) {
+        request.target.pass = 2;
+        emit commandShown(m_id, buildEncoderCommand(m_tools.encoder, request).text());
+    }
     if (!m_error.isEmpty()) {
         appendLog(m_error + u'\n');
         end(JobState::Error);
@@ -157,7 +173,9 @@ bool EntryRun::askEncoderFacts(const FilterOptions &filterOptions)
         facts.askContainerCodecs(m_tools.encoder, muxer, this, again);
         return true;
     }
-    if (!m_facts && needsInputFacts(m_settings, filterOptions, facts.hasLibopenh264()) &&
+    if (!m_facts &&
+        (needsInputFacts(m_settings, filterOptions, facts.hasLibopenh264()) || m_range.start ||
+         m_range.end) &&
         refusedInputError(m_input, QString()).isEmpty()) {
         auto *probe = new InputProbe(m_tools.launcher, this);
         m_probe = probe;
@@ -167,7 +185,10 @@ bool EntryRun::askEncoderFacts(const FilterOptions &filterOptions)
             m_facts = facts;
             start();
         });
-        probe->start(m_tools.probeProgram, m_input);
+        // A copied video starts only where a key frame stands.
+        const bool askKeyFrame = m_settings.copyStreams && m_range.from() > 0;
+        probe->start(m_tools.probeProgram, m_input,
+                     askKeyFrame ? std::optional<double>(m_range.from()) : std::nullopt);
         return true;
     }
     return false;
@@ -179,6 +200,10 @@ EncodeRequest EntryRun::request(const FilterOptions &filterOptions) const
     request.inputPath = m_input;
     if (m_facts)
         request.input = *m_facts;
+    request.range = m_range;
+    // Fades count from the range's ends, as they would in a file holding the range only.
+    if (m_range.isSet() && request.input.known)
+        request.input.duration = m_range.length(request.input.duration);
     request.outputPath = m_output;
     if (m_partial) {
         request.outputPath = m_partial->encoderPath();
@@ -210,8 +235,89 @@ void EntryRun::showCommand(const EncodeRequest &request, const EncoderCommand &c
         appendLog(copyLine);
 }
 
+QString EntryRun::planTarget(EncodeRequest &request)
+{
+    const Profile profile = m_settings.profile;
+    if (!profileTakesQuality(profile))
+        return QCoreApplication::translate("BatchRun", "%1 takes no target size.")
+            .arg(profile.name());
+    if (profile.isPlaylist())
+        return QCoreApplication::translate(
+                   "BatchRun", "A target size needs one output file; %1 writes segments.")
+            .arg(profile.name());
+    const InputFacts &in = request.input;
+    const TargetRate rate = targetRate(m_settings.targetBytes, in.duration, in.hasVideo,
+                                       in.hasAudio, audioEncoderFor(profile));
+    if (!rate.problem.isEmpty())
+        return rate.problem;
+    const QString encoder = videoEncoderFor(profile, request.openH264, request.haveLibopenh264);
+    const bool twoPasses = in.hasVideo && takesTwoPasses(encoder);
+    request.target = {rate.videoKbps, rate.audioKbps, twoPasses ? 1 : 0, {}};
+    if (twoPasses) {
+        // The passes' log is no output: it goes where only this user looks,
+        // never beside the user's files, and leaves with the entry.
+        m_passFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() +
+                                                       QStringLiteral("/ambrell-passes-XXXXXX"));
+        if (!m_passFolder->isValid())
+            return QCoreApplication::translate("BatchRun",
+                                               "No temporary folder for the passes' log: %1")
+                .arg(m_passFolder->errorString());
+        request.target.passLog = m_passFolder->filePath(QStringLiteral("pass"));
+    }
+    return {};
+}
+
+void EntryRun::encodeAgain(int videoKbps, int pass)
+{
+    m_request.target.videoKbps = videoKbps;
+    m_request.target.pass = pass;
+    const EncoderCommand command = buildEncoderCommand(m_tools.encoder, m_request);
+    appendLog(u'\n' + command.text() + u'\n');
+    m_progress.reset();
+    m_decoder.resetState();
+    launch(command);
+}
+
+bool EntryRun::retryOverTarget()
+{
+    const qint64 size = QFileInfo(m_partial->encoderPath()).size();
+    const qint64 target = m_settings.targetBytes;
+    if (size <= target) {
+        appendLog(QCoreApplication::translate("BatchRun", "Size: %1 bytes, %2% of the target.\n")
+                      .arg(size)
+                      .arg(100.0 * double(size) / double(target), 0, 'f', 1));
+        return false;
+    }
+    const double seconds = m_request.input.duration;
+    // The bits over the target, and a little more, come off the picture.
+    const double excessKbps =
+        (double(size) - double(target) * kTargetRetryAim) * 8 / seconds / 1000;
+    const int lower = int(m_request.target.videoKbps - std::ceil(excessKbps));
+    if (m_retried || lower < 1 || m_stopping) {
+        appendLog(QCoreApplication::translate("BatchRun",
+                                              "The output is %1 bytes, over the target size "
+                                              "of %2 bytes.\n")
+                      .arg(size)
+                      .arg(target));
+        return false;
+    }
+    m_retried = true;
+    appendLog(QCoreApplication::translate("BatchRun",
+                                          "The output is %1 bytes, over the target size of %2 "
+                                          "bytes: encoding again at %3 kbit/s.\n")
+                  .arg(size)
+                  .arg(target)
+                  .arg(lower));
+    encodeAgain(lower, m_passFolder ? 2 : 0);
+    return true;
+}
+
 void EntryRun::launch(const EncoderCommand &command)
 {
+    if (m_paused) {
+        m_held = command;
+        return;
+    }
     emit progressChanged(m_id, -1);
     Platform::LaunchOptions options;
     options.mergeChannels = true;
@@ -275,6 +381,8 @@ void EntryRun::onEncoderEnded(bool started)
 
     if (m_stopping)
         end(JobState::Stopped);
+    else if (verdict.cleanExit && m_request.target.pass == 1)
+        encodeAgain(m_request.target.videoKbps, 2);
     else if (verdict.cleanExit && m_settings.check != OutputCheck::Off && m_partial)
         checkOutput();
     else
@@ -337,6 +445,12 @@ void EntryRun::complete(bool cleanExit)
     QString reason;
     if (m_hung)
         reason = QCoreApplication::translate("BatchRun", "The encoder stopped responding.\n");
+    // Never OK over the size it was asked for.
+    const bool target = m_settings.quality == Quality::TargetSize && m_partial;
+    if (cleanExit && !m_hung && target && retryOverTarget())
+        return;
+    if (target && QFileInfo(m_partial->encoderPath()).size() > m_settings.targetBytes)
+        cleanExit = false;
     const bool ok = !m_hung && completeEntryOutput(m_partial, cleanExit, reason, m_output);
     if (ok)
         m_tools.claimed.insert(m_output); // a playlist may have moved to another name
@@ -347,12 +461,17 @@ void EntryRun::complete(bool cleanExit)
 void EntryRun::end(JobState state)
 {
     m_ended = true;
+    m_passFolder.reset();
     emit ended(EntryEnd::Ended, state);
 }
 
 void EntryRun::stop(Platform::LaunchedProcess::StopWait wait)
 {
     m_stopping = true;
+    if (std::exchange(m_held, std::nullopt) && !m_ended) {
+        end(JobState::Stopped);
+        return;
+    }
     const bool now = wait == Platform::LaunchedProcess::StopWait::UntilEnded;
     if (m_probe)
         now ? m_probe->stopNow() : m_probe->stop();
@@ -360,6 +479,25 @@ void EntryRun::stop(Platform::LaunchedProcess::StopWait wait)
         m_process->stop(wait);
     if (m_check)
         now ? m_check->stopNow() : m_check->stop();
+}
+
+void EntryRun::setPaused(bool paused)
+{
+    if (m_paused == paused)
+        return;
+    m_paused = paused;
+    if (m_process) {
+        // Silence while held is no sign of a hung encoder.
+        if (paused) {
+            m_process->pause();
+            m_silence.stop();
+        } else {
+            m_process->proceed();
+            m_silence.start();
+        }
+    }
+    if (!paused && m_held)
+        launch(*std::exchange(m_held, std::nullopt));
 }
 
 void EntryRun::abandonUnstarted()

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <chrono>
@@ -84,6 +85,9 @@ public:
     void stop(Platform::LaunchedProcess::StopWait wait);
     // An entry whose encoder has not started ends now.
     void abandonUnstarted();
+    // Holds the encoder where it is, its work kept, and starts no other
+    // until unpaused; nothing runs out meanwhile.
+    void setPaused(bool paused);
     // Removes what the entry wrote, its output too unless `keepOutput`.
     void removeFiles(bool keepOutput);
 
@@ -111,6 +115,12 @@ private:
     EncodeRequest request(const FilterOptions &filterOptions) const;
     void showCommand(const EncodeRequest &request, const EncoderCommand &command);
     void launch(const EncoderCommand &command);
+    // A target size's rates and passes; the reason when it cannot be reached.
+    QString planTarget(EncodeRequest &request);
+    // The next encode of a target size: its second pass, or again lower.
+    void encodeAgain(int videoKbps, int pass);
+    // An output over its target size is encoded once more; true when it is.
+    bool retryOverTarget();
     void appendLog(const QString &text);
     void onOutput();
     void onEncoderEnded(bool started);
@@ -139,4 +149,10 @@ private:
     std::unique_ptr<FullCheck> m_check; // while the output is checked in full
     QPointer<InputProbe> m_probe;       // while the input is read before its command
     std::optional<InputFacts> m_facts;  // once read: what the input holds
+    const ClipRange m_range;            // read once, as the settings are
+    EncodeRequest m_request;            // the last command's, for a target size's next pass
+    std::unique_ptr<QTemporaryDir> m_passFolder; // the two passes' log, private and removed
+    bool m_retried = false;                      // encoded again for being over its target
+    bool m_paused = false;
+    std::optional<EncoderCommand> m_held; // to launch once the run goes on
 };

@@ -1,6 +1,7 @@
 #include "convert/run/rememberedoptions.h"
 
 #include "convert/command/qualityswitches.h"
+#include "convert/command/targetsize.h"
 #include "convert/filters/fieldcodec.h"
 #include "convert/format/profile.h"
 #include "convert/output/namepattern.h"
@@ -37,6 +38,8 @@ RememberedOptions OptionsMemory::load(const ReadValue &read)
         o.profile = *stored;
     if (const auto quality = QualityWords::parse(read(QStringLiteral("Quality"))))
         o.quality = *quality;
+    if (const auto bytes = parseTargetSize(read(QStringLiteral("TargetSize"))))
+        o.targetBytes = *bytes;
     o.destination = read(QStringLiteral("Destination"));
     const QString encoder = read(QStringLiteral("Encoder"));
     if (encoder == QLatin1String("Mpeg4"))
@@ -68,6 +71,8 @@ void OptionsMemory::save(const RememberedOptions &o, const WriteValue &writeValu
     };
     write(QStringLiteral("Profile"), o.profile.name());
     write(QStringLiteral("Quality"), QualityWords::stored(o.quality));
+    if (o.targetBytes > 0)
+        write(QStringLiteral("TargetSize"), targetSizeText(o.targetBytes));
     write(QStringLiteral("Destination"), o.destination);
     write(QStringLiteral("Encoder"),
           o.openH264 ? QStringLiteral("OpenH264") : QStringLiteral("Mpeg4"));

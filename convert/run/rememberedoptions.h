@@ -14,6 +14,7 @@ struct RememberedOptions
 {
     Profile profile;
     Quality quality = Quality::ProfileDefault;
+    qint64 targetBytes = 0; // the size Target Size asked for last; 0: its default
     QString destination; // empty: the desktop folder
     bool openH264 = true;
     bool showErrors = true;

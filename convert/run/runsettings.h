@@ -38,4 +38,6 @@ struct RunSettings
     Quality quality = Quality::ProfileDefault;
     // Makes each output's name ("{name}-{height}p"); empty: the input's name.
     QString namePattern = {};
+    // With Quality::TargetSize: the most bytes an output may take.
+    qint64 targetBytes = 0;
 };

@@ -70,6 +70,10 @@ public:
     ExitStatus exitStatus() const override { return m_child.exitStatus; }
     QString errorString() const override { return m_child.startError; }
 
+protected:
+    // A played child has no process to hold: it ends on its own turns.
+    void holdGroup(bool) override {}
+
 private:
     void end()
     {

@@ -190,7 +190,7 @@ private slots:
     {
         MainWindow form(programIdentity());
         const QAbstractItemModel *jobs = part<QTreeView>(form, "jobView")->model();
-        QCOMPARE(jobs->columnCount(), 2);
+        QCOMPARE(jobs->columnCount(), 3);
         QCOMPARE(jobs->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Video File"));
         QCOMPARE(jobs->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Status"));
         QCOMPARE(part<QTreeView>(form, "jobView")->selectionMode(),

@@ -1,5 +1,5 @@
-#include "convert/run/batchrun.h"
 #include "convert/format/profile.h"
+#include "convert/run/batchrun.h"
 #include "fakelauncher.h"
 #include "listjobs.h"
 #include "mediafixtures.h"

@@ -1,0 +1,129 @@
+// A target size: sizes read as people write them, and outputs that land
+// between 90% and 100% of the size asked for, whatever the input.
+#include "convert/command/targetsize.h"
+#include "convert/run/batchrun.h"
+#include "listjobs.h"
+#include "mediafixtures.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Noise keeps the encoder from reaching a size with ease: every bit counts.
+bool makeNoisyClip(const QString &path, const QString &size, bool sound)
+{
+    QStringList args = {"-v",
+                        "error",
+                        "-y",
+                        "-f",
+                        "lavfi",
+                        "-i",
+                        "testsrc2=size=" + size + ":rate=25,noise=alls=30:allf=t"};
+    if (sound)
+        args << QStringList{"-f", "lavfi", "-i", "sine=frequency=330", "-c:a", "aac"};
+    args << QStringList{"-t", "3", "-c:v", "libx264", "-preset", "ultrafast", "-qp", "0", path};
+    QProcess p;
+    p.start(Fixtures::ffmpeg(), args);
+    return p.waitForFinished(120000) && p.exitCode() == 0;
+}
+
+} // namespace
+
+class TestTargetSize : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_work;
+
+private slots:
+    // The passes' logs of this test only, where it can see them.
+    void initTestCase()
+    {
+        QVERIFY(QDir(m_work.path()).mkpath(QStringLiteral("tmp")));
+        qputenv("TMPDIR", m_work.filePath(QStringLiteral("tmp")).toLocal8Bit());
+    }
+
+    void sizesAreRead_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("bytes");
+        QTest::newRow("MB") << QStringLiteral("25MB") << qint64(25000000);
+        QTest::newRow("MiB") << QStringLiteral("8MiB") << qint64(8 * 1048576);
+        QTest::newRow("lower case, space") << QStringLiteral("700 kb") << qint64(700000);
+        QTest::newRow("fraction") << QStringLiteral("1.5GB") << qint64(1500000000);
+        QTest::newRow("bytes") << QStringLiteral("123456") << qint64(123456);
+        QTest::newRow("no number") << QStringLiteral("MB") << qint64(-1);
+        QTest::newRow("negative") << QStringLiteral("-5MB") << qint64(-1);
+        QTest::newRow("zero") << QStringLiteral("0MB") << qint64(-1);
+        QTest::newRow("unknown unit") << QStringLiteral("5 parsecs") << qint64(-1);
+        QTest::newRow("past a terabyte") << QStringLiteral("2000GB") << qint64(-1);
+    }
+    void sizesAreRead()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, bytes);
+        QCOMPARE(parseTargetSize(text).value_or(-1), bytes);
+        if (bytes > 0)
+            QCOMPARE(parseTargetSize(targetSizeText(bytes)).value_or(-1), bytes);
+    }
+
+    void tooSmallIsSaid()
+    {
+        const TargetRate rate = targetRate(20000, 60, true, true, QStringLiteral("aac"));
+        QVERIFY(!rate.problem.isEmpty());
+        QCOMPARE(rate.videoKbps, 0);
+    }
+
+    // Short inputs keep the suite fast; bench/target_size.sh measures 1, 5
+    // and 25 MB on the real-world set.
+    void outputLandsUnderAndNearTheTarget_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<bool>("sound");
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<qint64>("target");
+        QTest::newRow("landscape with sound, MP4, 1 MB")
+            << QStringLiteral("320x240") << true << QStringLiteral("MP4") << qint64(1000000);
+        QTest::newRow("portrait without sound, MKV, 1 MB")
+            << QStringLiteral("240x320") << false << QStringLiteral("MKV") << qint64(1000000);
+        QTest::newRow("wide with sound, AVI (mpeg4), 600 KB")
+            << QStringLiteral("400x224") << true << QStringLiteral("AVI") << qint64(600000);
+    }
+    void outputLandsUnderAndNearTheTarget()
+    {
+        QFETCH(QString, size);
+        QFETCH(bool, sound);
+        QFETCH(QString, profile);
+        QFETCH(qint64, target);
+        const QString input = m_work.filePath(QTest::currentDataTag() + QStringLiteral(".mkv"));
+        QVERIFY(makeNoisyClip(input, size, sound));
+        PlainJobList jobs;
+        RunSettings settings;
+        settings.destination = m_work.filePath(QStringLiteral("out-") + QTest::currentDataTag());
+        settings.profile = *Profile::parse(profile);
+        settings.quality = Quality::TargetSize;
+        settings.targetBytes = target;
+        BatchRun run(jobs, BatchRun::Hooks{[&settings] { return settings; }, nullptr});
+        QString output, log;
+        QObject::connect(&run, &BatchRun::logAppended, &run,
+                         [&log](quint64, const QString &text) { log += text; });
+        QObject::connect(
+            &run, &BatchRun::entryFinished, &run,
+            [&output](quint64, JobState, const QString &, const QString &path) { output = path; });
+        const quint64 id = jobs.index.add(input);
+        QVERIFY(runBatchToEnd(run, 300000));
+        QVERIFY2(jobs.statuses.value(id) == QStringLiteral("OK"), qPrintable(log.right(1500)));
+        const double share = double(QFileInfo(output).size()) / double(target);
+        QVERIFY2(share <= 1.0 && share >= 0.9, qPrintable(QString::number(share)));
+        // The passes' log went with the entry, and never beside the output.
+        QCOMPARE(QDir(settings.destination).entryList(QDir::Files).size(), 1);
+        QCOMPARE(QDir::tempPath(), m_work.filePath(QStringLiteral("tmp")));
+        QVERIFY(QDir::temp().entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTargetSize)
+#include "tst_targetsize.moc"
