@@ -29,6 +29,7 @@ const CliOption kOptions[] = {
     {A::Run, RunOptionId::Encoder},
     {A::Run, RunOptionId::Quality},
     {A::Run, RunOptionId::Simultaneous},
+    {A::Run, RunOptionId::Chunks},
     {A::Run, RunOptionId::CheckOutputs},
     {A::Run, RunOptionId::KeepTree},
     {A::Run, RunOptionId::Existing},

@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 
+class ChunkedEncode;
 class EncoderFacts;
 class FullCheck;
 class InputProbe;
@@ -44,6 +45,7 @@ struct EntryTools
     QString decoderProgram; // ffmpeg, for the full check, whatever the encoder is
     bool dryRun = false;
     std::chrono::milliseconds silenceLimit = kEncoderSilenceLimit;
+    double shortestChunkSeconds = kShortestChunkSeconds;
     std::function<FilterChain()> filterSource;
     std::function<FilterOptions()> filterOptions;
     // Names the run's entries hold. Plain names the entries wanted and the
@@ -93,6 +95,12 @@ public:
     const QString &existingOutput() const { return m_existing; }
     const RunSettings &settings() const { return m_settings; }
     const BoundedLog &log() const { return m_log; }
+    // Encoder slots of the run the entry holds: one, more while its chunks
+    // run at once.
+    int slotsHeld() const;
+    // A chunk of the entry waits for a slot.
+    bool wantsSlot() const;
+    void grantSlot();
 
 signals:
     void notice(const QString &text);
@@ -103,16 +111,21 @@ signals:
     void progressMoved(quint64 id, double position, double duration);
     void checking(quint64 id);
     void ended(EntryEnd how, JobState state);
+    // The slots the entry wants or holds have changed.
+    void slotsChanged();
 
 private:
     bool askEncoderFacts(const FilterOptions &filterOptions);
     EncodeRequest request(const FilterOptions &filterOptions) const;
     void showCommand(const EncodeRequest &request, const EncoderCommand &command);
     void launch(const EncoderCommand &command);
+    bool chunkable(const EncodeRequest &request, const FilterOptions &filterOptions) const;
+    void launchChunked(const EncodeRequest &request, const EncoderCommand &command);
+    void onChunkedEnded(bool ok, const QString &joinOutput, double joinPosition);
     void appendLog(const QString &text);
     void onOutput();
     void onEncoderEnded(bool started);
-    void checkOutput();
+    void checkOutput(const QString &output, double duration, double position);
     void onCheckEnded(bool ok, const QString &sentence);
     void complete(bool cleanExit);
     void end(JobState state);
@@ -137,4 +150,6 @@ private:
     std::unique_ptr<FullCheck> m_check; // while the output is checked in full
     QPointer<InputProbe> m_probe;       // while the input is read before its command
     std::optional<InputFacts> m_facts;  // once read: what the input holds
+    QString m_plain;                    // the output's name as the entry wanted it
+    QPointer<ChunkedEncode> m_chunked;  // while the input is encoded in chunks
 };

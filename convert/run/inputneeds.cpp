@@ -5,7 +5,7 @@
 bool needsInputFacts(const RunSettings &settings, const FilterOptions &filters,
                      std::optional<bool> haveLibopenh264)
 {
-    return settings.copyStreams ||
+    return settings.copyStreams || settings.chunks != kChunksOff ||
            qualityNeedsInputSize(settings.quality, settings.profile, settings.openH264,
                                  haveLibopenh264, filters) ||
            (filters.fadeOutEnabled && filters.fadeOutUnit == FadeUnit::Seconds);

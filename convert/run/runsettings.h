@@ -1,6 +1,7 @@
 #pragma once
 
 #include "convert/checks/outputcheck.h"
+#include "convert/chunks/chunkplan.h"
 #include "convert/format/profile.h"
 #include "convert/format/quality.h"
 #include "convert/output/existingoutput.h"
@@ -36,4 +37,7 @@ struct RunSettings
     // Streams that are already what the profile makes are copied, not encoded.
     bool copyStreams = false;
     Quality quality = Quality::ProfileDefault;
+    // A long input's picture is encoded in chunks on several slots:
+    // kChunksOff, kChunksAuto or a count.
+    int chunks = kChunksOff;
 };
