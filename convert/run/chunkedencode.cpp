@@ -420,6 +420,12 @@ void ChunkedEncode::join()
     if (sound)
         arguments << QStringLiteral("-map") << QStringLiteral("1:a");
     const QString whole = QString::number(sound ? 2 : 1);
+    // AVI counts a picture's time in frames: at the chunks' finer clock every
+    // other frame would be an empty one.
+    if (m_setup.request.profile.muxer() == QLatin1String("avi") &&
+        m_setup.request.input.frameRate > 0)
+        arguments << QStringLiteral("-r")
+                  << QString::number(m_setup.request.input.frameRate, 'g', 12);
     arguments << QStringLiteral("-map_metadata") << whole << QStringLiteral("-map_chapters")
               << whole << QStringLiteral("-c") << QStringLiteral("copy") << QStringLiteral("-f")
               << m_setup.request.profile.muxer() << encoderPathArgument(m_setup.request.outputPath);
