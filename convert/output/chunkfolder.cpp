@@ -1,7 +1,9 @@
 #include "convert/output/chunkfolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cstring>
 
@@ -17,6 +19,11 @@ std::optional<ChunkFolder> ChunkFolder::open(const QString &plainOutput)
     if (there.size < 0 || there.regular || QFileInfo(folder.m_path).isSymLink() ||
         !Platform::FileLock::tryLock(folder.m_path, folder.m_lock))
         return std::nullopt;
+    folder.m_token = QString::number(QRandomGenerator::system()->generate64(), 16);
+    // Unfinished chunks of a dead run.
+    for (const QString &name :
+         QDir(folder.m_path).entryList({QStringLiteral("*.work")}, QDir::Files))
+        QFile::remove(folder.m_path + u'/' + name);
     return folder;
 }
 
@@ -27,7 +34,7 @@ QString ChunkFolder::finishedPath(const QString &key) const
 
 QString ChunkFolder::workPath(const QString &key) const
 {
-    return m_path + u'/' + key + QStringLiteral(".work");
+    return m_path + u'/' + key + u'.' + m_token + QStringLiteral(".work");
 }
 
 QString ChunkFolder::keep(const QString &key, Platform::FileSync &sync)

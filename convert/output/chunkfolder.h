@@ -32,5 +32,6 @@ public:
 
 private:
     QString m_path;
+    QString m_token; // this run's: an encoder a dead run left behind writes elsewhere
     Platform::FileLock m_lock;
 };

@@ -37,8 +37,13 @@ QList<double> frameTimes(const QString &path)
              QStringLiteral("v:0"), QStringLiteral("-show_entries"),
              QStringLiteral("frame=best_effort_timestamp_time"), QStringLiteral("-of"),
              QStringLiteral("csv=p=0"), path});
-    for (const QString &line : out.split(u'\n', Qt::SkipEmptyParts))
-        times << line.trimmed().toDouble();
+    // A frame's side data (an encoder's note at a key frame) adds a line of its own.
+    for (const QString &line : out.split(u'\n', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const double time = line.section(u',', 0, 0).trimmed().toDouble(&ok);
+        if (ok)
+            times << time;
+    }
     return times;
 }
 
@@ -181,7 +186,10 @@ private slots:
                 // which is encoded whole.
                 QVERIFY2(qAbs(chunkedTimes.at(frame) - wholeTimes.at(frame)) < 1 / kRate,
                          qPrintable(QString::number(frame)));
-                QVERIFY2(ssim.at(frame) >= 0.99,
+                // The chunk's first frame as the whole encode's; the frame
+                // before ends a chunk, where the encoder spends its bits
+                // otherwise, so its margin is the codec's.
+                QVERIFY2(ssim.at(frame) >= (frame == boundary ? 0.99 : 0.98),
                          qPrintable(QStringLiteral("frame %1: %2").arg(frame).arg(ssim.at(frame))));
             }
         }
@@ -210,8 +218,9 @@ private slots:
                    env);
         QCOMPARE(result.code, 1);
         QVERIFY2(result.out.startsWith(QStringLiteral("Error\t")), qPrintable(result.out));
-        QVERIFY2((result.out + result.err).contains(QStringLiteral("the second chunk broke")),
-                 qPrintable(result.out + result.err));
+        QVERIFY2(
+            QString(result.out + result.err).contains(QStringLiteral("the second chunk broke")),
+            qPrintable(result.out + result.err));
         QVERIFY(!QFile::exists(dest + QStringLiteral("/counter.webm")));
         QVERIFY(hiddenChunkFolders(dest).isEmpty());
     }

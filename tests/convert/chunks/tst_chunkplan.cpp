@@ -23,7 +23,7 @@ private slots:
         QTest::addColumn<double>("seconds");
         QTest::addColumn<int>("keyEvery");
         QTest::addColumn<int>("setting");
-        QTest::addColumn<int>("slots");
+        QTest::addColumn<int>("encoderSlots");
         QTest::addColumn<int>("chunks");
         QTest::newRow("off") << 600.0 << 50 << kChunksOff << 4 << 0;
         QTest::newRow("auto fills the slots") << 600.0 << 50 << kChunksAuto << 4 << 4;
@@ -40,13 +40,13 @@ private slots:
         QFETCH(double, seconds);
         QFETCH(int, keyEvery);
         QFETCH(int, setting);
-        QFETCH(int, slots);
+        QFETCH(int, encoderSlots);
         QFETCH(int, chunks);
         ChunkRequest request;
         request.frames = frames(seconds, 25, keyEvery);
         request.duration = seconds;
         request.setting = setting;
-        request.encoderSlots = slots;
+        request.encoderSlots = encoderSlots;
         const QList<ChunkRange> plan = planChunks(request);
         QCOMPARE(plan.size(), chunks);
         // Every frame once, each chunk from a key frame, at least 30 s long.
