@@ -73,6 +73,7 @@ const CliOption kOptions[] = {
      "T",
      "convert T of each file, from --start or the start"},
     {A::Run, RunOptionId::Simultaneous},
+    {A::Run, RunOptionId::Chunks},
     {A::Run, RunOptionId::CheckOutputs},
     {A::Run, RunOptionId::KeepTree},
     {A::Run, RunOptionId::Existing},

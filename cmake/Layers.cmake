@@ -14,7 +14,7 @@ set(AMBRELL_LAYERS platform core convert online ui cli app)
 # A layer with modules keeps every source in one of their folders, and the
 # same rule holds between them: a module includes only its own folder and
 # modules of a lower rank; modules of one rank do not know each other.
-set(AMBRELL_LAYER_MODULES_convert format filters command encoder output checks jobs intake run preview plan)
+set(AMBRELL_LAYER_MODULES_convert format filters command encoder output checks jobs intake chunks run preview plan)
 set(AMBRELL_MODULE_RANK_convert/format 0)
 set(AMBRELL_MODULE_RANK_convert/filters 1)
 set(AMBRELL_MODULE_RANK_convert/command 2)
@@ -23,6 +23,7 @@ set(AMBRELL_MODULE_RANK_convert/output 4)
 set(AMBRELL_MODULE_RANK_convert/checks 4)
 set(AMBRELL_MODULE_RANK_convert/jobs 5)
 set(AMBRELL_MODULE_RANK_convert/intake 5)
+set(AMBRELL_MODULE_RANK_convert/chunks 5)
 set(AMBRELL_MODULE_RANK_convert/run 6)
 set(AMBRELL_MODULE_RANK_convert/preview 7)
 # Above run: a plan runs its tasks through the run, one entry at a time.

@@ -138,6 +138,22 @@ void appendSegmentArguments(QStringList &args, const EncodeRequest &request, con
     args << QStringLiteral("-hls_playlist_type") << QStringLiteral("vod")
          << QStringLiteral("-hls_segment_filename") << encoderPathArgument(request.segmentPattern);
 }
+// Microseconds: a part's bounds lie half a frame from a frame's time.
+QString partTime(double seconds)
+{
+    return QString::number(std::max(0.0, seconds), 'f', 6);
+}
+
+// The filters see the part's frames at their whole-file times (a fade counted
+// from the end, a time in a text), and the part starts at 0 for the join.
+void shiftToWholeFileTime(QString &filterSwitch, QString &filterGraph, const EncodePart &part)
+{
+    const QString before = QStringLiteral("setpts=PTS+%1/TB").arg(partTime(part.seekFrom));
+    const QString after = QStringLiteral("setpts=PTS-%1/TB").arg(partTime(part.start));
+    if (filterSwitch.isEmpty())
+        filterSwitch = QStringLiteral("-vf");
+    filterGraph = before + u',' + (filterGraph.isEmpty() ? QString() : filterGraph + u',') + after;
+}
 } // namespace
 
 EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRequest &request)
@@ -152,11 +168,19 @@ EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRe
         args << QStringLiteral("-ss") << seekArgument(*request.previewAt);
     // Before the input the seek is fast, and exact all the same: the encoder
     // decodes from the key frame before and drops what lies ahead of the start.
-    if (!request.previewAt && request.range.from() > 0)
+    if (!request.previewAt && !request.part && request.range.from() > 0)
         args << QStringLiteral("-ss") << rangeTimeArgument(request.range.from());
+    const std::optional<EncodePart> &part = request.part;
+    if (part) {
+        if (part->seekFrom > 0)
+            args << QStringLiteral("-ss") << partTime(part->seekFrom);
+        if (part->length >= 0)
+            args << QStringLiteral("-t") << partTime(part->length);
+    }
     args << QStringLiteral("-i") << encoderPathArgument(request.inputPath);
+    const bool soundPart = part && part->stream == EncodePart::Stream::Sound;
     QString filterSwitch, filterGraph;
-    if (!audioOnly) {
+    if (!audioOnly && !soundPart) {
         if (!request.filters.extraInput.isEmpty())
             args << QStringLiteral("-i") << encoderPathArgument(request.filters.extraInput);
         filterSwitch = request.filters.filterSwitch;
@@ -169,11 +193,13 @@ EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRe
             : videoEncoderArguments(request.profile, request.openH264, request.haveLibopenh264);
     // Also with the "Mpeg4" item: these containers then default to libx264,
     // which rejects odd sizes in 4:2:0 just the same. A copy keeps its size.
-    if (request.profile.takesH264() && !copy.video) {
+    if (request.profile.takesH264() && !copy.video && !soundPart) {
         filterGraph += (filterGraph.isEmpty() ? QString() : QStringLiteral(",")) + evenSizeStep();
         if (filterSwitch.isEmpty())
             filterSwitch = QStringLiteral("-vf");
     }
+    if (part && !soundPart && part->seekFrom > 0)
+        shiftToWholeFileTime(filterSwitch, filterGraph, *part);
     if (!filterSwitch.isEmpty())
         args << filterSwitch << filterGraph;
     if (request.previewAt) {
@@ -196,6 +222,22 @@ EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRe
         // frames (a muxer may duplicate or drop some to keep its rate).
         args << QStringLiteral("-f") << request.profile.muxer()
              << encoderPathArgument(QProcess::nullDevice());
+        return command;
+    }
+    if (part) {
+        // Only the part's own stream, its encoder named since NUT's own
+        // default is not the profile's; NUT keeps any codec and exact times.
+        if (soundPart)
+            args << QStringLiteral("-c:a") << audioEncoderFor(request.profile)
+                 << QStringLiteral("-vn");
+        else if (video.isEmpty())
+            args << QStringLiteral("-c:v")
+                 << videoEncoderFor(request.profile, request.openH264, request.haveLibopenh264)
+                 << QStringLiteral("-an");
+        else
+            args << QStringLiteral("-an");
+        args << QStringLiteral("-sn") << QStringLiteral("-dn") << QStringLiteral("-f")
+             << QStringLiteral("nut") << encoderPathArgument(request.outputPath);
         return command;
     }
     appendSegmentArguments(args, request, copy);

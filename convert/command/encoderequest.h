@@ -13,6 +13,19 @@
 
 #include <optional>
 
+// One part of an input encoded apart and joined later: the picture between
+// two times, or the whole sound.
+struct EncodePart
+{
+    enum class Stream { Picture, Sound };
+    Stream stream = Stream::Picture;
+    double seekFrom = 0; // seconds; 0: read from the start
+    double length = -1;  // seconds read from seekFrom; negative: to the end
+    // The whole-file time of the part's first frame: the filters see whole-file
+    // times, and the part's own start at 0.
+    double start = 0;
+};
+
 // Everything that makes one entry's encoder command.
 struct EncodeRequest
 {
@@ -42,4 +55,6 @@ struct EncodeRequest
     // Resize's size when on, for a bit rate from the picture's size; when
     // empty the input's facts tell it, if they were read.
     QSize resizedPicture;
+    // Set: the command encodes only this part, to a NUT file at outputPath.
+    std::optional<EncodePart> part = {};
 };

@@ -45,6 +45,11 @@ BatchRun::BatchRun(JobSource &source, Hooks hooks, Platform::ProcessLauncher &la
     m_tools.decoderProgram = m_tools.encoder;
     m_tools.filterSource = m_hooks.filterSource;
     m_tools.filterOptions = m_hooks.filterOptions;
+    // Lets the tests split short clips; not an option anyone else needs.
+    bool ok = false;
+    const double shortest = qEnvironmentVariable("AMBRELL_SHORTEST_CHUNK_SECONDS").toDouble(&ok);
+    if (ok && shortest > 0)
+        m_tools.shortestChunkSeconds = shortest;
 }
 
 BatchRun::~BatchRun()
@@ -133,7 +138,21 @@ void BatchRun::fill()
         // A dry run goes through many entries per turn of the event loop,
         // yet returns to it now and then (Ctrl-C, repaints).
         int turn = dryRun ? kDryRunTurn : kMostJobs;
-        while (m_entries.size() < limit && turn-- > 0) {
+        while (turn-- > 0) {
+            int held = 0;
+            EntryRun *waiting = nullptr;
+            for (EntryRun *entry : m_entries) {
+                held += entry->slotsHeld();
+                if (!waiting && entry->wantsSlot())
+                    waiting = entry;
+            }
+            if (size_t(held) >= limit)
+                break;
+            // An entry's waiting chunks go before the next entry: it started first.
+            if (waiting) {
+                waiting->grantSlot();
+                continue;
+            }
             if (!startNext(current)) {
                 listDone = true;
                 break;
@@ -181,6 +200,7 @@ void BatchRun::watch(EntryRun *entry)
     connect(entry, &EntryRun::progressChanged, this, &BatchRun::progressChanged);
     connect(entry, &EntryRun::progressMoved, this, &BatchRun::entryProgress);
     connect(entry, &EntryRun::checking, this, &BatchRun::entryChecking);
+    connect(entry, &EntryRun::slotsChanged, this, &BatchRun::scheduleFill);
     connect(entry, &EntryRun::ended, this,
             [this, entry](EntryEnd how, JobState state) { onEntryEnded(entry, how, state); });
 }

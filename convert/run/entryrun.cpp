@@ -13,6 +13,7 @@
 #include "convert/output/existingoutput.h"
 #include "convert/output/outputnaming.h"
 #include "convert/output/treeplacement.h"
+#include "convert/run/chunkedencode.h"
 #include "convert/run/inputneeds.h"
 #include "convert/run/namedoutput.h"
 #include "platform/files.h"
@@ -24,6 +25,8 @@
 
 #include <cmath>
 #include <utility>
+
+#include <algorithm>
 
 EntryRun::EntryRun(EntryTools &tools, quint64 id, const QString &input, const RunSettings &settings,
                    QObject *parent)
@@ -46,6 +49,10 @@ EntryRun::EntryRun(EntryTools &tools, quint64 id, const QString &input, const Ru
 EntryRun::~EntryRun()
 {
     m_check.reset();
+    if (m_chunked) {
+        m_chunked->removeFiles();
+        delete m_chunked;
+    }
     if (Platform::LaunchedProcess *process = m_process) {
         process->disconnect(this);
         process->killAndWait();
@@ -77,6 +84,7 @@ bool EntryRun::plan(const QString &destination)
         return false;
     }
     m_tools.claimed.insert(plain);
+    m_plain = plain;
     // Said where the command line and the window's log show it, beside the entry's line.
     if (!existing.note.isEmpty())
         emit notice(existing.note);
@@ -151,9 +159,85 @@ void EntryRun::start()
     } else if (m_tools.dryRun) {
         m_ended = true;
         emit ended(EntryEnd::DryRun, JobState::Waiting);
+    } else if (chunkable(request, filterOptions)) {
+        launchChunked(request, command);
     } else {
         launch(command);
     }
+}
+
+bool EntryRun::chunkable(const EncodeRequest &request, const FilterOptions &filterOptions) const
+{
+    const Profile profile = m_settings.profile;
+    // Fades counted in frames count each chunk's own.
+    const bool frameFades =
+        (filterOptions.fadeInEnabled && filterOptions.fadeInUnit == FadeUnit::Frames) ||
+        (filterOptions.fadeOutEnabled && filterOptions.fadeOutUnit == FadeUnit::Frames);
+    return m_settings.chunks != kChunksOff && m_facts && m_facts->hasVideo && m_partial &&
+           !profile.isAudioOnly() && !profile.isPlaylist() && profile != Profile::Gif &&
+           !chooseStreamCopy(request).video && !frameFades;
+}
+
+void EntryRun::launchChunked(const EncodeRequest &request, const EncoderCommand &command)
+{
+    emit progressChanged(m_id, -1);
+    ChunkedSetup setup;
+    setup.request = request;
+    setup.encoder = m_tools.encoder;
+    setup.probe = m_tools.probeProgram;
+    setup.plainOutput = m_plain;
+    setup.setting = m_settings.chunks;
+    setup.encoderSlots = std::clamp(m_settings.jobs, 1, kMostJobs);
+    setup.shortestSeconds = m_tools.shortestChunkSeconds;
+    auto *chunked = new ChunkedEncode(m_tools.launcher, setup, this);
+    m_chunked = chunked;
+    connect(chunked, &ChunkedEncode::planned, this, [this, command](int chunks) {
+        if (chunks == 0 && !m_stopping) {
+            m_chunked->deleteLater();
+            m_chunked = nullptr;
+            launch(command);
+        }
+    });
+    connect(chunked, &ChunkedEncode::slotsChanged, this, &EntryRun::slotsChanged);
+    connect(chunked, &ChunkedEncode::logText, this, &EntryRun::appendLog);
+    connect(chunked, &ChunkedEncode::progressMoved, this, [this](double position, double duration) {
+        emit progressChanged(m_id, duration > 0 ? std::clamp(position / duration, 0.0, 1.0) : -1);
+        emit progressMoved(m_id, position, duration);
+    });
+    connect(chunked, &ChunkedEncode::finished, this, &EntryRun::onChunkedEnded);
+    chunked->start();
+}
+
+void EntryRun::onChunkedEnded(bool ok, const QString &joinOutput, double joinPosition)
+{
+    if (m_stopping) {
+        end(JobState::Stopped);
+        return;
+    }
+    if (!ok) {
+        end(JobState::Error);
+        return;
+    }
+    if (m_settings.check != OutputCheck::Off)
+        checkOutput(joinOutput, m_facts ? m_facts->duration : -1, joinPosition);
+    else
+        complete(true);
+}
+
+int EntryRun::slotsHeld() const
+{
+    return m_chunked ? m_chunked->slotsHeld() : 1;
+}
+
+bool EntryRun::wantsSlot() const
+{
+    return m_chunked && m_chunked->wantsSlot();
+}
+
+void EntryRun::grantSlot()
+{
+    if (m_chunked)
+        m_chunked->grantSlot();
 }
 
 bool EntryRun::askEncoderFacts(const FilterOptions &filterOptions)
@@ -384,16 +468,14 @@ void EntryRun::onEncoderEnded(bool started)
     else if (verdict.cleanExit && m_request.target.pass == 1)
         encodeAgain(m_request.target.videoKbps, 2);
     else if (verdict.cleanExit && m_settings.check != OutputCheck::Off && m_partial)
-        checkOutput();
+        checkOutput(m_log.output(), m_progress.duration(), m_progress.position());
     else
         complete(verdict.cleanExit);
 }
 
-void EntryRun::checkOutput()
+void EntryRun::checkOutput(const QString &output, double duration, double position)
 {
-    const QString output = m_log.output();
-    const CheckVerdict quick =
-        judgeQuickCheck(output, m_progress.duration(), m_progress.position());
+    const CheckVerdict quick = judgeQuickCheck(output, duration, position);
     if (!quick.ok) {
         onCheckEnded(false, quick.sentence);
         return;
@@ -406,8 +488,13 @@ void EntryRun::checkOutput()
     request.probeProgram = m_tools.probeProgram;
     request.decoderProgram = m_tools.decoderProgram;
     request.path = m_partial->encoderPath();
-    request.inputDuration = m_progress.duration();
-    const InputStreams streams = inputStreamsOf(output);
+    request.inputDuration = duration;
+    InputStreams streams = inputStreamsOf(output);
+    if (m_chunked && m_facts) {
+        // The join's first input holds the picture only.
+        streams.video = m_facts->hasVideo;
+        streams.audio = m_facts->hasAudio;
+    }
     const Profile profile = m_settings.profile;
     // A sound file converted to a video container stays sound only, and GIF
     // holds no sound.
@@ -477,6 +564,8 @@ void EntryRun::stop(Platform::LaunchedProcess::StopWait wait)
         now ? m_probe->stopNow() : m_probe->stop();
     if (m_process)
         m_process->stop(wait);
+    if (m_chunked)
+        m_chunked->stop(wait);
     if (m_check)
         now ? m_check->stopNow() : m_check->stop();
 }
@@ -502,7 +591,7 @@ void EntryRun::setPaused(bool paused)
 
 void EntryRun::abandonUnstarted()
 {
-    if (m_ended || m_process)
+    if (m_ended || m_process || m_chunked)
         return;
     m_ended = true;
     emit ended(EntryEnd::NotStarted, JobState::Waiting);
@@ -510,6 +599,8 @@ void EntryRun::abandonUnstarted()
 
 void EntryRun::removeFiles(bool keepOutput)
 {
+    if (m_chunked)
+        m_chunked->removeFiles();
     if (m_partial)
         m_partial->remove();
     m_partial.reset();

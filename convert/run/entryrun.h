@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 
+class ChunkedEncode;
 class EncoderFacts;
 class FullCheck;
 class InputProbe;
@@ -45,6 +46,7 @@ struct EntryTools
     QString decoderProgram; // ffmpeg, for the full check, whatever the encoder is
     bool dryRun = false;
     std::chrono::milliseconds silenceLimit = kEncoderSilenceLimit;
+    double shortestChunkSeconds = kShortestChunkSeconds;
     std::function<FilterChain()> filterSource;
     std::function<FilterOptions()> filterOptions;
     // Names the run's entries hold. Plain names the entries wanted and the
@@ -97,6 +99,12 @@ public:
     const QString &existingOutput() const { return m_existing; }
     const RunSettings &settings() const { return m_settings; }
     const BoundedLog &log() const { return m_log; }
+    // Encoder slots of the run the entry holds: one, more while its chunks
+    // run at once.
+    int slotsHeld() const;
+    // A chunk of the entry waits for a slot.
+    bool wantsSlot() const;
+    void grantSlot();
 
 signals:
     void notice(const QString &text);
@@ -107,6 +115,8 @@ signals:
     void progressMoved(quint64 id, double position, double duration);
     void checking(quint64 id);
     void ended(EntryEnd how, JobState state);
+    // The slots the entry wants or holds have changed.
+    void slotsChanged();
 
 private:
     // The output's name by the run's pattern; empty for the input's own.
@@ -121,10 +131,13 @@ private:
     void encodeAgain(int videoKbps, int pass);
     // An output over its target size is encoded once more; true when it is.
     bool retryOverTarget();
+    bool chunkable(const EncodeRequest &request, const FilterOptions &filterOptions) const;
+    void launchChunked(const EncodeRequest &request, const EncoderCommand &command);
+    void onChunkedEnded(bool ok, const QString &joinOutput, double joinPosition);
     void appendLog(const QString &text);
     void onOutput();
     void onEncoderEnded(bool started);
-    void checkOutput();
+    void checkOutput(const QString &output, double duration, double position);
     void onCheckEnded(bool ok, const QString &sentence);
     void complete(bool cleanExit);
     void end(JobState state);
@@ -155,4 +168,6 @@ private:
     bool m_retried = false;                      // encoded again for being over its target
     bool m_paused = false;
     std::optional<EncoderCommand> m_held; // to launch once the run goes on
+    QString m_plain;                    // the output's name as the entry wanted it
+    QPointer<ChunkedEncode> m_chunked;  // while the input is encoded in chunks
 };

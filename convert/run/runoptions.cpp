@@ -2,6 +2,8 @@
 
 #include "convert/run/finishaction.h"
 
+#include <QCoreApplication>
+
 #include <iterator>
 #include <type_traits>
 
@@ -20,6 +22,42 @@ template <> const char *EnumWords<EncoderChoice>::context()
 }
 
 namespace {
+
+// Off and auto in the menu; a count too on the command line and in the store.
+const RunChoices &chunkChoices()
+{
+    static const RunChoices choices = {
+        [] {
+            return QList<int>{kChunksOff, kChunksAuto};
+        },
+        [](int value) {
+            return value == kChunksOff    ? QStringLiteral("off")
+                   : value == kChunksAuto ? QStringLiteral("auto")
+                                          : QString::number(value);
+        },
+        [](int value) {
+            return value == kChunksOff    ? QStringLiteral("off")
+                   : value == kChunksAuto ? QStringLiteral("auto")
+                                          : QString::number(value);
+        },
+        [](int value) {
+            return value == kChunksOff ? QCoreApplication::translate("MainActions", "&Off")
+                                       : QCoreApplication::translate("MainActions", "&Automatic");
+        },
+        [](QStringView text) -> std::optional<int> {
+            if (text.compare(u"off", Qt::CaseInsensitive) == 0)
+                return kChunksOff;
+            if (text.compare(u"auto", Qt::CaseInsensitive) == 0)
+                return kChunksAuto;
+            bool ok = false;
+            const int count = text.toInt(&ok);
+            if (!ok || count < 1 || count > kMostChunks)
+                return std::nullopt;
+            return count == 1 ? kChunksOff : count;
+        },
+        [] { return QStringLiteral("auto|N|off"); }};
+    return choices;
+}
 
 template <auto Member> int getMember(const RunSettings &settings)
 {
@@ -107,6 +145,19 @@ constexpr RunOption kRows[] = {
      "leaves the encoder's own settings. WAV, MP3 and GIF\n"
      "are made the same at every level",
      &runChoicesOf<Quality>, &getMember<&S::quality>, &setMember<&S::quality>, nullptr},
+    {Id::Chunks, K::Choice, "splitLongFiles", "split%1Action",
+     QT_TRANSLATE_NOOP("MainActions", "Split &Long Files"),
+     QT_TRANSLATE_NOOP("MainActions",
+                       "A long file's picture is encoded in chunks at once, then joined"),
+     false, "SplitLongFiles", "chunks", nullptr, nullptr,
+     "encode a long file's picture in chunks cut at key\n"
+     "frames, each at least 30 s, on the slots of --jobs,\n"
+     "and its sound once, then join them: auto makes as\n"
+     "many chunks as slots, N that many; finished chunks\n"
+     "are kept beside the output until it is done, so a\n"
+     "run again after a crash encodes only those missing\n"
+     "(default %1)",
+     &chunkChoices, &getMember<&S::chunks>, &setMember<&S::chunks>, nullptr},
 };
 
 } // namespace

@@ -59,7 +59,8 @@ enum class RunOptionId {
     KeepTree,
     Existing,
     WhenFinished,
-    Quality
+    Quality,
+    Chunks
 };
 
 struct RunOption

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "convert/checks/outputcheck.h"
+#include "convert/chunks/chunkplan.h"
 #include "convert/format/profile.h"
 #include "convert/format/quality.h"
 #include "convert/output/existingoutput.h"
@@ -40,4 +41,7 @@ struct RunSettings
     QString namePattern = {};
     // With Quality::TargetSize: the most bytes an output may take.
     qint64 targetBytes = 0;
+    // A long input's picture is encoded in chunks on several slots:
+    // kChunksOff, kChunksAuto or a count.
+    int chunks = kChunksOff;
 };

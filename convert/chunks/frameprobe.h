@@ -1,0 +1,18 @@
+#pragma once
+
+#include "convert/chunks/chunkplan.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// ffprobe's arguments that list every packet of the input's picture (its time
+// and whether it is a key frame) and the container's start time, without
+// decoding anything.
+QStringList frameProbeArguments(const QString &inputPath);
+
+// The picture's frames in presentation order, their times from the
+// container's start; empty when the answer lacks a time anywhere (a chunk
+// could then not be found again).
+QList<ChunkFrame> parseFrameProbe(const QByteArray &answer);

@@ -1,0 +1,494 @@
+#include "convert/run/chunkedencode.h"
+
+#include "convert/chunks/frameprobe.h"
+#include "convert/command/encodercommand.h"
+#include "convert/encoder/encoderexit.h"
+#include "platform/files.h"
+#include "platform/programpaths.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+// The concat list's quoting: inside '…' only a quote needs care.
+QString concatQuoted(const QString &path)
+{
+    QString quoted = path;
+    quoted.replace(u'\'', QStringLiteral("'\\''"));
+    return u'\'' + quoted + u'\'';
+}
+
+QString secondsArgument(double seconds)
+{
+    return QString::number(std::max(0.0, seconds), 'f', 6);
+}
+} // namespace
+
+ChunkedEncode::ChunkedEncode(Platform::ProcessLauncher &launcher, ChunkedSetup setup,
+                             QObject *parent)
+    : QObject(parent), m_launcher(launcher), m_setup(std::move(setup))
+{
+}
+
+ChunkedEncode::~ChunkedEncode()
+{
+    if (Platform::LaunchedProcess *probe = m_probe) {
+        probe->disconnect(this);
+        probe->killAndWait();
+    }
+    for (const auto &job : m_jobs)
+        if (Platform::LaunchedProcess *process = job->process) {
+            process->disconnect(this);
+            process->killAndWait();
+        }
+    if (m_join && m_join->process) {
+        m_join->process->disconnect(this);
+        m_join->process->killAndWait();
+    }
+}
+
+void ChunkedEncode::start()
+{
+    Platform::LaunchOptions options;
+    options.workingFolder = Platform::programFolder();
+    auto *process = m_launcher.launch(m_setup.probe, frameProbeArguments(m_setup.request.inputPath),
+                                      options, this);
+    m_probe = process;
+    connect(process, &Platform::LaunchedProcess::outputReady, this,
+            [this, process] { m_probeAnswer += process->readOutput(); });
+    connect(process, &Platform::LaunchedProcess::finished, this, [this] { onProbed(true); });
+    connect(process, &Platform::LaunchedProcess::failedToStart, this, [this] { onProbed(false); });
+}
+
+void ChunkedEncode::onProbed(bool started)
+{
+    Platform::LaunchedProcess *process = m_probe;
+    if (!process)
+        return;
+    m_probe = nullptr;
+    if (started)
+        m_probeAnswer += process->readOutput();
+    const bool ok = started &&
+                    process->exitStatus() == Platform::LaunchedProcess::ExitStatus::Normal &&
+                    process->exitCode() == 0;
+    process->disconnect(this);
+    process->deleteLater();
+    if (m_stopping) {
+        endWith(false, QString(), 0);
+        return;
+    }
+    plan(ok ? parseFrameProbe(m_probeAnswer) : QList<ChunkFrame>());
+}
+
+void ChunkedEncode::plan(const QList<ChunkFrame> &frames)
+{
+    ChunkRequest request;
+    request.frames = frames;
+    request.duration = m_setup.request.input.duration;
+    request.setting = m_setup.setting;
+    request.encoderSlots = m_setup.encoderSlots;
+    request.shortestSeconds = m_setup.shortestSeconds;
+    m_chunks = planChunks(request);
+    if (!m_chunks.isEmpty())
+        m_folder = ChunkFolder::open(m_setup.plainOutput);
+    if (m_chunks.isEmpty() || !m_folder) {
+        m_chunks.clear();
+        emit planned(0);
+        return;
+    }
+    m_duration = request.duration > 0 ? request.duration : frames.constLast().time;
+    for (const ChunkRange &chunk : std::as_const(m_chunks)) {
+        auto job = std::make_unique<Job>();
+        job->chunk = chunk.index;
+        m_jobs.push_back(std::move(job));
+    }
+    if (m_setup.request.input.hasAudio) {
+        auto job = std::make_unique<Job>();
+        job->kind = Job::Kind::Sound;
+        m_jobs.push_back(std::move(job));
+    }
+    QString kept;
+    for (const auto &job : m_jobs) {
+        job->key = keyOf(partRequest(*job));
+        // A chunk a dead run finished is read through before it is trusted.
+        if (QFileInfo::exists(m_folder->finishedPath(job->key))) {
+            job->kept = true;
+            kept += u' ' + jobName(*job);
+        }
+    }
+    emit logText(QCoreApplication::translate("BatchRun", "Split into %n chunks.\n", nullptr,
+                                             int(m_chunks.size())));
+    if (!kept.isEmpty())
+        emit logText(
+            QCoreApplication::translate("BatchRun", "Kept from an earlier run:%1\n").arg(kept));
+    emit planned(int(m_chunks.size()));
+    reportProgress();
+    fillSlots();
+}
+
+QString ChunkedEncode::jobName(const Job &job) const
+{
+    if (job.kind == Job::Kind::Sound)
+        return QCoreApplication::translate("BatchRun", "sound");
+    if (job.kind == Job::Kind::Join)
+        return QCoreApplication::translate("BatchRun", "join");
+    return QCoreApplication::translate("BatchRun", "chunk %1 of %2")
+        .arg(job.chunk + 1)
+        .arg(m_chunks.size());
+}
+
+EncodeRequest ChunkedEncode::partRequest(const Job &job) const
+{
+    EncodeRequest request = m_setup.request;
+    request.segmentPattern.clear();
+    EncodePart part;
+    if (job.kind == Job::Kind::Sound) {
+        part.stream = EncodePart::Stream::Sound;
+    } else {
+        const ChunkRange &chunk = m_chunks.at(job.chunk);
+        part.seekFrom = chunk.seekFrom;
+        part.length = chunk.seekLength;
+        part.start = chunk.start;
+    }
+    request.part = part;
+    request.outputPath = job.key.isEmpty() ? QString() : m_folder->workPath(job.key);
+    return request;
+}
+
+QString ChunkedEncode::keyOf(const EncodeRequest &request) const
+{
+    // The input as it is now and the whole command but its output: a chunk
+    // made of another input, or with other settings, is never taken.
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const QFileInfo input(m_setup.request.inputPath);
+    hash.addData(input.absoluteFilePath().toUtf8());
+    hash.addData(QByteArray::number(input.size()));
+    hash.addData(QByteArray::number(input.lastModified().toMSecsSinceEpoch()));
+    EncodeRequest keyed = request;
+    keyed.outputPath.clear();
+    for (const QString &argument : buildEncoderCommand(QString(), keyed).arguments)
+        hash.addData(QByteArray(argument.toUtf8() + '\0'));
+    const QString kind = request.part->stream == EncodePart::Stream::Sound
+                             ? QStringLiteral("sound")
+                             : QStringLiteral("picture");
+    return kind + u'-' + QString::fromLatin1(hash.result().toHex().left(20));
+}
+
+int ChunkedEncode::slotsHeld() const
+{
+    return m_slots;
+}
+
+bool ChunkedEncode::wantsSlot() const
+{
+    if (m_stopping || m_failed || m_chunks.isEmpty())
+        return false;
+    int running = 0, waiting = 0;
+    for (const auto &job : m_jobs) {
+        running += job->running;
+        waiting += !job->running && !job->done;
+    }
+    return waiting > 0 && running + waiting > m_slots;
+}
+
+void ChunkedEncode::grantSlot()
+{
+    ++m_slots;
+    fillSlots();
+}
+
+void ChunkedEncode::fillSlots()
+{
+    if (m_stopping || m_failed || m_ended)
+        return;
+    int running = 0;
+    for (const auto &job : m_jobs)
+        running += job->running;
+    for (const auto &job : m_jobs) {
+        if (running >= m_slots)
+            break;
+        if (job->running || job->done)
+            continue;
+        launch(*job);
+        ++running;
+    }
+    const bool allDone =
+        std::all_of(m_jobs.begin(), m_jobs.end(), [](const auto &job) { return job->done; });
+    // Slots no job waits for go back to the run; the entry keeps its own.
+    const int keep = std::max(1, running);
+    if (m_slots > keep) {
+        m_slots = keep;
+        emit slotsChanged();
+    } else if (wantsSlot()) {
+        emit slotsChanged();
+    }
+    if (allDone && !m_join)
+        join();
+}
+
+void ChunkedEncode::launch(Job &job)
+{
+    QStringList arguments;
+    QString program = m_setup.encoder;
+    if (job.kept) {
+        // A kept chunk: every packet read, no error.
+        program = m_setup.probe;
+        arguments = {QStringLiteral("-v"),
+                     QStringLiteral("error"),
+                     QStringLiteral("-count_packets"),
+                     QStringLiteral("-show_entries"),
+                     QStringLiteral("stream=nb_read_packets"),
+                     QStringLiteral("-of"),
+                     QStringLiteral("csv=p=0"),
+                     encoderPathArgument(m_folder->finishedPath(job.key))};
+        job.kept = false;
+        job.validating = true;
+    } else {
+        const EncoderCommand command = buildEncoderCommand(m_setup.encoder, partRequest(job));
+        arguments = command.arguments;
+        job.log.reset(command.text());
+        emit logText(QCoreApplication::translate("BatchRun", "Encoding %1: %2\n")
+                         .arg(jobName(job), command.text()));
+    }
+    Platform::LaunchOptions options;
+    options.mergeChannels = !job.validating;
+    options.workingFolder = Platform::programFolder();
+    job.running = true;
+    job.progress.reset();
+    job.progress.setInputPath(m_setup.request.inputPath);
+    auto *process = m_launcher.launch(program, arguments, options, this);
+    job.process = process;
+    Job *target = &job;
+    connect(process, &Platform::LaunchedProcess::outputReady, this,
+            [this, target] { onJobOutput(*target); });
+    connect(process, &Platform::LaunchedProcess::finished, this,
+            [this, target] { onJobEnded(*target, true); });
+    connect(process, &Platform::LaunchedProcess::failedToStart, this,
+            [this, target] { onJobEnded(*target, false); });
+}
+
+void ChunkedEncode::onJobOutput(Job &job)
+{
+    if (!job.process)
+        return;
+    const QByteArray bytes = job.process->readOutput();
+    if (job.validating) {
+        job.answer += bytes;
+        return;
+    }
+    const QString text = job.decoder.decode(bytes);
+    if (text.isEmpty())
+        return;
+    job.log.append(text);
+    job.progress.feed(text);
+    if (job.kind == Job::Kind::Picture)
+        reportProgress();
+}
+
+void ChunkedEncode::reportProgress()
+{
+    double position = 0;
+    for (const auto &job : m_jobs) {
+        if (job->kind == Job::Kind::Sound)
+            continue;
+        const ChunkRange &chunk = m_chunks.at(job->chunk);
+        const double length = (chunk.end < 0 ? m_duration : chunk.end) - chunk.start;
+        position += job->done ? length : std::clamp(job->progress.position(), 0.0, length);
+    }
+    emit progressMoved(position, m_duration);
+}
+
+void ChunkedEncode::onJobEnded(Job &job, bool started)
+{
+    Platform::LaunchedProcess *process = job.process;
+    if (!process)
+        return;
+    if (started)
+        onJobOutput(job);
+    if (job.validating && started)
+        job.answer += process->readErrorOutput();
+    job.process = nullptr;
+    job.running = false;
+    EncoderExit exit;
+    exit.started = started;
+    exit.normalExit = process->exitStatus() == Platform::LaunchedProcess::ExitStatus::Normal;
+    exit.exitCode = process->exitCode();
+    if (!started)
+        exit.errorString = process->errorString();
+    process->disconnect(this);
+    process->deleteLater();
+    if (m_stopping || m_failed) {
+        endWith(false, QString(), 0);
+        return;
+    }
+    if (job.validating) {
+        job.validating = false;
+        bool counted = false;
+        const bool ok = exit.normalExit && exit.exitCode == 0 &&
+                        job.answer.trimmed().toLongLong(&counted) > 0 && counted;
+        onValidated(job, ok);
+        return;
+    }
+    const EncoderVerdict verdict =
+        judgeEncoderExit(exit, job.decoder.decode(QByteArray()), job.log.output(), false);
+    job.log.append(verdict.tail);
+    if (&job == m_join.get()) {
+        emit logText(job.log.output());
+        endWith(verdict.cleanExit, job.log.output(), job.progress.position());
+        return;
+    }
+    QString why;
+    if (!verdict.cleanExit)
+        why = verdict.tail;
+    else
+        why = m_folder->keep(job.key);
+    if (!why.isEmpty()) {
+        fail(job, why);
+        return;
+    }
+    job.done = true;
+    reportProgress();
+    fillSlots();
+}
+
+void ChunkedEncode::onValidated(Job &job, bool ok)
+{
+    if (ok) {
+        job.done = true;
+    } else {
+        QFile::remove(m_folder->finishedPath(job.key));
+        emit logText(
+            QCoreApplication::translate("BatchRun", "The kept %1 is damaged: encoded again.\n")
+                .arg(jobName(job)));
+    }
+    reportProgress();
+    fillSlots();
+}
+
+void ChunkedEncode::fail(Job &job, const QString &why)
+{
+    m_failed = true;
+    emit logText(QCoreApplication::translate("BatchRun", "The %1 failed:\n").arg(jobName(job)) +
+                 job.log.text() + u'\n' + (why.endsWith(u'\n') ? why : why + u'\n'));
+    bool anyRunning = false;
+    for (const auto &other : m_jobs)
+        if (other->process) {
+            anyRunning = true;
+            other->process->stop();
+        }
+    if (!anyRunning)
+        endWith(false, QString(), 0);
+}
+
+void ChunkedEncode::join()
+{
+    QString list = QStringLiteral("ffconcat version 1.0\n");
+    for (const ChunkRange &chunk : std::as_const(m_chunks)) {
+        list += QStringLiteral("file ") +
+                concatQuoted(m_folder->finishedPath(m_jobs.at(chunk.index)->key)) + u'\n';
+        // The first chunk counts from the file's start, as its times do.
+        if (chunk.end >= 0)
+            list += QStringLiteral("duration ") +
+                    secondsArgument(chunk.end - (chunk.index == 0 ? 0 : chunk.start)) + u'\n';
+    }
+    const QString listPath = m_folder->path() + QStringLiteral("/join.ffconcat");
+    QFile file(listPath);
+    m_join = std::make_unique<Job>();
+    m_join->kind = Job::Kind::Join;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(list.toUtf8()) < 0 ||
+        !file.flush()) {
+        fail(*m_join, file.errorString());
+        return;
+    }
+    file.close();
+    QStringList arguments = {QStringLiteral("-y"),         QStringLiteral("-f"),
+                             QStringLiteral("concat"),     QStringLiteral("-safe"),
+                             QStringLiteral("0"),          QStringLiteral("-i"),
+                             encoderPathArgument(listPath)};
+    const bool sound = m_setup.request.input.hasAudio;
+    if (sound)
+        arguments << QStringLiteral("-i")
+                  << encoderPathArgument(m_folder->finishedPath(m_jobs.back()->key));
+    // The input's own tags and chapters, as a whole-file encode keeps them.
+    arguments << QStringLiteral("-i") << encoderPathArgument(m_setup.request.inputPath)
+              << QStringLiteral("-map") << QStringLiteral("0:v");
+    if (sound)
+        arguments << QStringLiteral("-map") << QStringLiteral("1:a");
+    const QString whole = QString::number(sound ? 2 : 1);
+    // AVI counts a picture's time in frames: at the chunks' finer clock every
+    // other frame would be an empty one.
+    if (m_setup.request.profile.muxer() == QLatin1String("avi") &&
+        m_setup.request.input.frameRate > 0)
+        arguments << QStringLiteral("-r")
+                  << QString::number(m_setup.request.input.frameRate, 'g', 12);
+    arguments << QStringLiteral("-map_metadata") << whole << QStringLiteral("-map_chapters")
+              << whole << QStringLiteral("-c") << QStringLiteral("copy") << QStringLiteral("-f")
+              << m_setup.request.profile.muxer() << encoderPathArgument(m_setup.request.outputPath);
+    EncoderCommand command{m_setup.encoder, arguments};
+    m_join->log.reset(command.text());
+    m_join->progress.setInputPath(listPath);
+    emit logText(QCoreApplication::translate("BatchRun", "Joining: %1\n").arg(command.text()));
+    Platform::LaunchOptions options;
+    options.mergeChannels = true;
+    options.workingFolder = Platform::programFolder();
+    m_join->running = true;
+    auto *process = m_launcher.launch(command.program, command.arguments, options, this);
+    m_join->process = process;
+    Job *target = m_join.get();
+    connect(process, &Platform::LaunchedProcess::outputReady, this,
+            [this, target] { onJobOutput(*target); });
+    connect(process, &Platform::LaunchedProcess::finished, this,
+            [this, target] { onJobEnded(*target, true); });
+    connect(process, &Platform::LaunchedProcess::failedToStart, this,
+            [this, target] { onJobEnded(*target, false); });
+}
+
+void ChunkedEncode::stop(Platform::LaunchedProcess::StopWait wait)
+{
+    m_stopping = true;
+    bool anyRunning = false;
+    if (m_probe) {
+        anyRunning = true;
+        m_probe->stop(wait);
+    }
+    for (const auto &job : m_jobs)
+        if (job->process) {
+            anyRunning = true;
+            job->process->stop(wait);
+        }
+    if (m_join && m_join->process) {
+        anyRunning = true;
+        m_join->process->stop(wait);
+    }
+    if (!anyRunning)
+        QTimer::singleShot(0, this, [this] { endWith(false, QString(), 0); });
+}
+
+void ChunkedEncode::endWith(bool ok, const QString &output, double position)
+{
+    if (m_ended)
+        return;
+    // The last of the running processes ends the encode.
+    if (!ok) {
+        if (m_probe)
+            return;
+        for (const auto &job : m_jobs)
+            if (job->process)
+                return;
+        if (m_join && m_join->process)
+            return;
+    }
+    m_ended = true;
+    emit finished(ok, output, position);
+}
+
+void ChunkedEncode::removeFiles()
+{
+    if (m_folder)
+        m_folder->remove();
+}
