@@ -28,6 +28,8 @@ const CliOption kOptions[] = {
      "the current folder)"},
     {A::Run, RunOptionId::Encoder},
     {A::Run, RunOptionId::Quality},
+    {A::Run, RunOptionId::Audio},
+    {A::Run, RunOptionId::Subtitles},
     {A::Run, RunOptionId::Simultaneous},
     {A::Run, RunOptionId::CheckOutputs},
     {A::Run, RunOptionId::KeepTree},
@@ -84,6 +86,8 @@ QString runValueName(const RunOption &run)
 
 QString runDefaultWord(const RunOption &run)
 {
+    if (run.kind == RunOption::Kind::Text)
+        return run.defaultText();
     const int value = run.defaultValue();
     return run.kind == RunOption::Kind::Choice ? run.choices().cli(value) : QString::number(value);
 }

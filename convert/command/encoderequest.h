@@ -1,10 +1,12 @@
 #pragma once
 
+#include "convert/command/externalsubtitles.h"
 #include "convert/filters/filterchain.h"
 #include "convert/format/containercodecs.h"
 #include "convert/format/inputfacts.h"
 #include "convert/format/profile.h"
 #include "convert/format/quality.h"
+#include "convert/format/trackrules.h"
 
 #include <QSize>
 #include <QString>
@@ -25,6 +27,11 @@ struct EncodeRequest
     bool copyStreams = false;
     ContainerCodecs containerCodecs; // asked of the encoder when copyStreams is on
     Quality quality = Quality::ProfileDefault;
+    // Which sound tracks and subtitles go into the output; they apply when
+    // the input's facts are known, otherwise the encoder picks one of each.
+    AudioRule audioRule;
+    SubtitleRule subtitleRule;
+    QList<ExternalSubtitle> externalSubtitles; // files beside the input
     // Set: instead of converting, the command writes the one frame shown at
     // this many seconds, through the same input and filters, as a PNG to
     // outputPath (the preview).

@@ -2,6 +2,7 @@
 
 #include "convert/checks/fullcheck.h"
 #include "convert/checks/inputcheck.h"
+#include "convert/command/externalsubtitles.h"
 #include "convert/command/h264choice.h"
 #include "convert/command/qualityswitches.h"
 #include "convert/command/streamcopy.h"
@@ -12,7 +13,6 @@
 #include "convert/output/existingoutput.h"
 #include "convert/output/outputnaming.h"
 #include "convert/output/treeplacement.h"
-#include "convert/run/inputneeds.h"
 #include "platform/files.h"
 #include "platform/programpaths.h"
 
@@ -60,8 +60,7 @@ bool EntryRun::plan(const QString &destination)
     }
     const QString plain = outputPathFor(folder, m_input, m_settings.profile);
     const bool claimed = m_tools.claimed.contains(plain);
-    const ExistingDecision existing =
-        decideExisting(m_settings.existing, plain, m_input, claimed);
+    const ExistingDecision existing = decideExisting(m_settings.existing, plain, m_input, claimed);
     if (existing.action == ExistingDecision::Action::Skip) {
         m_existing = plain;
         return false;
@@ -101,7 +100,7 @@ void EntryRun::start()
     FilterOptions filterOptions;
     if (m_tools.filterOptions)
         filterOptions = m_tools.filterOptions();
-    if (askEncoderFacts(filterOptions))
+    if (askEncoderFacts())
         return;
     const EncodeRequest request = this->request(filterOptions);
     if (m_error.isEmpty())
@@ -121,7 +120,7 @@ void EntryRun::start()
     }
 }
 
-bool EntryRun::askEncoderFacts(const FilterOptions &filterOptions)
+bool EntryRun::askEncoderFacts()
 {
     // Each question brings the entry back here once it is answered.
     const auto again = [this] { start(); };
@@ -138,8 +137,8 @@ bool EntryRun::askEncoderFacts(const FilterOptions &filterOptions)
         facts.askContainerCodecs(m_tools.encoder, muxer, this, again);
         return true;
     }
-    if (!m_facts && needsInputFacts(m_settings, filterOptions, facts.hasLibopenh264()) &&
-        refusedInputError(m_input, QString()).isEmpty()) {
+    // Always read: the streams are mapped from what the input holds.
+    if (!m_facts && refusedInputError(m_input, QString()).isEmpty()) {
         auto *probe = new InputProbe(m_tools.launcher, this);
         m_probe = probe;
         connect(probe, &InputProbe::done, this, [this, probe](const InputFacts &facts) {
@@ -173,6 +172,10 @@ EncodeRequest EntryRun::request(const FilterOptions &filterOptions) const
         request.containerCodecs =
             m_tools.facts.containerCodecs(m_settings.profile.muxer()).value_or(ContainerCodecs());
     request.quality = m_settings.quality;
+    request.audioRule = m_settings.audioRule;
+    request.subtitleRule = m_settings.subtitleRule;
+    if (request.input.known)
+        request.externalSubtitles = externalSubtitlesBeside(m_input);
     if (m_tools.filterOptions)
         request.filters = buildFilterChain(filterOptions, &Platform::fileExists, request.input);
     else if (m_tools.filterSource)
@@ -186,9 +189,19 @@ void EntryRun::showCommand(const EncodeRequest &request, const EncoderCommand &c
     m_log.reset(command.text());
     emit logReset(m_id, command.text());
     emit commandShown(m_id, command.text());
-    if (const QString copyLine = streamCopyLine(chooseStreamCopy(request));
-        !copyLine.isEmpty() && m_error.isEmpty())
+    if (!m_error.isEmpty())
+        return;
+    const StreamCopy copy = chooseStreamCopy(request);
+    if (const QString copyLine = streamCopyLine(copy); !copyLine.isEmpty())
         appendLog(copyLine);
+    const StreamPlan plan =
+        planStreams(request, copy.audio ? request.containerCodecs.audio : QString());
+    m_planned = plan.planned;
+    if (!plan.notes.isEmpty()) {
+        const QString note = streamNotesLine(plan.notes);
+        appendLog(QCoreApplication::translate("BatchRun", "Note: %1\n").arg(note));
+        emit leftOut(m_id, note);
+    }
 }
 
 void EntryRun::launch(const EncoderCommand &command)
@@ -271,7 +284,10 @@ void EntryRun::checkOutput()
         onCheckEnded(false, quick.sentence);
         return;
     }
-    if (m_settings.check != OutputCheck::Full) {
+    const bool full = m_settings.check == OutputCheck::Full;
+    // Quick opens the output too when the plan says what it should hold:
+    // ffprobe reads its header, not its data.
+    if (!full && !m_planned.known) {
         complete(true);
         return;
     }
@@ -280,6 +296,8 @@ void EntryRun::checkOutput()
     request.decoderProgram = m_tools.decoderProgram;
     request.path = m_partial->encoderPath();
     request.inputDuration = m_progress.duration();
+    request.planned = m_planned;
+    request.decode = full;
     const InputStreams streams = inputStreamsOf(output);
     const Profile profile = m_settings.profile;
     // A sound file converted to a video container stays sound only, and GIF
@@ -293,9 +311,10 @@ void EntryRun::checkOutput()
         m_check.release()->deleteLater();
         onCheckEnded(verdict.ok, verdict.sentence);
     });
-    if (m_tools.source.jobs().contains(m_id))
+    if (full && m_tools.source.jobs().contains(m_id))
         m_tools.source.setState(m_id, JobState::Checking);
-    emit checking(m_id);
+    if (full)
+        emit checking(m_id);
     m_check->start();
 }
 

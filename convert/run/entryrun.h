@@ -1,6 +1,7 @@
 #pragma once
 
 #include "convert/command/encodercommand.h"
+#include "convert/command/streamplan.h"
 #include "convert/encoder/boundedlog.h"
 #include "convert/encoder/progress.h"
 #include "convert/filters/filterchain.h"
@@ -102,10 +103,12 @@ signals:
     void progressChanged(quint64 id, double fraction);
     void progressMoved(quint64 id, double position, double duration);
     void checking(quint64 id);
+    // What the output leaves out of the input, and why: one line.
+    void leftOut(quint64 id, const QString &note);
     void ended(EntryEnd how, JobState state);
 
 private:
-    bool askEncoderFacts(const FilterOptions &filterOptions);
+    bool askEncoderFacts();
     EncodeRequest request(const FilterOptions &filterOptions) const;
     void showCommand(const EncodeRequest &request, const EncoderCommand &command);
     void launch(const EncoderCommand &command);
@@ -137,4 +140,5 @@ private:
     std::unique_ptr<FullCheck> m_check; // while the output is checked in full
     QPointer<InputProbe> m_probe;       // while the input is read before its command
     std::optional<InputFacts> m_facts;  // once read: what the input holds
+    PlannedStreams m_planned;           // what the output should hold
 };

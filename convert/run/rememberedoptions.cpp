@@ -1,8 +1,8 @@
 #include "convert/run/rememberedoptions.h"
 
+#include "convert/command/qualityswitches.h"
 #include "convert/filters/fieldcodec.h"
 #include "convert/format/profile.h"
-#include "convert/command/qualityswitches.h"
 
 namespace {
 

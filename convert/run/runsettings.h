@@ -3,6 +3,7 @@
 #include "convert/checks/outputcheck.h"
 #include "convert/format/profile.h"
 #include "convert/format/quality.h"
+#include "convert/format/trackrules.h"
 #include "convert/output/existingoutput.h"
 
 #include <QString>
@@ -36,4 +37,7 @@ struct RunSettings
     // Streams that are already what the profile makes are copied, not encoded.
     bool copyStreams = false;
     Quality quality = Quality::ProfileDefault;
+    // Which sound tracks and subtitles the outputs keep.
+    AudioRule audioRule;
+    SubtitleRule subtitleRule;
 };
