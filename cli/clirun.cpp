@@ -89,7 +89,7 @@ void CliRun::entryFinished(quint64 id, JobState state, const QString &input, con
         m_allOk = false;
     // Said beside the report, which stays one line per file.
     if (const QString note = m_notes.take(id); !note.isEmpty() && state == JobState::Ok)
-        printMessage(escapeControls(input + QStringLiteral(": ") + note));
+        printMessage(escapeControls(QString(input + QStringLiteral(": ") + note)));
     printText(stdout, reportLine(jobStateWord(state), input, output));
 }
 

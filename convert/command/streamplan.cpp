@@ -39,6 +39,22 @@ template <typename T> QList<T> byLanguage(const QList<T> &tracks, const QStringL
     return chosen;
 }
 
+// A language tag the output would lose or never get: a file's, which has
+// none of its own, or one MOV writes only in its bibliographic form.
+void appendLanguage(const EncodeRequest &r, const QString &stream, const QString &language,
+                    bool fromFile, StreamPlan &plan)
+{
+    QString written = fromFile ? language : QString();
+    if (containerStreams(r.profile).bibliographicLanguages) {
+        const QString normal = normalLanguage(language);
+        if (!normal.isEmpty() && bibliographicLanguage(normal) != language)
+            written = bibliographicLanguage(normal);
+    }
+    if (!written.isEmpty())
+        plan.mapArguments << QStringLiteral("-metadata:s:") + stream
+                          << QStringLiteral("language=") + written;
+}
+
 struct AudioChoice
 {
     QList<StreamFacts> tracks;
@@ -95,6 +111,7 @@ void planAudio(const EncodeRequest &r, const QString &copiedCodec, StreamPlan &p
         plan.mapArguments << QStringLiteral("-map") << QStringLiteral("0:%1").arg(track.index);
         if (!copiedCodec.isEmpty() && track.codec == copiedCodec)
             plan.mapArguments << QStringLiteral("-c:a:") + out << QStringLiteral("copy");
+        appendLanguage(r, QStringLiteral("a:") + out, track.language, false, plan);
         plan.planned.audio += 1;
         plan.planned.audioDurations << (track.duration >= 0 ? track.duration : r.input.duration);
     }
@@ -160,8 +177,8 @@ void planBurn(const EncodeRequest &r, const QList<SubtitleSource> &sources, Stre
     if (r.profile.isAudioOnly() || !r.input.hasVideo) {
         plan.notes << QCoreApplication::translate(
                           "StreamPlan",
-                          "%n subtitle(s) left out: %1 has no picture to burn them into", nullptr,
-                          int(sources.size()))
+                          "subtitles left out (%1): %2 has no picture to burn them into")
+                          .arg(sources.size())
                           .arg(r.profile.name());
         return;
     }
@@ -177,8 +194,9 @@ void planBurn(const EncodeRequest &r, const QList<SubtitleSource> &sources, Stre
     }
     if (sources.size() > 1)
         plan.notes << QCoreApplication::translate(
-            "StreamPlan", "%n other subtitle(s) left out: one is burned into the picture", nullptr,
-            int(sources.size() - 1));
+                          "StreamPlan",
+                          "other subtitles left out (%1): one is burned into the picture")
+                          .arg(sources.size() - 1);
 }
 
 // The codec a kept subtitle becomes; empty when the container cannot hold it.
@@ -217,9 +235,7 @@ void planSubtitles(const EncodeRequest &r, int firstFileInput, StreamPlan &plan)
         const QString out = QString::number(plan.planned.subtitles++);
         plan.mapArguments << QStringLiteral("-map") << s.input + u':' + QString::number(s.index)
                           << QStringLiteral("-c:s:") + out << codec;
-        if (!s.path.isEmpty() && !s.language.isEmpty())
-            plan.mapArguments << QStringLiteral("-metadata:s:s:") + out
-                              << QStringLiteral("language=") + s.language;
+        appendLanguage(r, QStringLiteral("s:") + out, s.language, !s.path.isEmpty(), plan);
     }
     if (chosen.size() < sources.size())
         plan.notes << QCoreApplication::translate(
@@ -239,13 +255,9 @@ void planVideo(const EncodeRequest &r, bool complexGraph, StreamPlan &plan)
     QList<StreamFacts> pictures, covers;
     for (const StreamFacts &v : videos)
         (v.attachedPicture ? covers : pictures) << v;
-    if (r.profile.isAudioOnly()) {
-        if (!pictures.isEmpty())
-            plan.notes << QCoreApplication::translate("StreamPlan",
-                                                      "the picture left out: %1 holds sound only")
-                              .arg(r.profile.name());
+    // Sound only is what the profile is for: its picture is not missed.
+    if (r.profile.isAudioOnly())
         return;
-    }
     if (!covers.isEmpty())
         plan.notes << QCoreApplication::translate("StreamPlan", "the cover picture left out");
     if (pictures.isEmpty())
@@ -272,8 +284,8 @@ void planOthers(const EncodeRequest &r, StreamPlan &plan)
         plan.planned.attachments = int(attachments.size());
     } else if (!attachments.isEmpty()) {
         plan.notes << QCoreApplication::translate("StreamPlan",
-                                                  "%n attachment(s) left out: %1 cannot hold them",
-                                                  nullptr, int(attachments.size()))
+                                                  "attachments left out (%1): %2 cannot hold them")
+                          .arg(attachments.size())
                           .arg(r.profile.name());
     }
     int data = 0;
@@ -284,8 +296,9 @@ void planOthers(const EncodeRequest &r, StreamPlan &plan)
             ++data;
     if (data > 0)
         plan.notes << QCoreApplication::translate(
-            "StreamPlan", "%n data stream(s) left out: no profile takes them as they are", nullptr,
-            data);
+                          "StreamPlan",
+                          "data streams left out (%1): no profile takes them as they are")
+                          .arg(data);
     plan.mapArguments << QStringLiteral("-map_metadata") << QStringLiteral("0");
     if (container.chapters)
         plan.mapArguments << QStringLiteral("-map_chapters") << QStringLiteral("0");

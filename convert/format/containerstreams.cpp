@@ -39,7 +39,11 @@ const ContainerStreams &containerStreams(Profile profile)
     // Matroska takes attachments.
     static const ContainerStreams mp4 =
         make(T::Many, "mov_text", {QStringLiteral("dvd_subtitle")}, false, true, true);
-    static const ContainerStreams mov = make(T::Many, "mov_text", {}, false, true, true);
+    static const ContainerStreams mov = [] {
+        ContainerStreams c = make(T::Many, "mov_text", {}, false, true, true);
+        c.bibliographicLanguages = true;
+        return c;
+    }();
     static const ContainerStreams mkv = matroska();
     static const ContainerStreams webm = make(T::Many, "webvtt", {}, false, false, true);
     static const ContainerStreams ts =
@@ -47,6 +51,7 @@ const ContainerStreams &containerStreams(Profile profile)
     static const ContainerStreams mpeg =
         make(T::Many, "", {QStringLiteral("dvd_subtitle")}, false, false, false);
     static const ContainerStreams many = make(T::Many, "", {}, false, false, false);
+    static const ContainerStreams asf = make(T::Many, "", {}, false, false, true);
     static const ContainerStreams one = make(T::One, "", {}, false, false, false);
     static const ContainerStreams mp3 = make(T::One, "", {}, false, false, true);
     static const ContainerStreams none = make(T::None, "", {}, false, false, false);
@@ -63,8 +68,9 @@ const ContainerStreams &containerStreams(Profile profile)
         return ts;
     case Profile::Mpeg:
         return mpeg;
-    case Profile::Avi:
     case Profile::Wmv:
+        return asf;
+    case Profile::Avi:
     case Profile::M3u8:
         return many;
     case Profile::Mp3:

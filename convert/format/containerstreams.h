@@ -25,6 +25,9 @@ struct ContainerStreams
     bool metadataTags = false;
     // Chapters, kept where the container has them.
     bool chapters = false;
+    // MOV stores languages as the old Macintosh codes, which name German
+    // "ger", not "deu": a language written otherwise is lost.
+    bool bibliographicLanguages = false;
 };
 
 const ContainerStreams &containerStreams(Profile profile);

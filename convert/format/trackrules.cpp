@@ -56,6 +56,17 @@ QString normalLanguage(QStringView code)
     return lower.size() == 3 ? lower : QString();
 }
 
+QString bibliographicLanguage(const QString &code)
+{
+    static const char *const pairs[][2] = {{"deu", "ger"}, {"nld", "dut"}, {"ell", "gre"},
+                                           {"zho", "chi"}, {"isl", "ice"}, {"ces", "cze"},
+                                           {"fas", "per"}, {"ron", "rum"}, {"slk", "slo"}};
+    for (const auto &pair : pairs)
+        if (code == QLatin1String(pair[0]))
+            return QLatin1String(pair[1]);
+    return code;
+}
+
 bool languageMatches(const QString &streamLanguage, const QString &wanted)
 {
     const QString code = normalLanguage(streamLanguage);

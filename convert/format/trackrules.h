@@ -43,6 +43,9 @@ struct SubtitleRule
 // A language as a file names it ("en", "eng", "fre") in ISO 639-2/T ("eng",
 // "fra"); empty when it is not a language code.
 QString normalLanguage(QStringView code);
+// The bibliographic form of an ISO 639-2 code where it has one ("deu" gives
+// "ger"); otherwise the code itself.
+QString bibliographicLanguage(const QString &code);
 // Whether a stream's language tag is one of the wanted ones.
 bool languageMatches(const QString &streamLanguage, const QString &wanted);
 
