@@ -55,7 +55,7 @@ fi
 # A film's worth: an hour, two sound tracks in two languages and a subtitle,
 # small enough to encode quickly at one frame per second.
 if [ ! -f long_film.mkv ]; then
-  printf '1\n00:00:01,000 --> 00:59:00,000\nAll along\n' > long.srt
+  printf '1\n00:00:01,000 --> 00:00:05,000\nFirst\n\n2\n00:59:50,000 --> 00:59:55,000\nLast\n' > long.srt
   ff -f lavfi -i "testsrc2=size=128x72:rate=1:duration=3600" -f lavfi -i "sine=f=220:d=3600:sample_rate=8000" \
     -f lavfi -i "sine=f=330:d=3600:sample_rate=8000" -i long.srt -map 0 -map 1 -map 2 -map 3 \
     -c:v libx264 -pix_fmt yuv420p -preset veryfast -c:a aac -b:a 24k -c:s srt \
