@@ -208,7 +208,7 @@ void StreamsCli::everyProfile_data()
     QTest::newRow("MPEG") << "MPEG"
                           << "" << 2 << "" << 0 << 0 << false << "subtitles";
     QTest::newRow("WMV") << "WMV"
-                         << "" << 2 << "" << 0 << 0 << false << "subtitles";
+                         << "" << 2 << "" << 0 << 2 << false << "subtitles";
     QTest::newRow("GIF") << "GIF"
                          << "" << 0 << "" << 0 << 0 << false << "GIF holds no sound";
     QTest::newRow("TS") << "TS"
@@ -242,8 +242,11 @@ void StreamsCli::everyProfile()
     for (const QJsonValue &s : streamsOf(out, QStringLiteral("subtitle")))
         subtitleCodecs << s.toObject().value(u"codec_name").toString();
     QCOMPARE(subtitleCodecs.join(u','), subtitles);
-    if (!subtitles.isEmpty()) // the file beside the input keeps the language its name gives
-        QCOMPARE(languages(streamsOf(out, QStringLiteral("subtitle"))), QStringLiteral("eng,deu"));
+    // The file beside the input keeps the language its name gives; MOV names
+    // German in its old code.
+    if (!subtitles.isEmpty())
+        QCOMPARE(languages(streamsOf(out, QStringLiteral("subtitle"))),
+                 profile == u"MOV" ? QStringLiteral("eng,ger") : QStringLiteral("eng,deu"));
     QCOMPARE(streamsOf(out, QStringLiteral("attachment")).size(), attachments);
     QCOMPARE(out.value(u"chapters").toArray().size(), chapters);
     const QJsonObject tags = out.value(u"format").toObject().value(u"tags").toObject();
@@ -268,21 +271,20 @@ void StreamsCli::trackRules_data()
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("audio");
     QTest::addColumn<QString>("subtitles");
-    QTest::newRow("--audio fra") << QStringList{QStringLiteral("--audio"), QStringLiteral("fra")}
-                                 << "fra"
-                                 << "eng,deu";
-    QTest::newRow("--audio fr,en")
-        << QStringList{QStringLiteral("--audio"), QStringLiteral("fr,en")} << "fra,eng"
-        << "eng,deu";
-    QTest::newRow("--audio default")
-        << QStringList{QStringLiteral("--audio"), QStringLiteral("default")} << "eng"
-        << "eng,deu";
-    QTest::newRow("--subtitles none")
-        << QStringList{QStringLiteral("--subtitles"), QStringLiteral("none")} << "eng,fra"
-        << "";
-    QTest::newRow("--subtitles de")
-        << QStringList{QStringLiteral("--subtitles"), QStringLiteral("de")} << "eng,fra"
-        << "deu";
+    QTest::addColumn<bool>("leftOut");
+    const auto o = [](const char *name, const char *value) {
+        return QStringList{QLatin1String(name), QLatin1String(value)};
+    };
+    QTest::newRow("--audio fra") << o("--audio", "fra") << "fra"
+                                 << "eng,deu" << true;
+    QTest::newRow("--audio fr,en") << o("--audio", "fr,en") << "fra,eng"
+                                   << "eng,deu" << false;
+    QTest::newRow("--audio default") << o("--audio", "default") << "eng"
+                                     << "eng,deu" << true;
+    QTest::newRow("--subtitles none") << o("--subtitles", "none") << "eng,fra"
+                                      << "" << true;
+    QTest::newRow("--subtitles de") << o("--subtitles", "de") << "eng,fra"
+                                    << "deu" << true;
 }
 
 void StreamsCli::trackRules()
@@ -290,6 +292,7 @@ void StreamsCli::trackRules()
     QFETCH(QStringList, options);
     QFETCH(QString, audio);
     QFETCH(QString, subtitles);
+    QFETCH(bool, leftOut);
     const CliResult r =
         convert(options + QStringList{QStringLiteral("--profile"), QStringLiteral("MKV")}, m_input);
     QVERIFY2(r.code == 0 && r.out.startsWith(u"OK\t"), qPrintable(r.out + r.err));
