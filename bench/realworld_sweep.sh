@@ -52,6 +52,16 @@ fi
 [ -f animated.gif ] || ff -f lavfi -i testsrc2=size=200x150:rate=10:duration=3 -vf "split[a][b];[a]palettegen[p];[b][p]paletteuse" animated.gif
 [ -f long_talk.mp4 ] || ff -f lavfi -i "testsrc2=size=320x180:rate=5:duration=600" -f lavfi -i "sine=f=220:d=600,volume=0.5" \
   -c:v libx264 -pix_fmt yuv420p -preset veryfast -c:a aac -b:a 64k -shortest long_talk.mp4
+# A film's worth: an hour, two sound tracks in two languages and a subtitle,
+# small enough to encode quickly at one frame per second.
+if [ ! -f long_film.mkv ]; then
+  printf '1\n00:00:01,000 --> 00:00:05,000\nFirst\n\n2\n00:59:50,000 --> 00:59:55,000\nLast\n' > long.srt
+  ff -f lavfi -i "testsrc2=size=128x72:rate=1:duration=3600" -f lavfi -i "sine=f=220:d=3600:sample_rate=8000" \
+    -f lavfi -i "sine=f=330:d=3600:sample_rate=8000" -i long.srt -map 0 -map 1 -map 2 -map 3 \
+    -c:v libx264 -pix_fmt yuv420p -preset veryfast -c:a aac -b:a 24k -c:s srt \
+    -metadata:s:a:0 language=eng -metadata:s:a:1 language=fra long_film.mkv
+  rm long.srt
+fi
 
 # Combinations that cannot succeed: no picture for GIF, no sound for WAV/MP3.
 impossible() {
@@ -81,7 +91,7 @@ for profile in MP4 WEBM MKV FLV MOV AVI MPEG WMV GIF TS M3U8 WAV MP3; do
         verdict=$(awk -v a="$want" -v b="$got" 'BEGIN {
             if (b == "") { print "unreadable"; exit }
             d = a - b; if (d < 0) d = -d
-            tol = a * 0.02; if (tol < 0.5) tol = 0.5
+            tol = a * 0.02; if (tol < 0.5) tol = 0.5; if (tol > 2) tol = 2
             print (d <= tol) ? "ok" : "length " b " of " a }')
         if [ "$status" != OK ] || [ "$verdict" != ok ]; then
             echo "FAIL $profile $name: $status, $verdict"

@@ -86,6 +86,8 @@ bool readRunOption(const RunOption &option, const QString &value, RunSettings &s
         // 0: one per processor.
         read = read == 0 ? std::max(1, QThread::idealThreadCount()) : read;
         break;
+    case RunOption::Kind::Text:
+        return option.setText(settings, value);
     }
     option.set(settings, read);
     return true;

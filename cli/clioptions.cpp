@@ -72,6 +72,8 @@ const CliOption kOptions[] = {
      nullptr,
      "T",
      "convert T of each file, from --start or the start"},
+    {A::Run, RunOptionId::Audio},
+    {A::Run, RunOptionId::Subtitles},
     {A::Run, RunOptionId::Simultaneous},
     {A::Run, RunOptionId::Chunks},
     {A::Run, RunOptionId::CheckOutputs},
@@ -170,6 +172,8 @@ QString runValueName(const RunOption &run)
 
 QString runDefaultWord(const RunOption &run)
 {
+    if (run.kind == RunOption::Kind::Text)
+        return run.defaultText();
     const int value = run.defaultValue();
     return run.kind == RunOption::Kind::Choice ? run.choices().cli(value) : QString::number(value);
 }

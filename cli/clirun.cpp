@@ -54,6 +54,8 @@ void CliRun::connectMessages()
     });
     connect(&m_run, &BatchRun::notice, this,
             [](const QString &text) { printMessage(escapeControls(text)); });
+    connect(&m_run, &BatchRun::entryNote, this,
+            [this](quint64 id, const QString &note) { m_notes.insert(id, note); });
     connect(&m_run, &BatchRun::cannotStart, this,
             [](const QString &message) { printMessage(escapeControls(message)); });
 }
@@ -96,6 +98,9 @@ void CliRun::entryFinished(quint64 id, JobState state, const QString &input, con
     // An output that was there already is as good as one made now.
     if (!hasOutput(state))
         m_allOk = false;
+    // Said beside the report, which stays one line per file.
+    if (const QString note = m_notes.take(id); !note.isEmpty() && state == JobState::Ok)
+        printMessage(escapeControls(QString(input + QStringLiteral(": ") + note)));
     printText(stdout, reportLine(jobStateWord(state), input, output));
 }
 

@@ -4,6 +4,7 @@
 #include "convert/jobs/plainjoblist.h"
 #include "convert/run/batchrun.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 
@@ -46,6 +47,7 @@ private:
     const bool m_watching;
     TerminalProgress m_progress;
     QSet<quint64> m_reported;
+    QHash<quint64, QString> m_notes; // what an entry's output leaves out
     bool m_allOk = true;
     // Last, so that it goes first: nothing it does on the way out may reach
     // the members above once they are gone.

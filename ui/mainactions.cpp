@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -161,6 +163,38 @@ void addChoiceMenu(QMainWindow &window, QMenu *menu, const RunOption &option, Ma
     a.choiceGroups.insert(option.id, group);
 }
 
+// A Text option's submenu: its fixed rules, and an item that asks for
+// other words and then holds them.
+void addTextMenu(QMainWindow &window, QMenu *menu, const RunOption &option, MainActions &a)
+{
+    const QString key = QLatin1String(option.key);
+    QMenu *submenu = menu->addMenu(QCoreApplication::translate("MainActions", option.menuText));
+    submenu->setObjectName(key + QStringLiteral("Menu"));
+    a.choiceMenus.insert(option.id, submenu);
+    auto *group = new QActionGroup(&window);
+    group->setObjectName(key + QStringLiteral("Group"));
+    group->setExclusive(true);
+    const QString start = option.defaultText();
+    for (const RunTextItem *item = option.textItems; item && item->words; ++item) {
+        const QString words = QLatin1String(item->words);
+        QAction *action =
+            submenu->addAction(QCoreApplication::translate("MainActions", item->caption));
+        QString name = QString::fromLatin1(option.itemName).arg(words);
+        name[0] = name[0].toLower();
+        action->setObjectName(name);
+        action->setCheckable(true);
+        action->setData(words);
+        action->setChecked(words == start);
+        group->addAction(action);
+    }
+    QAction *ask =
+        submenu->addAction(QCoreApplication::translate("MainActions", option.askCaption));
+    ask->setObjectName(key + QStringLiteral("AskAction"));
+    ask->setCheckable(true);
+    group->addAction(ask);
+    a.choiceGroups.insert(option.id, group);
+}
+
 // The fields of MainActions that others reach the menu's parts by.
 void nameSettingsParts(MainActions &a)
 {
@@ -193,6 +227,8 @@ void buildSettingsMenu(QMainWindow &window, QMenuBar *bar, MainActions &a)
             menu->addSeparator();
         if (option.kind == RunOption::Kind::Flag)
             a.flagItems.insert(option.id, flagItem(menu, option));
+        else if (option.kind == RunOption::Kind::Text)
+            addTextMenu(window, menu, option, a);
         else
             addChoiceMenu(window, menu, option, a);
     }
@@ -299,6 +335,68 @@ void MainActions::onChosen(RunOptionId id, QObject *context,
     }
     QObject::connect(choiceGroups.value(id), &QActionGroup::triggered, context,
                      [chosen](QAction *item) { chosen(item->data().toInt()); });
+}
+
+QString MainActions::textValue(RunOptionId id) const
+{
+    const QAction *item = choiceGroups.value(id)->checkedAction();
+    return item ? item->data().toString() : runOption(id).defaultText();
+}
+
+void MainActions::setTextValue(RunOptionId id, const QString &words) const
+{
+    const RunOption &option = runOption(id);
+    RunSettings check;
+    if (!option.setText(check, words))
+        return;
+    // The words as the rule writes them: "FR" is "fra".
+    const QString normal = option.getText(check);
+    // What a dismissed question goes back to.
+    choiceGroups.value(id)->setProperty("words", normal);
+    const QList<QAction *> items = choiceGroups.value(id)->actions();
+    for (QAction *item : items) {
+        if (item != items.constLast() && item->data().toString() == normal) {
+            item->setChecked(true);
+            return;
+        }
+    }
+    QAction *ask = items.constLast();
+    ask->setData(normal);
+    ask->setText(QCoreApplication::translate("MainActions", option.askCaption)
+                     .replace(QLatin1String("..."), QStringLiteral(": ") + normal + u'…'));
+    ask->setChecked(true);
+}
+
+void MainActions::onTextChosen(RunOptionId id, QObject *context,
+                               const std::function<void(const QString &)> &chosen) const
+{
+    QActionGroup *group = choiceGroups.value(id);
+    QObject::connect(
+        group, &QActionGroup::triggered, context, [this, id, group, chosen](QAction *item) {
+            if (item != group->actions().constLast()) {
+                group->setProperty("words", item->data());
+                chosen(item->data().toString());
+                return;
+            }
+            const RunOption &option = runOption(id);
+            QWidget *parent = group->parent() && group->parent()->isWidgetType()
+                                  ? static_cast<QWidget *>(group->parent())
+                                  : nullptr;
+            const QString before = group->property("words").toString();
+            bool ok = false;
+            const QString words = QInputDialog::getText(
+                parent, QCoreApplication::translate("MainActions", option.menuText).remove(u'&'),
+                QCoreApplication::translate("MainActions", option.askPrompt), QLineEdit::Normal,
+                before, &ok);
+            RunSettings check;
+            if (ok && option.setText(check, words)) {
+                setTextValue(id, words);
+                chosen(option.getText(check));
+            } else {
+                // Nothing new written: the rule stays as it was.
+                setTextValue(id, before.isEmpty() ? option.defaultText() : before);
+            }
+        });
 }
 
 int MainActions::simultaneousConversions() const

@@ -80,6 +80,12 @@ struct MainActions
     void setValue(RunOptionId id, int value) const;
     // Calls `chosen` with the value each time one is picked in the menu.
     void onChosen(RunOptionId id, QObject *context, const std::function<void(int)> &chosen) const;
+    // A Text option's words as the menu holds them, and set there.
+    QString textValue(RunOptionId id) const;
+    void setTextValue(RunOptionId id, const QString &words) const;
+    // Calls `chosen` with the words each time a rule is picked or written.
+    void onTextChosen(RunOptionId id, QObject *context,
+                      const std::function<void(const QString &)> &chosen) const;
 
     // The checked item of Settings > Simultaneous Conversions.
     int simultaneousConversions() const;

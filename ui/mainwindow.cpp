@@ -196,10 +196,17 @@ void MainWindow::connectActions()
     connect(a.openDestination, &QAction::triggered, this,
             [this] { m_runPanel->destination().openFolder(); });
     connect(a.exit, &QAction::triggered, this, &QWidget::close);
-    for (const RunOption &option : runOptions())
-        if (WindowMemory::keeps(option))
+    for (const RunOption &option : runOptions()) {
+        if (!WindowMemory::keeps(option))
+            continue;
+        if (option.kind == RunOption::Kind::Text)
+            a.onTextChosen(option.id, this, [this, &option](const QString &words) {
+                m_memory.setText(option, words);
+            });
+        else
             a.onChosen(option.id, this,
                        [this, &option](int value) { m_memory.setValue(option, value); });
+    }
 
     connect(a.onlineHelp, &QAction::triggered, this, &MainWindow::openOnlineHelp);
     connect(a.helpButton, &QToolButton::clicked, a.onlineHelp, &QAction::trigger);
@@ -263,7 +270,10 @@ bool MainWindow::rememberIn(std::shared_ptr<SettingsStore> store)
         if (!WindowMemory::keeps(option) ||
             (option.id == RunOptionId::Simultaneous && !m_identity.error.isEmpty()))
             continue;
-        m_actions.setValue(option.id, m_memory.value(option));
+        if (option.kind == RunOption::Kind::Text)
+            m_actions.setTextValue(option.id, m_memory.text(option));
+        else
+            m_actions.setValue(option.id, m_memory.value(option));
     }
     const RememberedOptions options = m_memory.load();
     applyOptions(options);
@@ -361,9 +371,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (m_run->isRunning() && !m_quitting) {
         // Ended meanwhile: the quit asked for goes on, with nothing to stop.
-        const auto answer =
-            askWhileRunning(this, tr("A conversion is running. Stop it and quit?"),
-                            *m_run, QMessageBox::Yes);
+        const auto answer = askWhileRunning(this, tr("A conversion is running. Stop it and quit?"),
+                                            *m_run, QMessageBox::Yes);
         if (answer != QMessageBox::Yes) {
             event->ignore();
             return;

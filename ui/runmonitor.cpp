@@ -40,6 +40,8 @@ RunMonitor::RunMonitor(BatchRun &run, Views views, QObject *parent)
             [this](quint64 id, double position, double duration) {
                 m_progress.entryProgress(id, position, duration, now());
             });
+    connect(&run, &BatchRun::entryNote, this,
+            [this](quint64 id, const QString &note) { m_notes.insert(id, note); });
     connect(&run, &BatchRun::entryFinished, this,
             [this](quint64 id, JobState state) { onEntryFinished(id, state); });
     connect(&run, &BatchRun::runFinished, this, &RunMonitor::onRunFinished);
@@ -72,6 +74,8 @@ void RunMonitor::onRunStarted()
 {
     m_progress.start(now());
     m_logs.clear();
+    m_notes.clear();
+    m_leftOutRows = 0;
     m_shownRevision.clear();
     m_title = m_views.window->windowTitle();
     m_lastPercent = -1;
@@ -91,9 +95,15 @@ void RunMonitor::onEntryFinished(quint64 id, JobState state)
 {
     m_progress.entryFinished(id, state, now());
     const BoundedLog *entryLog = log(id);
-    m_views.jobs->setStatusTip(id, state == JobState::Error && entryLog
-                                       ? lastMeaningfulLine(entryLog->output())
-                                       : QString());
+    const QString note = m_notes.take(id);
+    QString tip;
+    if (state == JobState::Error && entryLog)
+        tip = lastMeaningfulLine(entryLog->output());
+    else if (state == JobState::Ok && !note.isEmpty())
+        tip = note;
+    if (state == JobState::Ok && !note.isEmpty())
+        ++m_leftOutRows;
+    m_views.jobs->setStatusTip(id, tip);
     refresh();
 }
 
@@ -128,6 +138,8 @@ void RunMonitor::onRunFinished(bool)
         body += tr(", %1 already there").arg(existed);
     if (stopped)
         body += tr(", %1 stopped").arg(stopped);
+    if (m_leftOutRows)
+        body += tr(", %n with something left out (see its tooltip)", nullptr, m_leftOutRows);
     const QString summary = stopped ? tr("Conversion stopped") : tr("Conversion finished");
     const QImage picture = m_views.window->windowIcon().pixmap(64, 64).toImage();
     m_notifier->notify(QGuiApplication::applicationDisplayName(), desktopEntry(), picture, summary,

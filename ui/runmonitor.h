@@ -71,6 +71,8 @@ private:
     QHash<quint64, BoundedLog> m_logs;
     QHash<quint64, QPointer<ErrorLogDialog>> m_logWindows;
     QHash<quint64, quint64> m_shownRevision;
+    QHash<quint64, QString> m_notes; // what an entry's output leaves out
+    int m_leftOutRows = 0;           // rows OK with something left out
     Platform::DesktopNotifier *m_notifier = nullptr;
     QString m_title;
     int m_lastPercent = -1;

@@ -1,9 +1,10 @@
 #include "ui/runpanel.h"
 
-#include "convert/output/outputnaming.h"
-#include "convert/format/profile.h"
 #include "convert/command/qualityswitches.h"
 #include "convert/command/targetsize.h"
+#include "convert/format/profile.h"
+#include "convert/format/trackrules.h"
+#include "convert/output/outputnaming.h"
 #include "platform/programpaths.h"
 #include "ui/destinationchooser.h"
 #include "ui/fonts.h"
@@ -23,8 +24,8 @@
 
 RunPanel::RunPanel(const MainActions &actions, const OptionsPanel &options, QWidget *parent)
     : QWidget(parent), m_actions(actions), m_options(options), m_profileCombo(new QComboBox(this)),
-      m_qualityCombo(new QComboBox(this)),
-      m_destination(nullptr), m_convertButton(new QPushButton(tr("Convert"), this))
+      m_qualityCombo(new QComboBox(this)), m_destination(nullptr),
+      m_convertButton(new QPushButton(tr("Convert"), this))
 {
     setObjectName(QStringLiteral("runPanel"));
     setFixedWidth(238);
@@ -71,13 +72,19 @@ void RunPanel::placePreviewAndFilters()
     const int height = 3 * m_filtersLine->fontMetrics().lineSpacing();
     m_filtersLine->setGeometry(convert.x(), top, convert.width(), height);
     connect(&m_options, &OptionsPanel::optionsChanged, this, &RunPanel::showActiveFilters);
+    for (const RunOptionId id : {RunOptionId::Audio, RunOptionId::Subtitles})
+        m_actions.onTextChosen(id, this, [this](const QString &) { showActiveFilters(); });
     showActiveFilters();
     setMinimumHeight(top + height + 4);
 }
 
 void RunPanel::showActiveFilters()
 {
-    const QString text = activeFiltersText(m_options.filterOptions(), m_options.sheets());
+    RunSettings settings;
+    for (const RunOptionId id : {RunOptionId::Audio, RunOptionId::Subtitles})
+        runOption(id).setText(settings, m_actions.textValue(id));
+    const QString text = activeFiltersText(m_options.filterOptions(), m_options.sheets()) +
+                         trackRulesText(settings.audioRule, settings.subtitleRule);
     const QFontMetrics metrics = m_filtersLine->fontMetrics();
     // Wrapped into the label's lines, the last cut with an ellipsis if need be.
     QString shown;
@@ -180,9 +187,12 @@ RunSettings RunPanel::runSettings() const
     s.destination = m_destination->folder();
     s.relativeBase = QDir::homePath();
     s.profile = profile();
-    for (const RunOption &option : runOptions())
-        if (option.menuText && option.set)
+    for (const RunOption &option : runOptions()) {
+        if (option.menuText && option.kind == RunOption::Kind::Text)
+            option.setText(s, m_actions.textValue(option.id));
+        else if (option.menuText && option.set)
             option.set(s, m_actions.value(option.id));
+    }
     s.quality = quality();
     s.namePattern = m_namePattern;
     s.targetBytes = m_targetBytes;
@@ -232,8 +242,8 @@ void RunPanel::askToStop()
     if (!m_run || !m_run->isRunning())
         return;
     // Ended meanwhile: nothing is left to stop.
-    const auto answer = askWhileRunning(window(), tr("Stop the conversion?"), *m_run,
-                                        QMessageBox::No);
+    const auto answer =
+        askWhileRunning(window(), tr("Stop the conversion?"), *m_run, QMessageBox::No);
     if (answer == QMessageBox::Yes && m_run->isRunning())
         m_run->stop();
 }

@@ -51,9 +51,29 @@ int WindowMemory::value(const RunOption &option) const
                     .parse(m_store->readString(kSettings, key, QString()))
                     .value_or(fallback);
         break;
+    case RunOption::Kind::Text:
+        break;
     }
     // A hand-edited value is no more kept than a chosen one.
     return option.kept ? option.kept(value) : value;
+}
+
+QString WindowMemory::text(const RunOption &option) const
+{
+    const QString fallback = option.defaultText();
+    if (!m_store || !keeps(option))
+        return fallback;
+    const QString kept =
+        m_store->readString(kSettings, QLatin1String(option.settingsKey), fallback);
+    RunSettings check;
+    // A hand-edited rule that is none is no rule.
+    return option.setText(check, kept) ? option.getText(check) : fallback;
+}
+
+void WindowMemory::setText(const RunOption &option, const QString &words) const
+{
+    if (m_store && keeps(option))
+        m_store->writeString(kSettings, QLatin1String(option.settingsKey), words);
 }
 
 void WindowMemory::setValue(const RunOption &option, int value) const

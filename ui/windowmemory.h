@@ -27,6 +27,9 @@ public:
     // stored text is not one of its values.
     int value(const RunOption &option) const;
     void setValue(const RunOption &option, int value) const;
+    // A Text option's words, kept as written.
+    QString text(const RunOption &option) const;
+    void setText(const RunOption &option, const QString &words) const;
 
 private:
     std::shared_ptr<SettingsStore> m_store;

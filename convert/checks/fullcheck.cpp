@@ -27,7 +27,9 @@ QString probeMessages(QStringView text)
     QStringList messages;
     for (const QStringView line : text.split(u'\n', Qt::SkipEmptyParts)) {
         if (!line.startsWith(QLatin1String("codec_type=")) &&
-            !line.startsWith(QLatin1String("duration=")) && !line.trimmed().isEmpty())
+            !line.startsWith(QLatin1String("duration=")) &&
+            !line.startsWith(QLatin1String("TAG:DURATION=")) &&
+            !(line.startsWith(u'[') && line.trimmed().endsWith(u']')) && !line.trimmed().isEmpty())
             messages << line.trimmed().toString();
     }
     return messages.join(u'\n');
@@ -40,36 +42,122 @@ QStringList probeArguments(const QString &path)
     return {QStringLiteral("-v"),
             QStringLiteral("error"),
             QStringLiteral("-show_entries"),
-            QStringLiteral("stream=codec_type:format=duration"),
+            QStringLiteral("stream=codec_type,duration:stream_tags=DURATION:format=duration"),
             QStringLiteral("-of"),
-            QStringLiteral("default=noprint_wrappers=1"),
+            QStringLiteral("default"),
             encoderPathArgument(path)};
 }
 
 QStringList decodeArguments(const QString &path)
 {
+    // Every picture and sound stream decoded; subtitles read through, since
+    // no muxer takes them decoded.
     return {QStringLiteral("-nostdin"), QStringLiteral("-v"),      QStringLiteral("error"),
-            QStringLiteral("-i"),       encoderPathArgument(path), QStringLiteral("-f"),
-            QStringLiteral("null"),     QStringLiteral("-")};
+            QStringLiteral("-i"),       encoderPathArgument(path), QStringLiteral("-map"),
+            QStringLiteral("0:v?"),     QStringLiteral("-map"),    QStringLiteral("0:a?"),
+            QStringLiteral("-map"),     QStringLiteral("0:s?"),    QStringLiteral("-c:s"),
+            QStringLiteral("copy"),     QStringLiteral("-f"),      QStringLiteral("null"),
+            QStringLiteral("-")};
 }
+
+namespace {
+// "00:01:02.500000000", Matroska's length of a stream.
+double clockSeconds(QStringView text)
+{
+    const QList<QStringView> parts = text.split(u':');
+    if (parts.size() != 3)
+        return -1;
+    bool okH = false, okM = false, okS = false;
+    const double seconds =
+        parts[0].toDouble(&okH) * 3600 + parts[1].toDouble(&okM) * 60 + parts[2].toDouble(&okS);
+    return okH && okM && okS && seconds >= 0 ? seconds : -1;
+}
+
+double secondsOf(QStringView value)
+{
+    bool ok = false;
+    const double seconds = value.toDouble(&ok);
+    return ok && seconds >= 0 ? seconds : -1;
+}
+} // namespace
 
 ProbeFacts parseProbeOutput(QStringView text)
 {
     ProbeFacts facts;
+    bool inStream = false;
+    QString type;
+    double length = -1;
+    const auto endStream = [&] {
+        if (type == u"audio")
+            facts.audioDurations << length;
+        inStream = false;
+        type.clear();
+        length = -1;
+    };
     for (QStringView line : text.split(u'\n', Qt::SkipEmptyParts)) {
         line = line.trimmed();
-        if (line == QLatin1String("codec_type=video")) {
-            facts.video = true;
-        } else if (line == QLatin1String("codec_type=audio")) {
-            facts.audio = true;
+        if (line == QLatin1String("[STREAM]")) {
+            inStream = true;
+        } else if (line == QLatin1String("[/STREAM]")) {
+            endStream();
+        } else if (line.startsWith(QLatin1String("codec_type="))) {
+            type = line.mid(11).toString();
+            facts.video |= type == u"video";
+            facts.audio |= type == u"audio";
+            facts.videoStreams += type == u"video";
+            facts.subtitles += type == u"subtitle";
+            facts.attachments += type == u"attachment";
+            if (!inStream && type == u"audio")
+                facts.audioDurations << -1;
         } else if (line.startsWith(QLatin1String("duration="))) {
-            bool ok = false;
-            const double seconds = line.mid(9).toDouble(&ok);
-            if (ok && seconds >= 0)
+            if (inStream)
+                length = secondsOf(line.mid(9));
+            else if (const double seconds = secondsOf(line.mid(9)); seconds >= 0)
                 facts.duration = seconds;
+        } else if (line.startsWith(QLatin1String("TAG:DURATION=")) && inStream && length < 0) {
+            length = clockSeconds(line.mid(13));
         }
     }
     return facts;
+}
+
+CheckVerdict judgePlannedStreams(const ProbeFacts &facts, const PlannedStreams &planned)
+{
+    CheckVerdict verdict;
+    const auto missing = [&](int found, int wanted, const char *text) {
+        if (verdict.sentence.isEmpty() && found < wanted)
+            verdict.sentence =
+                QCoreApplication::translate("FullCheck", text).arg(found).arg(wanted);
+    };
+    if (planned.known) {
+        missing(
+            facts.videoStreams, planned.video,
+            QT_TRANSLATE_NOOP("FullCheck", "The output holds %1 of the %2 video streams planned."));
+        missing(
+            int(facts.audioDurations.size()), planned.audio,
+            QT_TRANSLATE_NOOP("FullCheck", "The output holds %1 of the %2 sound tracks planned."));
+        missing(facts.subtitles, planned.subtitles,
+                QT_TRANSLATE_NOOP("FullCheck", "The output holds %1 of the %2 subtitles planned."));
+        missing(
+            facts.attachments, planned.attachments,
+            QT_TRANSLATE_NOOP("FullCheck", "The output holds %1 of the %2 attachments planned."));
+        for (qsizetype i = 0; verdict.sentence.isEmpty() && i < planned.audioDurations.size() &&
+                              i < facts.audioDurations.size();
+             ++i) {
+            const double want = planned.audioDurations[i];
+            const double got =
+                facts.audioDurations[i] >= 0 ? facts.audioDurations[i] : facts.duration;
+            if (got >= 0 && !coversInput(got, want))
+                verdict.sentence =
+                    QCoreApplication::translate("FullCheck",
+                                                "Sound track %1 lasts %2 s of the input's %3 s.")
+                        .arg(i + 1)
+                        .arg(got, 0, 'f', 1)
+                        .arg(want, 0, 'f', 1);
+        }
+    }
+    verdict.ok = verdict.sentence.isEmpty();
+    return verdict;
 }
 
 CheckVerdict judgeProbe(bool opened, const ProbeFacts &facts, const FullCheckRequest &request,
@@ -92,6 +180,8 @@ CheckVerdict judgeProbe(bool opened, const ProbeFacts &facts, const FullCheckReq
             QCoreApplication::translate("FullCheck", "The output does not state its duration.");
     else if (!coversInput(facts.duration, request.inputDuration))
         verdict.sentence = shortOutputSentence(facts.duration, request.inputDuration);
+    else
+        verdict.sentence = judgePlannedStreams(facts, request.planned).sentence;
     verdict.ok = verdict.sentence.isEmpty();
     return verdict;
 }
@@ -192,7 +282,7 @@ void FullCheck::onStepEnded(bool started)
         if (!messages.isEmpty())
             emit logText(messages + u'\n');
         verdict = judgeProbe(clean, parseProbeOutput(text), m_request, messages);
-        if (verdict.ok) {
+        if (verdict.ok && m_request.decode) {
             launchStep(Step::Decode);
             return;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "convert/checks/quickcheck.h"
+#include "convert/command/streamplan.h"
 #include "platform/processlauncher.h"
 
 #include <QObject>
@@ -16,6 +17,11 @@ struct FullCheckRequest
     bool needVideo = false;
     bool needAudio = false;
     double inputDuration = -1; // negative when unknown
+    // What the command put into the output; checked when known.
+    PlannedStreams planned;
+    // Full: the output is decoded whole after ffprobe has opened it. Quick
+    // only opens it, to count its streams and read their lengths.
+    bool decode = true;
 };
 
 // What ffprobe says about an output.
@@ -24,15 +30,25 @@ struct ProbeFacts
     bool video = false;
     bool audio = false;
     double duration = -1; // negative when not stated
+    int videoStreams = 0;
+    int subtitles = 0;
+    int attachments = 0;
+    // Each sound track's own length, in the output's order; negative when
+    // not stated (the whole file's then counts).
+    QList<double> audioDurations;
 };
 
 QStringList probeArguments(const QString &path);
 QStringList decodeArguments(const QString &path);
-// Reads ffprobe's "key=value" lines (streams' codec_type, the format's duration).
+// Reads ffprobe's "key=value" lines in [STREAM] and [FORMAT] sections
+// (streams' codec_type and duration, the format's duration).
 ProbeFacts parseProbeOutput(QStringView text);
 // `opened`: ffprobe exited 0; `errors`: what it printed besides its answer.
 CheckVerdict judgeProbe(bool opened, const ProbeFacts &facts, const FullCheckRequest &request,
                         QStringView errors);
+// Whether the output holds every stream planned, each sound track as long
+// as its input's; the verdict's sentence names the first that is not.
+CheckVerdict judgePlannedStreams(const ProbeFacts &facts, const PlannedStreams &planned);
 // Any message of a decode at level "error", or a failed exit, fails the output.
 CheckVerdict judgeDecode(bool cleanExit, QStringView messages);
 

@@ -1,7 +1,6 @@
 #include "convert/checks/outputcheck.h"
 
-template <>
-const QList<EnumWord<OutputCheck>> &EnumWords<OutputCheck>::rows()
+template <> const QList<EnumWord<OutputCheck>> &EnumWords<OutputCheck>::rows()
 {
     // "none" on the command line, as "Off" would read like a boolean there.
     static const QList<EnumWord<OutputCheck>> table = {
@@ -11,8 +10,7 @@ const QList<EnumWord<OutputCheck>> &EnumWords<OutputCheck>::rows()
     return table;
 }
 
-template <>
-const char *EnumWords<OutputCheck>::context()
+template <> const char *EnumWords<OutputCheck>::context()
 {
     return "MainActions";
 }

@@ -9,8 +9,6 @@ enum class OutputCheck { Quick, Full, Off };
 
 // "Quick", "Full", "Off": the menu's items and the settings' values;
 // "quick", "full", "none" for ambrell-cli --check; in the menu's order.
-template <>
-const QList<EnumWord<OutputCheck>> &EnumWords<OutputCheck>::rows();
-template <>
-const char *EnumWords<OutputCheck>::context();
+template <> const QList<EnumWord<OutputCheck>> &EnumWords<OutputCheck>::rows();
+template <> const char *EnumWords<OutputCheck>::context();
 using OutputCheckWords = EnumWords<OutputCheck>;

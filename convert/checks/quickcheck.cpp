@@ -59,7 +59,8 @@ bool coversInput(double outputSeconds, double inputSeconds)
         return true;
     if (!std::isfinite(outputSeconds))
         return false;
-    const double slack = std::max(kShortfallSeconds, kShortfallShare * inputSeconds);
+    const double slack = std::max(kShortfallSeconds,
+                                  std::min(kShortfallShare * inputSeconds, kShortfallMostSeconds));
     return outputSeconds + slack >= inputSeconds;
 }
 

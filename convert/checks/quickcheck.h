@@ -14,10 +14,12 @@ struct CheckVerdict
 // How much shorter than its input an output may be and still count as
 // whole: the larger of a fixed part (the last frame's or audio packet's
 // length, which the encoder's clock does not count, and rounding) and a share
-// of the input. Chosen from the real-world sweep (bench/realworld_sweep.sh)
+// of the input, the share at most a few seconds so that a long film cannot
+// lose minutes. Chosen from the real-world sweep (bench/realworld_sweep.sh)
 // so that every correct output passes and one cut at 90% does not.
 constexpr double kShortfallSeconds = 0.25;
 constexpr double kShortfallShare = 0.03;
+constexpr double kShortfallMostSeconds = 2.0;
 
 // True when `outputSeconds` covers `inputSeconds` within the tolerance; an
 // input of unknown length (negative) is covered by anything.

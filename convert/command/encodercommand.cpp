@@ -6,6 +6,7 @@
 #include "convert/command/targetsize.h"
 
 #include <QProcess>
+#include "convert/command/streamplan.h"
 
 #include <algorithm>
 
@@ -156,15 +157,42 @@ void shiftToWholeFileTime(QString &filterSwitch, QString &filterGraph, const Enc
 }
 } // namespace
 
+namespace {
+// The burning step after the other filters: a text subtitle through the
+// subtitles filter, a picture subtitle laid over the picture.
+void appendBurnStep(const StreamPlan &plan, QString &filterSwitch, QString &filterGraph)
+{
+    if (plan.burnStep.isEmpty())
+        return;
+    if (plan.burnNeedsComplexGraph) {
+        filterGraph = (filterGraph.isEmpty() ? QStringLiteral("[0:v]")
+                                             : filterGraph + QStringLiteral("[burnin];[burnin]")) +
+                      plan.burnStep;
+        filterSwitch = QStringLiteral("-filter_complex");
+        return;
+    }
+    filterGraph += (filterGraph.isEmpty() ? QString() : QStringLiteral(",")) + plan.burnStep;
+    if (filterSwitch.isEmpty())
+        filterSwitch = QStringLiteral("-vf");
+}
+} // namespace
+
 EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRequest &request)
 {
     EncoderCommand command;
     command.program = encoderProgram;
     QStringList &args = command.arguments;
     const bool audioOnly = request.profile.isAudioOnly();
+    const StreamCopy copy = chooseStreamCopy(request);
+    const StreamPlan plan =
+        planStreams(request, copy.audio ? request.containerCodecs.audio : QString());
+    // A subtitle's times count from the input's start: seeking the input
+    // would show the one at its start.
+    const bool seekInput =
+        request.previewAt && !request.previewFromStart && plan.burnStep.isEmpty();
     args << QStringLiteral("-y");
     // Seeking the input is fast: the frames before are not decoded.
-    if (request.previewAt && !request.previewFromStart)
+    if (seekInput)
         args << QStringLiteral("-ss") << seekArgument(*request.previewAt);
     // Before the input the seek is fast, and exact all the same: the encoder
     // decodes from the key frame before and drops what lies ahead of the start.
@@ -186,7 +214,9 @@ EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRe
         filterSwitch = request.filters.filterSwitch;
         filterGraph = request.filters.filterGraph;
     }
-    const StreamCopy copy = chooseStreamCopy(request);
+    if (!request.previewAt)
+        args << plan.inputArguments;
+    appendBurnStep(plan, filterSwitch, filterGraph);
     const QStringList video =
         copy.video
             ? copiedVideoArguments(request.input.videoCodec, request.profile.muxer())
@@ -203,11 +233,15 @@ EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRe
     if (!filterSwitch.isEmpty())
         args << filterSwitch << filterGraph;
     if (request.previewAt) {
-        appendPreviewOutput(args, request);
+        EncodeRequest preview = request;
+        preview.previewFromStart = !seekInput;
+        appendPreviewOutput(args, preview);
         return command;
     }
     args << video;
-    if (copy.audio)
+    if (plan.planned.known)
+        args << plan.mapArguments;
+    else if (copy.audio)
         args << QStringLiteral("-c:a") << QStringLiteral("copy");
     if (profileTakesQuality(request.profile))
         args << requestQualityArguments(request);

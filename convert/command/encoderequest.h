@@ -1,12 +1,14 @@
 #pragma once
 
 #include "convert/command/targetsize.h"
+#include "convert/command/externalsubtitles.h"
 #include "convert/filters/filterchain.h"
 #include "convert/format/cliprange.h"
 #include "convert/format/containercodecs.h"
 #include "convert/format/inputfacts.h"
 #include "convert/format/profile.h"
 #include "convert/format/quality.h"
+#include "convert/format/trackrules.h"
 
 #include <QSize>
 #include <QString>
@@ -44,6 +46,11 @@ struct EncodeRequest
     ClipRange range;
     // With Quality::TargetSize: the rates and the pass this command makes.
     TargetPass target;
+    // Which sound tracks and subtitles go into the output; they apply when
+    // the input's facts are known, otherwise the encoder picks one of each.
+    AudioRule audioRule;
+    SubtitleRule subtitleRule;
+    QList<ExternalSubtitle> externalSubtitles; // files beside the input
     // Set: instead of converting, the command writes the one frame shown at
     // this many seconds, through the same input and filters, as a PNG to
     // outputPath (the preview).

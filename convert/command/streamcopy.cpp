@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 // The codec the command makes of the video: the "OpenH264" item's H.264
@@ -20,6 +22,11 @@ QString videoObstacle(const EncodeRequest &r)
 {
     if (!r.filters.filterGraph.isEmpty() || !r.filters.extraInput.isEmpty())
         return QCoreApplication::translate("StreamCopy", "a filter applies");
+    if (r.subtitleRule.mode == SubtitleRule::Mode::Burn &&
+        (!r.externalSubtitles.isEmpty() ||
+         std::any_of(r.input.streams.begin(), r.input.streams.end(),
+                     [](const StreamFacts &s) { return s.kind == StreamFacts::Kind::Subtitle; })))
+        return QCoreApplication::translate("StreamCopy", "a subtitle is burned in");
     const QString target = targetVideoCodec(r);
     if (target.isEmpty())
         return QCoreApplication::translate("StreamCopy",

@@ -2,6 +2,7 @@
 
 #include "convert/command/encodercommand.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -60,6 +61,46 @@ int rotationOf(const QJsonObject &stream)
     const long quarter = std::lround(degrees / 90.0);
     return int(((quarter % 4) + 4) % 4) * 90;
 }
+// A stream's own length: its duration, or Matroska's "DURATION" tag
+// ("00:01:02.500000000").
+double streamDurationOf(const QJsonObject &stream)
+{
+    const double stated = numberOf(stream.value(u"duration"));
+    if (stated >= 0)
+        return stated;
+    const QString tag = stream.value(u"tags").toObject().value(u"DURATION").toString();
+    const QStringList parts = tag.split(u':');
+    if (parts.size() != 3)
+        return -1;
+    bool okH = false, okM = false, okS = false;
+    const double seconds =
+        parts[0].toDouble(&okH) * 3600 + parts[1].toDouble(&okM) * 60 + parts[2].toDouble(&okS);
+    return okH && okM && okS && std::isfinite(seconds) ? seconds : -1;
+}
+
+StreamFacts streamFactsOf(const QJsonObject &stream, int position)
+{
+    static const QHash<QString, StreamFacts::Kind> kinds = {
+        {QStringLiteral("video"), StreamFacts::Kind::Video},
+        {QStringLiteral("audio"), StreamFacts::Kind::Audio},
+        {QStringLiteral("subtitle"), StreamFacts::Kind::Subtitle},
+        {QStringLiteral("attachment"), StreamFacts::Kind::Attachment}};
+    StreamFacts facts;
+    facts.kind = kinds.value(stream.value(u"codec_type").toString(), StreamFacts::Kind::Data);
+    const QJsonValue index = stream.value(u"index");
+    facts.index = index.isDouble() ? index.toInt() : position;
+    facts.codec = stream.value(u"codec_name").toString();
+    const QJsonObject tags = stream.value(u"tags").toObject();
+    facts.language = tags.value(u"language").toString();
+    facts.title = tags.value(u"title").toString();
+    const QJsonObject disposition = stream.value(u"disposition").toObject();
+    facts.isDefault = disposition.value(u"default").toInt() == 1;
+    facts.forced = disposition.value(u"forced").toInt() == 1;
+    facts.attachedPicture = disposition.value(u"attached_pic").toInt() == 1;
+    facts.duration = streamDurationOf(stream);
+    return facts;
+}
+
 } // namespace
 
 QStringList inputProbeArguments(const QString &inputPath)
@@ -70,6 +111,7 @@ QStringList inputProbeArguments(const QString &inputPath)
             QStringLiteral("json"),
             QStringLiteral("-show_format"),
             QStringLiteral("-show_streams"),
+            QStringLiteral("-show_chapters"),
             encoderPathArgument(inputPath)};
 }
 
@@ -114,6 +156,7 @@ InputFacts parseInputFacts(const QByteArray &ffprobeJson)
     double streamDuration = -1;
     for (const QJsonValue &item : streams) {
         const QJsonObject stream = item.toObject();
+        facts.streams << streamFactsOf(stream, int(facts.streams.size()));
         const QString type = stream.value(u"codec_type").toString();
         if (type == u"video" && !facts.hasVideo) {
             if (stream.value(u"disposition").toObject().value(u"attached_pic").toInt() == 1)
@@ -141,6 +184,7 @@ InputFacts parseInputFacts(const QByteArray &ffprobeJson)
     facts.duration = formatDuration > 0 ? formatDuration : streamDuration;
     if (facts.duration <= 0)
         facts.duration = -1;
+    facts.chapters = int(root.value(u"chapters").toArray().size());
     facts.container = root.value(u"format").toObject().value(u"format_name").toString();
     facts.created = QDateTime::fromString(root.value(u"format")
                                               .toObject()

@@ -55,6 +55,15 @@ QString quoteForGraph(const QString &value)
     return graph;
 }
 
+} // namespace
+
+QString filterGraphValue(const QString &value)
+{
+    return quoteForGraph(value);
+}
+
+namespace {
+
 // The picture fitted inside W×H with its shape kept. The encoder turns a
 // rotated input upright before the graph, so the shape fitted is the one
 // shown. Even sizes, so that 4:2:0 needs no further crop and the padding

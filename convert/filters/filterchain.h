@@ -90,6 +90,10 @@ struct FilterChain
 
 using FileExistsQuery = std::function<bool(const QString &)>;
 
+// A filter option's value quoted for the option parser and escaped for the
+// graph parser: a file's name in "subtitles=filename=…".
+QString filterGraphValue(const QString &value);
+
 // `input`: what the entry's input holds, when needsInputFacts() asked for it.
 FilterChain buildFilterChain(const FilterOptions &options, const FileExistsQuery &fileExists,
                              const InputFacts &input = {});

@@ -4,6 +4,31 @@
 #include <QString>
 
 #include <optional>
+#include <QList>
+
+// One stream of an input, as ffprobe lists it.
+struct StreamFacts
+{
+    enum class Kind { Video, Audio, Subtitle, Attachment, Data };
+    Kind kind = Kind::Data;
+    int index = 0;    // its number in the input: "-map 0:<index>"
+    QString codec;    // ffprobe's codec_name: "aac", "subrip", "dvd_subtitle"
+    QString language; // its language tag as written: "fra", "eng"; empty when none
+    QString title;
+    bool isDefault = false;
+    bool forced = false;
+    bool attachedPicture = false; // cover art rather than the picture
+    double duration = -1;         // seconds, its own; negative when unknown
+
+    // A subtitle of pictures (DVD, DVB, Blu-ray), which only some containers
+    // take and which cannot become text.
+    bool isPictureSubtitle() const;
+
+    friend bool operator==(const StreamFacts &a, const StreamFacts &b)
+    {
+        return a.index == b.index && a.kind == b.kind;
+    }
+};
 
 // What an input holds, read with ffprobe before its command is built, for the
 // choices that depend on it (copying streams, fades counted from the end, a
@@ -35,6 +60,9 @@ struct InputFacts
     // Whether a range's start falls on a video key frame, where a copied
     // video can begin; none when not asked.
     std::optional<bool> startsOnKeyFrame;
+    // Every stream, in the input's order, and the number of chapters.
+    QList<StreamFacts> streams;
+    int chapters = 0;
 
     // The picture's size as it is shown, the rotation applied.
     int shownWidth() const { return rotation % 180 ? height : width; }

@@ -1,6 +1,7 @@
 #include "convert/preview/previewrequest.h"
 
 #include "convert/format/cliprange.h"
+#include "convert/command/externalsubtitles.h"
 #include "convert/run/inputneeds.h"
 
 #include "platform/programpaths.h"
@@ -61,10 +62,13 @@ EncodeRequest previewRequest(const QString &inputPath, const QString &pngPath,
     request.openH264 = settings.openH264;
     request.copyStreams = settings.copyStreams;
     request.quality = settings.quality;
-    // As the run builds an entry's command: the facts count only where the
-    // settings make it read them.
-    if (needsInputFacts(settings, filters))
-        request.input = input;
+    // As the run builds an entry's command, which reads the input's facts
+    // for its streams.
+    request.input = input;
+    request.audioRule = settings.audioRule;
+    request.subtitleRule = settings.subtitleRule;
+    if (settings.subtitleRule.mode == SubtitleRule::Mode::Burn)
+        request.externalSubtitles = externalSubtitlesBeside(inputPath);
     request.filters = buildFilterChain(filters, &Platform::fileExists, request.input);
     request.previewAt = at;
     request.previewFromStart = filters.fadeInEnabled || filters.fadeOutEnabled;

@@ -201,6 +201,7 @@ void BatchRun::watch(EntryRun *entry)
     connect(entry, &EntryRun::progressMoved, this, &BatchRun::entryProgress);
     connect(entry, &EntryRun::checking, this, &BatchRun::entryChecking);
     connect(entry, &EntryRun::slotsChanged, this, &BatchRun::scheduleFill);
+    connect(entry, &EntryRun::leftOut, this, &BatchRun::entryNote);
     connect(entry, &EntryRun::ended, this,
             [this, entry](EntryEnd how, JobState state) { onEntryEnded(entry, how, state); });
 }

@@ -93,6 +93,8 @@ signals:
     void entryProgress(quint64 id, double position, double duration);
     // The encoder is done and the full check of its output has begun.
     void entryChecking(quint64 id);
+    // What an entry's output leaves out of its input, and why.
+    void entryNote(quint64 id, const QString &note);
     void countsChanged(int done, int total, int running);
     void entryFinished(quint64 id, JobState state, const QString &inputPath,
                        const QString &outputPath);

@@ -2,6 +2,7 @@
 
 #include "convert/checks/fullcheck.h"
 #include "convert/checks/inputcheck.h"
+#include "convert/command/externalsubtitles.h"
 #include "convert/command/h264choice.h"
 #include "convert/command/qualityswitches.h"
 #include "convert/command/streamcopy.h"
@@ -135,7 +136,7 @@ void EntryRun::start()
     FilterOptions filterOptions;
     if (m_tools.filterOptions)
         filterOptions = m_tools.filterOptions();
-    if (askEncoderFacts(filterOptions))
+    if (askEncoderFacts())
         return;
     EncodeRequest request = this->request(filterOptions);
     if (m_error.isEmpty())
@@ -166,6 +167,19 @@ void EntryRun::start()
     }
 }
 
+namespace {
+// The join takes one picture and one sound track; an output planned to hold
+// more (several tracks, subtitles, fonts, a burned subtitle) stays whole
+// rather than lose them.
+bool joinKeepsPlan(const EncodeRequest &request)
+{
+    const StreamPlan plan = planStreams(request, QString());
+    return plan.burnStep.isEmpty() &&
+           (!plan.planned.known || (plan.planned.audio <= 1 && plan.planned.subtitles == 0 &&
+                                    plan.planned.attachments == 0));
+}
+} // namespace
+
 bool EntryRun::chunkable(const EncodeRequest &request, const FilterOptions &filterOptions) const
 {
     const Profile profile = m_settings.profile;
@@ -175,7 +189,7 @@ bool EntryRun::chunkable(const EncodeRequest &request, const FilterOptions &filt
         (filterOptions.fadeOutEnabled && filterOptions.fadeOutUnit == FadeUnit::Frames);
     return m_settings.chunks != kChunksOff && m_facts && m_facts->hasVideo && m_partial &&
            !profile.isAudioOnly() && !profile.isPlaylist() && profile != Profile::Gif &&
-           !chooseStreamCopy(request).video && !frameFades;
+           !chooseStreamCopy(request).video && !frameFades && joinKeepsPlan(request);
 }
 
 void EntryRun::launchChunked(const EncodeRequest &request, const EncoderCommand &command)
@@ -240,7 +254,7 @@ void EntryRun::grantSlot()
         m_chunked->grantSlot();
 }
 
-bool EntryRun::askEncoderFacts(const FilterOptions &filterOptions)
+bool EntryRun::askEncoderFacts()
 {
     // Each question brings the entry back here once it is answered.
     const auto again = [this] { start(); };
@@ -257,10 +271,8 @@ bool EntryRun::askEncoderFacts(const FilterOptions &filterOptions)
         facts.askContainerCodecs(m_tools.encoder, muxer, this, again);
         return true;
     }
-    if (!m_facts &&
-        (needsInputFacts(m_settings, filterOptions, facts.hasLibopenh264()) || m_range.start ||
-         m_range.end) &&
-        refusedInputError(m_input, QString()).isEmpty()) {
+    // Always read: the streams are mapped from what the input holds.
+    if (!m_facts && refusedInputError(m_input, QString()).isEmpty()) {
         auto *probe = new InputProbe(m_tools.launcher, this);
         m_probe = probe;
         connect(probe, &InputProbe::done, this, [this, probe](const InputFacts &facts) {
@@ -301,6 +313,10 @@ EncodeRequest EntryRun::request(const FilterOptions &filterOptions) const
         request.containerCodecs =
             m_tools.facts.containerCodecs(m_settings.profile.muxer()).value_or(ContainerCodecs());
     request.quality = m_settings.quality;
+    request.audioRule = m_settings.audioRule;
+    request.subtitleRule = m_settings.subtitleRule;
+    if (request.input.known)
+        request.externalSubtitles = externalSubtitlesBeside(m_input);
     if (m_tools.filterOptions)
         request.filters = buildFilterChain(filterOptions, &Platform::fileExists, request.input);
     else if (m_tools.filterSource)
@@ -314,9 +330,19 @@ void EntryRun::showCommand(const EncodeRequest &request, const EncoderCommand &c
     m_log.reset(command.text());
     emit logReset(m_id, command.text());
     emit commandShown(m_id, command.text());
-    if (const QString copyLine = streamCopyLine(chooseStreamCopy(request));
-        !copyLine.isEmpty() && m_error.isEmpty())
+    if (!m_error.isEmpty())
+        return;
+    const StreamCopy copy = chooseStreamCopy(request);
+    if (const QString copyLine = streamCopyLine(copy); !copyLine.isEmpty())
         appendLog(copyLine);
+    const StreamPlan plan =
+        planStreams(request, copy.audio ? request.containerCodecs.audio : QString());
+    m_planned = plan.planned;
+    if (!plan.notes.isEmpty()) {
+        const QString note = streamNotesLine(plan.notes);
+        appendLog(QCoreApplication::translate("BatchRun", "Note: %1\n").arg(note));
+        emit leftOut(m_id, note);
+    }
 }
 
 QString EntryRun::planTarget(EncodeRequest &request)
@@ -480,7 +506,10 @@ void EntryRun::checkOutput(const QString &output, double duration, double positi
         onCheckEnded(false, quick.sentence);
         return;
     }
-    if (m_settings.check != OutputCheck::Full) {
+    const bool full = m_settings.check == OutputCheck::Full;
+    // Quick opens the output too when the plan says what it should hold:
+    // ffprobe reads its header, not its data.
+    if (!full && !m_planned.known) {
         complete(true);
         return;
     }
@@ -489,6 +518,8 @@ void EntryRun::checkOutput(const QString &output, double duration, double positi
     request.decoderProgram = m_tools.decoderProgram;
     request.path = m_partial->encoderPath();
     request.inputDuration = duration;
+    request.planned = m_planned;
+    request.decode = full;
     InputStreams streams = inputStreamsOf(output);
     if (m_chunked && m_facts) {
         // The join's first input holds the picture only.
@@ -507,9 +538,10 @@ void EntryRun::checkOutput(const QString &output, double duration, double positi
         m_check.release()->deleteLater();
         onCheckEnded(verdict.ok, verdict.sentence);
     });
-    if (m_tools.source.jobs().contains(m_id))
+    if (full && m_tools.source.jobs().contains(m_id))
         m_tools.source.setState(m_id, JobState::Checking);
-    emit checking(m_id);
+    if (full)
+        emit checking(m_id);
     m_check->start();
 }
 

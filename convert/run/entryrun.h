@@ -1,6 +1,7 @@
 #pragma once
 
 #include "convert/command/encodercommand.h"
+#include "convert/command/streamplan.h"
 #include "convert/encoder/boundedlog.h"
 #include "convert/encoder/progress.h"
 #include "convert/filters/filterchain.h"
@@ -114,6 +115,8 @@ signals:
     void progressChanged(quint64 id, double fraction);
     void progressMoved(quint64 id, double position, double duration);
     void checking(quint64 id);
+    // What the output leaves out of the input, and why: one line.
+    void leftOut(quint64 id, const QString &note);
     void ended(EntryEnd how, JobState state);
     // The slots the entry wants or holds have changed.
     void slotsChanged();
@@ -121,7 +124,7 @@ signals:
 private:
     // The output's name by the run's pattern; empty for the input's own.
     QString patternFileName();
-    bool askEncoderFacts(const FilterOptions &filterOptions);
+    bool askEncoderFacts();
     EncodeRequest request(const FilterOptions &filterOptions) const;
     void showCommand(const EncodeRequest &request, const EncoderCommand &command);
     void launch(const EncoderCommand &command);
@@ -170,4 +173,5 @@ private:
     std::optional<EncoderCommand> m_held; // to launch once the run goes on
     QString m_plain;                    // the output's name as the entry wanted it
     QPointer<ChunkedEncode> m_chunked;  // while the input is encoded in chunks
+    PlannedStreams m_planned;           // what the output should hold
 };

@@ -1,7 +1,6 @@
 #include "convert/run/finishaction.h"
 
-template <>
-const QList<EnumWord<FinishAction>> &EnumWords<FinishAction>::rows()
+template <> const QList<EnumWord<FinishAction>> &EnumWords<FinishAction>::rows()
 {
     static const QList<EnumWord<FinishAction>> table = {
         {FinishAction::Nothing, "Nothing", nullptr,
@@ -13,8 +12,7 @@ const QList<EnumWord<FinishAction>> &EnumWords<FinishAction>::rows()
     return table;
 }
 
-template <>
-const char *EnumWords<FinishAction>::context()
+template <> const char *EnumWords<FinishAction>::context()
 {
     return "MainActions";
 }

@@ -7,10 +7,8 @@ enum class FinishAction { Nothing, Quit, Suspend, PowerOff };
 
 // "Nothing", "Quit", "Suspend", "PowerOff": the settings' values, read in
 // any letter case; in the menu's order.
-template <>
-const QList<EnumWord<FinishAction>> &EnumWords<FinishAction>::rows();
-template <>
-const char *EnumWords<FinishAction>::context();
+template <> const QList<EnumWord<FinishAction>> &EnumWords<FinishAction>::rows();
+template <> const char *EnumWords<FinishAction>::context();
 using FinishActionWords = EnumWords<FinishAction>;
 
 // What the next start offers after `chosen`: the machine is never suspended

@@ -75,6 +75,43 @@ int keptFinishAction(int chosen)
     return int(rememberedFinishAction(FinishAction(chosen)));
 }
 
+QString audioText(const RunSettings &s)
+{
+    return s.audioRule.text();
+}
+
+bool setAudioText(RunSettings &s, QStringView text)
+{
+    const std::optional<AudioRule> rule = AudioRule::parse(text);
+    if (rule)
+        s.audioRule = *rule;
+    return rule.has_value();
+}
+
+QString subtitleText(const RunSettings &s)
+{
+    return s.subtitleRule.text();
+}
+
+bool setSubtitleText(RunSettings &s, QStringView text)
+{
+    const std::optional<SubtitleRule> rule = SubtitleRule::parse(text);
+    if (rule)
+        s.subtitleRule = *rule;
+    return rule.has_value();
+}
+
+constexpr RunTextItem kAudioItems[] = {
+    {"all", QT_TRANSLATE_NOOP("MainActions", "&All Tracks")},
+    {"default", QT_TRANSLATE_NOOP("MainActions", "&Default Track Only")},
+    {nullptr, nullptr}};
+
+constexpr RunTextItem kSubtitleItems[] = {
+    {"all", QT_TRANSLATE_NOOP("MainActions", "&All")},
+    {"none", QT_TRANSLATE_NOOP("MainActions", "&None")},
+    {"burn", QT_TRANSLATE_NOOP("MainActions", "&Burn into the Picture")},
+    {nullptr, nullptr}};
+
 using K = RunOption::Kind;
 using Id = RunOptionId;
 using S = RunSettings;
@@ -158,13 +195,74 @@ constexpr RunOption kRows[] = {
      "run again after a crash encodes only those missing\n"
      "(default %1)",
      &chunkChoices, &getMember<&S::chunks>, &setMember<&S::chunks>, nullptr},
+    {Id::Audio,
+     K::Text,
+     "audioTracks",
+     "audioTracks%1Action",
+     QT_TRANSLATE_NOOP("MainActions", "&Audio Tracks"),
+     nullptr,
+     true,
+     "AudioTracks",
+     "audio",
+     nullptr,
+     "all|default|LANG[,LANG...]",
+     "which sound tracks each output keeps: all (each\n"
+     "with its language, title and flags), the default\n"
+     "one, or those in the languages named, in that\n"
+     "order (fra,eng; the default one when none is).\n"
+     "WAV, MP3 and FLV hold one: the default or the\n"
+     "first wanted (default %1)",
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     &audioText,
+     &setAudioText,
+     kAudioItems,
+     QT_TRANSLATE_NOOP("MainActions", "&Languages..."),
+     QT_TRANSLATE_NOOP("MainActions", "Sound tracks in these languages, in order (fra,eng):")},
+    {Id::Subtitles,
+     K::Text,
+     "subtitles",
+     "subtitles%1Action",
+     QT_TRANSLATE_NOOP("MainActions", "S&ubtitles"),
+     nullptr,
+     false,
+     "Subtitles",
+     "subtitles",
+     nullptr,
+     "all|none|LANG[,...]|burn[:LANG]",
+     "which subtitles each output keeps, with a file\n"
+     "beside the input (clip.srt, clip.en.srt, .ass,\n"
+     ".vtt) as one more: all, none, those in the\n"
+     "languages named, or burn one (LANG's, else the\n"
+     "default) into the picture after the filters. Text\n"
+     "becomes the container's form (mov_text in MP4/MOV,\n"
+     "WebVTT in WEBM); what a container cannot hold is\n"
+     "left out and named on standard error (default %1)",
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     &subtitleText,
+     &setSubtitleText,
+     kSubtitleItems,
+     QT_TRANSLATE_NOOP("MainActions", "&Languages..."),
+                       "Subtitles in these languages (eng,fra), or burn:LANG to burn one:")},
 };
 
 } // namespace
 
 int RunOption::defaultValue() const
 {
+    if (kind == Kind::Text)
+        return 0;
     return get ? get(RunSettings()) : choices().values().constFirst();
+}
+
+QString RunOption::defaultText() const
+{
+    return getText ? getText(RunSettings()) : QString();
 }
 
 const QList<RunOption> &runOptions()

@@ -60,14 +60,24 @@ enum class RunOptionId {
     Existing,
     WhenFinished,
     Quality,
-    Chunks
+    Chunks,
+    Audio,
+    Subtitles
+};
+
+// A fixed item of a Text option's submenu: the rule's words and the caption.
+struct RunTextItem
+{
+    const char *words;
+    const char *caption;
 };
 
 struct RunOption
 {
     // Flag: on or off. Choice: one of an enum's values. Count: a number of
-    // things at once, 1 up to the processors in the menu.
-    enum class Kind { Flag, Choice, Count };
+    // things at once, 1 up to the processors in the menu. Text: a rule in
+    // words ("all", "fra,eng"), from a few fixed items or written.
+    enum class Kind { Flag, Choice, Count, Text };
 
     RunOptionId id;
     Kind kind;
@@ -94,9 +104,20 @@ struct RunOption
     void (*set)(RunSettings &settings, int value);
     // What the store keeps of a value chosen; null: the value itself.
     int (*kept)(int value);
+    // Text: the rule in the settings of a run, and set from words; false
+    // when the words are not a rule of this option.
+    QString (*getText)(const RunSettings &settings) = nullptr;
+    bool (*setText)(RunSettings &settings, QStringView text) = nullptr;
+    // Text: the submenu's fixed items, ended by one of null words; a last
+    // item asks for other words.
+    const RunTextItem *textItems = nullptr;
+    const char *askCaption = nullptr;
+    const char *askPrompt = nullptr;
 
     // The value a run starts with: the run settings' own, or the first choice.
     int defaultValue() const;
+    // Text: the words a run starts with.
+    QString defaultText() const;
 };
 
 // In the Settings menu's order.

@@ -4,6 +4,7 @@
 #include "convert/chunks/chunkplan.h"
 #include "convert/format/profile.h"
 #include "convert/format/quality.h"
+#include "convert/format/trackrules.h"
 #include "convert/output/existingoutput.h"
 
 #include <QString>
@@ -44,4 +45,7 @@ struct RunSettings
     // A long input's picture is encoded in chunks on several slots:
     // kChunksOff, kChunksAuto or a count.
     int chunks = kChunksOff;
+    // Which sound tracks and subtitles the outputs keep.
+    AudioRule audioRule;
+    SubtitleRule subtitleRule;
 };

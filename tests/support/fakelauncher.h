@@ -93,9 +93,16 @@ class FakeLauncher : public Platform::ProcessLauncher
 public:
     explicit FakeLauncher(FakeChild child) : m_child(std::move(child)) {}
 
-    Platform::LaunchedProcess *launch(const QString &, const QStringList &arguments,
+    Platform::LaunchedProcess *launch(const QString &program, const QStringList &arguments,
                                       const Platform::LaunchOptions &, QObject *parent) override
     {
+        // The child plays the encoder; the input's probe learns nothing, and
+        // never writes over the input.
+        if (program.endsWith(QLatin1String("ffprobe"))) {
+            FakeChild unknown;
+            unknown.exitCode = 1;
+            return new FakeProcess(unknown, arguments, parent);
+        }
         return new FakeProcess(m_child, arguments, parent);
     }
 

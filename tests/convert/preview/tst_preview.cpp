@@ -187,13 +187,13 @@ private slots:
         r = previewRequest(QStringLiteral("/v/a.avi"), QStringLiteral("/t/p.png"), settings, f, {},
                            2);
         QVERIFY(r.previewFromStart);
-        // The facts count where the run reads them, and only there.
+        // The run reads the facts for every entry: its streams are mapped from them.
         InputFacts facts;
         facts.known = true;
         facts.duration = 9;
         r = previewRequest(QStringLiteral("/v/a.avi"), QStringLiteral("/t/p.png"), settings, f,
                            facts, 2);
-        QCOMPARE(r.input.known, needsInputFacts(settings, f));
+        QVERIFY(r.input.known);
         settings.copyStreams = true;
         r = previewRequest(QStringLiteral("/v/a.avi"), QStringLiteral("/t/p.png"), settings, f,
                            facts, 2);

@@ -1,0 +1,356 @@
+#include "convert/command/streamplan.h"
+
+#include "convert/command/encodercommand.h"
+#include "convert/filters/filterchain.h"
+#include "convert/format/containerstreams.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+using Kind = StreamFacts::Kind;
+
+QList<StreamFacts> streamsOf(const InputFacts &input, Kind kind)
+{
+    QList<StreamFacts> list;
+    for (const StreamFacts &stream : input.streams)
+        if (stream.kind == kind)
+            list << stream;
+    return list;
+}
+
+// The default track, else the first.
+StreamFacts defaultOf(const QList<StreamFacts> &tracks)
+{
+    for (const StreamFacts &track : tracks)
+        if (track.isDefault)
+            return track;
+    return tracks.constFirst();
+}
+
+// Tracks of the wanted languages, in the order they are wanted.
+template <typename T> QList<T> byLanguage(const QList<T> &tracks, const QStringList &languages)
+{
+    QList<T> chosen;
+    for (const QString &language : languages)
+        for (const T &track : tracks)
+            if (languageMatches(track.language, language) && !chosen.contains(track))
+                chosen << track;
+    return chosen;
+}
+
+// A language tag the output would lose or never get: a file's, which has
+// none of its own, or one MOV writes only in its bibliographic form.
+void appendLanguage(const EncodeRequest &r, const QString &stream, const QString &language,
+                    bool fromFile, StreamPlan &plan)
+{
+    QString written = fromFile ? language : QString();
+    if (containerStreams(r.profile).bibliographicLanguages) {
+        const QString normal = normalLanguage(language);
+        if (!normal.isEmpty() && bibliographicLanguage(normal) != language)
+            written = bibliographicLanguage(normal);
+    }
+    if (!written.isEmpty())
+        plan.mapArguments << QStringLiteral("-metadata:s:") + stream
+                          << QStringLiteral("language=") + written;
+}
+
+struct AudioChoice
+{
+    QList<StreamFacts> tracks;
+    QString why; // when some were left out
+};
+
+AudioChoice chooseAudio(const EncodeRequest &r, const QList<StreamFacts> &all)
+{
+    AudioChoice choice;
+    if (all.isEmpty())
+        return choice;
+    const ContainerStreams &container = containerStreams(r.profile);
+    if (container.audioTracks == ContainerStreams::Tracks::None) {
+        choice.why =
+            QCoreApplication::translate("StreamPlan", "%1 holds no sound").arg(r.profile.name());
+        return choice;
+    }
+    switch (r.audioRule.mode) {
+    case AudioRule::Mode::All:
+        choice.tracks = all;
+        break;
+    case AudioRule::Mode::Default:
+        choice.tracks = {defaultOf(all)};
+        choice.why =
+            QCoreApplication::translate("StreamPlan", "the audio rule keeps the default track");
+        break;
+    case AudioRule::Mode::Languages:
+        choice.tracks = byLanguage(all, r.audioRule.languages);
+        choice.why = QCoreApplication::translate("StreamPlan", "the audio rule keeps %1")
+                         .arg(r.audioRule.languages.join(u','));
+        if (choice.tracks.isEmpty()) {
+            choice.tracks = {defaultOf(all)};
+            choice.why =
+                QCoreApplication::translate("StreamPlan", "no track in %1, the default one kept")
+                    .arg(r.audioRule.languages.join(u','));
+        }
+        break;
+    }
+    if (container.audioTracks == ContainerStreams::Tracks::One && choice.tracks.size() > 1) {
+        choice.tracks = {r.audioRule.mode == AudioRule::Mode::Languages ? choice.tracks.constFirst()
+                                                                        : defaultOf(choice.tracks)};
+        choice.why =
+            QCoreApplication::translate("StreamPlan", "%1 holds one").arg(r.profile.name());
+    }
+    return choice;
+}
+
+void planAudio(const EncodeRequest &r, const QString &copiedCodec, StreamPlan &plan)
+{
+    const QList<StreamFacts> all = streamsOf(r.input, Kind::Audio);
+    const AudioChoice choice = chooseAudio(r, all);
+    for (const StreamFacts &track : choice.tracks) {
+        const QString out = QString::number(plan.planned.audio);
+        plan.mapArguments << QStringLiteral("-map") << QStringLiteral("0:%1").arg(track.index);
+        if (!copiedCodec.isEmpty() && track.codec == copiedCodec)
+            plan.mapArguments << QStringLiteral("-c:a:") + out << QStringLiteral("copy");
+        appendLanguage(r, QStringLiteral("a:") + out, track.language, false, plan);
+        plan.planned.audio += 1;
+        plan.planned.audioDurations << (track.duration >= 0 ? track.duration : r.input.duration);
+    }
+    if (choice.tracks.size() < all.size())
+        plan.notes << QCoreApplication::translate("StreamPlan", "%1 of %2 sound tracks kept: %3")
+                          .arg(choice.tracks.size())
+                          .arg(all.size())
+                          .arg(choice.why);
+}
+
+// A subtitle stream or file that may go into the output.
+struct SubtitleSource
+{
+    QString input;    // "0" for the input's own, otherwise the file's input number
+    int index = 0;    // its number in that input
+    int subIndex = 0; // among that input's subtitles, for the subtitles filter
+    QString codec;
+    QString language;
+    QString path; // a file beside the input
+    bool picture = false;
+    bool isDefault = false;
+    bool forced = false;
+
+    bool operator==(const SubtitleSource &o) const { return input == o.input && index == o.index; }
+};
+
+QList<SubtitleSource> subtitleSources(const EncodeRequest &r, int firstFileInput)
+{
+    QList<SubtitleSource> sources;
+    int subIndex = 0;
+    for (const StreamFacts &s : streamsOf(r.input, Kind::Subtitle))
+        sources << SubtitleSource{
+            QStringLiteral("0"),   s.index,     subIndex++, s.codec, s.language, QString(),
+            s.isPictureSubtitle(), s.isDefault, s.forced};
+    int number = firstFileInput;
+    for (const ExternalSubtitle &file : r.externalSubtitles)
+        sources << SubtitleSource{QString::number(number++),
+                                  0,
+                                  0,
+                                  file.codec,
+                                  file.language,
+                                  file.path,
+                                  false,
+                                  false,
+                                  false};
+    return sources;
+}
+
+// The one burned: the wanted language's, else the default, forced or first.
+SubtitleSource burnedOf(const QList<SubtitleSource> &sources, const QStringList &languages)
+{
+    const QList<SubtitleSource> wanted = byLanguage(sources, languages);
+    if (!wanted.isEmpty())
+        return wanted.constFirst();
+    for (const SubtitleSource &s : sources)
+        if (s.isDefault || s.forced)
+            return s;
+    return sources.constFirst();
+}
+
+void planBurn(const EncodeRequest &r, const QList<SubtitleSource> &sources, StreamPlan &plan)
+{
+    if (r.profile.isAudioOnly() || !r.input.hasVideo) {
+        plan.notes << QCoreApplication::translate(
+                          "StreamPlan",
+                          "subtitles left out (%1): %2 has no picture to burn them into")
+                          .arg(sources.size())
+                          .arg(r.profile.name());
+        return;
+    }
+    const SubtitleSource burned = burnedOf(sources, r.subtitleRule.languages);
+    if (burned.picture) {
+        plan.burnNeedsComplexGraph = true;
+        plan.burnStep = QStringLiteral("[0:%1]overlay").arg(burned.index);
+    } else {
+        const QString file = burned.path.isEmpty() ? r.inputPath : burned.path;
+        plan.burnStep = QStringLiteral("subtitles=filename=") +
+                        filterGraphValue(encoderPathArgument(file)) +
+                        QStringLiteral(":si=%1").arg(burned.subIndex);
+    }
+    if (sources.size() > 1)
+        plan.notes << QCoreApplication::translate(
+                          "StreamPlan",
+                          "other subtitles left out (%1): one is burned into the picture")
+                          .arg(sources.size() - 1);
+}
+
+// The codec a kept subtitle becomes; empty when the container cannot hold it.
+QString subtitleCodecFor(const ContainerStreams &c, const SubtitleSource &s)
+{
+    if (s.picture)
+        return c.pictureSubtitles.contains(s.codec) ? QStringLiteral("copy") : QString();
+    if (c.textSubtitles == QLatin1String("copy"))
+        return c.keptTextForms.contains(s.codec) ? QStringLiteral("copy") : c.textFallback;
+    return c.textSubtitles;
+}
+
+void planSubtitles(const EncodeRequest &r, int firstFileInput, StreamPlan &plan)
+{
+    const QList<SubtitleSource> sources = subtitleSources(r, firstFileInput);
+    if (sources.isEmpty())
+        return;
+    const SubtitleRule &rule = r.subtitleRule;
+    if (rule.mode == SubtitleRule::Mode::Burn) {
+        planBurn(r, sources, plan);
+        return;
+    }
+    QList<SubtitleSource> chosen;
+    if (rule.mode == SubtitleRule::Mode::All)
+        chosen = sources;
+    else if (rule.mode == SubtitleRule::Mode::Languages)
+        chosen = byLanguage(sources, rule.languages);
+    QStringList refused;
+    const ContainerStreams &container = containerStreams(r.profile);
+    for (const SubtitleSource &s : chosen) {
+        const QString codec = subtitleCodecFor(container, s);
+        if (codec.isEmpty()) {
+            refused << (s.language.isEmpty() ? s.codec : s.codec + u' ' + s.language);
+            continue;
+        }
+        const QString out = QString::number(plan.planned.subtitles++);
+        plan.mapArguments << QStringLiteral("-map") << s.input + u':' + QString::number(s.index)
+                          << QStringLiteral("-c:s:") + out << codec;
+        appendLanguage(r, QStringLiteral("s:") + out, s.language, !s.path.isEmpty(), plan);
+    }
+    if (chosen.size() < sources.size())
+        plan.notes << QCoreApplication::translate(
+                          "StreamPlan", "%1 of %2 subtitles kept: the subtitle rule keeps %3")
+                          .arg(chosen.size())
+                          .arg(sources.size())
+                          .arg(rule.text());
+    if (!refused.isEmpty())
+        plan.notes << QCoreApplication::translate("StreamPlan",
+                                                  "subtitles left out (%1): %2 cannot hold them")
+                          .arg(refused.join(QStringLiteral(", ")), r.profile.name());
+}
+
+void planVideo(const EncodeRequest &r, bool complexGraph, StreamPlan &plan)
+{
+    const QList<StreamFacts> videos = streamsOf(r.input, Kind::Video);
+    QList<StreamFacts> pictures, covers;
+    for (const StreamFacts &v : videos)
+        (v.attachedPicture ? covers : pictures) << v;
+    // Sound only is what the profile is for: its picture is not missed.
+    if (r.profile.isAudioOnly())
+        return;
+    if (!covers.isEmpty())
+        plan.notes << QCoreApplication::translate("StreamPlan", "the cover picture left out");
+    if (pictures.isEmpty())
+        return;
+    // A complex graph's output is the picture; the encoder adds it itself.
+    if (!complexGraph)
+        plan.mapArguments << QStringLiteral("-map")
+                          << QStringLiteral("0:%1").arg(pictures.constFirst().index);
+    plan.planned.video = 1;
+    if (pictures.size() > 1)
+        plan.notes << QCoreApplication::translate("StreamPlan",
+                                                  "%1 of %2 video streams kept: the first")
+                          .arg(1)
+                          .arg(pictures.size());
+}
+
+void planOthers(const EncodeRequest &r, StreamPlan &plan)
+{
+    const ContainerStreams &container = containerStreams(r.profile);
+    const QList<StreamFacts> attachments = streamsOf(r.input, Kind::Attachment);
+    if (container.attachments) {
+        for (const StreamFacts &a : attachments)
+            plan.mapArguments << QStringLiteral("-map") << QStringLiteral("0:%1").arg(a.index);
+        plan.planned.attachments = int(attachments.size());
+    } else if (!attachments.isEmpty()) {
+        plan.notes << QCoreApplication::translate("StreamPlan",
+                                                  "attachments left out (%1): %2 cannot hold them")
+                          .arg(attachments.size())
+                          .arg(r.profile.name());
+    }
+    int data = 0;
+    for (const StreamFacts &d : streamsOf(r.input, Kind::Data))
+        // MP4 and MOV keep chapters as a text track, which ffprobe lists as
+        // data; the chapters themselves are carried over.
+        if (!(r.input.chapters > 0 && d.codec == QLatin1String("bin_data")))
+            ++data;
+    if (data > 0)
+        plan.notes << QCoreApplication::translate(
+                          "StreamPlan",
+                          "data streams left out (%1): no profile takes them as they are")
+                          .arg(data);
+    plan.mapArguments << QStringLiteral("-map_metadata") << QStringLiteral("0");
+    if (container.chapters)
+        plan.mapArguments << QStringLiteral("-map_chapters") << QStringLiteral("0");
+    else if (r.input.chapters > 0)
+        plan.notes << QCoreApplication::translate("StreamPlan",
+                                                  "chapters left out: %1 cannot hold them")
+                          .arg(r.profile.name());
+    if (container.metadataTags)
+        plan.mapArguments << QStringLiteral("-movflags") << QStringLiteral("+use_metadata_tags");
+}
+
+} // namespace
+
+StreamPlan planStreams(const EncodeRequest &r, const QString &copiedAudioCodec)
+{
+    StreamPlan plan;
+    if (!r.input.known)
+        return plan;
+    plan.planned.known = true;
+    const bool overlayInput = !r.profile.isAudioOnly() && !r.filters.extraInput.isEmpty();
+    const int firstFileInput = overlayInput ? 2 : 1;
+    // Planned first, since burning a picture subtitle makes the graph
+    // complex, whose output the encoder then adds itself; mapped after the
+    // picture and the sound.
+    StreamPlan subtitles;
+    const bool hasSubtitles =
+        !streamsOf(r.input, Kind::Subtitle).isEmpty() || !r.externalSubtitles.isEmpty();
+    if (!r.profile.isAudioOnly() || r.subtitleRule.mode == SubtitleRule::Mode::Burn)
+        planSubtitles(r, firstFileInput, subtitles);
+    else if (hasSubtitles)
+        subtitles.notes << QCoreApplication::translate("StreamPlan",
+                                                       "subtitles left out: %1 holds sound only")
+                               .arg(r.profile.name());
+    planVideo(r,
+              r.filters.filterSwitch == QLatin1String("-filter_complex") ||
+                  subtitles.burnNeedsComplexGraph,
+              plan);
+    planAudio(r, copiedAudioCodec, plan);
+    plan.mapArguments << subtitles.mapArguments;
+    plan.notes << subtitles.notes;
+    plan.burnStep = subtitles.burnStep;
+    plan.burnNeedsComplexGraph = subtitles.burnNeedsComplexGraph;
+    plan.planned.subtitles = subtitles.planned.subtitles;
+    planOthers(r, plan);
+    // Files read only for the filter that burns one need no input of their own.
+    if (r.subtitleRule.mode != SubtitleRule::Mode::Burn)
+        for (const ExternalSubtitle &file : r.externalSubtitles)
+            plan.inputArguments << QStringLiteral("-i") << encoderPathArgument(file.path);
+    return plan;
+}
+
+QString streamNotesLine(const QStringList &notes)
+{
+    return notes.join(QStringLiteral("; "));
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "convert/command/encoderequest.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What the output should hold once the encoder is done, for the check.
+struct PlannedStreams
+{
+    bool known = false; // planned from the input's facts; otherwise nothing is promised
+    int video = 0;
+    int audio = 0;
+    int subtitles = 0;
+    int attachments = 0;
+    // Each planned sound track's length in the input, in the output's
+    // order; negative when the input does not state it.
+    QList<double> audioDurations;
+
+    friend bool operator==(const PlannedStreams &a, const PlannedStreams &b)
+    {
+        return a.known == b.known && a.video == b.video && a.audio == b.audio &&
+               a.subtitles == b.subtitles && a.attachments == b.attachments &&
+               a.audioDurations == b.audioDurations;
+    }
+};
+
+// Every stream of the input taken into the output, or left out, on purpose:
+// the encoder's -map/-c switches made from the input's facts, the profile
+// and the track rules.
+struct StreamPlan
+{
+    // The inputs after the main one and the overlay picture: subtitle files.
+    QStringList inputArguments;
+    // -map, -c:s, -metadata:s, -map_metadata, -map_chapters, -movflags.
+    QStringList mapArguments;
+    // Set when a subtitle is burned into the picture: the filter step that
+    // does it, after the other filters. A picture subtitle needs a complex
+    // graph: `burnStep` then starts with ";" and labels what comes before.
+    QString burnStep;
+    bool burnNeedsComplexGraph = false;
+    PlannedStreams planned;
+    // What was left out and why, one sentence each.
+    QStringList notes;
+};
+
+// Empty (no switches, nothing planned) when the input's facts are not
+// known: the encoder then picks as it always did. `copiedAudioCodec` is the
+// codec of sound tracks copied as they are; empty when none is.
+StreamPlan planStreams(const EncodeRequest &request, const QString &copiedAudioCodec);
+
+// The note as one line for the row's tooltip and the notification: "1 of 2
+// sound tracks kept: MP3 holds one; …".
+QString streamNotesLine(const QStringList &notes);
