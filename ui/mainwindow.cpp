@@ -53,7 +53,9 @@ MainWindow::MainWindow(const LoadedIdentity &identity, QWidget *parent)
 {
     setObjectName(QStringLiteral("MainWindow"));
     setFont(baseFont(11));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/ambrell.svg")));
+    // Drawn from SVG through a plugin: not before the window is first shown.
+    QTimer::singleShot(0, this,
+                       [this] { setWindowIcon(QIcon(QStringLiteral(":/icons/ambrell.svg"))); });
     setAcceptDrops(true);
     m_actions = buildMainActions(*this);
     setCentralWidget(buildCentral());
@@ -351,9 +353,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (m_run->isRunning() && !m_quitting) {
         // Ended meanwhile: the quit asked for goes on, with nothing to stop.
-        const auto answer =
-            askWhileRunning(this, tr("A conversion is running. Stop it and quit?"),
-                            *m_run, QMessageBox::Yes);
+        const auto answer = askWhileRunning(this, tr("A conversion is running. Stop it and quit?"),
+                                            *m_run, QMessageBox::Yes);
         if (answer != QMessageBox::Yes) {
             event->ignore();
             return;

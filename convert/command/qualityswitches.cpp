@@ -21,6 +21,10 @@ constexpr LevelSwitches kVideo[] = {
     // With a bit rate of 0 the quality alone rules, not libvpx's default
     // 200 kbit/s ceiling.
     {"libvpx-vp9", {"-crf 24 -b:v 0", "-crf 32 -b:v 0", "-crf 40 -b:v 0"}},
+    // Balanced is x265's own default, as it is x264's.
+    {"libx265", {"-crf 23 -preset medium", "-crf 28 -preset medium", "-crf 32 -preset medium"}},
+    // SVT-AV1's own is preset 10, which gives away much of AV1's gain.
+    {"libsvtav1", {"-crf 30 -preset 6", "-crf 35 -preset 6", "-crf 42 -preset 8"}},
     {"mpeg4", {"-q:v 3", "-q:v 6", "-q:v 12"}},
     {"msmpeg4", {"-q:v 3", "-q:v 6", "-q:v 12"}},
     {"flv", {"-q:v 3", "-q:v 6", "-q:v 12"}},

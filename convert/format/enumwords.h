@@ -10,20 +10,18 @@
 
 // One row of an enum's word table: how a value is stored in the settings,
 // written on the command line and shown in a menu.
-template <typename E>
-struct EnumWord
+template <typename E> struct EnumWord
 {
     E value;
-    const char *stored;           // the settings' value: "Number"
-    const char *cli = nullptr;    // the command line's value; null: `stored` in lower case
-    const char *menu = nullptr;   // the menu item, translated in `context`; null: none
+    const char *stored;         // the settings' value: "Number"
+    const char *cli = nullptr;  // the command line's value; null: `stored` in lower case
+    const char *menu = nullptr; // the menu item, translated in `context`; null: none
 };
 
 // An enum's words, read from its one table: a specialisation of
 // EnumWords<E>::rows() (defined beside the enum) lists every value in the
 // order the menu and the help show them.
-template <typename E>
-class EnumWords
+template <typename E> class EnumWords
 {
 public:
     // The rows, in order; defined once per enum.

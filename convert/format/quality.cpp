@@ -1,7 +1,6 @@
 #include "convert/format/quality.h"
 
-template <>
-const QList<EnumWord<Quality>> &EnumWords<Quality>::rows()
+template <> const QList<EnumWord<Quality>> &EnumWords<Quality>::rows()
 {
     static const QList<EnumWord<Quality>> table = {
         {Quality::ProfileDefault, "default", nullptr,
@@ -12,8 +11,7 @@ const QList<EnumWord<Quality>> &EnumWords<Quality>::rows()
     return table;
 }
 
-template <>
-const char *EnumWords<Quality>::context()
+template <> const char *EnumWords<Quality>::context()
 {
     return "RunPanel";
 }
