@@ -170,14 +170,14 @@ private slots:
         row("mp4 h.265 balanced, any item", Profile::Mp4Hevc, false, false, Quality::Balanced, {},
             none,
             QByteArray(even) +
-                "-vcodec libx265 -pix_fmt yuv420p -tag:v hvc1 -crf 28 -preset medium -b:a 128k");
+                "-vcodec libx265 -pix_fmt yuv420p -tag:v hvc1 -crf 24 -preset fast -b:a 128k");
         const QByteArray av1 = QByteArray(even).chopped(1) +
                                ",pad=w='max(iw,64)':h='max(ih,64)' -vcodec libsvtav1 -pix_fmt "
                                "yuv420p ";
         row("mkv av1 high", Profile::MkvAv1, true, true, Quality::High, {}, none,
-            av1 + "-crf 30 -preset 6 -b:a 192k");
+            av1 + "-crf 28 -preset 4 -b:a 192k");
         row("webm av1 small", Profile::WebmAv1, true, false, Quality::Small, {}, none,
-            av1 + "-crf 42 -preset 8 -b:a 64k");
+            av1 + "-crf 42 -preset 6 -b:a 64k");
         row("gif small", Profile::Gif, true, false, Quality::Small, {}, none, "");
         row("wav high", Profile::Wav, true, false, Quality::High, {}, none, "-vn");
         row("mp3 small", Profile::Mp3, false, false, Quality::Small, {}, none, "-vn");
