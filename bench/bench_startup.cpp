@@ -49,18 +49,26 @@ pid_t launch(const std::vector<std::string> &argv)
     return pid;
 }
 
-// exec to exit, in ms; negative when it failed.
+// exec to exit, in ms; negative when it failed or ran past 30 s (then
+// it is ended: a start that opened a window of its own).
 double timeToExit(const std::vector<std::string> &argv)
 {
     const auto start = Clock::now();
     const pid_t pid = launch(argv);
     int status = 0;
-    waitpid(pid, &status, 0);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (msSince(start) > 30000) {
+            kill(pid, SIGTERM);
+            waitpid(pid, &status, 0);
+            return -msSince(start);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     const double ms = msSince(start);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -ms;
 }
 
-// exec to the first top-level window mapped, in ms, or -1 after 10 s.
+// exec to the first top-level window mapped, in ms, or -1 after 30 s.
 double timeToMap(xcb_connection_t *x, const std::string &program, pid_t &pid)
 {
     while (xcb_generic_event_t *old = xcb_poll_for_event(x))
@@ -68,7 +76,7 @@ double timeToMap(xcb_connection_t *x, const std::string &program, pid_t &pid)
     const auto start = Clock::now();
     pid = launch({program});
     pollfd fd{xcb_get_file_descriptor(x), POLLIN, 0};
-    while (msSince(start) < 10000) {
+    while (msSince(start) < 30000) {
         poll(&fd, 1, 50);
         while (xcb_generic_event_t *event = xcb_poll_for_event(x)) {
             const bool mapped =
@@ -147,12 +155,13 @@ int main(int argc, char **argv)
         // Idle: the deferred start-up work done, nothing shown changing.
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         const auto [r, p] = memoryOf(pid);
-        const double h = timeToExit({program, file});
+        // Without a window up, a second start would open its own.
+        const double h = w < 0 ? -1 : timeToExit({program, file});
         kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);
         if (w < 0 || h < 0 || f < 0)
             std::fprintf(stderr, "round %d: a start failed (%.1f %.1f %.1f)\n", round, f, w, h);
-        if (round == 0)
+        if (round == 0 || w < 0 || h < 0 || f < 0)
             continue;
         ffmpeg.push_back(f);
         window.push_back(w);
