@@ -79,9 +79,9 @@ QString evenSizeStep()
 
 QString encoderSizeSteps(Profile profile)
 {
-    // SVT-AV1 refuses a side under 64 pixels: the picture is kept whole,
-    // with black beyond it.
-    if (profile.ownVideoEncoder() == QLatin1String("libsvtav1"))
+    // SVT-AV1 refuses a side under 64 pixels and libx265 3.5 crashes on
+    // such a picture: it is kept whole, with black beyond it.
+    if (!profile.ownVideoCodec().isEmpty())
         return evenSizeStep() + QStringLiteral(",pad=w='max(iw,64)':h='max(ih,64)'");
     return evenSizeStep();
 }

@@ -36,7 +36,7 @@ QStringList hevcTagArguments(const QString &codec, const QString &muxer);
 // it needs even sizes, so an odd last row or column is dropped.
 QString evenSizeStep();
 // The steps the profile's encoder needs last (Profile::encodesIn420()):
-// even sizes, and for SVT-AV1 at least 64 pixels each way.
+// even sizes, and for libx265 and SVT-AV1 at least 64 pixels each way.
 QString encoderSizeSteps(Profile profile);
 
 // A time as the encoder's -ss reads it: seconds, at most three decimals.

@@ -167,13 +167,13 @@ private slots:
             QByteArray(even) + "-vcodec libopenh264 -b:v 8294k -b:a 192k");
         row("mpeg4 item keeps x264 beside openh264", Profile::Mkv, false, true, Quality::High, {},
             none, QByteArray(even) + "-crf 18 -preset slow -b:a 192k");
+        const QByteArray least64 =
+            QByteArray(even).chopped(1) + ",pad=w='max(iw,64)':h='max(ih,64)' ";
         row("mp4 h.265 balanced, any item", Profile::Mp4Hevc, false, false, Quality::Balanced, {},
             none,
-            QByteArray(even) +
+            least64 +
                 "-vcodec libx265 -pix_fmt yuv420p -tag:v hvc1 -crf 24 -preset fast -b:a 128k");
-        const QByteArray av1 = QByteArray(even).chopped(1) +
-                               ",pad=w='max(iw,64)':h='max(ih,64)' -vcodec libsvtav1 -pix_fmt "
-                               "yuv420p ";
+        const QByteArray av1 = least64 + "-vcodec libsvtav1 -pix_fmt yuv420p ";
         row("mkv av1 high", Profile::MkvAv1, true, true, Quality::High, {}, none,
             av1 + "-crf 28 -preset 4 -b:a 192k");
         row("webm av1 small", Profile::WebmAv1, true, false, Quality::Small, {}, none,

@@ -380,7 +380,8 @@ private slots:
             << ""
             << ""
             << "-y -i file:/in/a.mkv -vf " + even +
-                   " -vcodec libx265 -pix_fmt yuv420p -tag:v hvc1 -c:a copy -f mp4 "
+                   ",pad=w='max(iw,64)':h='max(ih,64)' -vcodec libx265 -pix_fmt yuv420p -tag:v "
+                   "hvc1 -c:a copy -f mp4 "
                    "file:/out/a.mp4";
         QTest::newRow("MKV (AV1), av1 copied")
             << "mkv-av1"

@@ -1,9 +1,9 @@
 #include "cli/cliarguments.h"
-#include "convert/intake/droppedfiles.h"
 #include "convert/command/encodercommand.h"
 #include "convert/encoder/encoderprobe.h"
-#include "convert/output/outputnaming.h"
 #include "convert/encoder/progress.h"
+#include "convert/intake/droppedfiles.h"
+#include "convert/output/outputnaming.h"
 
 #include <QDir>
 #include <QFile>
@@ -179,10 +179,11 @@ private slots:
         QTest::newRow("MP3 drops the overlay") << "MP3" << true << "-filter_complex"
                                                << "/i/l.png"
                                                << "-vn";
-        QTest::newRow("H.265, even sizes") << "mp4-hevc" << true << ""
-                                           << ""
-                                           << "-vf " + even + " -tag:v hvc1";
-        // SVT-AV1 refuses a side under 64 pixels.
+        QTest::newRow("H.265, even sizes")
+            << "mp4-hevc" << true << ""
+            << ""
+            << "-vf " + even + ",pad=w='max(iw,64)':h='max(ih,64)' -tag:v hvc1";
+        // SVT-AV1 refuses a side under 64 pixels, libx265 crashes on one.
         QTest::newRow("AV1, even and at least 64")
             << "webm-av1" << false << "-vf"
             << ""
@@ -282,8 +283,8 @@ private slots:
         QTest::newRow("Mpeg4 item") << "MP4" << false << true << "";
         // Named, since the containers' defaults are H.264 and VP9; tagged
         // hvc1 for Apple's players, whatever the encoder item.
-        QTest::newRow("MP4 H.265") << "mp4-hevc" << false << true
-                                   << "-vcodec libx265 -pix_fmt yuv420p -tag:v hvc1";
+        QTest::newRow("MP4 H.265")
+            << "mp4-hevc" << false << true << "-vcodec libx265 -pix_fmt yuv420p -tag:v hvc1";
         QTest::newRow("MKV AV1") << "mkv-av1" << true << true
                                  << "-vcodec libsvtav1 -pix_fmt yuv420p";
         QTest::newRow("WEBM AV1") << "webm-av1" << true << false

@@ -1,6 +1,6 @@
-#include "convert/run/batchprogress.h"
 #include "convert/encoder/boundedlog.h"
 #include "convert/encoder/progress.h"
+#include "convert/run/batchprogress.h"
 
 #include <QTest>
 
@@ -262,7 +262,8 @@ private slots:
         // An output the encoder called good but the check did not.
         QTest::newRow("short output, warnings before")
             << QStringLiteral("[matroska,webm @ 0x55d] Read error at pos. 1048576 (0x100000)\n") +
-                   stats("00:00:09.90") + QStringLiteral("The output lasts 9.9 s of the input's 20.0 s.\n")
+                   stats("00:00:09.90") +
+                   QStringLiteral("The output lasts 9.9 s of the input's 20.0 s.\n")
             << QStringLiteral("The output lasts 9.9 s of the input's 20.0 s.");
         QTest::newRow("silent encoder")
             << QStringLiteral("Stream mapping: error in nothing\nThe encoder stopped responding.\n")

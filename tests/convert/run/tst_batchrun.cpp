@@ -77,14 +77,18 @@ class TestBatchRun : public QObject
                                    .arg(QLatin1String(size))};
         };
         bool made = false;
+        // The turn is written as a copy's metadata, as the encoder takes it.
+        const QString upright = m_inputs.filePath(QStringLiteral("upright.mp4"));
         if (name == QLatin1String("portrait.mp4"))
-            made = ffmpegMakes(
-                path,
-                picture("160:90") + sound +
-                    QStringList{QStringLiteral("-c:v"), QStringLiteral("libx264"),
-                                QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-                                QStringLiteral("-c:a"), QStringLiteral("aac"),
-                                QStringLiteral("-metadata:s:v:0"), QStringLiteral("rotate=90")});
+            made =
+                ffmpegMakes(upright,
+                            picture("160:90") + sound +
+                                QStringList{QStringLiteral("-c:v"), QStringLiteral("libx264"),
+                                            QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                                            QStringLiteral("-c:a"), QStringLiteral("aac")}) &&
+                ffmpegMakes(path, {QStringLiteral("-i"), QStringLiteral("file:") + upright,
+                                   QStringLiteral("-c"), QStringLiteral("copy"),
+                                   QStringLiteral("-metadata:s:v:0"), QStringLiteral("rotate=90")});
         else if (name == QLatin1String("odd.mkv"))
             made = ffmpegMakes(
                 path, picture("35:23") + sound +
@@ -178,13 +182,12 @@ private slots:
         for (const auto &p : profiles) {
             const QString av =
                 QStringLiteral("%1,%2").arg(QLatin1String(p.codec), QLatin1String(p.audio));
-            const bool av1 = QLatin1String(p.codec) == QLatin1String("av1");
             for (const OutputCheck check : {OutputCheck::Quick, OutputCheck::Full}) {
                 const char *word = check == OutputCheck::Quick ? "quick" : "full";
                 QTest::addRow("%s portrait %s", p.profile, word)
                     << p.profile << "portrait.mp4" << int(check) << "90x160" << av;
                 QTest::addRow("%s odd size %s", p.profile, word)
-                    << p.profile << "odd.mkv" << int(check) << (av1 ? "64x64" : "34x22") << av;
+                    << p.profile << "odd.mkv" << int(check) << "64x64" << av;
                 QTest::addRow("%s sound only %s", p.profile, word)
                     << p.profile << "sound.m4a" << int(check) << "" << QString::fromLatin1(p.audio);
             }

@@ -1,7 +1,7 @@
 // Faults found by injecting them into runs: each one ends with a clear
 // status, promptly, and leaves nothing that is not the user's under a name.
-#include "convert/run/batchrun.h"
 #include "convert/output/partialoutput.h"
+#include "convert/run/batchrun.h"
 #include "listjobs.h"
 #include "mediafixtures.h"
 
