@@ -16,9 +16,11 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 int main(int argc, char **argv)
 {
@@ -31,6 +33,12 @@ int main(int argc, char **argv)
     }
     // Taken before the display connection, which consumes them.
     const QVariantMap launch = Platform::launchPlatformData();
+    // A later start asks the running window before it connects to the
+    // display: handing files over then costs only the bus call. Arguments
+    // that may be the toolkit's own options wait for it to take them out.
+    const std::optional<QStringList> plainFiles = SingleWindow::plainArguments(argc, argv);
+    if (plainFiles && SingleWindow::handedOver(*plainFiles, launch))
+        return 0;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ambrell"));
     Translations::install(app, QLocale::system(),
@@ -38,8 +46,7 @@ int main(int argc, char **argv)
     // Docks and task switchers group the window with its launcher by this.
     QGuiApplication::setDesktopFileName(InstallPaths::appId());
     QApplication::setFont(baseFont(11));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/ambrell.svg")));
-    if (SingleWindow::handedOver(QApplication::arguments().mid(1), launch))
+    if (!plainFiles && SingleWindow::handedOver(QApplication::arguments().mid(1), launch))
         return 0;
     const LoadedIdentity identity = loadIdentity(Platform::programFile());
     MainWindow window(identity);
@@ -59,12 +66,17 @@ int main(int argc, char **argv)
         window.move(frame.topLeft());
     }
     window.show();
-    window.keepJobListIn(Platform::stateFolder());
-    window.addCommandLineFiles(QApplication::arguments().mid(1));
     Platform::onInterrupt([&window] { window.quitWithoutAsking(); });
-    // Last: once the name is held, launchers and later starts count on the
-    // window being whole.
-    SingleWindow::serve(window);
+    // What the first picture does not need comes once the window is up: the
+    // icon (drawn from SVG), the kept job list, the files named, the bus.
+    QTimer::singleShot(0, &window, [&window] {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/ambrell.svg")));
+        window.keepJobListIn(Platform::stateFolder());
+        window.addCommandLineFiles(QApplication::arguments().mid(1));
+        // Last: once the name is held, launchers and later starts count on
+        // the window being whole.
+        SingleWindow::serve(window);
+    });
     const int rc = QApplication::exec();
     // A feedback post whose window was closed is never waited for: end the
     // process around it.

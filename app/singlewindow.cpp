@@ -11,6 +11,18 @@
 
 namespace SingleWindow {
 
+std::optional<QStringList> plainArguments(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument.startsWith(u'-'))
+            return std::nullopt;
+        arguments << argument;
+    }
+    return arguments;
+}
+
 bool handedOver(const QStringList &arguments, const QVariantMap &platformData)
 {
     QStringList uris;

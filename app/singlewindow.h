@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <optional>
+
 class MainWindow;
 
 // One window per user session: a later start hands its files to the window
@@ -12,6 +14,10 @@ namespace SingleWindow {
 // How long a later start waits for the running window before it opens its
 // own.
 constexpr int kAnswerTimeoutMs = 1000;
+
+// The command line's files as given, read before the toolkit is up; none
+// when an argument starts with "-" and may be an option the toolkit takes.
+std::optional<QStringList> plainArguments(int argc, char **argv);
 
 // True when a running window took `arguments` (its files as absolute file:
 // URLs, made in this process's working folder, or just a request to come to

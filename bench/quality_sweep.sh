@@ -5,11 +5,12 @@
 # wall time. Run by hand (the VP9 rows take minutes each on 2 cores):
 #   bench/quality_sweep.sh build/app/ambrell-cli [scratch-folder]
 # PROFILES lists what to convert, a profile and, after a colon, the encoder
-# item (default: "mp4 avi:mpeg4 webm avi"); LEVELS the levels (default all).
+# item (default: "mp4 avi:mpeg4 webm avi mp4-hevc mkv-av1 webm-av1"); LEVELS
+# the levels (default all).
 set -u
 cli=$(realpath "${1:?path to ambrell-cli}")
 work=${2:-$(mktemp -d)}
-profiles=${PROFILES:-mp4 avi:mpeg4 webm avi}
+profiles=${PROFILES:-mp4 avi:mpeg4 webm avi mp4-hevc mkv-av1 webm-av1}
 levels=${LEVELS:-default high balanced small}
 mkdir -p "$work"
 cd "$work"
@@ -34,7 +35,8 @@ for item in $profiles; do
     status=$("$cli" --profile "$profile" --encoder "$encoder" --quality "$level" \
       --dest "$dest" "$work/$clip" | cut -f1)
     end=$(date +%s.%N)
-    out=$dest/mandelbrot.$profile
+    # The extension is the container's: mkv-av1 writes mandelbrot.mkv.
+    out=$(ls "$dest"/mandelbrot.* 2>/dev/null | head -n 1)
     if [ "$status" != OK ]; then
       printf '%-12s %-9s %s\n' "$item" "$level" "status $status"
       continue

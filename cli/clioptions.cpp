@@ -20,7 +20,8 @@ const CliOption kOptions[] = {
      "profile",
      nullptr,
      "NAME",
-     "the output format, in any letter case (default %1):\n%2"},
+     "the output format, in any letter case (default %1):\n%2\n"
+     "(mp4-hevc: MP4 with H.265; mkv-av1, webm-av1: AV1)"},
     {A::Destination,
      {},
      "dest",
@@ -221,8 +222,8 @@ QString helpOf(const CliOption &option)
     const QString help = QLatin1String(option.help);
     switch (option.action) {
     case A::Profile:
-        return help.arg(RunSettings().profile.name(),
-                        wrappedForHelp(Profile::names().join(QStringLiteral(", "))));
+        return help.arg(RunSettings().profile.word(),
+                        wrappedForHelp(Profile::words().join(QStringLiteral(", "))));
     case A::Watch:
         return help.arg(kSteadyTime.count());
     case A::Preset:

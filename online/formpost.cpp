@@ -1,12 +1,11 @@
 #include "online/formpost.h"
 
+#include "online/curlapi.h"
+
 #include <QElapsedTimer>
 #include <QStringDecoder>
 
-#include <curl/curl.h>
-
 #include <memory>
-#include <mutex>
 
 namespace {
 
@@ -29,12 +28,12 @@ size_t replyStarted(char *, size_t size, size_t count, void *user)
 // within `timeoutMs`: the low-speed limit alone cannot see this, since the
 // request's own bytes count as transfer. `stopped` is asked before each
 // step, at most 20 ms apart.
-CURLcode awaitReply(CURL *c, Reply &reply, qint64 requestBytes, int timeoutMs,
+CURLcode awaitReply(const CurlApi &curl, CURL *c, Reply &reply, qint64 requestBytes, int timeoutMs,
                     const std::function<bool()> &stopped)
 {
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(),
-                                                                &curl_multi_cleanup);
-    if (!multi || curl_multi_add_handle(multi.get(), c) != CURLM_OK)
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl.multiInit(),
+                                                                curl.multiCleanup);
+    if (!multi || curl.multiAddHandle(multi.get(), c) != CURLM_OK)
         return CURLE_OUT_OF_MEMORY;
     QElapsedTimer sentFor;
     CURLcode result = CURLE_OK;
@@ -44,21 +43,21 @@ CURLcode awaitReply(CURL *c, Reply &reply, qint64 requestBytes, int timeoutMs,
             result = CURLE_ABORTED_BY_CALLBACK;
             break;
         }
-        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+        if (curl.multiPerform(multi.get(), &running) != CURLM_OK) {
             result = CURLE_RECV_ERROR;
             break;
         }
         if (!running) {
             int left = 0;
-            while (CURLMsg *msg = curl_multi_info_read(multi.get(), &left))
+            while (CURLMsg *msg = curl.multiInfoRead(multi.get(), &left))
                 if (msg->msg == CURLMSG_DONE)
                     result = msg->data.result;
             break;
         }
         if (!reply.started) {
             curl_off_t pretransfer = 0, uploaded = 0;
-            curl_easy_getinfo(c, CURLINFO_PRETRANSFER_TIME_T, &pretransfer);
-            curl_easy_getinfo(c, CURLINFO_SIZE_UPLOAD_T, &uploaded);
+            curl.easyGetinfo(c, CURLINFO_PRETRANSFER_TIME_T, &pretransfer);
+            curl.easyGetinfo(c, CURLINFO_SIZE_UPLOAD_T, &uploaded);
             if (pretransfer > 0 && uploaded >= requestBytes && !sentFor.isValid())
                 sentFor.start();
             if (sentFor.isValid() && sentFor.elapsed() >= timeoutMs) {
@@ -67,9 +66,9 @@ CURLcode awaitReply(CURL *c, Reply &reply, qint64 requestBytes, int timeoutMs,
                 break;
             }
         }
-        curl_multi_poll(multi.get(), nullptr, 0, 20, nullptr);
+        curl.multiPoll(multi.get(), nullptr, 0, 20, nullptr);
     }
-    curl_multi_remove_handle(multi.get(), c);
+    curl.multiRemoveHandle(multi.get(), c);
     return result;
 }
 
@@ -138,39 +137,40 @@ struct Request
     Reply reply;
 };
 
-void setRequest(CURL *c, Request &request, curl_slist *headers, int timeoutMs)
+void setRequest(const CurlApi &curl, CURL *c, Request &request, curl_slist *headers, int timeoutMs)
 {
-    curl_easy_setopt(c, CURLOPT_URL, request.address.constData());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_POST, 1L);
-    curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body.constData());
-    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(c, CURLOPT_USERAGENT, "Ambrell");
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    const auto setopt = curl.easySetopt;
+    setopt(c, CURLOPT_URL, request.address.constData());
+    setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    setopt(c, CURLOPT_NOSIGNAL, 1L);
+    setopt(c, CURLOPT_POST, 1L);
+    setopt(c, CURLOPT_POSTFIELDS, request.body.constData());
+    setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
+    setopt(c, CURLOPT_HTTPHEADER, headers);
+    setopt(c, CURLOPT_USERAGENT, "Ambrell");
+    setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!request.caFile.isEmpty())
-        curl_easy_setopt(c, CURLOPT_CAINFO, request.caFile.constData());
+        setopt(c, CURLOPT_CAINFO, request.caFile.constData());
     // Connecting gets the time-out; so does the wait for the reply once the
     // request is out (see awaitReply). A reply that then stalls is given up
     // after the same time without a byte.
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(timeoutMs));
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long((timeoutMs + 999) / 1000));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(timeoutMs) * 2);
-    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &replyStarted);
-    curl_easy_setopt(c, CURLOPT_HEADERDATA, &request.reply);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &collect);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &request.reply);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, request.error);
+    setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(timeoutMs));
+    setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    setopt(c, CURLOPT_LOW_SPEED_TIME, long((timeoutMs + 999) / 1000));
+    setopt(c, CURLOPT_TIMEOUT_MS, long(timeoutMs) * 2);
+    setopt(c, CURLOPT_HEADERFUNCTION, &replyStarted);
+    setopt(c, CURLOPT_HEADERDATA, &request.reply);
+    setopt(c, CURLOPT_WRITEFUNCTION, &collect);
+    setopt(c, CURLOPT_WRITEDATA, &request.reply);
+    setopt(c, CURLOPT_ERRORBUFFER, request.error);
 }
 
 // The reply's text, in the character set its content type names, else UTF-8.
-QString decodedReply(CURL *c, const QByteArray &body)
+QString decodedReply(const CurlApi &curl, CURL *c, const QByteArray &body)
 {
     char *contentType = nullptr;
-    curl_easy_getinfo(c, CURLINFO_CONTENT_TYPE, &contentType);
+    curl.easyGetinfo(c, CURLINFO_CONTENT_TYPE, &contentType);
     const QString charset = charsetOf(contentType);
     if (!charset.isEmpty()) {
         QStringDecoder decoder(charset.toLatin1().constData());
@@ -185,10 +185,10 @@ QString decodedReply(CURL *c, const QByteArray &body)
 QString postForm(const QString &url, const QStringList &fields, int timeoutMs,
                  const FormPostOptions &options)
 {
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    const CurlApi *api = curlApi();
+    if (!api)
+        throw FormPostError("cannot load libcurl");
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(api->easyInit(), api->easyCleanup);
     if (!curl)
         throw FormPostError("cannot create an HTTP client");
     Request request;
@@ -197,13 +197,13 @@ QString postForm(const QString &url, const QStringList &fields, int timeoutMs,
     request.caFile = options.caFile.toLocal8Bit();
     curl_slist *headers = nullptr;
     if (url.toLower().startsWith(QLatin1String("https://")))
-        headers = curl_slist_append(headers, "Connection: close");
+        headers = api->slistAppend(headers, "Connection: close");
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(headers,
-                                                                           &curl_slist_free_all);
-    setRequest(curl.get(), request, headers, timeoutMs);
+                                                                           api->slistFreeAll);
+    setRequest(*api, curl.get(), request, headers, timeoutMs);
 
-    const CURLcode rc =
-        awaitReply(curl.get(), request.reply, request.body.size(), timeoutMs, options.stopped);
+    const CURLcode rc = awaitReply(*api, curl.get(), request.reply, request.body.size(), timeoutMs,
+                                   options.stopped);
     if (request.reply.stopped)
         throw FormPostError("stopped");
     if (request.reply.tooLarge)
@@ -211,6 +211,6 @@ QString postForm(const QString &url, const QStringList &fields, int timeoutMs,
     if (request.reply.noReply)
         throw FormPostError("no reply within the time-out");
     if (rc != CURLE_OK)
-        throw FormPostError(request.error[0] ? request.error : curl_easy_strerror(rc));
-    return decodedReply(curl.get(), request.reply.body);
+        throw FormPostError(request.error[0] ? request.error : api->easyStrerror(rc));
+    return decodedReply(*api, curl.get(), request.reply.body);
 }

@@ -55,7 +55,9 @@ MainWindow::MainWindow(const LoadedIdentity &identity, QWidget *parent)
 {
     setObjectName(QStringLiteral("MainWindow"));
     setFont(baseFont(11));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/ambrell.svg")));
+    // Drawn from SVG through a plugin: not before the window is first shown.
+    QTimer::singleShot(0, this,
+                       [this] { setWindowIcon(QIcon(QStringLiteral(":/icons/ambrell.svg"))); });
     setAcceptDrops(true);
     m_actions = buildMainActions(*this);
     setCentralWidget(buildCentral());

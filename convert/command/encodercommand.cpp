@@ -59,12 +59,35 @@ QStringList videoEncoderArguments(Profile profile, bool openH264, bool haveLibop
     case H264Encoder::None:
         break;
     }
+    const QString codec = profile.ownVideoCodec();
+    if (codec.isEmpty())
+        return {};
+    QStringList args = {QStringLiteral("-vcodec"), profile.ownVideoEncoder(),
+                        QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p")};
+    return args << hevcTagArguments(codec, profile.muxer());
+}
+
+QStringList hevcTagArguments(const QString &codec, const QString &muxer)
+{
+    // The muxers' own tag, hev1, is one that Apple's players refuse.
+    if (codec == QLatin1String("hevc") &&
+        (muxer == QLatin1String("mp4") || muxer == QLatin1String("mov")))
+        return {QStringLiteral("-tag:v"), QStringLiteral("hvc1")};
     return {};
 }
 
 QString evenSizeStep()
 {
     return QStringLiteral("crop=trunc(iw/2)*2:trunc(ih/2)*2:0:0");
+}
+
+QString encoderSizeSteps(Profile profile)
+{
+    // SVT-AV1 refuses a side under 64 pixels and libx265 3.5 crashes on
+    // such a picture: it is kept whole, with black beyond it.
+    if (!profile.ownVideoCodec().isEmpty())
+        return evenSizeStep() + QStringLiteral(",pad=w='max(iw,64)':h='max(ih,64)'");
+    return evenSizeStep();
 }
 
 QString seekArgument(double seconds)
@@ -223,8 +246,9 @@ EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRe
             : videoEncoderArguments(request.profile, request.openH264, request.haveLibopenh264);
     // Also with the "Mpeg4" item: these containers then default to libx264,
     // which rejects odd sizes in 4:2:0 just the same. A copy keeps its size.
-    if (request.profile.takesH264() && !copy.video && !soundPart) {
-        filterGraph += (filterGraph.isEmpty() ? QString() : QStringLiteral(",")) + evenSizeStep();
+    if (request.profile.encodesIn420() && !copy.video && !soundPart) {
+        filterGraph += (filterGraph.isEmpty() ? QString() : QStringLiteral(",")) +
+                       encoderSizeSteps(request.profile);
         if (filterSwitch.isEmpty())
             filterSwitch = QStringLiteral("-vf");
     }

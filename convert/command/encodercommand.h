@@ -25,12 +25,19 @@ QString encoderPathArgument(const QString &path);
 
 // The video encoder switches for the "OpenH264" item: libopenh264 when
 // installed, otherwise libx264 in 8-bit 4:2:0 (what libopenh264 writes);
-// none for containers that cannot hold H.264 or with "Mpeg4".
+// for a profile that names its own encoder (H.265, AV1) that encoder in
+// 8-bit 4:2:0; none for the other containers or with "Mpeg4".
 QStringList videoEncoderArguments(Profile profile, bool openH264, bool haveLibopenh264);
+
+// "-tag:v hvc1" for H.265 into MP4 or MOV, encoded or copied; else nothing.
+QStringList hevcTagArguments(const QString &codec, const QString &muxer);
 
 // The last step of the filter graph for containers that take H.264: in 4:2:0
 // it needs even sizes, so an odd last row or column is dropped.
 QString evenSizeStep();
+// The steps the profile's encoder needs last (Profile::encodesIn420()):
+// even sizes, and for libx265 and SVT-AV1 at least 64 pixels each way.
+QString encoderSizeSteps(Profile profile);
 
 // A time as the encoder's -ss reads it: seconds, at most three decimals.
 QString seekArgument(double seconds);

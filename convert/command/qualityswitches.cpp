@@ -21,6 +21,12 @@ constexpr LevelSwitches kVideo[] = {
     // With a bit rate of 0 the quality alone rules, not libvpx's default
     // 200 kbit/s ceiling.
     {"libvpx-vp9", {"-crf 24 -b:v 0", "-crf 32 -b:v 0", "-crf 40 -b:v 0"}},
+    // x265 at its "medium" takes several times x264's; "fast" keeps the
+    // levels in step with the other profiles' times.
+    {"libx265", {"-crf 20 -preset fast", "-crf 24 -preset fast", "-crf 28 -preset fast"}},
+    // SVT-AV1's own preset (10) gives away much of AV1's gain; 4 takes
+    // about libx264 medium's time.
+    {"libsvtav1", {"-crf 28 -preset 4", "-crf 36 -preset 4", "-crf 42 -preset 6"}},
     {"mpeg4", {"-q:v 3", "-q:v 6", "-q:v 12"}},
     {"msmpeg4", {"-q:v 3", "-q:v 6", "-q:v 12"}},
     {"flv", {"-q:v 3", "-q:v 6", "-q:v 12"}},

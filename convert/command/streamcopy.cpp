@@ -1,5 +1,6 @@
 #include "convert/command/streamcopy.h"
 
+#include "convert/command/encodercommand.h"
 #include "convert/command/h264choice.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,8 @@ QString targetVideoCodec(const EncodeRequest &r)
 {
     if (chooseH264Encoder(r.profile, r.openH264, r.haveLibopenh264) != H264Encoder::None)
         return QStringLiteral("h264");
+    if (const QString own = r.profile.ownVideoCodec(); !own.isEmpty())
+        return own;
     return r.containerCodecs.video;
 }
 
@@ -41,6 +44,8 @@ QString videoObstacle(const EncodeRequest &r)
         if (!isCopiedH264Profile(in.videoProfile))
             return QCoreApplication::translate("StreamCopy", "H.264 profile %1")
                 .arg(in.videoProfile);
+    } else if (r.profile.encodesIn420() && !isCopiedModernPixelFormat(in.pixelFormat)) {
+        return QCoreApplication::translate("StreamCopy", "%1 is not 4:2:0").arg(in.pixelFormat);
     }
     if (!keepsFrameTimes(in.container, r.profile.muxer()))
         return QCoreApplication::translate("StreamCopy",
@@ -89,6 +94,11 @@ bool isCopiedH264Profile(const QString &profile)
 bool isCopiedH264PixelFormat(const QString &pixelFormat)
 {
     return pixelFormat == QLatin1String("yuv420p") || pixelFormat == QLatin1String("yuvj420p");
+}
+
+bool isCopiedModernPixelFormat(const QString &pixelFormat)
+{
+    return isCopiedH264PixelFormat(pixelFormat) || pixelFormat == QLatin1String("yuv420p10le");
 }
 
 bool keepsFrameTimes(const QString &container, const QString &muxer)
@@ -158,5 +168,5 @@ QStringList copiedVideoArguments(const QString &codec, const QString &muxer)
     // It passes a stream that has start codes already through unchanged.
     if (codec == QLatin1String("h264") && startCodes.contains(muxer))
         args << QStringLiteral("-bsf:v") << QStringLiteral("h264_mp4toannexb");
-    return args;
+    return args << hevcTagArguments(codec, muxer);
 }

@@ -22,6 +22,9 @@ struct StreamCopy
 bool isCopiedH264Profile(const QString &profile);
 // 8-bit 4:2:0; the full-range "j" form only marks the range, players honour it.
 bool isCopiedH264PixelFormat(const QString &pixelFormat);
+// H.265 and AV1 in 4:2:0, 8 or 10 bits: what every player of those codecs
+// plays (phones record 10-bit H.265), unlike 10-bit H.264.
+bool isCopiedModernPixelFormat(const QString &pixelFormat);
 // Whether the input's container (ffprobe's format_name) keeps a time for
 // every frame, so that its video can be copied into `muxer`. AVI and MPEG
 // program streams leave reordered frames without one, which only their own
@@ -36,5 +39,5 @@ QString streamCopyLine(const StreamCopy &copy);
 
 // The switches for a copied video stream: "-c:v copy", and for containers
 // that keep H.264 as start codes and do not convert it themselves, the
-// filter that does.
+// filter that does; H.265 into MP4 or MOV tagged as Apple's players want.
 QStringList copiedVideoArguments(const QString &codec, const QString &muxer);

@@ -149,7 +149,8 @@ constexpr RunOption kRows[] = {
      "copy a stream as it is when the profile would make\n"
      "the same codec of it and no filter applies (H.264\n"
      "only in 8-bit 4:2:0, profiles Baseline, Main or\n"
-     "High); the others are encoded (default: off)",
+     "High; H.265 and AV1 in 4:2:0, 8 or 10 bits); the\n"
+     "others are encoded (default: off)",
      nullptr, &getMember<&S::copyStreams>, &setMember<&S::copyStreams>, nullptr},
     {Id::KeepTree, K::Flag, "keepTree", nullptr,
      QT_TRANSLATE_NOOP("MainActions", "&Keep Folder Structure"), nullptr, true,

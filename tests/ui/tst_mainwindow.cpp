@@ -198,8 +198,9 @@ private slots:
         QStringList profiles;
         for (int i = 0; i < part<QComboBox>(form, "profileCombo")->count(); ++i)
             profiles << part<QComboBox>(form, "profileCombo")->itemText(i);
-        QCOMPARE(profiles.join(u' '),
-                 QStringLiteral("MP4 WEBM MKV FLV MOV AVI MPEG WMV GIF TS M3U8 WAV MP3"));
+        QCOMPARE(profiles.join(u','),
+                 QStringLiteral("MP4,WEBM,MKV,FLV,MOV,AVI,MPEG,WMV,GIF,TS,M3U8,WAV,MP3,"
+                                "MP4 (H.265),MKV (AV1),WEBM (AV1)"));
         QCOMPARE(part<QComboBox>(form, "profileCombo")->currentText(), QStringLiteral("MP4"));
         QCOMPARE(part<QPushButton>(form, "convertButton")->text(), QStringLiteral("Convert"));
         QVERIFY(part<QPushButton>(form, "convertButton")->font().pixelSize() >

@@ -1,9 +1,9 @@
-#include "convert/run/batchrun.h"
 #include "cli/cliarguments.h"
 #include "convert/checks/fullcheck.h"
 #include "convert/checks/outputcheck.h"
-#include "convert/format/profile.h"
 #include "convert/checks/quickcheck.h"
+#include "convert/format/profile.h"
+#include "convert/run/batchrun.h"
 #include "listjobs.h"
 #include "mediafixtures.h"
 

@@ -1,9 +1,9 @@
-#include "convert/run/batchrun.h"
-#include "convert/run/inputneeds.h"
 #include "cli/cliarguments.h"
 #include "convert/command/encodercommand.h"
-#include "convert/filters/filterfields.h"
 #include "convert/command/qualityswitches.h"
+#include "convert/filters/filterfields.h"
+#include "convert/run/batchrun.h"
+#include "convert/run/inputneeds.h"
 #include "mediafixtures.h"
 
 #include <QFile>
@@ -167,6 +167,17 @@ private slots:
             QByteArray(even) + "-vcodec libopenh264 -b:v 8294k -b:a 192k");
         row("mpeg4 item keeps x264 beside openh264", Profile::Mkv, false, true, Quality::High, {},
             none, QByteArray(even) + "-crf 18 -preset slow -b:a 192k");
+        const QByteArray least64 =
+            QByteArray(even).chopped(1) + ",pad=w='max(iw,64)':h='max(ih,64)' ";
+        row("mp4 h.265 balanced, any item", Profile::Mp4Hevc, false, false, Quality::Balanced, {},
+            none,
+            least64 +
+                "-vcodec libx265 -pix_fmt yuv420p -tag:v hvc1 -crf 24 -preset fast -b:a 128k");
+        const QByteArray av1 = least64 + "-vcodec libsvtav1 -pix_fmt yuv420p ";
+        row("mkv av1 high", Profile::MkvAv1, true, true, Quality::High, {}, none,
+            av1 + "-crf 28 -preset 4 -b:a 192k");
+        row("webm av1 small", Profile::WebmAv1, true, false, Quality::Small, {}, none,
+            av1 + "-crf 42 -preset 6 -b:a 64k");
         row("gif small", Profile::Gif, true, false, Quality::Small, {}, none, "");
         row("wav high", Profile::Wav, true, false, Quality::High, {}, none, "-vn");
         row("mp3 small", Profile::Mp3, false, false, Quality::Small, {}, none, "-vn");
@@ -278,6 +289,9 @@ private slots:
         QTest::newRow("FLV flv1 mp3") << int(Profile::Flv) << false;
         QTest::newRow("MPEG mpeg1 mp2") << int(Profile::Mpeg) << false;
         QTest::newRow("TS mpeg2 mp2") << int(Profile::Ts) << false;
+        QTest::newRow("MP4 x265 aac") << int(Profile::Mp4Hevc) << true;
+        QTest::newRow("MKV svtav1 vorbis") << int(Profile::MkvAv1) << true;
+        QTest::newRow("WEBM svtav1 opus") << int(Profile::WebmAv1) << false;
     }
     void realEncoderPerFamily()
     {
@@ -293,7 +307,8 @@ private slots:
             r.profile = Profile::Kind(profile);
             r.openH264 = openH264;
             r.quality = quality;
-            r.outputPath = out.filePath(QualityWords::stored(quality) + u'.' + r.profile.extension());
+            r.outputPath =
+                out.filePath(QualityWords::stored(quality) + u'.' + r.profile.extension());
             const EncoderCommand command = buildEncoderCommand(Fixtures::ffmpeg(), r);
             QProcess p;
             p.setProcessChannelMode(QProcess::MergedChannels);
@@ -303,8 +318,14 @@ private slots:
             QVERIFY(p.waitForFinished(60000));
             QVERIFY2(p.exitCode() == 0,
                      qPrintable(command.text() + u'\n' + QString::fromUtf8(p.readAll())));
-            // The encoder says nothing: every switch was taken.
-            QVERIFY2(p.readAll().isEmpty(), qPrintable(command.text()));
+            // The encoder says nothing: every switch was taken. x265 and
+            // SVT-AV1 print their own notes whatever ffmpeg's level.
+            QStringList said = QString::fromUtf8(p.readAll()).split(u'\n', Qt::SkipEmptyParts);
+            said.removeIf([](const QString &line) {
+                return line.startsWith(QLatin1String("x265 [info]")) ||
+                       line.startsWith(QLatin1String("Svt[info]"));
+            });
+            QVERIFY2(said.isEmpty(), qPrintable(command.text() + u'\n' + said.join(u'\n')));
             QVERIFY(Fixtures::probeOk(r.outputPath));
             sizes[int(quality)] = QFileInfo(r.outputPath).size();
         }

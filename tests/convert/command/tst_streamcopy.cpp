@@ -1,9 +1,9 @@
 // Streams that already have the codec the profile makes are copied, not
 // encoded: the choice per stream, the commands it gives, the log's line, and
 // the real encoder's outputs.
-#include "convert/format/containercodecs.h"
 #include "convert/command/encodercommand.h"
 #include "convert/command/streamcopy.h"
+#include "convert/format/containercodecs.h"
 #include "mediafixtures.h"
 
 #include <QJsonArray>
@@ -65,30 +65,31 @@ EncodeRequest requestFor(Profile profile, const InputFacts &input)
     return r;
 }
 
-// Changes one fact of the H.264/AAC input: "video=mpeg4", "profile=High 10".
+// Changes facts of the H.264/AAC input, ";" between them: "video=mpeg4",
+// "profile=High 10", "video=hevc;pixfmt=yuv420p10le".
 InputFacts changed(const QString &change)
 {
     InputFacts in = h264Aac();
-    if (change.isEmpty())
-        return in;
-    const QString key = change.section(u'=', 0, 0);
-    const QString value = change.section(u'=', 1);
-    if (key == QLatin1String("video"))
-        in.videoCodec = value;
-    else if (key == QLatin1String("profile"))
-        in.videoProfile = value;
-    else if (key == QLatin1String("pixfmt"))
-        in.pixelFormat = value;
-    else if (key == QLatin1String("container"))
-        in.container = value;
-    else if (key == QLatin1String("audio"))
-        in.audioCodec = value;
-    else if (key == QLatin1String("unknown"))
-        in = InputFacts();
-    else if (key == QLatin1String("noVideo"))
-        in.hasVideo = false;
-    else if (key == QLatin1String("rotation"))
-        in.rotation = value.toInt();
+    for (const QString &one : change.split(u';', Qt::SkipEmptyParts)) {
+        const QString key = one.section(u'=', 0, 0);
+        const QString value = one.section(u'=', 1);
+        if (key == QLatin1String("video"))
+            in.videoCodec = value;
+        else if (key == QLatin1String("profile"))
+            in.videoProfile = value;
+        else if (key == QLatin1String("pixfmt"))
+            in.pixelFormat = value;
+        else if (key == QLatin1String("container"))
+            in.container = value;
+        else if (key == QLatin1String("audio"))
+            in.audioCodec = value;
+        else if (key == QLatin1String("unknown"))
+            in = InputFacts();
+        else if (key == QLatin1String("noVideo"))
+            in.hasVideo = false;
+        else if (key == QLatin1String("rotation"))
+            in.rotation = value.toInt();
+    }
     return in;
 }
 
@@ -256,6 +257,19 @@ private slots:
         QTest::newRow("M3U8, turned") << "M3U8" << on << "rotation=90" << off << on;
         QTest::newRow("sound only") << "MP4" << on << "noVideo" << off << on;
         QTest::newRow("input not read") << "MP4" << on << "unknown" << off << off;
+        // The H.265 and AV1 profiles name their codec, not the container's
+        // default; 10-bit 4:2:0 is played wherever the codec is.
+        QTest::newRow("MP4 (H.265), hevc") << "mp4-hevc" << on << "video=hevc" << on << on;
+        QTest::newRow("MP4 (H.265), hevc 10-bit")
+            << "mp4-hevc" << off << "video=hevc;pixfmt=yuv420p10le" << on << on;
+        QTest::newRow("MP4 (H.265), hevc 4:2:2")
+            << "mp4-hevc" << on << "video=hevc;pixfmt=yuv422p" << off << on;
+        QTest::newRow("MP4 (H.265), H.264") << "mp4-hevc" << on << "" << off << on;
+        QTest::newRow("MKV (AV1), av1") << "mkv-av1" << on << "video=av1" << on << off;
+        QTest::newRow("WEBM (AV1), av1 and opus")
+            << "webm-av1" << on << "video=av1;audio=opus" << on << on;
+        QTest::newRow("WEBM (AV1), vp9") << "webm-av1" << on << "video=vp9" << off << off;
+        QTest::newRow("WEBM, av1") << "WEBM" << on << "video=av1" << off << off;
     }
     void choice()
     {
@@ -355,6 +369,25 @@ private slots:
             << "video=vp9"
             << ""
             << "-y -i file:/in/a.mkv -c:v copy -f webm file:/out/a.webm";
+        // Copied or encoded, H.265 in MP4 is tagged as Apple's players want.
+        QTest::newRow("MP4 (H.265), hevc copied: hvc1")
+            << "mp4-hevc"
+            << "video=hevc"
+            << ""
+            << "-y -i file:/in/a.mkv -c:v copy -tag:v hvc1 -c:a copy -f mp4 file:/out/a.mp4";
+        QTest::newRow("MP4 (H.265), H.264 encoded")
+            << "mp4-hevc"
+            << ""
+            << ""
+            << "-y -i file:/in/a.mkv -vf " + even +
+                   ",pad=w='max(iw,64)':h='max(ih,64)' -vcodec libx265 -pix_fmt yuv420p -tag:v "
+                   "hvc1 -c:a copy -f mp4 "
+                   "file:/out/a.mp4";
+        QTest::newRow("MKV (AV1), av1 copied")
+            << "mkv-av1"
+            << "video=av1;audio=vorbis"
+            << ""
+            << "-y -i file:/in/a.mkv -c:v copy -c:a copy -f matroska file:/out/a.mkv";
     }
     void commands()
     {
@@ -397,6 +430,10 @@ private slots:
             << "rotation=90" << true
             << "Streams: video encoded: TS cannot keep the picture's rotation; audio encoded: "
                "aac, not mp2\n";
+        QTest::newRow("H.265 4:2:2") << "mp4-hevc"
+                                     << "video=hevc;pixfmt=yuv422p" << true
+                                     << "Streams: video encoded: yuv422p is not 4:2:0; "
+                                        "audio copied (aac)\n";
         QTest::newRow("sound profile") << "MP3"
                                        << "audio=mp3" << true << "Streams: audio copied (mp3)\n";
         QTest::newRow("input not read")

@@ -1,9 +1,9 @@
 #include "cli/cliarguments.h"
-#include "convert/intake/droppedfiles.h"
 #include "convert/command/encodercommand.h"
 #include "convert/encoder/encoderprobe.h"
-#include "convert/output/outputnaming.h"
 #include "convert/encoder/progress.h"
+#include "convert/intake/droppedfiles.h"
+#include "convert/output/outputnaming.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,6 +45,15 @@ private slots:
         QTest::newRow("MP3") << "MP3"
                              << "MP3"
                              << "mp3" << false << true << false;
+        QTest::newRow("H.265 by its word") << "mp4-HEVC"
+                                           << "MP4 (H.265)"
+                                           << "mp4" << false << false << false;
+        QTest::newRow("AV1 by its name") << "mkv (av1)"
+                                         << "MKV (AV1)"
+                                         << "mkv" << false << false << false;
+        QTest::newRow("WEBM AV1") << "webm-av1"
+                                  << "WEBM (AV1)"
+                                  << "webm" << false << false << false;
         QTest::newRow("unknown") << "OGG"
                                  << ""
                                  << "" << false << false << false;
@@ -77,8 +86,13 @@ private slots:
 
     void profileListInOrder()
     {
-        QCOMPARE(Profile::names().join(u' '),
-                 QStringLiteral("MP4 WEBM MKV FLV MOV AVI MPEG WMV GIF TS M3U8 WAV MP3"));
+        // The new ones last, so that a choice kept by its place keeps its meaning.
+        QCOMPARE(Profile::names().join(u','),
+                 QStringLiteral("MP4,WEBM,MKV,FLV,MOV,AVI,MPEG,WMV,GIF,TS,M3U8,WAV,MP3,"
+                                "MP4 (H.265),MKV (AV1),WEBM (AV1)"));
+        QCOMPARE(Profile::words().join(u' '),
+                 QStringLiteral("MP4 WEBM MKV FLV MOV AVI MPEG WMV GIF TS M3U8 WAV MP3 mp4-hevc "
+                                "mkv-av1 webm-av1"));
         QCOMPARE(Profile(), Profile::all().constFirst());
     }
 
@@ -165,6 +179,15 @@ private slots:
         QTest::newRow("MP3 drops the overlay") << "MP3" << true << "-filter_complex"
                                                << "/i/l.png"
                                                << "-vn";
+        QTest::newRow("H.265, even sizes")
+            << "mp4-hevc" << true << ""
+            << ""
+            << "-vf " + even + ",pad=w='max(iw,64)':h='max(ih,64)' -tag:v hvc1";
+        // SVT-AV1 refuses a side under 64 pixels, libx265 crashes on one.
+        QTest::newRow("AV1, even and at least 64")
+            << "webm-av1" << false << "-vf"
+            << ""
+            << "-vf scale=2:2," + even + ",pad=w='max(iw,64)':h='max(ih,64)'";
     }
     void filtersByProfile()
     {
@@ -185,6 +208,8 @@ private slots:
         args = args.mid(3, args.size() - 6); // between the input and the muxer
         args.removeAll(QStringLiteral("-vcodec"));
         args.removeAll(QStringLiteral("libx264"));
+        args.removeAll(QStringLiteral("libx265"));
+        args.removeAll(QStringLiteral("libsvtav1"));
         args.removeAll(QStringLiteral("-pix_fmt"));
         args.removeAll(QStringLiteral("yuv420p"));
         QCOMPARE(args.join(u' '), expected);
@@ -256,6 +281,14 @@ private slots:
         QTest::newRow("WAV") << "WAV" << true << false << "";
         QTest::newRow("MP3") << "MP3" << true << true << "";
         QTest::newRow("Mpeg4 item") << "MP4" << false << true << "";
+        // Named, since the containers' defaults are H.264 and VP9; tagged
+        // hvc1 for Apple's players, whatever the encoder item.
+        QTest::newRow("MP4 H.265")
+            << "mp4-hevc" << false << true << "-vcodec libx265 -pix_fmt yuv420p -tag:v hvc1";
+        QTest::newRow("MKV AV1") << "mkv-av1" << true << true
+                                 << "-vcodec libsvtav1 -pix_fmt yuv420p";
+        QTest::newRow("WEBM AV1") << "webm-av1" << true << false
+                                  << "-vcodec libsvtav1 -pix_fmt yuv420p";
     }
     void videoEncoderChoice()
     {

@@ -59,8 +59,10 @@ struct Sandbox
         QFile f(cacheFile());
         if (!f.open(QIODevice::ReadOnly))
             return {};
-        const QJsonObject programs =
-            QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("programs")).toObject();
+        const QJsonObject programs = QJsonDocument::fromJson(f.readAll())
+                                         .object()
+                                         .value(QStringLiteral("programs"))
+                                         .toObject();
         return programs.value(path(QStringLiteral("bin/ffmpeg"))).toObject();
     }
     int timesAsked() const
@@ -196,8 +198,9 @@ private slots:
     void containerCodecsAskedOnceAndKeptBesideTheEncoders()
     {
         Sandbox box;
-        const QString mp4Answer = QStringLiteral("Muxer %s [MP4]:\\n    Default video codec: h264.\\n"
-                                                 "    Default audio codec: aac.\\n");
+        const QString mp4Answer =
+            QStringLiteral("Muxer %s [MP4]:\\n    Default video codec: h264.\\n"
+                           "    Default audio codec: aac.\\n");
         box.writeEncoderWithMuxers(QStringLiteral("libopenh264"), mp4Answer);
         box.dryRun({});
         QCOMPARE(box.timesAsked(), 1);
@@ -209,8 +212,11 @@ private slots:
         QCOMPARE(box.muxersAsked(), QStringList{QStringLiteral("muxer=mp4")});
         QCOMPARE(box.timesAsked(), 1);
         QJsonObject kept = box.cachedProgram();
-        QVERIFY(kept.value(QStringLiteral("encoders")).toArray().contains(QStringLiteral("libopenh264")));
-        const QJsonObject mp4 = kept.value(QStringLiteral("muxers")).toObject().value(QStringLiteral("mp4")).toObject();
+        QVERIFY(kept.value(QStringLiteral("encoders"))
+                    .toArray()
+                    .contains(QStringLiteral("libopenh264")));
+        const QJsonObject mp4 =
+            kept.value(QStringLiteral("muxers")).toObject().value(QStringLiteral("mp4")).toObject();
         QCOMPARE(mp4.value(QStringLiteral("video")).toString(), QStringLiteral("h264"));
         QCOMPARE(mp4.value(QStringLiteral("audio")).toString(), QStringLiteral("aac"));
 
@@ -220,7 +226,8 @@ private slots:
         QCOMPARE(box.muxersAsked().last(), QStringLiteral("muxer=matroska"));
         kept = box.cachedProgram();
         QVERIFY(kept.value(QStringLiteral("muxers")).toObject().contains(QStringLiteral("mp4")));
-        QVERIFY(kept.value(QStringLiteral("muxers")).toObject().contains(QStringLiteral("matroska")));
+        QVERIFY(
+            kept.value(QStringLiteral("muxers")).toObject().contains(QStringLiteral("matroska")));
 
         // A replaced encoder is asked afresh, and what was kept of the old one goes.
         box.writeEncoderWithMuxers(QStringLiteral("libx264"), mp4Answer);
@@ -228,7 +235,8 @@ private slots:
         QCOMPARE(box.muxersAsked().size(), 3);
         QCOMPARE(box.timesAsked(), 2);
         kept = box.cachedProgram();
-        QCOMPARE(kept.value(QStringLiteral("muxers")).toObject().keys(), QStringList{QStringLiteral("mp4")});
+        QCOMPARE(kept.value(QStringLiteral("muxers")).toObject().keys(),
+                 QStringList{QStringLiteral("mp4")});
     }
 
     void containerCodecsThatAreNoAnswerAreNotKept_data()
@@ -236,7 +244,8 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<int>("exitCode");
         QTest::newRow("unknown muxer") << QStringLiteral("Unknown format %s.\\n") << 0;
-        QTest::newRow("encoder fails") << QStringLiteral("Muxer %s [X]:\\n    Default video codec: h264.\\n") << 1;
+        QTest::newRow("encoder fails")
+            << QStringLiteral("Muxer %s [X]:\\n    Default video codec: h264.\\n") << 1;
         QTest::newRow("past the bound")
             << QStringLiteral("Muxer %s [X]:\\n    Default video codec: h264.\\n") +
                    QString(EncoderProbe::kMostAnswerBytes + 16, u'x')

@@ -1,5 +1,5 @@
-#include "convert/run/batchrun.h"
 #include "convert/encoder/inputprobe.h"
+#include "convert/run/batchrun.h"
 #include "listjobs.h"
 #include "mediafixtures.h"
 #include "platform/systemlauncher.h"
@@ -14,8 +14,9 @@ namespace {
 bool encode(const QStringList &arguments)
 {
     QProcess p;
-    p.start(Fixtures::ffmpeg(), QStringList{QStringLiteral("-v"), QStringLiteral("error"),
-                                            QStringLiteral("-y")} + arguments);
+    p.start(Fixtures::ffmpeg(),
+            QStringList{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y")} +
+                arguments);
     return p.waitForFinished(60000) && p.exitCode() == 0;
 }
 
@@ -53,28 +54,50 @@ private slots:
         QTest::addColumn<QStringList>("make"); // ffmpeg arguments; the output is "in"
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QStringList>("remux"); // then copied with these arguments, as a phone's
-                                               // rotation tag is set
-        QTest::addColumn<QString>("video"); // "codec profile pix_fmt WxH, shown WxH", or empty
-        QTest::addColumn<QString>("audio"); // "codec channels rate", or empty
+                                                // rotation tag is set
+        QTest::addColumn<QString>("video");     // "codec profile pix_fmt WxH, shown WxH", or empty
+        QTest::addColumn<QString>("audio");     // "codec channels rate", or empty
         QTest::addColumn<double>("seconds");
         const QString lavfi = QStringLiteral("lavfi");
         QTest::newRow("phone portrait, H.264 High + AAC")
-            << QStringList{"-f", lavfi, "-i", "testsrc=size=320x180:rate=30:duration=2",
-                           "-f", lavfi, "-i", "sine=duration=2", "-c:v", "libx264",
-                           "-pix_fmt", "yuv420p", "-profile:v", "high", "-c:a", "aac",
+            << QStringList{"-f",         lavfi,
+                           "-i",         "testsrc=size=320x180:rate=30:duration=2",
+                           "-f",         lavfi,
+                           "-i",         "sine=duration=2",
+                           "-c:v",       "libx264",
+                           "-pix_fmt",   "yuv420p",
+                           "-profile:v", "high",
+                           "-c:a",       "aac",
                            "-shortest"}
             << "mp4" << QStringList{"-c", "copy", "-metadata:s:v:0", "rotate=90"}
-            << "h264 High yuv420p 320x180, shown 180x320" << "aac 1 44100" << 2.0;
+            << "h264 High yuv420p 320x180, shown 180x320"
+            << "aac 1 44100" << 2.0;
         QTest::newRow("odd size MPEG-4 in AVI, no sound")
-            << QStringList{"-f", lavfi, "-i", "testsrc=size=161x97:rate=25:duration=1",
+            << QStringList{"-f",   lavfi,  "-i", "testsrc=size=161x97:rate=25:duration=1",
                            "-c:v", "mpeg4"}
-            << "avi" << QStringList() << "mpeg4 Simple Profile yuv420p 161x97, shown 161x97" << "" << 1.0;
+            << "avi" << QStringList() << "mpeg4 Simple Profile yuv420p 161x97, shown 161x97"
+            << "" << 1.0;
         QTest::newRow("MP3 with cover art: the picture is no video")
-            << QStringList{"-f", lavfi, "-i", "sine=duration=1", "-f", lavfi, "-i",
-                           "color=size=32x32:duration=0.04", "-map", "0", "-map", "1",
-                           "-c:a", "libmp3lame", "-c:v", "png", "-disposition:v",
+            << QStringList{"-f",
+                           lavfi,
+                           "-i",
+                           "sine=duration=1",
+                           "-f",
+                           lavfi,
+                           "-i",
+                           "color=size=32x32:duration=0.04",
+                           "-map",
+                           "0",
+                           "-map",
+                           "1",
+                           "-c:a",
+                           "libmp3lame",
+                           "-c:v",
+                           "png",
+                           "-disposition:v",
                            "attached_pic"}
-            << "mp3" << QStringList() << "" << "mp3 1 44100" << 1.0;
+            << "mp3" << QStringList() << ""
+            << "mp3 1 44100" << 1.0;
     }
     void realInputs()
     {
@@ -89,8 +112,9 @@ private slots:
         if (!remux.isEmpty()) {
             const QString first = path(QStringLiteral("first.") + suffix);
             QVERIFY(QFile::rename(in, first));
-            QVERIFY(encode(QStringList{QStringLiteral("-i"), QStringLiteral("file:") + first} +
-                           remux << QStringLiteral("file:") + in));
+            QVERIFY(
+                encode(QStringList{QStringLiteral("-i"), QStringLiteral("file:") + first} + remux
+                       << QStringLiteral("file:") + in));
         }
         const InputFacts f = probe(in);
         QVERIFY(f.known);
@@ -105,11 +129,9 @@ private slots:
                      video);
         QCOMPARE(f.hasAudio, !audio.isEmpty());
         if (f.hasAudio)
-            QCOMPARE(QStringLiteral("%1 %2 %3")
-                         .arg(f.audioCodec)
-                         .arg(f.audioChannels)
-                         .arg(f.sampleRate),
-                     audio);
+            QCOMPARE(
+                QStringLiteral("%1 %2 %3").arg(f.audioCodec).arg(f.audioChannels).arg(f.sampleRate),
+                audio);
         QVERIFY2(qAbs(f.duration - seconds) < 0.15, qPrintable(QString::number(f.duration)));
     }
 
@@ -132,10 +154,19 @@ private slots:
         QTest::addColumn<double>("rate");
         QTest::addColumn<double>("seconds");
         const QByteArray head = R"({"streams":[{"codec_type":"video","width":8,"height":6,)";
-        QTest::newRow("display matrix -90 turns right") << head + R"("side_data_list":[{"rotation":-90}],"avg_frame_rate":"30000/1001"}],"format":{"duration":"4.5"}})" << 90 << 30000.0 / 1001 << 4.5;
-        QTest::newRow("matrix 90, no rate") << head + R"("side_data_list":[{"rotation":90}],"avg_frame_rate":"0/0","r_frame_rate":"25/1"}],"format":{}})" << 270 << 25.0 << -1.0;
-        QTest::newRow("old rotate tag, duration N/A") << head + R"("tags":{"rotate":"180"}}],"format":{"duration":"N/A"}})" << 180 << 0.0 << -1.0;
-        QTest::newRow("stream duration only") << head + R"("duration":"7.25"}],"format":{}})" << 0 << 0.0 << 7.25;
+        QTest::newRow("display matrix -90 turns right")
+            << head +
+                   R"("side_data_list":[{"rotation":-90}],"avg_frame_rate":"30000/1001"}],"format":{"duration":"4.5"}})"
+            << 90 << 30000.0 / 1001 << 4.5;
+        QTest::newRow("matrix 90, no rate")
+            << head +
+                   R"("side_data_list":[{"rotation":90}],"avg_frame_rate":"0/0","r_frame_rate":"25/1"}],"format":{}})"
+            << 270 << 25.0 << -1.0;
+        QTest::newRow("old rotate tag, duration N/A")
+            << head + R"("tags":{"rotate":"180"}}],"format":{"duration":"N/A"}})" << 180 << 0.0
+            << -1.0;
+        QTest::newRow("stream duration only")
+            << head + R"("duration":"7.25"}],"format":{}})" << 0 << 0.0 << 7.25;
     }
     void statedValues()
     {
@@ -155,9 +186,10 @@ private slots:
     {
         QTemporaryDir dest;
         const QString marks = path(QStringLiteral("probed.txt"));
-        const QString prober = Fixtures::writeScript(
-            path(QStringLiteral("prober.sh")),
-            QStringLiteral("echo probed >> '%1'\nexec '%2' \"$@\"\n").arg(marks, Fixtures::ffprobe()));
+        const QString prober =
+            Fixtures::writeScript(path(QStringLiteral("prober.sh")),
+                                  QStringLiteral("echo probed >> '%1'\nexec '%2' \"$@\"\n")
+                                      .arg(marks, Fixtures::ffprobe()));
         QVERIFY(!prober.isEmpty());
         const QString clip = Fixtures::sharedClip();
         const QString other = path(QStringLiteral("other.mkv"));
@@ -185,9 +217,9 @@ private slots:
     void stopEndsAHangingProbe()
     {
         const QString pidFile = path(QStringLiteral("prober.pid"));
-        const QString prober = Fixtures::writeScript(
-            path(QStringLiteral("hang.sh")),
-            QStringLiteral("echo $$ > '%1'\nexec sleep 60\n").arg(pidFile));
+        const QString prober =
+            Fixtures::writeScript(path(QStringLiteral("hang.sh")),
+                                  QStringLiteral("echo $$ > '%1'\nexec sleep 60\n").arg(pidFile));
         PlainJobList jobs;
         RunSettings settings;
         QTemporaryDir dest;
@@ -206,8 +238,8 @@ private slots:
         QFile file(pidFile);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray pid = file.readAll().trimmed();
-        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(QStringLiteral("/proc/") + QString::fromLatin1(pid)),
-                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !QFile::exists(QStringLiteral("/proc/") + QString::fromLatin1(pid)), 5000);
     }
 };
 

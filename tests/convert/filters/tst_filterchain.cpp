@@ -1,7 +1,7 @@
-#include "convert/run/batchrun.h"
 #include "cli/cliarguments.h"
 #include "convert/filters/filterchain.h"
 #include "convert/filters/filterfields.h"
+#include "convert/run/batchrun.h"
 #include "mediafixtures.h"
 
 #include <QDir>

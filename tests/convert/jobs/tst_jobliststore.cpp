@@ -162,10 +162,10 @@ private slots:
         QVERIFY(QFile(path).open(QIODevice::WriteOnly)); // an old list
         RecordingSync sync;
         QCOMPARE(Platform::replaceWholeFile(path, "new", sync), 0);
-        QCOMPARE(sync.steps, QStringList({QStringLiteral("sync ") + path + QStringLiteral(".new"),
-                                          QStringLiteral("rename ") + path +
-                                              QStringLiteral(".new > ") + path,
-                                          QStringLiteral("folder ") + QFileInfo(path).path()}));
+        QCOMPARE(sync.steps,
+                 QStringList({QStringLiteral("sync ") + path + QStringLiteral(".new"),
+                              QStringLiteral("rename ") + path + QStringLiteral(".new > ") + path,
+                              QStringLiteral("folder ") + QFileInfo(path).path()}));
         QFile in(path);
         QVERIFY(in.open(QIODevice::ReadOnly));
         QCOMPARE(in.readAll(), QByteArray("new"));

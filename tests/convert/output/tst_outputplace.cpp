@@ -214,7 +214,8 @@ private slots:
     {
         for (const ExistingOutput existing : ExistingOutputWords::all()) {
             QVERIFY(ExistingOutputWords::parse(ExistingOutputWords::stored(existing)) == existing);
-            QVERIFY(ExistingOutputWords::parse(ExistingOutputWords::cli(existing).toUpper()) == existing);
+            QVERIFY(ExistingOutputWords::parse(ExistingOutputWords::cli(existing).toUpper()) ==
+                    existing);
         }
         QVERIFY(!ExistingOutputWords::parse(u"overwrite"));
         const CliResult bad = runCli({QStringLiteral("--existing=overwrite"), m_clip});

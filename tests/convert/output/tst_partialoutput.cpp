@@ -280,8 +280,8 @@ private slots:
             inputs << second;
         }
         const QStringList args = QStringList{QStringLiteral("--profile"), profile,
-                                             QStringLiteral("--jobs"), QString::number(jobs),
-                                             QStringLiteral("--dest"), dest.path()} +
+                                             QStringLiteral("--jobs"),    QString::number(jobs),
+                                             QStringLiteral("--dest"),    dest.path()} +
                                  inputs;
         QProcess cli;
         cli.start(QStringLiteral(AMBRELL_CLI), args);

@@ -1,10 +1,10 @@
 #include "clirun.h"
-#include "convert/run/batchrun.h"
-#include "convert/run/inputneeds.h"
 #include "convert/command/encodercommand.h"
 #include "convert/filters/filterfields.h"
 #include "convert/preview/previewrender.h"
 #include "convert/preview/previewrequest.h"
+#include "convert/run/batchrun.h"
+#include "convert/run/inputneeds.h"
 #include "listjobs.h"
 #include "mediafixtures.h"
 

@@ -6,6 +6,7 @@
 #include "platform/systemlauncher.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -47,6 +48,71 @@ class TestBatchRun : public QObject
 {
     Q_OBJECT
     QString m_clip;
+    QTemporaryDir m_inputs;
+
+    static bool ffmpegMakes(const QString &path, const QStringList &arguments)
+    {
+        QProcess encoder;
+        encoder.start(Fixtures::ffmpeg(), QStringList{QStringLiteral("-v"), QStringLiteral("error"),
+                                                      QStringLiteral("-y")} +
+                                              arguments +
+                                              QStringList{QStringLiteral("file:") + path});
+        return encoder.waitForFinished(60000) && encoder.exitCode() == 0;
+    }
+
+    // Made once per program: a 1 s phone-style portrait clip (160x90 stored,
+    // turned 90 degrees), a 1 s 35x23 clip, 1 s of sound alone.
+    QString realWorldInput(const QString &name)
+    {
+        const QString path = m_inputs.filePath(name);
+        if (QFileInfo::exists(path))
+            return path;
+        const QStringList sound = {QStringLiteral("-f"), QStringLiteral("lavfi"),
+                                   QStringLiteral("-i"),
+                                   QStringLiteral("sine=frequency=440:duration=1")};
+        // testsrc2 makes even sizes only; the scale after it makes any.
+        const auto picture = [](const char *size) {
+            return QStringList{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                               QStringLiteral("testsrc2=size=160x96:rate=25:duration=1,scale=%1")
+                                   .arg(QLatin1String(size))};
+        };
+        bool made = false;
+        // The turn is written as a copy's metadata, as the encoder takes it.
+        const QString upright = m_inputs.filePath(QStringLiteral("upright.mp4"));
+        if (name == QLatin1String("portrait.mp4"))
+            made =
+                ffmpegMakes(upright,
+                            picture("160:90") + sound +
+                                QStringList{QStringLiteral("-c:v"), QStringLiteral("libx264"),
+                                            QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                                            QStringLiteral("-c:a"), QStringLiteral("aac")}) &&
+                ffmpegMakes(path, {QStringLiteral("-i"), QStringLiteral("file:") + upright,
+                                   QStringLiteral("-c"), QStringLiteral("copy"),
+                                   QStringLiteral("-metadata:s:v:0"), QStringLiteral("rotate=90")});
+        else if (name == QLatin1String("odd.mkv"))
+            made = ffmpegMakes(
+                path, picture("35:23") + sound +
+                          QStringList{QStringLiteral("-c:v"), QStringLiteral("ffv1"),
+                                      QStringLiteral("-pix_fmt"), QStringLiteral("yuv444p"),
+                                      QStringLiteral("-c:a"), QStringLiteral("flac")});
+        else if (name == QLatin1String("sound.m4a"))
+            made = ffmpegMakes(path,
+                               sound + QStringList{QStringLiteral("-c:a"), QStringLiteral("aac")});
+        return made ? path : QString();
+    }
+
+    static QString codecTag(const QString &path)
+    {
+        QProcess prober;
+        prober.start(Fixtures::ffprobe(),
+                     {QStringLiteral("-v"), QStringLiteral("error"),
+                      QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+                      QStringLiteral("-show_entries"), QStringLiteral("stream=codec_tag_string"),
+                      QStringLiteral("-of"), QStringLiteral("csv=p=0"),
+                      QStringLiteral("file:") + path});
+        prober.waitForFinished(30000);
+        return QString::fromUtf8(prober.readAllStandardOutput()).trimmed();
+    }
 
 private slots:
     void initTestCase() { FIXTURES_NEED_SHARED_CLIP(m_clip); }
@@ -78,13 +144,17 @@ private slots:
         h.add(m_clip);
         QVERIFY(h.runToEnd());
         QCOMPARE(h.finished.size(), 1);
-        const QString expected = dest.filePath(QStringLiteral("clip.") + profile.toLower());
+        const QString expected =
+            dest.filePath(QStringLiteral("clip.") + Profile::parse(profile)->extension());
         QCOMPARE(h.finished[0].second, expected);
         QVERIFY2(h.finished[0].first == QLatin1String("OK"), qPrintable(h.run.log()));
         QVERIFY(Fixtures::probeOk(expected));
         const QStringList codecs = Fixtures::codecs(expected);
         if (openH264 && Profile::parse(profile)->takesH264())
             QVERIFY2(codecs.contains(QStringLiteral("h264")), qPrintable(codecs.join(u',')));
+        // H.265 and AV1 whatever the encoder item.
+        if (const QString own = Profile::parse(profile)->ownVideoCodec(); !own.isEmpty())
+            QVERIFY2(codecs.contains(own), qPrintable(codecs.join(u',')));
         QVERIFY(h.errorsShown.isEmpty());
         QVERIFY(h.run.log().startsWith(h.run.encoderProgram()));
         // What the encoder wrote under a hidden name is all in place now.
@@ -92,6 +162,59 @@ private slots:
                      .entryList({QStringLiteral(".*")},
                                 QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList());
+    }
+
+    // The H.265 and AV1 profiles on what phones and cameras give: a portrait
+    // clip stored turned, an odd size (SVT-AV1 wants 64 pixels each way,
+    // both encoders even sizes), sound alone; checked Quick and Full.
+    void modernProfilesTakeRealWorldInputs_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("check");
+        QTest::addColumn<QString>("size");   // the output's picture; empty: none
+        QTest::addColumn<QString>("codecs"); // as ffprobe lists them
+        const struct
+        {
+            const char *profile, *codec, *audio;
+        } profiles[] = {
+            {"mp4-hevc", "hevc", "aac"}, {"mkv-av1", "av1", "vorbis"}, {"webm-av1", "av1", "opus"}};
+        for (const auto &p : profiles) {
+            const QString av =
+                QStringLiteral("%1,%2").arg(QLatin1String(p.codec), QLatin1String(p.audio));
+            for (const OutputCheck check : {OutputCheck::Quick, OutputCheck::Full}) {
+                const char *word = check == OutputCheck::Quick ? "quick" : "full";
+                QTest::addRow("%s portrait %s", p.profile, word)
+                    << p.profile << "portrait.mp4" << int(check) << "90x160" << av;
+                QTest::addRow("%s odd size %s", p.profile, word)
+                    << p.profile << "odd.mkv" << int(check) << "64x64" << av;
+                QTest::addRow("%s sound only %s", p.profile, word)
+                    << p.profile << "sound.m4a" << int(check) << "" << QString::fromLatin1(p.audio);
+            }
+        }
+    }
+    void modernProfilesTakeRealWorldInputs()
+    {
+        QFETCH(QString, profile);
+        QFETCH(QString, input);
+        QFETCH(int, check);
+        QFETCH(QString, size);
+        QFETCH(QString, codecs);
+        const QString path = realWorldInput(input);
+        QVERIFY(!path.isEmpty());
+        QTemporaryDir dest;
+        Harness h;
+        h.settings = {dest.path(), Profile::parse(profile).value(), true, true};
+        h.settings.check = OutputCheck(check);
+        h.add(path);
+        QVERIFY(h.runToEnd());
+        QCOMPARE(h.finished.size(), 1);
+        QVERIFY2(h.finished[0].first == QLatin1String("OK"), qPrintable(h.run.log().right(2000)));
+        const QString output = h.finished[0].second;
+        QCOMPARE(Fixtures::codecs(output).join(u','), codecs);
+        QCOMPARE(Fixtures::videoSize(output), size);
+        if (profile == QLatin1String("mp4-hevc") && !size.isEmpty())
+            QCOMPARE(codecTag(output), QStringLiteral("hvc1"));
     }
 
     void outputAndProgressBelongToTheirEntry()
