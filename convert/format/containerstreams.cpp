@@ -57,12 +57,15 @@ const ContainerStreams &containerStreams(Profile profile)
     static const ContainerStreams none = make(T::None, "", {}, false, false, false);
     switch (profile.kind()) {
     case Profile::Mp4:
+    case Profile::Mp4Hevc:
         return mp4;
     case Profile::Mov:
         return mov;
     case Profile::Mkv:
+    case Profile::MkvAv1:
         return mkv;
     case Profile::Webm:
+    case Profile::WebmAv1:
         return webm;
     case Profile::Ts:
         return ts;
