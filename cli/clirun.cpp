@@ -2,6 +2,7 @@
 
 #include "cli/reportlines.h"
 #include "core/filenametext.h"
+#include "platform/files.h"
 #include "platform/terminal.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@ BatchRun::Hooks runHooks(const CliRun::Setup &setup)
 
 CliRun::CliRun(PlainJobList &jobs, const Setup &setup, QObject *parent)
     : QObject(parent), m_jobs(jobs), m_dryRun(setup.dryRun), m_watching(setup.watching),
+      m_showErrors(setup.settings.showErrors),
       m_progress(Platform::stderrIsTerminal() && !setup.dryRun, setup.dryRun,
                  setup.settings.jobs > 1),
       m_run(jobs, runHooks(setup))
@@ -78,8 +80,7 @@ void CliRun::interrupt()
         QCoreApplication::exit(exitCode());
 }
 
-void CliRun::entryFinished(quint64 id, JobState state, const QString &input,
-                           const QString &output)
+void CliRun::entryFinished(quint64 id, JobState state, const QString &input, const QString &output)
 {
     m_progress.entryFinished(id, state);
     m_reported.insert(id);
@@ -87,6 +88,10 @@ void CliRun::entryFinished(quint64 id, JobState state, const QString &input,
     if (!hasOutput(state))
         m_allOk = false;
     printText(stdout, reportLine(jobStateWord(state), input, output));
+    // The encoder's log tells why only with --show-errors; the commonest
+    // reason is said anyway, as the window does.
+    if (state == JobState::Error && !m_showErrors && !Platform::entryExists(input))
+        printText(stderr, fileErrorLine(input, QStringLiteral("File not found")));
 }
 
 void CliRun::runFinished(bool stopped)

@@ -36,13 +36,13 @@ public:
 private:
     void connectProgress();
     void connectMessages();
-    void entryFinished(quint64 id, JobState state, const QString &input,
-                       const QString &output);
+    void entryFinished(quint64 id, JobState state, const QString &input, const QString &output);
     void runFinished(bool stopped);
 
     PlainJobList &m_jobs;
     const bool m_dryRun;
     const bool m_watching;
+    const bool m_showErrors;
     TerminalProgress m_progress;
     QSet<quint64> m_reported;
     bool m_allOk = true;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "convert/run/batchprogress.h"
 #include "convert/encoder/boundedlog.h"
+#include "convert/run/batchprogress.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -53,6 +53,11 @@ public:
     void windowClosing();
     // How often the cells, the bar and the title are brought up to date.
     static constexpr int kRefreshMs = 250;
+
+signals:
+    // The end-of-run notification's "Open Folder" and "Show Failed".
+    void openFolderChosen();
+    void showFailedChosen();
 
 private:
     void onRunStarted();

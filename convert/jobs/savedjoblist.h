@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The window's job list as it is kept on disk, so that it can come back after
@@ -15,14 +16,22 @@ struct SavedJob
 {
     QString path;
     JobState state = JobState::Waiting; // Running: cut off while converting
-    QString sourceFolder;      // the added folder it was found in, if any
-    QString destinationFolder; // where it was being written, when Running
+    QString sourceFolder;               // the added folder it was found in, if any
+    QString destinationFolder;          // where it was being written, when Running
 };
+
+// What a run was started with (profile, quality, destination, filters…), as
+// the names and texts the window's settings use; kept in the list's own
+// words, so this layer needs not know them.
+using RunChoiceTexts = std::vector<std::pair<QString, QString>>;
 
 struct SavedJobList
 {
     QString programVersion;
     std::vector<SavedJob> jobs;
+    // The running entries were started with these; empty when no run was
+    // under way (a list written before they were kept has none either).
+    RunChoiceTexts runChoices;
 };
 
 // Bumped whenever the layout changes; a file of another format is ignored.

@@ -60,8 +60,7 @@ bool EntryRun::plan(const QString &destination)
     }
     const QString plain = outputPathFor(folder, m_input, m_settings.profile);
     const bool claimed = m_tools.claimed.contains(plain);
-    const ExistingDecision existing =
-        decideExisting(m_settings.existing, plain, m_input, claimed);
+    const ExistingDecision existing = decideExisting(m_settings.existing, plain, m_input, claimed);
     if (existing.action == ExistingDecision::Action::Skip) {
         m_existing = plain;
         return false;
@@ -337,8 +336,10 @@ void EntryRun::stop(Platform::LaunchedProcess::StopWait wait)
     const bool now = wait == Platform::LaunchedProcess::StopWait::UntilEnded;
     if (m_probe)
         now ? m_probe->stopNow() : m_probe->stop();
+    // A stopped entry's output is thrown away: the encoder's graceful end
+    // (flushing, writing the trailer) would only keep the user waiting.
     if (m_process)
-        m_process->stop(wait);
+        now ? m_process->killAndWait() : m_process->kill();
     if (m_check)
         now ? m_check->stopNow() : m_check->stop();
 }
