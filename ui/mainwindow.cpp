@@ -150,7 +150,9 @@ QWidget *MainWindow::buildCentral()
     auto *filterTabs = new QTabWidget(central);
     filterTabs->setObjectName(QStringLiteral("filterTabs"));
     filterTabs->setAccessibleName(tr("Filters"));
-    filterTabs->setFixedHeight(176);
+    // 176 where there is room; down to what the tallest tab holds where there
+    // is not (a small screen at 200 %).
+    filterTabs->setMaximumHeight(176);
     // Eight captions must fit the 597-pixel window.
     filterTabs->setStyleSheet(QStringLiteral(
         "QTabBar::tab { padding: 4px 6px; border: 1px solid palette(mid); border-bottom: none;"
@@ -161,7 +163,8 @@ QWidget *MainWindow::buildCentral()
     m_runPanel = new RunPanel(m_actions, *m_options, mainRow);
     row->addWidget(m_runPanel);
     column->addWidget(mainRow, 1);
-    column->addWidget(filterTabs);
+    // A share of the room, so that the tabs reach their 176 before the list grows.
+    column->addWidget(filterTabs, 1);
 
     m_logView = new QPlainTextEdit(central);
     m_logView->setObjectName(QStringLiteral("logView"));
@@ -406,8 +409,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (m_run->isRunning() && !m_quitting) {
         // Ended meanwhile: the quit asked for goes on, with nothing to stop.
-        const auto answer = askWhileRunning(this, tr("A conversion is running. Stop it and quit?"),
-                                            *m_run, QMessageBox::Yes);
+        const auto answer =
+            askWhileRunning(this, tr("A conversion is running. Stop it and quit?"),
+                            *m_run, QMessageBox::Yes);
         if (answer != QMessageBox::Yes) {
             event->ignore();
             return;

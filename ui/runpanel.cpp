@@ -1,8 +1,8 @@
 #include "ui/runpanel.h"
 
-#include "convert/output/outputnaming.h"
-#include "convert/format/profile.h"
 #include "convert/command/qualityswitches.h"
+#include "convert/format/profile.h"
+#include "convert/output/outputnaming.h"
 #include "platform/programpaths.h"
 #include "ui/destinationchooser.h"
 #include "ui/fonts.h"
@@ -18,10 +18,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 RunPanel::RunPanel(const MainActions &actions, const OptionsPanel &options, QWidget *parent)
     : QWidget(parent), m_actions(actions), m_options(options), m_profileCombo(new QComboBox(this)),
-      m_qualityCombo(new QComboBox(this)),
-      m_destination(nullptr), m_convertButton(new QPushButton(tr("Convert"), this))
+      m_qualityCombo(new QComboBox(this)), m_destination(nullptr),
+      m_convertButton(new QPushButton(tr("Convert"), this))
 {
     setObjectName(QStringLiteral("runPanel"));
     setFixedWidth(238);
@@ -69,7 +71,22 @@ void RunPanel::placePreviewAndFilters()
     m_filtersLine->setGeometry(convert.x(), top, convert.width(), height);
     connect(&m_options, &OptionsPanel::optionsChanged, this, &RunPanel::showActiveFilters);
     showActiveFilters();
-    setMinimumHeight(top + height + 4);
+    // Down to Preview: at 200 % on a 1080-line screen the window must leave
+    // room for a panel. The line then goes (its filters are marked on the
+    // tabs' captions too) and comes back as soon as one line fits.
+    setMinimumHeight(m_previewButton->geometry().bottom() + 4);
+}
+
+void RunPanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_filtersLine)
+        return;
+    // Whole lines only, up to three, or none.
+    const int line = m_filtersLine->fontMetrics().lineSpacing();
+    const int lines = std::clamp((height() - m_filtersLine->y() - 4) / line, 0, 3);
+    m_filtersLine->resize(m_filtersLine->width(), std::max(lines, 1) * line);
+    m_filtersLine->setVisible(lines > 0);
 }
 
 void RunPanel::showActiveFilters()
@@ -188,8 +205,8 @@ void RunPanel::askToStop()
     if (!m_run || !m_run->isRunning())
         return;
     // Ended meanwhile: nothing is left to stop.
-    const auto answer = askWhileRunning(window(), tr("Stop the conversion?"), *m_run,
-                                        QMessageBox::No);
+    const auto answer =
+        askWhileRunning(window(), tr("Stop the conversion?"), *m_run, QMessageBox::No);
     if (answer == QMessageBox::Yes && m_run->isRunning())
         m_run->stop();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "convert/run/runsettings.h"
 #include "convert/filters/filterchain.h"
+#include "convert/run/runsettings.h"
 
 #include <QWidget>
 
@@ -49,6 +49,9 @@ public:
     QComboBox *qualityCombo() const { return m_qualityCombo; }
     QPushButton *convertButton() const { return m_convertButton; }
     QPushButton *previewButton() const { return m_previewButton; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void placePreviewAndFilters();

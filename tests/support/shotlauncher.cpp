@@ -1,13 +1,22 @@
 // Not a test: the window with Fusion and a dark palette, saved as a picture,
 // for looking at how it reads on a dark desktop (QT_SCALE_FACTOR=2 for 200%).
-// Usage: ambrell_shot OUT.png [dark|light] [WIDTHxHEIGHT]
+// Usage: ambrell_shot OUT.png [dark|light] [WIDTHxHEIGHT|min|menu]
+// "min": at its minimum size, which it prints in logical and device pixels.
+// "menu": a row converted with the real ffmpeg, its right-click menu open.
 #include "testwindow.h"
+#include "windowrows.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QPainter>
 #include <QPalette>
 #include <QStatusBar>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
+
+#include <cstdio>
 
 namespace {
 
@@ -54,10 +63,45 @@ int main(int argc, char **argv)
         form.addJob(QString::fromUtf8(name));
     form.statusBar()->showMessage(QStringLiteral("Converting holiday.mkv..."));
     form.show();
-    if (const QStringList size = args.value(3).split(u'x'); size.size() == 2)
+    const QString mode = args.value(3);
+    if (const QStringList size = mode.split(u'x'); size.size() == 2)
         form.resize(size[0].toInt(), size[1].toInt());
+    if (mode == QLatin1String("min")) {
+        const QSize least = form.minimumSizeHint().expandedTo(form.minimumSize());
+        form.resize(least);
+        std::printf("minimum %dx%d, %gx%g device pixels\n", least.width(), least.height(),
+                    least.width() * form.devicePixelRatioF(),
+                    least.height() * form.devicePixelRatioF());
+        for (QWidget *part : form.findChildren<QWidget *>())
+            if (part->parentWidget() == &form || part->objectName() == QLatin1String("runPanel") ||
+                part->objectName() == QLatin1String("filterTabs"))
+                std::printf("  %s %s: height %d, least %d\n", part->metaObject()->className(),
+                            qPrintable(part->objectName()), part->height(),
+                            part->minimumSizeHint().expandedTo(part->minimumSize()).height());
+    }
+    QTemporaryDir work;
+    if (mode == QLatin1String("menu")) {
+        const QString clip = work.filePath(QStringLiteral("holiday.mp4"));
+        Fixtures::makeClip(clip);
+        form.jobList().clear();
+        form.addJob(clip);
+        form.setDestinationFolder(work.path());
+        WindowRows::runToEnd(form);
+        WindowRows::clickRow(form, 0);
+        QTreeView *view = WindowRows::jobView(form);
+        emit view->customContextMenuRequested(QPoint(20, 10));
+    }
     QTimer::singleShot(500, &form, [&] {
-        form.grab().save(args.at(1));
+        if (mode == QLatin1String("menu")) {
+            QPixmap shot = form.grab();
+            auto *menu = form.findChild<QMenu *>(QStringLiteral("jobMenu"));
+            QPainter painter(&shot);
+            painter.drawPixmap(form.mapFromGlobal(menu->pos()), menu->grab());
+            painter.end();
+            shot.save(args.at(1));
+        } else {
+            form.grab().save(args.at(1));
+        }
         QApplication::quit();
     });
     return QApplication::exec();

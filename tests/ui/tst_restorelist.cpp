@@ -477,7 +477,7 @@ private slots:
         QCOMPARE(part<QComboBox>(window, "qualityCombo")->currentText(),
                  QStringLiteral("Small File"));
         QCOMPARE(part<QLineEdit>(window, "destinationEdit")->text(), out);
-        QCOMPARE(part<QLabel>(window, "activeFiltersLabel")->text(),
+        QCOMPARE(part<QLabel>(window, "activeFiltersLabel")->toolTip(),
                  QStringLiteral("Filters: Resize 320×180, Fade In 25 frames"));
         QCOMPARE(QDir(out)
                      .entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot)

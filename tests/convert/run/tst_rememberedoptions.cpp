@@ -53,34 +53,60 @@ private slots:
     void storedNamesAndDefaults()
     {
         const Values expected = {
-            {"Profile", "MP4"},         {"Quality", "default"},
+            {"Profile", "MP4"},
+            {"Quality", "default"},
             {"Destination", ""},
-            {"Encoder", "OpenH264"},    {"ShowErrors", "1"},
-            {"ResizeEnabled", "0"},     {"ResizeWidth", "1280"},
-            {"ResizeHeight", "720"},    {"CropEnabled", "0"},
-            {"CropWidth", "1280"},      {"CropHeight", "720"},
-            {"CropLeft", "320"},        {"CropTop", "180"},
-            {"PadEnabled", "0"},        {"PadWidth", "1280"},
-            {"PadHeight", "720"},       {"PadAddWidth", "100"},
-            {"PadAddHeight", "100"},    {"OverlayEnabled", "0"},
-            {"OverlayImageFile", ""},   {"OverlayLeft", "0"},
-            {"OverlayTop", "0"},        {"TextEnabled", "0"},
-            {"TextContent", "Norvelt"}, {"TextLeft", "0"},
-            {"TextTop", "0"},           {"TextFontSize", "24"},
-            {"TextColor", "white"},     {"FadeInEnabled", "0"},
-            {"FadeInFirstFrame", "1"},  {"FadeInLastFrame", "100"},
-            {"FadeInColor", "yellow"},  {"FadeOutEnabled", "0"},
-            {"FadeOutFirstFrame", "1"}, {"FadeOutLastFrame", "100"},
-            {"FadeOutColor", "red"},    {"ColorBalanceEnabled", "0"},
-            {"ColorBalanceRed", "0"},   {"ColorBalanceGreen", "0.5"},
-            {"ColorBalanceBlue", "1"},  {"RotateEnabled", "0"},
-            {"RotateMode", "0"},        {"WindowGeometry", ""},
-            {"AddFilesFolder", ""},     {"AddFolderFolder", ""},
+            {"Encoder", "OpenH264"},
+            {"ShowErrors", "1"},
+            {"ResizeEnabled", "0"},
+            {"ResizeWidth", "1280"},
+            {"ResizeHeight", "720"},
+            {"CropEnabled", "0"},
+            {"CropWidth", "1280"},
+            {"CropHeight", "720"},
+            {"CropLeft", "320"},
+            {"CropTop", "180"},
+            {"PadEnabled", "0"},
+            {"PadWidth", "1280"},
+            {"PadHeight", "720"},
+            {"PadAddWidth", "100"},
+            {"PadAddHeight", "100"},
+            {"OverlayEnabled", "0"},
+            {"OverlayImageFile", ""},
+            {"OverlayLeft", "0"},
+            {"OverlayTop", "0"},
+            {"TextEnabled", "0"},
+            {"TextContent", "Norvelt"},
+            {"TextLeft", "0"},
+            {"TextTop", "0"},
+            {"TextFontSize", "24"},
+            {"TextColor", "white"},
+            {"FadeInEnabled", "0"},
+            {"FadeInFirstFrame", "1"},
+            {"FadeInLastFrame", "100"},
+            {"FadeInColor", "yellow"},
+            {"FadeOutEnabled", "0"},
+            {"FadeOutFirstFrame", "1"},
+            {"FadeOutLastFrame", "100"},
+            {"FadeOutColor", "red"},
+            {"ColorBalanceEnabled", "0"},
+            {"ColorBalanceRed", "0"},
+            {"ColorBalanceGreen", "0.5"},
+            {"ColorBalanceBlue", "1"},
+            {"RotateEnabled", "0"},
+            {"RotateMode", "0"},
+            {"WindowGeometry", ""},
+            {"AddFilesFolder", ""},
+            {"AddFolderFolder", ""},
             {"ChosenFolder", ""},
-            {"ResizeKeepAspect", "0"},  {"ResizeNoPad", "0"},
-            {"FadeInUnit", "Frames"},   {"FadeInStartSeconds", "0"},
-            {"FadeInEndSeconds", "1"},  {"FadeOutUnit", "Frames"},
-            {"FadeOutStartSeconds", "2"}, {"FadeOutEndSeconds", "0"},
+            {"ResizeKeepAspect", "0"},
+            {"ResizeNoPad", "0"},
+            {"FadeInUnit", "Frames"},
+            {"FadeInStartSeconds", "0"},
+            {"FadeInEndSeconds", "1"},
+            {"FadeOutUnit", "Frames"},
+            {"FadeOutStartSeconds", "2"},
+            {"FadeOutEndSeconds", "0"},
         };
         QCOMPARE(saved(RememberedOptions::defaults()), expected);
     }
@@ -109,6 +135,42 @@ private slots:
         const RememberedOptions back = loadFrom(saved(o));
         QCOMPARE(saved(back), saved(o));
         QCOMPARE(back.filters.textContent, QString());
+    }
+
+    // A run's choices go into the saved job list and come back over the
+    // window's own values, which they leave alone.
+    void runChoicesOverTheWindowsOwn()
+    {
+        RememberedOptions run = RememberedOptions::defaults();
+        run.profile = *Profile::parse(QStringLiteral("MKV"));
+        run.quality = Quality::Small;
+        run.destination = QStringLiteral("/out");
+        run.filters.resizeEnabled = true;
+        run.filters.resizeWidth = 320;
+        run.windowGeometry = QByteArray("run's window");
+        run.addFilesFolder = QStringLiteral("/run");
+        const RunChoiceTexts choices = OptionsMemory::runChoices(run);
+        for (const auto &[name, text] : choices)
+            QVERIFY2(name != QLatin1String("WindowGeometry") &&
+                         name != QLatin1String("AddFilesFolder") &&
+                         name != QLatin1String("ShowErrors"),
+                     qPrintable(name));
+
+        RememberedOptions window = RememberedOptions::defaults();
+        window.windowGeometry = QByteArray("this window");
+        window.addFilesFolder = QStringLiteral("/here");
+        window.showErrors = false;
+        const RememberedOptions back = OptionsMemory::withRunChoices(window, choices);
+        QCOMPARE(back.profile.name(), QStringLiteral("MKV"));
+        QCOMPARE(int(back.quality), int(Quality::Small));
+        QCOMPARE(back.destination, QStringLiteral("/out"));
+        QVERIFY(back.filters.resizeEnabled);
+        QCOMPARE(back.filters.resizeWidth, 320);
+        QCOMPARE(back.windowGeometry, QByteArray("this window"));
+        QCOMPARE(back.addFilesFolder, QStringLiteral("/here"));
+        QVERIFY(!back.showErrors);
+        // Nothing kept: the window as it was.
+        QCOMPARE(OptionsMemory::withRunChoices(window, {}).profile, window.profile);
     }
 
     void badValuesFallBackOneByOne_data()
