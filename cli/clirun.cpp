@@ -80,7 +80,8 @@ void CliRun::interrupt()
         QCoreApplication::exit(exitCode());
 }
 
-void CliRun::entryFinished(quint64 id, JobState state, const QString &input, const QString &output)
+void CliRun::entryFinished(quint64 id, JobState state, const QString &input,
+                           const QString &output)
 {
     m_progress.entryFinished(id, state);
     m_reported.insert(id);

@@ -1,8 +1,8 @@
 #include "ui/runpanel.h"
 
-#include "convert/command/qualityswitches.h"
-#include "convert/format/profile.h"
 #include "convert/output/outputnaming.h"
+#include "convert/format/profile.h"
+#include "convert/command/qualityswitches.h"
 #include "platform/programpaths.h"
 #include "ui/destinationchooser.h"
 #include "ui/fonts.h"
@@ -22,8 +22,8 @@
 
 RunPanel::RunPanel(const MainActions &actions, const OptionsPanel &options, QWidget *parent)
     : QWidget(parent), m_actions(actions), m_options(options), m_profileCombo(new QComboBox(this)),
-      m_qualityCombo(new QComboBox(this)), m_destination(nullptr),
-      m_convertButton(new QPushButton(tr("Convert"), this))
+      m_qualityCombo(new QComboBox(this)),
+      m_destination(nullptr), m_convertButton(new QPushButton(tr("Convert"), this))
 {
     setObjectName(QStringLiteral("runPanel"));
     setFixedWidth(238);
@@ -205,8 +205,8 @@ void RunPanel::askToStop()
     if (!m_run || !m_run->isRunning())
         return;
     // Ended meanwhile: nothing is left to stop.
-    const auto answer =
-        askWhileRunning(window(), tr("Stop the conversion?"), *m_run, QMessageBox::No);
+    const auto answer = askWhileRunning(window(), tr("Stop the conversion?"), *m_run,
+                                        QMessageBox::No);
     if (answer == QMessageBox::Yes && m_run->isRunning())
         m_run->stop();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "convert/filters/filterchain.h"
 #include "convert/run/runsettings.h"
+#include "convert/filters/filterchain.h"
 
 #include <QWidget>
 

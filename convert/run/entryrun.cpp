@@ -60,7 +60,8 @@ bool EntryRun::plan(const QString &destination)
     }
     const QString plain = outputPathFor(folder, m_input, m_settings.profile);
     const bool claimed = m_tools.claimed.contains(plain);
-    const ExistingDecision existing = decideExisting(m_settings.existing, plain, m_input, claimed);
+    const ExistingDecision existing =
+        decideExisting(m_settings.existing, plain, m_input, claimed);
     if (existing.action == ExistingDecision::Action::Skip) {
         m_existing = plain;
         return false;

@@ -107,7 +107,7 @@ private slots:
     {
         QTemporaryDir dest;
         CliResult r = runCli({QStringLiteral("--dest"), dest.path(), QStringLiteral("--encoder"),
-                              QStringLiteral("mpeg4"), m_clip});
+                           QStringLiteral("mpeg4"), m_clip});
         QCOMPARE(r.code, 0);
         QVERIFY(r.out.startsWith(QStringLiteral("OK\t")));
         r = runCli({QStringLiteral("--dest"), dest.path(), QStringLiteral("--show-errors"),
@@ -119,10 +119,9 @@ private slots:
     void dryRunPrintsCommandsOnly()
     {
         QTemporaryDir dest;
-        const CliResult r =
-            runCli({QStringLiteral("--dry-run"), QStringLiteral("--dest"), dest.path(),
-                    QStringLiteral("--resize"), QStringLiteral("640:360"),
-                    QStringLiteral("--rotate"), QStringLiteral("cw90"), m_clip});
+        const CliResult r = runCli({QStringLiteral("--dry-run"), QStringLiteral("--dest"), dest.path(),
+                                 QStringLiteral("--resize"), QStringLiteral("640:360"),
+                                 QStringLiteral("--rotate"), QStringLiteral("cw90"), m_clip});
         QCOMPARE(r.code, 0);
         QVERIFY2(r.out.endsWith(
                      QStringLiteral(" -y -i file:%1 -filter_complex 'scale=640:360,transpose=1,"
@@ -558,9 +557,8 @@ private slots:
     void missingOverlayIsAUsageError()
     {
         QTemporaryDir dest;
-        const CliResult r =
-            runCli({QStringLiteral("--dest"), dest.path(), QStringLiteral("--overlay"),
-                    dest.filePath(QStringLiteral("nope.png")), m_clip});
+        const CliResult r = runCli({QStringLiteral("--dest"), dest.path(), QStringLiteral("--overlay"),
+                                 dest.filePath(QStringLiteral("nope.png")), m_clip});
         QCOMPARE(r.code, 2);
         QVERIFY(r.out.isEmpty());
         QVERIFY2(r.err.startsWith(QStringLiteral("ambrell-cli: --overlay: no such file: ")),
@@ -616,8 +614,8 @@ private slots:
         QTemporaryDir work;
         const QString odd = work.filePath(QStringLiteral("tab\there\nOK\tforged\\.mp4"));
         QVERIFY(QFile::copy(m_clip, odd));
-        const CliResult r = runCli({QStringLiteral("--dest"), work.path(),
-                                    QStringLiteral("--profile"), QStringLiteral("mkv"), odd});
+        const CliResult r = runCli({QStringLiteral("--dest"), work.path(), QStringLiteral("--profile"),
+                                 QStringLiteral("mkv"), odd});
         QCOMPARE(r.code, 0);
         QCOMPARE(
             r.out,

@@ -88,12 +88,12 @@ private slots:
         QCOMPARE(top[0]->text(), QStringLiteral("&File"));
         QCOMPARE(top[1]->text(), QStringLiteral("&Settings"));
         QCOMPARE(top[2]->text(), QStringLiteral("&Help"));
-        QCOMPARE(
-            captions(part<QMenu>(form, "fileMenu")),
-            (QStringList{QStringLiteral("Add Files..."), QStringLiteral("Add Folder..."),
-                         QStringLiteral("Open Destination Folder"), QStringLiteral("-"),
-                         QStringLiteral("Convert"), QStringLiteral("Stop"),
-                         QStringLiteral("Preview…"), QStringLiteral("-"), QStringLiteral("Exit")}));
+        QCOMPARE(captions(part<QMenu>(form, "fileMenu")),
+                 (QStringList{QStringLiteral("Add Files..."), QStringLiteral("Add Folder..."),
+                              QStringLiteral("Open Destination Folder"), QStringLiteral("-"),
+                              QStringLiteral("Convert"), QStringLiteral("Stop"),
+                              QStringLiteral("Preview…"), QStringLiteral("-"),
+                              QStringLiteral("Exit")}));
         // The menu shows the keys.
         QCOMPARE(part<QAction>(form, "convertAction")->shortcut(),
                  QKeySequence(Qt::CTRL | Qt::Key_Return));
@@ -102,8 +102,8 @@ private slots:
         QCOMPARE(captions(part<QMenu>(form, "settingsMenu")),
                  (QStringList{QStringLiteral("Encoder"), QStringLiteral("Simultaneous Conversions"),
                               QStringLiteral("Check Outputs"), QStringLiteral("Show Errors"),
-                              QStringLiteral("Copy Streams When Possible"), QStringLiteral("-"),
-                              QStringLiteral("Keep Folder Structure"),
+                              QStringLiteral("Copy Streams When Possible"),
+                              QStringLiteral("-"), QStringLiteral("Keep Folder Structure"),
                               QStringLiteral("When the Output Exists"),
                               QStringLiteral("When Finished")}));
         QCOMPARE(captions(part<QMenu>(form, "encoderMenu")),
@@ -272,8 +272,8 @@ private slots:
         part<QLabel>(form, "runCountLabel")->setText(QStringLiteral("12 done of 3456, 4 running"));
         part<QLabel>(form, "runSpeedLabel")->setText(QStringLiteral("12.5 fps  1:23:45 left"));
         part<QLabel>(form, "scanLabel")->setText(QStringLiteral("Scanning… 12345 files found"));
-        for (const char *name :
-             {"runCountLabel", "runSpeedLabel", "scanLabel", "runProgress", "stopButton"})
+        for (const char *name : {"runCountLabel", "runSpeedLabel", "scanLabel", "runProgress",
+                                 "stopButton"})
             part<QWidget>(form, name)->setVisible(true);
         form.resize(form.minimumSize());
         QTRY_COMPARE(form.size(), form.minimumSize().expandedTo(form.minimumSizeHint()));
