@@ -208,8 +208,8 @@ private slots:
             << QStringLiteral("ambrell-cli: unknown option -hx\n");
         QTest::newRow("bad quality: the accepted values")
             << l("--quality x @CLIP@") << 2 << QString()
-            << QStringLiteral("ambrell-cli: bad value for --quality: x (choose high, balanced, "
-                              "small, default)\n");
+            << QStringLiteral("ambrell-cli: bad value for --quality: x (choose default, high, "
+                              "balanced, small)\n");
         QTest::newRow("bad rotation: the accepted values")
             << l("--rotate=left @CLIP@") << 2 << QString()
             << QStringLiteral("ambrell-cli: bad value for --rotate: left (choose ");
