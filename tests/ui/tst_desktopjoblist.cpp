@@ -55,6 +55,18 @@ void fill(MainWindow &form, int count)
         form.addJob(QStringLiteral("/v/clip%1.mp4").arg(i));
 }
 
+// The row menu as a right click opens it; closed again after `look`.
+template <typename Look> void withRowMenu(MainWindow &form, Look look)
+{
+    QMenu *menu = part<QMenu>(form, "jobMenu");
+    QTreeView *view = jobView(form);
+    emit view->customContextMenuRequested(QPoint(5, 5));
+    QTRY_VERIFY(menu->isVisible());
+    look(*menu);
+    menu->close();
+    QTRY_VERIFY(!menu->isVisible());
+}
+
 void showActive(QWidget &w)
 {
     w.show();
@@ -471,19 +483,6 @@ private slots:
         part<QAction>(form, "revealAction")->trigger();
         QCOMPARE(catcher.opened,
                  (QList<QUrl>{QUrl::fromLocalFile(dir.path()), QUrl::fromLocalFile(other)}));
-    }
-
-    // The row menu as a right click opens it; closed again after `look`.
-    template <typename Look> static void withRowMenu(MainWindow &form, Look look)
-    {
-        QMenu *menu = part<QMenu>(form, "jobMenu");
-        QTreeView *view = jobView(form);
-        QMetaObject::invokeMethod(view, "customContextMenuRequested", Qt::DirectConnection,
-                                  Q_ARG(QPoint, QPoint(5, 5)));
-        QTRY_VERIFY(menu->isVisible());
-        look(*menu);
-        menu->close();
-        QTRY_VERIFY(!menu->isVisible());
     }
 
     // Open Output and Show Output act on the row's converted file, and only

@@ -74,8 +74,8 @@ RememberedOptions chosenBeforeTheCrash(const QString &destination)
     o.quality = Quality::Small;
     o.destination = destination;
     o.filters.resizeEnabled = true;
-    o.filters.resizeWidth = 320;
-    o.filters.resizeHeight = 180;
+    o.filters.resizeWidth = 640;
+    o.filters.resizeHeight = 360;
     o.filters.fadeInEnabled = true;
     o.filters.fadeInLastFrame = 25;
     return o;
@@ -453,7 +453,7 @@ private slots:
             reread.rememberIn(SettingsStore::atFile(settings));
             QCOMPARE(reread.currentOptions().profile, chosen.profile);
             QCOMPARE(int(reread.currentOptions().quality), int(Quality::Small));
-            QCOMPARE(reread.filterOptions().resizeWidth, 320);
+            QCOMPARE(reread.filterOptions().resizeWidth, 640);
             QVERIFY(reread.filterOptions().fadeInEnabled);
         }
         QVERIFY(left.list->runChoices.size() > 0);
@@ -478,7 +478,7 @@ private slots:
                  QStringLiteral("Small File"));
         QCOMPARE(part<QLineEdit>(window, "destinationEdit")->text(), out);
         QCOMPARE(part<QLabel>(window, "activeFiltersLabel")->toolTip(),
-                 QStringLiteral("Filters: Resize 320×180, Fade In 25 frames"));
+                 QStringLiteral("Filters: Resize 640×360, Fade In 25 frames"));
         QCOMPARE(QDir(out)
                      .entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot)
                      .filter(QStringLiteral(".part")),
@@ -498,7 +498,7 @@ private slots:
             QVERIFY(Fixtures::duration(output) > kSeconds - 0.5);
             QCOMPARE(Fixtures::codecs(output),
                      QStringList({QStringLiteral("h264"), QStringLiteral("vorbis")}));
-            QCOMPARE(Fixtures::videoSize(output), QStringLiteral("320x180"));
+            QCOMPARE(Fixtures::videoSize(output), QStringLiteral("640x360"));
         }
         window.close();
         QVERIFY(!QFile::exists(listFile));
