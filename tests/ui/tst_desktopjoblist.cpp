@@ -406,7 +406,6 @@ private slots:
                                      part<QLineEdit>(form, "destinationEdit"),
                                      part<QPushButton>(form, "convertButton"),
                                      part<QPushButton>(form, "previewButton"),
-                                     part<QLabel>(form, "activeFiltersLabel"),
                                      part<QTabWidget>(form, "filterTabs"),
                                      form.statusBar()};
         for (QAction *a : part<QToolBar>(form, "toolBar")->actions())
@@ -414,6 +413,13 @@ private slots:
                 controls << w;
         for (QWidget *w : controls)
             QVERIFY2(wholeInWindow(w), qPrintable(w->objectName()));
+        // The filters line gives way to the rest (the tabs' captions mark
+        // the filters that are on), never shown cut.
+        QLabel *line = part<QLabel>(form, "activeFiltersLabel");
+        QVERIFY(!line->isVisible() || wholeInWindow(line));
+        form.resize(form.width(), form.height() + 60);
+        QTRY_VERIFY(line->isVisible());
+        QVERIFY(wholeInWindow(line));
         for (int i = 0; i < part<QTabWidget>(form, "filterTabs")->count(); ++i) {
             part<QTabWidget>(form, "filterTabs")->setCurrentIndex(i);
             for (QWidget *w :
