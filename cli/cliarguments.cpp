@@ -24,8 +24,8 @@ QString written(const QString &name)
 
 // Where the arguments first break the options' form, and how, in the words
 // of this program rather than the parser's; -1 when they keep it. Only a
-// single letter follows one dash, and only a word two, so that neither "-jobs"
-// nor "-j4" is read as an option.
+// single letter follows one dash, and only a word two, so that "-jobs" is not
+// read as an option (an attached value is apart by then: "-j4" is "-j 4").
 qsizetype firstFormError(const QStringList &arguments, const QList<QCommandLineOption> &options,
                          QString &error)
 {
@@ -64,6 +64,38 @@ qsizetype firstFormError(const QStringList &arguments, const QList<QCommandLineO
         }
     }
     return -1;
+}
+
+// The arguments with a short option's attached value apart, as getopt reads
+// them: "-j2" is "-j 2". A value that follows its option is kept as it is.
+QStringList attachedValuesApart(const QStringList &arguments,
+                                const QList<QCommandLineOption> &options)
+{
+    const auto takesValue = [&options](const QString &name) {
+        return std::any_of(options.begin(), options.end(), [&name](const QCommandLineOption &o) {
+            return o.names().contains(name) && !o.valueName().isEmpty();
+        });
+    };
+    QStringList out;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--")) {
+            out += arguments.mid(i);
+            break;
+        }
+        out << argument;
+        if (!argument.startsWith(u'-') || argument.size() < 2)
+            continue;
+        const bool word = argument.startsWith(QLatin1String("--"));
+        if (!word && argument.size() > 2 && takesValue(argument.mid(1, 1))) {
+            out.last() = argument.left(2);
+            out << argument.mid(2);
+        } else if (!argument.contains(u'=') && takesValue(argument.mid(word ? 2 : 1)) &&
+                   i + 1 < arguments.size()) {
+            out << arguments[++i];
+        }
+    }
+    return out;
 }
 
 // Sets a run option from its value, or turns it on when it takes none.
@@ -226,6 +258,8 @@ bool takeOptions(const QCommandLineParser &parser, CliOptions &options, QString 
         QString why;
         if (!takeOption(name, value, options, why)) {
             error = QStringLiteral("bad value for %1: %2").arg(written(name), value);
+            if (why.isEmpty())
+                why = acceptedValuesOf(name);
             if (!why.isEmpty())
                 error += QStringLiteral(" (") + why + u')';
             return false;
@@ -273,8 +307,9 @@ std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
     // before a malformed one (a request for help, a bad value) is answered
     // first.
     QString formError;
-    const qsizetype broken = firstFormError(arguments, known, formError);
-    const QStringList wellFormed = broken < 0 ? arguments : arguments.first(broken);
+    const QStringList apart = attachedValuesApart(arguments, known);
+    const qsizetype broken = firstFormError(apart, known, formError);
+    const QStringList wellFormed = broken < 0 ? apart : apart.first(broken);
     if (!parser.parse(QStringList{QStringLiteral("ambrell-cli")} + wellFormed)) {
         error = parser.errorText();
         return std::nullopt;

@@ -7,6 +7,7 @@
 #include "convert/output/namepattern.h"
 #include "convert/run/presetstore.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -262,4 +263,38 @@ QList<QCommandLineOption> parserOptions()
         list << QCommandLineOption(QLatin1String(flag->name).mid(2), QString(),
                                    filterValueName(flag));
     return list;
+}
+
+QString acceptedValuesOf(const QString &name)
+{
+    const CliOption *option = cliOptionNamed(name);
+    if (!option) {
+        const QList<const FilterFlag *> flags = filterFlags();
+        const auto flag = std::find_if(flags.begin(), flags.end(), [&](const FilterFlag *f) {
+            return QLatin1String(f->name).mid(2) == name;
+        });
+        if (flag == flags.end())
+            return {};
+        const QString form = filterValueName(*flag);
+        return *(*flag)->valueName
+                   ? QStringLiteral("expected ") + form
+                   : QStringLiteral("choose ") + form.split(u'|').join(QStringLiteral(", "));
+    }
+    switch (option->action) {
+    case A::Profile:
+        return QStringLiteral("choose ") + Profile::names().join(QStringLiteral(", "));
+    case A::Run: {
+        const RunOption &run = runOption(option->run);
+        if (run.kind == RunOption::Kind::Choice)
+            return QStringLiteral("choose ") +
+                   run.choices().cliChoices().split(u'|').join(QStringLiteral(", "));
+        if (run.kind == RunOption::Kind::Count)
+            return QStringLiteral("a whole number from 0 (one per processor) to %1").arg(kMostJobs);
+        return {};
+    }
+    case A::Preview:
+        return QStringLiteral("expected ") + QLatin1String(option->valueName);
+    default:
+        return {};
+    }
 }

@@ -53,5 +53,9 @@ QString headOf(const CliOption &option);
 QString helpOf(const CliOption &option);
 // The row for a name as the parser gives it; null when none has it.
 const CliOption *cliOptionNamed(const QString &name);
+// What a value of the option named `name` may be, made from its row, for a
+// usage error: "choose high, balanced, small, default"; empty when nothing
+// short can be said.
+QString acceptedValuesOf(const QString &name);
 // What the parser is told of the options, the filters' among them.
 QList<QCommandLineOption> parserOptions();

@@ -2,6 +2,7 @@
 
 #include "cli/reportlines.h"
 #include "core/filenametext.h"
+#include "platform/files.h"
 #include "platform/terminal.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@ BatchRun::Hooks runHooks(const CliRun::Setup &setup)
 
 CliRun::CliRun(PlainJobList &jobs, const Setup &setup, QObject *parent)
     : QObject(parent), m_jobs(jobs), m_dryRun(setup.dryRun), m_watching(setup.watching),
+      m_showErrors(setup.settings.showErrors),
       m_progress(Platform::stderrIsTerminal() && !setup.dryRun, setup.dryRun,
                  setup.settings.jobs > 1),
       m_run(jobs, runHooks(setup))
@@ -102,6 +104,10 @@ void CliRun::entryFinished(quint64 id, JobState state, const QString &input, con
     if (const QString note = m_notes.take(id); !note.isEmpty() && state == JobState::Ok)
         printMessage(escapeControls(QString(input + QStringLiteral(": ") + note)));
     printText(stdout, reportLine(jobStateWord(state), input, output));
+    // The encoder's log tells why only with --show-errors; the commonest
+    // reason is said anyway, as the window does.
+    if (state == JobState::Error && !m_showErrors && !Platform::entryExists(input))
+        printText(stderr, fileErrorLine(input, QStringLiteral("File not found")));
 }
 
 void CliRun::runFinished(bool stopped)

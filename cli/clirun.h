@@ -45,6 +45,7 @@ private:
     PlainJobList &m_jobs;
     const bool m_dryRun;
     const bool m_watching;
+    const bool m_showErrors;
     TerminalProgress m_progress;
     QSet<quint64> m_reported;
     QHash<quint64, QString> m_notes; // what an entry's output leaves out

@@ -114,16 +114,21 @@ void JobListCommands::addCommandLineFiles(const QStringList &arguments)
         return;
     // Open's warning, once for all of them; not waited for, so the window
     // starts (and answers a second start) while it is up.
-    QMessageBox *box = createMessageBoxWithCaptions(
-        tr("File not found!\r\r") + missing.join(u'\r'), MessageKind::Warning,
-        {MessageButton::Ok}, tr("Warning"), {tr("OK")}, m_window);
+    QMessageBox *box = createMessageBoxWithCaptions(tr("File not found!\r\r") + missing.join(u'\r'),
+                                                    MessageKind::Warning, {MessageButton::Ok},
+                                                    tr("Warning"), {tr("OK")}, m_window);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
 
 void JobListCommands::openSelected()
 {
-    for (const QString &path : m_jobs.selectedPaths()) {
+    openFiles(m_jobs.selectedPaths());
+}
+
+void JobListCommands::openFiles(const QStringList &paths)
+{
+    for (const QString &path : paths) {
         if (Platform::fileExists(path))
             openLocalFileOrShow(m_window, path, QString());
         else
@@ -135,6 +140,40 @@ void JobListCommands::openSelected()
 void JobListCommands::revealSelected()
 {
     const QStringList unopened = Platform::revealInFileManager(m_jobs.selectedPaths());
+    if (!unopened.isEmpty())
+        showUnopened(m_window, unopened, QString());
+}
+
+void JobListCommands::noteFinished(quint64 id, JobState state, const QString &outputPath)
+{
+    if (hasOutput(state) && !outputPath.isEmpty())
+        m_outputs.insert(id, outputPath);
+    else
+        m_outputs.remove(id);
+}
+
+QStringList JobListCommands::selectedOutputs() const
+{
+    QStringList outputs;
+    for (const quint64 id : m_jobs.selectedIds())
+        if (const QString output = m_outputs.value(id); !output.isEmpty())
+            outputs << output;
+    return outputs;
+}
+
+bool JobListCommands::selectionHasOutput() const
+{
+    return !selectedOutputs().isEmpty();
+}
+
+void JobListCommands::openSelectedOutputs()
+{
+    openFiles(selectedOutputs());
+}
+
+void JobListCommands::revealSelectedOutputs()
+{
+    const QStringList unopened = Platform::revealInFileManager(selectedOutputs());
     if (!unopened.isEmpty())
         showUnopened(m_window, unopened, QString());
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "convert/jobs/jobstate.h"
+
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -42,6 +45,13 @@ public:
 
     void openSelected();
     void revealSelected();
+    // The converted files of the selected rows that have one.
+    void openSelectedOutputs();
+    void revealSelectedOutputs();
+    // Whether a selected row has its converted file.
+    bool selectionHasOutput() const;
+    // The run's word on an entry: its output, when it made or found one.
+    void noteFinished(quint64 id, JobState state, const QString &outputPath);
     void showSelectedLogs();
     void removeSelected();
     void selectAll();
@@ -55,10 +65,15 @@ public:
     void setDialogFolders(const QString &addFilesFolder, const QString &addFolderFolder);
 
 private:
+    QStringList selectedOutputs() const;
+    // Each in its program, or a box for one that is gone.
+    void openFiles(const QStringList &paths);
+
     QWidget *m_window;
     JobListControl &m_jobs;
     FolderScanFeed &m_folderFeed;
     RunMonitor &m_monitor;
+    QHash<quint64, QString> m_outputs; // by entry, for those that have one
     QString m_addFilesFolder;
     QString m_addFolderFolder;
 };

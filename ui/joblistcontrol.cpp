@@ -75,6 +75,28 @@ void JobListControl::selectAll()
     m_view->selectAll();
 }
 
+void JobListControl::selectInState(JobState state)
+{
+    QItemSelection selection;
+    const int last = m_model->columnCount() - 1;
+    const int rows = m_model->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        if (m_model->stateAt(row) != state)
+            continue;
+        int end = row;
+        while (end + 1 < rows && m_model->stateAt(end + 1) == state)
+            ++end;
+        selection.select(m_model->index(row, 0), m_model->index(end, last));
+        row = end;
+    }
+    m_view->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    if (!selection.isEmpty()) {
+        m_view->selectionModel()->setCurrentIndex(selection.first().topLeft(),
+                                                  QItemSelectionModel::NoUpdate);
+        m_view->scrollTo(selection.first().topLeft());
+    }
+}
+
 QStringList JobListControl::selectedPaths() const
 {
     QStringList paths;

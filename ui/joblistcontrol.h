@@ -30,6 +30,8 @@ public:
     // Removes every entry.
     void clear();
     void selectAll();
+    // Selects exactly the entries in `state`, the first of them in sight.
+    void selectInState(JobState state);
     QStringList selectedPaths() const;
     QList<quint64> selectedIds() const;
     JobState state(quint64 id) const { return m_model->state(id); }

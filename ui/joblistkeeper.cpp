@@ -1,9 +1,9 @@
 #include "ui/joblistkeeper.h"
 
-#include "convert/run/batchrun.h"
+#include "convert/jobs/deadrunleftovers.h"
 #include "convert/jobs/joblistmodel.h"
 #include "convert/jobs/jobliststore.h"
-#include "convert/output/partialoutput.h"
+#include "convert/run/batchrun.h"
 #include "platform/files.h"
 #include "platform/wholefile.h"
 #include "ui/restorebar.h"
@@ -82,13 +82,23 @@ void JobListKeeper::start(const QString &folder)
         path,
         [this] {
             const QHash<quint64, QString> outputs = m_parts.run.runningOutputs();
-            return jobListSnapshot(
+            SavedJobList list = jobListSnapshot(
                 m_parts.model, [&outputs](quint64 id) { return outputs.value(id); },
                 m_parts.programVersion);
+            if (m_parts.run.isRunning())
+                list.runChoices = m_runChoices;
+            return list;
         },
         this);
     connect(m_store, &JobListStore::problem, this,
             [this](const QString &line) { m_parts.log(line); });
+    // A run reads its settings afresh for each entry: the latest are kept.
+    const auto takeRunChoices = [this] {
+        if (m_parts.runChoices)
+            m_runChoices = m_parts.runChoices();
+    };
+    connect(&m_parts.run, &BatchRun::runStarted, this, takeRunChoices);
+    connect(&m_parts.run, &BatchRun::entryStarting, this, takeRunChoices);
     // What the file holds changes with these; a running entry's progress
     // does not change it.
     connect(&m_parts.model, &QAbstractItemModel::rowsInserted, this, &JobListKeeper::listChanged);
@@ -130,20 +140,24 @@ void JobListKeeper::restore()
     for (const SavedJob &job : list.jobs)
         entries.push_back({job.path, job.sourceFolder, restoredState(job.state), job.range});
     m_parts.model.addEntries(entries);
+    // Converted again as they were started, not with what the window holds.
+    if (!list.runChoices.empty() && m_parts.showRunChoices)
+        m_parts.showRunChoices(list.runChoices);
     listChanged();
 
-    const std::vector<QString> folders = runningDestinations(list);
-    if (folders.empty()) {
+    cleanUp(list);
+}
+
+void JobListKeeper::cleanUp(const SavedJobList &list)
+{
+    if (runningDestinations(list).empty()) {
         emit cleanedUp();
         return;
     }
     // Each folder is listed and its leftovers' locks are tried: on a slow or
     // remote disk that takes a while.
     auto lines = std::make_shared<QStringList>();
-    m_cleaner = QThread::create([folders, lines] {
-        for (const QString &folder : folders)
-            *lines += removeDeadPartialOutputs(folder);
-    });
+    m_cleaner = QThread::create([list, lines] { *lines = removeDeadRunLeftovers(list); });
     m_cleaner->setParent(this);
     connect(m_cleaner, &QThread::finished, this, [this, lines] {
         for (const QString &line : std::as_const(*lines))
@@ -158,12 +172,14 @@ void JobListKeeper::discard()
 {
     if (!m_offered)
         return;
+    const SavedJobList list = std::move(*m_offered);
     m_offered.reset();
     m_parts.bar.hide();
     if (m_store) {
         Platform::removeFileDurably(m_store->filePath());
         listChanged();
     }
+    cleanUp(list);
 }
 
 void JobListKeeper::closeCleanly()

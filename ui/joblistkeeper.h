@@ -30,6 +30,10 @@ public:
         RestoreBar &bar;
         std::function<void(const QString &line)> log;
         QString programVersion;
+        // What a run converts with, as the window shows it now; and the
+        // window made to show a restored list's.
+        std::function<RunChoiceTexts()> runChoices;
+        std::function<void(const RunChoiceTexts &choices)> showRunChoices;
     };
     JobListKeeper(Parts parts, QObject *parent);
     // Waits for a clean-up still running; the file stays (the end was not
@@ -41,11 +45,13 @@ public:
     // is offered on the bar first, and nothing is written until the user
     // chose what becomes of it.
     void start(const QString &folder);
-    // Puts the offered list back behind the entries listed already; then the
+    // Puts the offered list back behind the entries listed already, with
+    // the choices its run was started with shown in the window; then the
     // destination folders its running entries wrote into are cleaned of
     // their dead partial outputs, off the UI thread.
     void restore();
-    // Forgets the offered list.
+    // Forgets the offered list; its dead run's leftovers are cleaned as
+    // after a restore.
     void discard();
     // The window closes cleanly: the file goes, unless the offered list is
     // still undecided, which then is offered again at the next start.
@@ -55,15 +61,18 @@ public:
     JobListStore *store() const { return m_store; }
 
 signals:
-    // The clean-up after a restore is done and its lines are in the log.
+    // The clean-up after a restore or a discard is done and its lines are in the log.
     void cleanedUp();
 
 private:
     void listChanged();
+    // Removes the dead run's leftovers of `list` off the UI thread.
+    void cleanUp(const SavedJobList &list);
 
     Parts m_parts;
     Platform::FileLock m_lock;
     JobListStore *m_store = nullptr;
     std::optional<SavedJobList> m_offered;
+    RunChoiceTexts m_runChoices; // the running entries' own, while a run is under way
     QPointer<QThread> m_cleaner;
 };

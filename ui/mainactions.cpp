@@ -280,12 +280,22 @@ void buildJobMenu(QMainWindow &window, MainActions &a)
     bold.setBold(true);
     a.open->setFont(bold);
     menu->setDefaultAction(a.open);
+    a.openOutput =
+        named(menu->addAction(QCoreApplication::translate("MainActions", "Open O&utput")),
+              "openOutputAction");
     a.reveal =
         named(menu->addAction(QCoreApplication::translate("MainActions", "Show in &File Manager")),
               "revealAction");
+    a.revealOutput = named(
+        menu->addAction(QCoreApplication::translate("MainActions", "Show Output in File Ma&nager")),
+        "revealOutputAction");
     a.showLog = named(menu->addAction(QCoreApplication::translate("MainActions", "Show Lo&g…")),
                       "showLogAction");
     menu->addSeparator();
+    // The File menu's "&Add Files" would share its key with Select &All here.
+    a.addFilesItem =
+        named(menu->addAction(QCoreApplication::translate("MainActions", "Add F&iles…")),
+              "addFilesItemAction");
     menu->addAction(a.addFolder);
     a.remove =
         named(menu->addAction(QCoreApplication::translate("MainActions", "&Remove from List")),

@@ -50,7 +50,10 @@ struct MainActions
 
     QMenu *jobMenu = nullptr;
     QAction *open = nullptr;
+    QAction *openOutput = nullptr; // the converted file of the row
     QAction *reveal = nullptr;
+    QAction *revealOutput = nullptr; // the converted file in the file manager
+    QAction *addFilesItem = nullptr; // Add Files… with a key of this menu's own
     QAction *showLog = nullptr;
     QAction *remove = nullptr;
     QAction *selectAll = nullptr;

@@ -84,14 +84,19 @@ MainWindow::MainWindow(const LoadedIdentity &identity, QWidget *parent)
     new EncoderAvailability(m_actions.encoderMenu, m_actions.openH264, *m_run);
     m_commands = new JobListCommands(this, *m_jobs, *m_folderFeed, *m_monitor);
     m_updateWatch = new UpdateWatch(m_identity.identity, m_actions.updateNotifications, this);
-    m_keeper = new JobListKeeper({m_jobs->model(), *m_run, *m_restoreBar,
-                                  [this](const QString &line) { appendLog(line); },
-                                  m_identity.identity.versionText},
-                                 this);
+    m_keeper = new JobListKeeper(
+        {m_jobs->model(), *m_run, *m_restoreBar, [this](const QString &line) { appendLog(line); },
+         m_identity.identity.versionText,
+         [this] { return OptionsMemory::runChoices(currentOptions()); },
+         [this](const RunChoiceTexts &choices) {
+             applyOptions(OptionsMemory::withRunChoices(currentOptions(), choices));
+         }},
+        this);
     m_whenFinished = new WhenFinished(m_actions, *m_finishNotice, *m_run, this);
     m_presets = new OutputPresets(
         {this, m_actions, *m_runPanel, *m_options, *m_jobs, *m_noticeBar, m_memory}, this);
     connectActions();
+    saveOptionsOnChange();
 
     // Through the window in reading order: the list, the right-hand panel,
     // then the filter tabs.
@@ -153,7 +158,9 @@ QWidget *MainWindow::buildCentral()
     auto *filterTabs = new QTabWidget(central);
     filterTabs->setObjectName(QStringLiteral("filterTabs"));
     filterTabs->setAccessibleName(tr("Filters"));
-    filterTabs->setFixedHeight(176);
+    // 176 where there is room; down to what the tallest tab holds where there
+    // is not (a small screen at 200 %).
+    filterTabs->setMaximumHeight(176);
     // Eight captions must fit the 597-pixel window.
     filterTabs->setStyleSheet(QStringLiteral(
         "QTabBar::tab { padding: 4px 6px; border: 1px solid palette(mid); border-bottom: none;"
@@ -164,7 +171,8 @@ QWidget *MainWindow::buildCentral()
     m_runPanel = new RunPanel(m_actions, *m_options, mainRow);
     row->addWidget(m_runPanel);
     column->addWidget(mainRow, 1);
-    column->addWidget(filterTabs);
+    // A share of the room, so that the tabs reach their 176 before the list grows.
+    column->addWidget(filterTabs, 1);
 
     m_logView = new QPlainTextEdit(central);
     m_logView->setObjectName(QStringLiteral("logView"));
@@ -184,12 +192,24 @@ void MainWindow::connectActions()
     connect(a.addFolder, &QAction::triggered, jobs, &JobListCommands::addFolder);
     connect(a.open, &QAction::triggered, jobs, &JobListCommands::openSelected);
     connect(a.reveal, &QAction::triggered, jobs, &JobListCommands::revealSelected);
+    connect(a.openOutput, &QAction::triggered, jobs, &JobListCommands::openSelectedOutputs);
+    connect(a.revealOutput, &QAction::triggered, jobs, &JobListCommands::revealSelectedOutputs);
+    connect(a.addFilesItem, &QAction::triggered, jobs, &JobListCommands::addFiles);
+    connect(m_run, &BatchRun::entryFinished, jobs,
+            [jobs](quint64 id, JobState state, const QString &, const QString &output) {
+                jobs->noteFinished(id, state, output);
+            });
     connect(a.showLog, &QAction::triggered, jobs, &JobListCommands::showSelectedLogs);
     connect(a.remove, &QAction::triggered, jobs, &JobListCommands::removeSelected);
     connect(a.selectAll, &QAction::triggered, jobs, &JobListCommands::selectAll);
     connect(a.clearList, &QAction::triggered, jobs, &JobListCommands::clearList);
-    connect(a.jobMenu, &QMenu::aboutToShow, this,
-            [this] { m_actions.showLog->setEnabled(m_commands->selectionHasLog()); });
+    connect(a.jobMenu, &QMenu::aboutToShow, this, &MainWindow::enableRowItems);
+    // Shortcuts (Delete) act on what is selected when pressed, not when
+    // the menu was last shown.
+    connect(a.jobMenu, &QMenu::aboutToHide, this, [this] {
+        for (QAction *item : {m_actions.open, m_actions.reveal, m_actions.remove})
+            item->setEnabled(true);
+    });
     connect(m_jobView, &QTreeView::doubleClicked, a.open, &QAction::trigger);
     connect(m_jobView, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         m_actions.jobMenu->popup(m_jobView->viewport()->mapToGlobal(at));
@@ -197,6 +217,15 @@ void MainWindow::connectActions()
 
     connect(a.openDestination, &QAction::triggered, this,
             [this] { m_runPanel->destination().openFolder(); });
+    connect(m_monitor, &RunMonitor::openFolderChosen, this,
+            [this] { m_runPanel->destination().openFolder(); });
+    connect(m_monitor, &RunMonitor::showFailedChosen, this, [this] {
+        m_jobs->selectInState(JobState::Error);
+        if (isMinimized())
+            showNormal();
+        raise();
+        activateWindow();
+    });
     connect(a.exit, &QAction::triggered, this, &QWidget::close);
     for (const RunOption &option : runOptions()) {
         if (!WindowMemory::keeps(option))
@@ -216,6 +245,35 @@ void MainWindow::connectActions()
     connect(a.aboutButton, &QToolButton::clicked, this, &MainWindow::showAbout);
     connect(a.sendFeedback, &QAction::triggered, this, &MainWindow::showFeedback);
     connect(a.feedbackButton, &QToolButton::clicked, this, &MainWindow::showFeedback);
+}
+
+void MainWindow::enableRowItems()
+{
+    const MainActions &a = m_actions;
+    const bool selected = !m_jobs->selectedIds().isEmpty();
+    for (QAction *item : {a.open, a.reveal, a.remove})
+        item->setEnabled(selected);
+    const bool output = m_commands->selectionHasOutput();
+    a.openOutput->setEnabled(output);
+    a.revealOutput->setEnabled(output);
+    a.showLog->setEnabled(m_commands->selectionHasLog());
+}
+
+void MainWindow::saveOptionsOnChange()
+{
+    // Written as soon as chosen, so that a crash keeps them; a burst of
+    // changes (a slider dragged, a name typed) is written once.
+    auto *pause = new QTimer(this);
+    pause->setSingleShot(true);
+    pause->setInterval(200);
+    connect(pause, &QTimer::timeout, this, [this] { m_memory.save(currentOptions()); });
+    const auto changed = [pause] { pause->start(); };
+    connect(m_runPanel->profileCombo(), &QComboBox::currentIndexChanged, pause, changed);
+    connect(m_runPanel->qualityCombo(), &QComboBox::currentIndexChanged, pause, changed);
+    connect(m_runPanel->destination().edit(), &QLineEdit::textChanged, pause, changed);
+    connect(m_options, &OptionsPanel::optionsChanged, pause, changed);
+    connect(m_actions.openH264, &QAction::toggled, pause, changed);
+    connect(m_actions.showErrors, &QAction::toggled, pause, changed);
 }
 
 void MainWindow::openOnlineHelp()

@@ -91,6 +91,9 @@ protected:
 private:
     QWidget *buildCentral();
     void connectActions();
+    void saveOptionsOnChange();
+    // The row menu's items for what is selected.
+    void enableRowItems();
     void openOnlineHelp();
     void showAbout();
     void showFeedback();

@@ -2,6 +2,7 @@
 
 #include "convert/checks/inputcheck.h"
 #include "convert/encoder/inputprobe.h"
+#include "convert/filters/filterfields.h"
 #include "convert/preview/previewrender.h"
 #include "convert/preview/previewrequest.h"
 #include "platform/programpaths.h"
@@ -257,7 +258,11 @@ void PreviewDialog::renderNow()
     }
     const RunSettings settings = m_sources.settings();
     const FilterOptions filters = m_sources.filters();
-    if (const QString refused = previewRefusal(settings, m_facts, time()); !refused.isEmpty()) {
+    // Convert's own sentence for a colour the encoder would refuse.
+    QString refused = previewRefusal(settings, m_facts, time());
+    if (refused.isEmpty())
+        refused = colorFieldProblem(filters);
+    if (!refused.isEmpty()) {
         m_render->stop();
         showMessage(refused);
         return;

@@ -29,6 +29,14 @@ RunMonitor::RunMonitor(BatchRun &run, Views views, QObject *parent)
         window->activateWindow();
     });
 
+    connect(m_notifier, &Platform::DesktopNotifier::actionInvoked, this,
+            [this](const QString &key) {
+                if (key == QLatin1String("open-folder"))
+                    emit openFolderChosen();
+                else if (key == QLatin1String("show-failed"))
+                    emit showFailedChosen();
+            });
+
     connect(&run, &BatchRun::runStarted, this, &RunMonitor::onRunStarted);
     connect(&run, &BatchRun::entryStarting, this,
             [this](quint64 id, const QString &, int, int total) { onEntryStarting(id, total); });
@@ -142,8 +150,12 @@ void RunMonitor::onRunFinished(bool)
         body += tr(", %n with something left out (see its tooltip)", nullptr, m_leftOutRows);
     const QString summary = stopped ? tr("Conversion stopped") : tr("Conversion finished");
     const QImage picture = m_views.window->windowIcon().pixmap(64, 64).toImage();
+    QStringList actions = {QStringLiteral("default"), tr("Show"), QStringLiteral("open-folder"),
+                           tr("Open Folder")};
+    if (failed > 0)
+        actions << QStringLiteral("show-failed") << tr("Show Failed");
     m_notifier->notify(QGuiApplication::applicationDisplayName(), desktopEntry(), picture, summary,
-                       body);
+                       body, actions);
 }
 
 QString RunMonitor::endText(bool stopped) const

@@ -54,6 +54,11 @@ public:
     // How often the cells, the bar and the title are brought up to date.
     static constexpr int kRefreshMs = 250;
 
+signals:
+    // The end-of-run notification's "Open Folder" and "Show Failed".
+    void openFolderChosen();
+    void showFailedChosen();
+
 private:
     void onRunStarted();
     void onEntryStarting(quint64 id, int total);

@@ -22,6 +22,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 RunPanel::RunPanel(const MainActions &actions, const OptionsPanel &options, QWidget *parent)
     : QWidget(parent), m_actions(actions), m_options(options), m_profileCombo(new QComboBox(this)),
       m_qualityCombo(new QComboBox(this)), m_destination(nullptr),
@@ -75,7 +77,22 @@ void RunPanel::placePreviewAndFilters()
     for (const RunOptionId id : {RunOptionId::Audio, RunOptionId::Subtitles})
         m_actions.onTextChosen(id, this, [this](const QString &) { showActiveFilters(); });
     showActiveFilters();
-    setMinimumHeight(top + height + 4);
+    // Down to Preview: at 200 % on a 1080-line screen the window must leave
+    // room for a panel. The line then goes (its filters are marked on the
+    // tabs' captions too) and comes back as soon as one line fits.
+    setMinimumHeight(m_previewButton->geometry().bottom() + 4);
+}
+
+void RunPanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_filtersLine)
+        return;
+    // Whole lines only, up to three, or none.
+    const int line = m_filtersLine->fontMetrics().lineSpacing();
+    const int lines = std::clamp((height() - m_filtersLine->y() - 4) / line, 0, 3);
+    m_filtersLine->resize(m_filtersLine->width(), std::max(lines, 1) * line);
+    m_filtersLine->setVisible(lines > 0);
 }
 
 void RunPanel::showActiveFilters()

@@ -57,6 +57,9 @@ public:
     QPushButton *convertButton() const { return m_convertButton; }
     QPushButton *previewButton() const { return m_previewButton; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void placePreviewAndFilters();
     void showActiveFilters();

@@ -126,13 +126,32 @@ void WhenFinished::act(FinishAction action)
 void WhenFinished::showFailure(FinishAction action, const QString &errorName,
                                const QString &message)
 {
-    const QString what = action == FinishAction::PowerOff
-                             ? tr("The computer could not be powered off.")
-                             : tr("The computer could not be suspended.");
-    const QString why = message.isEmpty() ? errorName : message;
+    const bool powerOff = action == FinishAction::PowerOff;
+    const QString what = powerOff ? tr("The computer could not be powered off.")
+                                  : tr("The computer could not be suspended.");
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), what,
                     QMessageBox::Ok, m_window);
     box.setObjectName(QStringLiteral("finishFailedBox"));
-    box.setInformativeText(why.isEmpty() ? tr("systemd-logind did not answer.") : why);
+    box.setInformativeText(failureReason(errorName));
+    // The bus's own words are for whoever looks into it, not for the sentence.
+    const QString detail = QStringList({errorName, message}).join(u'\n').trimmed();
+    box.setDetailedText(detail.isEmpty() ? tr("systemd-logind did not answer.") : detail);
     box.exec();
+}
+
+QString WhenFinished::failureReason(const QString &errorName)
+{
+    // The names logind and the bus give for the usual causes.
+    if (errorName.endsWith(QLatin1String(".ServiceUnknown")) ||
+        errorName.endsWith(QLatin1String(".NameHasNoOwner")) ||
+        errorName.endsWith(QLatin1String(".Spawn.ServiceNotFound")))
+        return tr("The system service that does this (systemd-logind) is not running here.");
+    if (errorName.endsWith(QLatin1String(".AccessDenied")) ||
+        errorName.endsWith(QLatin1String(".InteractiveAuthorizationRequired")) ||
+        errorName.endsWith(QLatin1String(".AuthFailed")))
+        return tr("This session is not allowed to do that.");
+    if (errorName.endsWith(QLatin1String(".NoReply")) ||
+        errorName.endsWith(QLatin1String(".Timeout")) || errorName.isEmpty())
+        return tr("The system did not answer in time.");
+    return tr("The system refused.");
 }

@@ -43,6 +43,8 @@ private:
     void step();
     void act(FinishAction action);
     void showFailure(FinishAction action, const QString &errorName, const QString &message);
+    // The sentence for the bus's error `errorName`.
+    static QString failureReason(const QString &errorName);
 
     const MainActions &m_actions;
     FinishNotice &m_notice;

@@ -13,7 +13,9 @@ RememberedOptions WindowMemory::load() const
         return RememberedOptions::defaults();
     const QString group = OptionsMemory::group();
     return OptionsMemory::load([this, &group](const QString &name) {
-        return m_store->readString(group, name, QString());
+        const QString text = m_store->readString(group, name, QString());
+        m_stored.insert(name, text);
+        return text;
     });
 }
 
@@ -23,7 +25,11 @@ void WindowMemory::save(const RememberedOptions &options) const
         return;
     const QString group = OptionsMemory::group();
     OptionsMemory::save(options, [this, &group](const QString &name, const QString &text) {
+        const auto stored = m_stored.constFind(name);
+        if (stored != m_stored.constEnd() && !stored->isNull() && *stored == text)
+            return;
         m_store->writeString(group, name, text);
+        m_stored.insert(name, text);
     });
 }
 

@@ -3,6 +3,9 @@
 #include "convert/run/rememberedoptions.h"
 #include "convert/run/runoptions.h"
 
+#include <QHash>
+#include <QString>
+
 #include <memory>
 
 class SettingsStore;
@@ -14,11 +17,17 @@ class SettingsStore;
 class WindowMemory
 {
 public:
-    void setStore(std::shared_ptr<SettingsStore> store) { m_store = std::move(store); }
+    void setStore(std::shared_ptr<SettingsStore> store)
+    {
+        m_store = std::move(store);
+        m_stored.clear();
+    }
     bool hasStore() const { return m_store != nullptr; }
 
     RememberedOptions load() const;
     // A store that cannot be written keeps the values for this run only.
+    // Only values that changed since the last load or save are written: the
+    // window saves after every change.
     void save(const RememberedOptions &options) const;
 
     // Whether the option is kept here, as soon as it is chosen.
@@ -33,4 +42,5 @@ public:
 
 private:
     std::shared_ptr<SettingsStore> m_store;
+    mutable QHash<QString, QString> m_stored; // the group's texts as the store holds them
 };

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -23,6 +24,39 @@ QString quoted(QString text)
     return u'"' + text + u'"';
 }
 
+// How long a fade lasts, in its own unit.
+QString fadeLength(FadeUnit unit, int frames, double fromSeconds, double toSeconds)
+{
+    if (unit == FadeUnit::Seconds)
+        return QCoreApplication::translate("ActiveFilters", "%1 s")
+            .arg(QString::number(std::abs(toSeconds - fromSeconds), 'g', 6));
+    return frames == 1 ? QCoreApplication::translate("ActiveFilters", "1 frame")
+                       : QCoreApplication::translate("ActiveFilters", "%1 frames").arg(frames);
+}
+
+// A fade is named on its own with its length: which one and how long is
+// what a user checks before a long batch.
+QString fadeName(const FilterOptions &o, FilterGroup group)
+{
+    if (group == FilterGroup::FadeIn)
+        return QCoreApplication::translate("ActiveFilters", "Fade In %1")
+            .arg(fadeLength(o.fadeInUnit, o.fadeInLastFrame, o.fadeInStartSeconds,
+                            o.fadeInEndSeconds));
+    return QCoreApplication::translate("ActiveFilters", "Fade Out %1")
+        .arg(fadeLength(o.fadeOutUnit, o.fadeOutLastFrame, o.fadeOutStartSeconds,
+                        o.fadeOutEndSeconds));
+}
+
+QString resizeDetail(const FilterOptions &o)
+{
+    const QString shown = size(o.resizeWidth, o.resizeHeight);
+    if (!o.resizeKeepAspect)
+        return shown;
+    return shown + u' ' +
+           (o.resizeNoPad ? QCoreApplication::translate("ActiveFilters", "fit without padding")
+                          : QCoreApplication::translate("ActiveFilters", "fit"));
+}
+
 bool isOn(const FilterOptions &o, FilterGroup group)
 {
     return o.*groupSwitch(group).on;
@@ -33,7 +67,7 @@ QString detail(const FilterOptions &o, FilterGroup group)
 {
     switch (group) {
     case FilterGroup::Resize:
-        return size(o.resizeWidth, o.resizeHeight);
+        return resizeDetail(o);
     case FilterGroup::Crop:
         return size(o.cropWidth, o.cropHeight);
     case FilterGroup::Pad:
@@ -43,9 +77,8 @@ QString detail(const FilterOptions &o, FilterGroup group)
     case FilterGroup::Text:
         return quoted(o.textContent);
     case FilterGroup::FadeIn:
-        return QCoreApplication::translate("ActiveFilters", "in");
     case FilterGroup::FadeOut:
-        return QCoreApplication::translate("ActiveFilters", "out");
+        break; // named on their own
     case FilterGroup::Rotate: {
         const auto &choices = rotationChoices();
         const auto choice = std::find_if(choices.begin(), choices.end(),
@@ -71,6 +104,10 @@ QString activeFiltersText(const FilterOptions &options, const QList<FilterSheet>
         for (const FilterGroup group : sheet.groups) {
             if (!isOn(options, group))
                 continue;
+            if (group == FilterGroup::FadeIn || group == FilterGroup::FadeOut) {
+                names << fadeName(options, group);
+                continue;
+            }
             on = true;
             if (const QString d = detail(options, group); !d.isEmpty())
                 details << d;

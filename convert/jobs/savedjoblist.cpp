@@ -39,6 +39,7 @@ bool readSeconds(const QJsonObject &entry, const QString &key, std::optional<dou
     into = value.toDouble();
     return true;
 }
+const QString kRun = QStringLiteral("run");
 
 // JSON text for `text`. A lone surrogate (a byte of a file name that is not
 // UTF-8, see decodeFileName) is written as its \\u escape, so the name comes
@@ -124,6 +125,17 @@ QByteArray encodeJobList(const SavedJobList &list)
     }
     QByteArray out = "{\"format\":" + QByteArray::number(kJobListFormat) + ",\"program\":";
     appendJsonString(out, list.programVersion);
+    if (!list.runChoices.empty()) {
+        out += ",\"run\":{";
+        for (const auto &[name, text] : list.runChoices) {
+            if (out.back() != '{')
+                out += ',';
+            appendJsonString(out, name);
+            out += ':';
+            appendJsonString(out, text);
+        }
+        out += '}';
+    }
     out += ",\"folders\":[" + folders + "],\"jobs\":[";
     out += jobs;
     out += "]}\n";
@@ -158,6 +170,11 @@ DecodedJobList decodeJobList(const QByteArray &bytes)
     const QJsonArray jobs = jobsValue.toArray();
     SavedJobList list;
     list.programVersion = root.value(kProgram).toString();
+    // Optional: lists written before runs kept their choices have none.
+    const QJsonObject run = root.value(kRun).toObject();
+    for (auto it = run.constBegin(); it != run.constEnd(); ++it)
+        if (it.value().isString())
+            list.runChoices.emplace_back(it.key(), it.value().toString());
     list.jobs.reserve(size_t(jobs.size()));
     for (const QJsonValue &value : jobs) {
         const QJsonObject entry = value.toObject();

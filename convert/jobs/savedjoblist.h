@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The window's job list as it is kept on disk, so that it can come back after
@@ -21,10 +22,18 @@ struct SavedJob
     ClipRange range;           // the part to convert; unset in lists written before ranges
 };
 
+// What a run was started with (profile, quality, destination, filters…), as
+// the names and texts the window's settings use; kept in the list's own
+// words, so this layer needs not know them.
+using RunChoiceTexts = std::vector<std::pair<QString, QString>>;
+
 struct SavedJobList
 {
     QString programVersion;
     std::vector<SavedJob> jobs;
+    // The running entries were started with these; empty when no run was
+    // under way (a list written before they were kept has none either).
+    RunChoiceTexts runChoices;
 };
 
 // Bumped whenever the layout changes; a file of another format is ignored.

@@ -594,8 +594,10 @@ void EntryRun::stop(Platform::LaunchedProcess::StopWait wait)
     const bool now = wait == Platform::LaunchedProcess::StopWait::UntilEnded;
     if (m_probe)
         now ? m_probe->stopNow() : m_probe->stop();
+    // A stopped entry's output is thrown away: the encoder's graceful end
+    // (flushing, writing the trailer) would only keep the user waiting.
     if (m_process)
-        m_process->stop(wait);
+        now ? m_process->killAndWait() : m_process->kill();
     if (m_chunked)
         m_chunked->stop(wait);
     if (m_check)

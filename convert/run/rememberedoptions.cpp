@@ -6,11 +6,24 @@
 #include "convert/format/profile.h"
 #include "convert/output/namepattern.h"
 
+#include <QHash>
+#include <QStringList>
+
 namespace {
 
 QString key(const char *name)
 {
     return QLatin1String(name);
+}
+
+// The window's own values, which no run reads.
+bool isWindowValue(const QString &name)
+{
+    static const QStringList names = {
+        QStringLiteral("ShowErrors"), QStringLiteral("WindowGeometry"),
+        QStringLiteral("AddFilesFolder"), QStringLiteral("AddFolderFolder"),
+        QStringLiteral("ChosenFolder")};
+    return names.contains(name);
 }
 
 } // namespace
@@ -85,4 +98,25 @@ void OptionsMemory::save(const RememberedOptions &o, const WriteValue &writeValu
     write(QStringLiteral("AddFolderFolder"), o.addFolderFolder);
     write(QStringLiteral("ChosenFolder"), o.chosenFolder);
     write(QStringLiteral("OutputNames"), o.namePattern);
+}
+
+RunChoiceTexts OptionsMemory::runChoices(const RememberedOptions &options)
+{
+    RunChoiceTexts choices;
+    save(options, [&choices](const QString &name, const QString &text) {
+        if (!isWindowValue(name))
+            choices.emplace_back(name, text);
+    });
+    return choices;
+}
+
+RememberedOptions OptionsMemory::withRunChoices(const RememberedOptions &options,
+                                                const RunChoiceTexts &choices)
+{
+    QHash<QString, QString> texts;
+    save(options, [&texts](const QString &name, const QString &text) { texts.insert(name, text); });
+    for (const auto &[name, text] : choices)
+        if (!isWindowValue(name))
+            texts.insert(name, text);
+    return load([&texts](const QString &name) { return texts.value(name); });
 }

@@ -3,6 +3,7 @@
 #include "convert/filters/filterchain.h"
 #include "convert/format/profile.h"
 #include "convert/format/quality.h"
+#include "convert/jobs/savedjoblist.h"
 
 #include <QByteArray>
 #include <QString>
@@ -43,5 +44,13 @@ using WriteValue = std::function<void(const QString &name, const QString &text)>
 
 RememberedOptions load(const ReadValue &read);
 void save(const RememberedOptions &options, const WriteValue &write);
+
+// The values a run converts with (profile, quality, destination, encoder,
+// filters), named as the store names them, for the saved job list.
+RunChoiceTexts runChoices(const RememberedOptions &options);
+// `options` with the run's values from `choices` over them; the window's own
+// (its size, its dialogs' folders) stay. A text that does not read gives the
+// value's default, as a stored one does.
+RememberedOptions withRunChoices(const RememberedOptions &options, const RunChoiceTexts &choices);
 
 } // namespace OptionsMemory

@@ -97,7 +97,9 @@ private slots:
                                  dest.filePath(QStringLiteral("second.webm")),
                                  dest.filePath(QStringLiteral("missing.mkv")),
                                  dest.filePath(QStringLiteral("missing.webm"))));
-        QVERIFY(r.err.isEmpty()); // no --show-errors, not a terminal
+        // No --show-errors, not a terminal: only the missing input's reason.
+        QCOMPARE(r.err, QStringLiteral("ambrell-cli: %1: File not found\n")
+                            .arg(dest.filePath(QStringLiteral("missing.mkv"))));
         QVERIFY(Fixtures::probeOk(dest.filePath(QStringLiteral("clip.webm"))));
     }
 
@@ -194,17 +196,32 @@ private slots:
             << QStringLiteral("ambrell-cli: --dry-run takes no value\n");
         QTest::newRow("missing value") << l("@CLIP@ --profile") << 2 << QString()
                                        << QStringLiteral("ambrell-cli: --profile needs a value\n");
-        QTest::newRow("one letter after one dash")
-            << l("-j4 @CLIP@") << 2 << QString()
-            << QStringLiteral("ambrell-cli: unknown option -j4\n");
-        QTest::newRow("a word after two dashes")
+        QTest::newRow("a short option's value attached, as getopt takes it")
+            << l("-j2 --dry-run --dest @DEST@ @CLIP@") << 0
+            << QStringLiteral(".* file:@DEST@/clip\\.mp4\n") << QString();
+        QTest::newRow("a word after one dash is a short option and its value")
             << l("-jobs 2 @CLIP@") << 2 << QString()
-            << QStringLiteral("ambrell-cli: unknown option -jobs\n");
+            << QStringLiteral("ambrell-cli: bad value for -j: obs (a whole number from 0 (one "
+                              "per processor) to 256)\n");
+        QTest::newRow("a switch takes no attached value")
+            << l("-hx @CLIP@") << 2 << QString()
+            << QStringLiteral("ambrell-cli: unknown option -hx\n");
+        QTest::newRow("bad quality: the accepted values")
+            << l("--quality x @CLIP@") << 2 << QString()
+            << QStringLiteral("ambrell-cli: bad value for --quality: x (choose default, high, "
+                              "balanced, small)\n");
+        QTest::newRow("bad rotation: the accepted values")
+            << l("--rotate=left @CLIP@") << 2 << QString()
+            << QStringLiteral("ambrell-cli: bad value for --rotate: left (choose ");
+        QTest::newRow("bad resize: the value's form")
+            << l("--resize 640 @CLIP@") << 2 << QString()
+            << QStringLiteral(
+                   "ambrell-cli: bad value for --resize: 640 (expected W:H[:fit|:fit-nopad])\n");
         QTest::newRow("help before a later error")
             << l("-h --frobnicate") << 0 << usage << QString();
         QTest::newRow("bad value before an unknown option")
             << l("--profile OGG --frobnicate @CLIP@") << 2 << QString()
-            << QStringLiteral("ambrell-cli: bad value for --profile: OGG\n");
+            << QStringLiteral("ambrell-cli: bad value for --profile: OGG (choose MP4, WEBM, ");
         QTest::newRow("unknown option before a bad value")
             << l("--frobnicate --profile OGG @CLIP@") << 2 << QString()
             << QStringLiteral("ambrell-cli: unknown option --frobnicate\n");
@@ -218,7 +235,8 @@ private slots:
             << QStringLiteral(".* file:@DEST@/clip\\.mp4\n") << QString();
         QTest::newRow("--check of an unknown kind")
             << l("--check maybe @CLIP@") << 2 << QString()
-            << QStringLiteral("ambrell-cli: bad value for --check: maybe\n");
+            << QStringLiteral("ambrell-cli: bad value for --check: maybe (choose quick, full, "
+                              "none)\n");
         QTest::newRow("--copy-streams: mpeg4 video encoded, AAC copied")
             << l("--dry-run --copy-streams --dest @DEST@ @CLIP@") << 0
             << QStringLiteral(".* -vcodec libx264 -pix_fmt yuv420p -c:a copy -f mp4 "
@@ -229,7 +247,7 @@ private slots:
             << QStringLiteral("ambrell-cli: --copy-streams takes no value\n");
         QTest::newRow("empty = value")
             << l("--profile= @CLIP@") << 2 << QString()
-            << QStringLiteral("ambrell-cli: bad value for --profile: \n");
+            << QStringLiteral("ambrell-cli: bad value for --profile:  (choose MP4, ");
     }
     void argumentConventions()
     {

@@ -1,12 +1,14 @@
 // Not a test: the window with Fusion and a dark palette, saved as a picture,
 // for looking at how it reads on a dark desktop (QT_SCALE_FACTOR=2 for 200%).
-// Usage: ambrell_shot OUT.png [dark|light] [WIDTHxHEIGHT] [presetmenu|outputnames]
+// Usage: ambrell_shot OUT.png [dark|light] [WIDTHxHEIGHT|min|menu] [presetmenu|outputnames]
+// "min": at its minimum size, which it prints in logical and device pixels.
+// "menu": a row converted with the real ffmpeg, its right-click menu open.
 #include "testwindow.h"
+#include "windowrows.h"
 
 #include "ui/outputnamesdialog.h"
 #include "ui/outputpresets.h"
 #include "ui/presetbox.h"
-#include "windowrows.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -15,7 +17,11 @@
 #include <QPalette>
 #include <QStatusBar>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
+
+#include <cstdio>
 
 namespace {
 
@@ -62,8 +68,34 @@ int main(int argc, char **argv)
         form.addJob(QString::fromUtf8(name));
     form.statusBar()->showMessage(QStringLiteral("Converting holiday.mkv..."));
     form.show();
-    if (const QStringList size = args.value(3).split(u'x'); size.size() == 2)
+    const QString mode = args.value(3);
+    if (const QStringList size = mode.split(u'x'); size.size() == 2)
         form.resize(size[0].toInt(), size[1].toInt());
+    if (mode == QLatin1String("min")) {
+        const QSize least = form.minimumSizeHint().expandedTo(form.minimumSize());
+        form.resize(least);
+        std::printf("minimum %dx%d, %gx%g device pixels\n", least.width(), least.height(),
+                    least.width() * form.devicePixelRatioF(),
+                    least.height() * form.devicePixelRatioF());
+        for (QWidget *part : form.findChildren<QWidget *>())
+            if (part->parentWidget() == &form || part->objectName() == QLatin1String("runPanel") ||
+                part->objectName() == QLatin1String("filterTabs"))
+                std::printf("  %s %s: height %d, least %d\n", part->metaObject()->className(),
+                            qPrintable(part->objectName()), part->height(),
+                            part->minimumSizeHint().expandedTo(part->minimumSize()).height());
+    }
+    QTemporaryDir work;
+    if (mode == QLatin1String("menu")) {
+        const QString clip = work.filePath(QStringLiteral("holiday.mp4"));
+        Fixtures::makeClip(clip);
+        form.jobList().clear();
+        form.addJob(clip);
+        form.setDestinationFolder(work.path());
+        WindowRows::runToEnd(form);
+        WindowRows::clickRow(form, 0);
+        QTreeView *view = WindowRows::jobView(form);
+        emit view->customContextMenuRequested(QPoint(20, 10));
+    }
     const QString what = args.value(4);
     QMenu *menu = form.outputPresets().presetBox().menu();
     OutputNamesDialog *names = nullptr;
@@ -90,12 +122,21 @@ int main(int argc, char **argv)
             QApplication::quit();
             return;
         }
-        QPixmap shot = form.grab();
-        if (menu->isVisible()) {
+        if (mode == QLatin1String("menu")) {
+            QPixmap shot = form.grab();
+            auto *jobMenu = form.findChild<QMenu *>(QStringLiteral("jobMenu"));
             QPainter painter(&shot);
-            painter.drawPixmap(menu->pos() - form.mapToGlobal(QPoint(0, 0)), menu->grab());
+            painter.drawPixmap(form.mapFromGlobal(jobMenu->pos()), jobMenu->grab());
+            painter.end();
+            shot.save(args.at(1));
+        } else {
+            QPixmap shot = form.grab();
+            if (menu->isVisible()) {
+                QPainter painter(&shot);
+                painter.drawPixmap(menu->pos() - form.mapToGlobal(QPoint(0, 0)), menu->grab());
+            }
+            shot.save(args.at(1));
         }
-        shot.save(args.at(1));
         QApplication::quit();
     });
     return QApplication::exec();

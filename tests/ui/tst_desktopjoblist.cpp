@@ -55,6 +55,18 @@ void fill(MainWindow &form, int count)
         form.addJob(QStringLiteral("/v/clip%1.mp4").arg(i));
 }
 
+// The row menu as a right click opens it; closed again after `look`.
+template <typename Look> void withRowMenu(MainWindow &form, Look look)
+{
+    QMenu *menu = part<QMenu>(form, "jobMenu");
+    QTreeView *view = jobView(form);
+    emit view->customContextMenuRequested(QPoint(5, 5));
+    QTRY_VERIFY(menu->isVisible());
+    look(*menu);
+    menu->close();
+    QTRY_VERIFY(!menu->isVisible());
+}
+
 void showActive(QWidget &w)
 {
     w.show();
@@ -394,7 +406,6 @@ private slots:
                                      part<QLineEdit>(form, "destinationEdit"),
                                      part<QPushButton>(form, "convertButton"),
                                      part<QPushButton>(form, "previewButton"),
-                                     part<QLabel>(form, "activeFiltersLabel"),
                                      part<QTabWidget>(form, "filterTabs"),
                                      form.statusBar()};
         for (QAction *a : part<QToolBar>(form, "toolBar")->actions())
@@ -402,6 +413,13 @@ private slots:
                 controls << w;
         for (QWidget *w : controls)
             QVERIFY2(wholeInWindow(w), qPrintable(w->objectName()));
+        // The filters line gives way to the rest (the tabs' captions mark
+        // the filters that are on), never shown cut.
+        QLabel *line = part<QLabel>(form, "activeFiltersLabel");
+        QVERIFY(!line->isVisible() || wholeInWindow(line));
+        form.resize(form.width(), form.height() + 60);
+        QTRY_VERIFY(line->isVisible());
+        QVERIFY(wholeInWindow(line));
         for (int i = 0; i < part<QTabWidget>(form, "filterTabs")->count(); ++i) {
             part<QTabWidget>(form, "filterTabs")->setCurrentIndex(i);
             for (QWidget *w :
@@ -473,14 +491,75 @@ private slots:
                  (QList<QUrl>{QUrl::fromLocalFile(dir.path()), QUrl::fromLocalFile(other)}));
     }
 
+    // Open Output and Show Output act on the row's converted file, and only
+    // a row that has one offers them. No file manager on the bus: its
+    // folder is opened.
+    void outputActionsReachTheConvertedFile()
+    {
+        if (Fixtures::ffmpeg().isEmpty())
+            QSKIP("ffmpeg is not installed");
+        UrlCatcher catcher;
+        QTemporaryDir dest;
+        const QString clip = Fixtures::sharedClip();
+        MainWindow form(programIdentity());
+        part<QAction>(form, "showErrorsAction")->setChecked(false);
+        showActive(form);
+        part<QLineEdit>(form, "destinationEdit")->setText(dest.path());
+        form.addJob(clip);
+        form.addJob(dest.filePath(QStringLiteral("gone.mp4")));
+        clickRow(form, 0);
+        withRowMenu(form, [&form](QMenu &) {
+            QVERIFY(part<QAction>(form, "openAction")->isEnabled());
+            QVERIFY(!part<QAction>(form, "openOutputAction")->isEnabled());
+            QVERIFY(!part<QAction>(form, "revealOutputAction")->isEnabled());
+        });
+        QVERIFY(WindowRows::runToEnd(form));
+        const QString output = dest.filePath(QStringLiteral("clip.mp4"));
+        QVERIFY(QFile::exists(output));
+        clickRow(form, 1); // failed: no output
+        withRowMenu(form, [&form](QMenu &) {
+            QVERIFY(!part<QAction>(form, "openOutputAction")->isEnabled());
+        });
+        clickRow(form, 0);
+        withRowMenu(form, [&form](QMenu &) {
+            QVERIFY(part<QAction>(form, "openOutputAction")->isEnabled());
+            QVERIFY(part<QAction>(form, "revealOutputAction")->isEnabled());
+        });
+        part<QAction>(form, "openOutputAction")->trigger();
+        part<QAction>(form, "revealOutputAction")->trigger();
+        QCOMPARE(catcher.opened,
+                 (QList<QUrl>{QUrl::fromLocalFile(output), QUrl::fromLocalFile(dest.path())}));
+    }
+
+    // The empty list's menu offers adding, not acting on rows; the items
+    // are themselves again for the keys once it closes.
+    void emptyListMenu()
+    {
+        MainWindow form(programIdentity());
+        showActive(form);
+        withRowMenu(form, [&form](QMenu &menu) {
+            for (const char *name : {"openAction", "openOutputAction", "revealAction",
+                                     "revealOutputAction", "showLogAction", "removeAction"})
+                QVERIFY2(!part<QAction>(form, name)->isEnabled(), name);
+            QAction *add = part<QAction>(form, "addFilesItemAction");
+            QVERIFY(menu.actions().contains(add));
+            QVERIFY(add->isEnabled());
+            QCOMPARE(add->text(), QStringLiteral("Add F&iles…"));
+        });
+        for (const char *name : {"openAction", "revealAction", "removeAction"})
+            QVERIFY2(part<QAction>(form, name)->isEnabled(), name);
+        QVERIFY(part<QAction>(form, "addFilesAction")->isEnabled());
+        QVERIFY(part<QAction>(form, "selectAllAction")->isEnabled());
+    }
+
     // No handler: no URL catcher, and no opener or browser on PATH.
     void openersWithoutAProgramShowThePath_data()
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("destination") << "openDestinationAction" << QStringList{}
-                                     << QStringList{QStringLiteral("")};
+        QTest::newRow("destination")
+            << "openDestinationAction" << QStringList{} << QStringList{QStringLiteral("")};
         QTest::newRow("open") << "openAction" << QStringList{QStringLiteral("a.mp4")}
                               << QStringList{QStringLiteral("a.mp4")};
         QTest::newRow("reveal, two folders")

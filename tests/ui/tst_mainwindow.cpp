@@ -125,11 +125,14 @@ private slots:
              {part<QAction>(form, "exitAction"), part<QAction>(form, "onlineHelpAction"),
               part<QAction>(form, "sendFeedbackAction"), part<QAction>(form, "aboutAction")})
             QVERIFY(!pictured->icon().pixmap(16).isNull());
-        QCOMPARE(captions(part<QMenu>(form, "jobMenu")),
-                 (QStringList{QStringLiteral("Open"), QStringLiteral("Show in File Manager"),
-                              QStringLiteral("Show Log…"), QStringLiteral("-"),
-                              QStringLiteral("Add Folder..."), QStringLiteral("Remove from List"),
-                              QStringLiteral("Select All"), QStringLiteral("Clear List")}));
+        QCOMPARE(
+            captions(part<QMenu>(form, "jobMenu")),
+            (QStringList{QStringLiteral("Open"), QStringLiteral("Open Output"),
+                         QStringLiteral("Show in File Manager"),
+                         QStringLiteral("Show Output in File Manager"), QStringLiteral("Show Log…"),
+                         QStringLiteral("-"), QStringLiteral("Add Files…"),
+                         QStringLiteral("Add Folder..."), QStringLiteral("Remove from List"),
+                         QStringLiteral("Select All"), QStringLiteral("Clear List")}));
         QCOMPARE(part<QMenu>(form, "jobMenu")->defaultAction(), part<QAction>(form, "openAction"));
     }
 

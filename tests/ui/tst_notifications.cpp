@@ -2,8 +2,10 @@
 // notification service, so nothing reaches the desktop of whoever runs it.
 #include "mediafixtures.h"
 #include "testwindow.h"
+#include "urlcatcher.h"
 #include "windowrows.h"
 
+#include <QAction>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -84,7 +86,8 @@ private slots:
         QCOMPARE(fields.value(2), QStringLiteral("Conversion finished"));
         QCOMPARE(fields.value(3), QStringLiteral("1 converted, 0 failed"));
         QCOMPARE(fields.value(1), QStringLiteral("ambrell"));
-        QVERIFY(fields.value(4).startsWith(QStringLiteral("default,")));
+        // Nothing failed: no "Show Failed".
+        QCOMPARE(fields.value(4), QStringLiteral("default,Show,open-folder,Open Folder"));
         QCOMPARE(fields.value(6), QStringLiteral("image"));
 
         // The dock saw the batch's progress, then lost it at the end.
@@ -100,6 +103,44 @@ private slots:
         click << uint(before + 1);
         QDBusConnection::sessionBus().call(click);
         QTRY_VERIFY(form.isActiveWindow());
+    }
+
+    // With a file that failed, the notification offers it; "Open Folder"
+    // opens the destination, "Show Failed" brings the window with the
+    // failed rows selected.
+    void endActionsOpenTheFolderAndShowTheFailed()
+    {
+        UrlCatcher catcher;
+        MainWindow form(programIdentity());
+        part<QAction>(form, "showErrorsAction")->setChecked(false);
+        form.show();
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QTRY_VERIFY(elsewhere.isActiveWindow());
+        form.addJob(m_clip);
+        form.addJob(m_dest.filePath(QStringLiteral("gone.mp4")));
+        const int before = recorded(QStringLiteral("notifications")).size();
+        QVERIFY(convertOnce(form));
+        const QStringList calls = recorded(QStringLiteral("notifications")).mid(before);
+        QCOMPARE(calls.size(), 1);
+        const QStringList fields = calls.first().split(u'\t');
+        QCOMPARE(fields.value(3), QStringLiteral("1 converted, 1 failed"));
+        QCOMPARE(fields.value(4), QStringLiteral("default,Show,open-folder,Open Folder,"
+                                                 "show-failed,Show Failed"));
+        const auto choose = [&before](const QString &key) {
+            QDBusMessage call = QDBusMessage::createMethodCall(
+                QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/Recorder"),
+                QStringLiteral("org.ambrell.TestRecorder"), QStringLiteral("clickAction"));
+            call << uint(before + 1) << key;
+            QDBusConnection::sessionBus().call(call);
+        };
+        choose(QStringLiteral("open-folder"));
+        QTRY_COMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(m_dest.path())});
+        choose(QStringLiteral("show-failed"));
+        QTRY_VERIFY(form.isActiveWindow());
+        QCOMPARE(form.jobList().selectedPaths(),
+                 QStringList{m_dest.filePath(QStringLiteral("gone.mp4"))});
     }
 
     // A notification whose Show would point at a closed window is taken back.

@@ -96,10 +96,30 @@ private slots:
         QTest::newRow("in the tabs' order")
             << f << "Filters: Rotate (Flip horizontally), Crop 1280×720";
         f = none;
+        f.resizeEnabled = f.resizeKeepAspect = true;
+        f.resizeWidth = 640;
+        f.resizeHeight = 360;
+        QTest::newRow("resize to fit") << f << "Filters: Resize 640×360 fit";
+        f.resizeNoPad = true;
+        QTest::newRow("resize to fit without padding")
+            << f << "Filters: Resize 640×360 fit without padding";
+        f = none;
         f.fadeInEnabled = f.fadeOutEnabled = f.colorBalanceEnabled = true;
-        QTest::newRow("both fades") << f << "Filters: Fade Effect (in, out), Color Balance";
+        f.fadeInLastFrame = 25;
+        f.fadeOutUnit = FadeUnit::Seconds;
+        f.fadeOutStartSeconds = 2;
+        f.fadeOutEndSeconds = 0;
+        QTest::newRow("both fades, their lengths and units")
+            << f << "Filters: Fade In 25 frames, Fade Out 2 s, Color Balance";
         f.fadeInEnabled = false;
-        QTest::newRow("fade-out only") << f << "Filters: Fade Effect (out), Color Balance";
+        QTest::newRow("fade-out only") << f << "Filters: Fade Out 2 s, Color Balance";
+        f.fadeInEnabled = true;
+        f.fadeInLastFrame = 1;
+        f.fadeInUnit = FadeUnit::Seconds;
+        f.fadeInStartSeconds = 0.5;
+        f.fadeInEndSeconds = 2;
+        QTest::newRow("a fade-in in seconds")
+            << f << "Filters: Fade In 1.5 s, Fade Out 2 s, Color Balance";
         f = none;
         f.overlayEnabled = true;
         f.overlayImageFile = QStringLiteral("/a/b/logo.png");
@@ -233,6 +253,25 @@ private slots:
         QVERIFY(!showsPicture(dialog));
         QVERIFY(outputSize(dialog).isEmpty());
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // A colour the encoder cannot read is told as Convert tells it, before
+    // any encoder runs.
+    void badColourSaysWhatConvertSays()
+    {
+        MainWindow form(programIdentity());
+        RememberedOptions options = RememberedOptions::defaults();
+        options.filters.fadeInEnabled = true;
+        options.filters.fadeInColor = QStringLiteral("sunset");
+        form.applyOptions(options);
+        form.show();
+        form.addJob(m_clip);
+        const QString sentence = colorFieldProblem(form.filterOptions());
+        QVERIFY(
+            sentence.startsWith(QStringLiteral("The fade-in colour \"sunset\" cannot be used.")));
+        PreviewDialog &dialog = openPreview(form);
+        QTRY_COMPARE_WITH_TIMEOUT(pictureText(dialog), sentence, 30000);
+        QVERIFY(!showsPicture(dialog));
     }
 
     // A change while a picture is being made ends that render; closing the

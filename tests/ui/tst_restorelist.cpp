@@ -12,8 +12,10 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -63,8 +65,25 @@ void leaveList(const QString &folder, const std::vector<SavedJob> &jobs)
     QCOMPARE(writeJobListFile(folder + QStringLiteral("/joblist.json"), list), QString());
 }
 
+// What the crashed window had chosen, none of it the default: a profile, a
+// quality and two filters.
+RememberedOptions chosenBeforeTheCrash(const QString &destination)
+{
+    RememberedOptions o = RememberedOptions::defaults();
+    o.profile = *Profile::parse(QStringLiteral("MKV"));
+    o.quality = Quality::Small;
+    o.destination = destination;
+    o.filters.resizeEnabled = true;
+    o.filters.resizeWidth = 640;
+    o.filters.resizeHeight = 360;
+    o.filters.fadeInEnabled = true;
+    o.filters.fadeInLastFrame = 25;
+    return o;
+}
+
 // The child: a window as the program starts it, keeping its list in the
-// state folder of its environment, converting the folder it is given at once.
+// state folder of its environment and its settings in `settings`, converting
+// the folder it is given at once with the choices above.
 int convertUntilKilled(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -73,9 +92,10 @@ int convertUntilKilled(int argc, char **argv)
     const QString destination = args.value(3);
     const int jobs = args.value(4).toInt();
     MainWindow window(programIdentity());
+    window.rememberIn(SettingsStore::atFile(args.value(5)));
     window.keepJobListIn(Platform::stateFolder());
     part<QActionGroup>(window, "simultaneousGroup")->actions().value(jobs - 1)->trigger();
-    window.setDestinationFolder(destination);
+    window.applyOptions(chosenBeforeTheCrash(destination));
     QObject::connect(&window.folderScan(), &FolderScanFeed::finished, &window,
                      [&window] { part<QPushButton>(window, "convertButton")->click(); });
     window.show();
@@ -188,6 +208,44 @@ private slots:
         next.keepJobListIn(state.path());
         QVERIFY(!barShown(next));
         QCOMPARE(logText(next), QString());
+    }
+
+    // Discard removes what the dead run left where it wrote, as Restore does:
+    // the hidden partial output and the empty name it reserved; the user's
+    // files stay, an empty one too and a full one under a final name.
+    void discardRemovesTheDeadRunsLeftovers()
+    {
+        QTemporaryDir state;
+        QTemporaryDir out;
+        const auto make = [&out](const QString &name, const QByteArray &content) {
+            QFile file(out.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        };
+        make(QStringLiteral("trip one.mp4"), {}); // the dead run's reservation
+        struct stat reserved;
+        QCOMPARE(::stat(QFile::encodeName(out.filePath(QStringLiteral("trip one.mp4"))), &reserved),
+                 0);
+        make(QStringLiteral(".trip one.mp4.ambrell-%1-7f3a.part")
+                 .arg(quint64(reserved.st_ino), 0, 16),
+             QByteArray(4096, 'x'));
+        make(QStringLiteral("trip two.mp4"), QByteArray("the user's own"));
+        make(QStringLiteral("empty of mine.mp4"), {});
+        leaveList(state.path(),
+                  {job(QStringLiteral("/in/trip one.mp4"), JobState::Running, out.path()),
+                   job(QStringLiteral("/in/trip two.mp4"), JobState::Waiting)});
+        MainWindow window(programIdentity());
+        window.keepJobListIn(state.path());
+        QSignalSpy cleaned(&window.jobListKeeper(), &JobListKeeper::cleanedUp);
+        part<QPushButton>(window, "discardButton")->click();
+        QVERIFY(cleaned.wait(10000) || cleaned.size() == 1);
+        QCOMPARE(window.jobList().count(), 0);
+        QCOMPARE(
+            QDir(out.path())
+                .entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot,
+                           QDir::Name),
+            QStringList({QStringLiteral("empty of mine.mp4"), QStringLiteral("trip two.mp4")}));
+        QVERIFY(logText(window).contains(QStringLiteral("Removed the unfinished output")));
     }
 
     // A file this version cannot take is told in the log and offers nothing.
@@ -344,13 +402,14 @@ private slots:
         const QString out = work.filePath(QStringLiteral("out"));
         const QString state = work.filePath(QStringLiteral("state"));
 
+        const QString settings = work.filePath(QStringLiteral("ambrell.conf"));
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_STATE_HOME"), state);
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(),
-                    {QLatin1String(kChildSwitch), in, out, QString::number(jobs)});
+                    {QLatin1String(kChildSwitch), in, out, QString::number(jobs), settings});
         QVERIFY(child.waitForStarted());
         // Mid-encode: the kept list names as many running entries as there are
         // encoders, and each of them has written part of its output.
@@ -387,10 +446,21 @@ private slots:
         QVERIFY(left.list);
         const qsizetype unconverted = unconvertedCount(*left.list);
 
-        // The next start.
+        // The choices were written as they were made, not at a close.
+        const RememberedOptions chosen = chosenBeforeTheCrash(out);
+        {
+            MainWindow reread(programIdentity());
+            reread.rememberIn(SettingsStore::atFile(settings));
+            QCOMPARE(reread.currentOptions().profile, chosen.profile);
+            QCOMPARE(int(reread.currentOptions().quality), int(Quality::Small));
+            QCOMPARE(reread.filterOptions().resizeWidth, 640);
+            QVERIFY(reread.filterOptions().fadeInEnabled);
+        }
+        QVERIFY(left.list->runChoices.size() > 0);
+
+        // The next start, with nothing remembered: the list brings the run's choices.
         MainWindow window(programIdentity());
         window.keepJobListIn(state + QStringLiteral("/ambrell"));
-        window.setDestinationFolder(out);
         QVERIFY(barShown(window));
         QCOMPARE(part<QLabel>(window, "restoreMessage")->text(),
                  QStringLiteral("Ambrell did not close properly. %1 files had not been converted.")
@@ -403,6 +473,12 @@ private slots:
         for (const SavedJob &j : left.list->jobs)
             wanted << (j.state == JobState::Ok ? QStringLiteral("OK") : QString());
         QCOMPARE(statuses(window), wanted);
+        QCOMPARE(part<QComboBox>(window, "profileCombo")->currentText(), QStringLiteral("MKV"));
+        QCOMPARE(part<QComboBox>(window, "qualityCombo")->currentText(),
+                 QStringLiteral("Small File"));
+        QCOMPARE(part<QLineEdit>(window, "destinationEdit")->text(), out);
+        QCOMPARE(part<QLabel>(window, "activeFiltersLabel")->toolTip(),
+                 QStringLiteral("Filters: Resize 640×360, Fade In 25 frames"));
         QCOMPARE(QDir(out)
                      .entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot)
                      .filter(QStringLiteral(".part")),
@@ -417,9 +493,12 @@ private slots:
         part<QPushButton>(window, "convertButton")->click();
         QVERIFY(finished.wait(120000));
         for (const QString &name : names) {
-            const QString output = out + u'/' + name + QStringLiteral(".mp4");
+            const QString output = out + u'/' + name + QStringLiteral(".mkv");
             QVERIFY2(Fixtures::probeOk(output), qPrintable(output));
             QVERIFY(Fixtures::duration(output) > kSeconds - 0.5);
+            QCOMPARE(Fixtures::codecs(output),
+                     QStringList({QStringLiteral("h264"), QStringLiteral("vorbis")}));
+            QCOMPARE(Fixtures::videoSize(output), QStringLiteral("640x360"));
         }
         window.close();
         QVERIFY(!QFile::exists(listFile));

@@ -70,7 +70,7 @@ struct ModalCounter
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box)
                 return;
-            seen << box->text() + u'\n' + box->informativeText();
+            seen << box->text() + u'\n' + box->informativeText() + u'\n' + box->detailedText();
             box->close();
         });
         timer.start();
@@ -306,10 +306,13 @@ private slots:
         QTest::newRow("access denied")
             << "finishSuspendAction"
             << "org.freedesktop.DBus.Error.AccessDenied"
-            << "The computer could not be suspended.\nStand-in refuses: Suspend";
-        QTest::newRow("no logind") << "finishPowerOffAction"
-                                   << "absent"
-                                   << "The computer could not be powered off.\n";
+            << "The computer could not be suspended.\nThis session is not allowed to do that.\n"
+               "org.freedesktop.DBus.Error.AccessDenied\nStand-in refuses: Suspend";
+        QTest::newRow("no logind")
+            << "finishPowerOffAction"
+            << "absent"
+            << "The computer could not be powered off.\nThe system service that does this "
+               "(systemd-logind) is not running here.\norg.freedesktop.DBus.Error.";
     }
     void refusalShowsOneBox()
     {

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,6 +75,32 @@ private slots:
         QVERIFY(back.list);
         QVERIFY(sameList(*back.list, sampleList()));
         QVERIFY(!QFile::exists(path + QStringLiteral(".new")));
+    }
+
+    // The choices a run was started with come back; a list written before
+    // they were kept still reads, with none.
+    void runChoicesKept()
+    {
+        SavedJobList list = sampleList();
+        list.runChoices = {{QStringLiteral("Profile"), QStringLiteral("MKV")},
+                           {QStringLiteral("Destination"), QStringLiteral("/o\"ut \U0001F600")},
+                           {QStringLiteral("ResizeEnabled"), QStringLiteral("1")}};
+        const DecodedJobList back = decodeJobList(encodeJobList(list));
+        QVERIFY(back.list);
+        QVERIFY(sameList(*back.list, list));
+        RunChoiceTexts read = back.list->runChoices;
+        RunChoiceTexts wanted = list.runChoices;
+        std::sort(read.begin(), read.end());
+        std::sort(wanted.begin(), wanted.end());
+        QVERIFY(read == wanted);
+
+        const DecodedJobList older = decodeJobList(
+            "{\"format\":1,\"program\":\"2.4.0\",\"folders\":[],"
+            "\"jobs\":[{\"path\":\"/in/a.mp4\",\"status\":\"running\",\"destination\":\"/o\"}]}");
+        QCOMPARE(older.problem, QString());
+        QVERIFY(older.list);
+        QCOMPARE(int(older.list->jobs.size()), 1);
+        QVERIFY(older.list->runChoices.empty());
     }
 
     // Each file is refused whole, with the reason the log shows.

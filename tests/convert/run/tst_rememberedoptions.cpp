@@ -138,6 +138,42 @@ private slots:
         QCOMPARE(back.filters.textContent, QString());
     }
 
+    // A run's choices go into the saved job list and come back over the
+    // window's own values, which they leave alone.
+    void runChoicesOverTheWindowsOwn()
+    {
+        RememberedOptions run = RememberedOptions::defaults();
+        run.profile = *Profile::parse(QStringLiteral("MKV"));
+        run.quality = Quality::Small;
+        run.destination = QStringLiteral("/out");
+        run.filters.resizeEnabled = true;
+        run.filters.resizeWidth = 320;
+        run.windowGeometry = QByteArray("run's window");
+        run.addFilesFolder = QStringLiteral("/run");
+        const RunChoiceTexts choices = OptionsMemory::runChoices(run);
+        for (const auto &[name, text] : choices)
+            QVERIFY2(name != QLatin1String("WindowGeometry") &&
+                         name != QLatin1String("AddFilesFolder") &&
+                         name != QLatin1String("ShowErrors"),
+                     qPrintable(name));
+
+        RememberedOptions window = RememberedOptions::defaults();
+        window.windowGeometry = QByteArray("this window");
+        window.addFilesFolder = QStringLiteral("/here");
+        window.showErrors = false;
+        const RememberedOptions back = OptionsMemory::withRunChoices(window, choices);
+        QCOMPARE(back.profile.name(), QStringLiteral("MKV"));
+        QCOMPARE(int(back.quality), int(Quality::Small));
+        QCOMPARE(back.destination, QStringLiteral("/out"));
+        QVERIFY(back.filters.resizeEnabled);
+        QCOMPARE(back.filters.resizeWidth, 320);
+        QCOMPARE(back.windowGeometry, QByteArray("this window"));
+        QCOMPARE(back.addFilesFolder, QStringLiteral("/here"));
+        QVERIFY(!back.showErrors);
+        // Nothing kept: the window as it was.
+        QCOMPARE(OptionsMemory::withRunChoices(window, {}).profile, window.profile);
+    }
+
     void badValuesFallBackOneByOne_data()
     {
         QTest::addColumn<QString>("name");
