@@ -5,6 +5,8 @@
 #include "convert/filters/filterfields.h"
 #include "convert/intake/watchedfolders.h"
 
+#include <QCoreApplication>
+
 #include <iterator>
 
 namespace {
@@ -18,14 +20,14 @@ const CliOption kOptions[] = {
      "profile",
      nullptr,
      "NAME",
-     "the output format, in any letter case (default %1):\n%2"},
+     QT_TRANSLATE_NOOP("CliHelp", "the output format, in any letter case (default %1):\n%2")},
     {A::Destination,
      {},
      "dest",
      nullptr,
      "DIR",
-     "destination folder, created when missing (default:\n"
-     "the current folder)"},
+     QT_TRANSLATE_NOOP("CliHelp", "destination folder, created when missing (default:\n"
+                                  "the current folder)")},
     {A::Run, RunOptionId::Encoder},
     {A::Run, RunOptionId::Quality},
     {A::Run, RunOptionId::Simultaneous},
@@ -37,39 +39,49 @@ const CliOption kOptions[] = {
      "watch",
      nullptr,
      nullptr,
-     "keep running: convert the video files under each\n"
-     "FOLDER, then each new one there or in a new\n"
-     "subfolder once it is complete (closed, and unchanged\n"
-     "for %1 s), each once, until SIGINT or SIGTERM; an\n"
-     "output that exists is skipped unless --existing\n"
-     "says otherwise"},
+     QT_TRANSLATE_NOOP("CliHelp", "keep running: convert the video files under each\n"
+                                  "FOLDER, then each new one there or in a new\n"
+                                  "subfolder once it is complete (closed, and unchanged\n"
+                                  "for %1 s), each once, until SIGINT or SIGTERM; an\n"
+                                  "output that exists is skipped unless --existing\n"
+                                  "says otherwise")},
     {A::Run, RunOptionId::CopyStreams},
     {A::DryRun,
      {},
      "dry-run",
      nullptr,
      nullptr,
-     "print each encoder command instead of running it"},
+     QT_TRANSLATE_NOOP("CliHelp", "print each encoder command instead of running it")},
     {A::ShowErrors,
      {},
      "show-errors",
      nullptr,
      nullptr,
-     "print the encoder's output for each file that fails"},
+     QT_TRANSLATE_NOOP("CliHelp", "print the encoder's output for each file that fails")},
     {A::Preview,
      {},
      "preview",
      nullptr,
      "T",
-     "instead of converting, write the picture at time T of\n"
-     "each file, through the filters, as a PNG into the\n"
-     "destination, named as the output but ending in .png\n"
-     "(clip.mp4 gives clip.png, or clip (2).png when that is\n"
-     "taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]\n"
-     "(1:30, 00:01:30.5)"},
-    {A::Help, {}, "help", "h", nullptr, "print this help and exit"},
-    {A::Version, {}, "version", nullptr, nullptr, "print the version and exit"},
-    {A::EndOfOptions, {}, "", nullptr, nullptr, "every later argument is a file"},
+     QT_TRANSLATE_NOOP("CliHelp", "instead of converting, write the picture at time T of\n"
+                                  "each file, through the filters, as a PNG into the\n"
+                                  "destination, named as the output but ending in .png\n"
+                                  "(clip.mp4 gives clip.png, or clip (2).png when that is\n"
+                                  "taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]\n"
+                                  "(1:30, 00:01:30.5)")},
+    {A::Help, {}, "help", "h", nullptr, QT_TRANSLATE_NOOP("CliHelp", "print this help and exit")},
+    {A::Version,
+     {},
+     "version",
+     nullptr,
+     nullptr,
+     QT_TRANSLATE_NOOP("CliHelp", "print the version and exit")},
+    {A::EndOfOptions,
+     {},
+     "",
+     nullptr,
+     nullptr,
+     QT_TRANSLATE_NOOP("CliHelp", "every later argument is a file")},
 };
 
 // The value a run option's help names: its own, or its choices' words.
@@ -128,7 +140,8 @@ QString headOf(const CliOption &option)
 
 QString helpOf(const CliOption &option)
 {
-    const QString help = QLatin1String(option.help);
+    // A translation may give its text as one line: it is broken here.
+    const QString help = wrappedForHelp(QCoreApplication::translate("CliHelp", option.help));
     switch (option.action) {
     case A::Profile:
         return help.arg(RunSettings().profile.name(),
