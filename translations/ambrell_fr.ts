@@ -6,63 +6,63 @@
     <message>
         <location filename="../ui/aboutdialog.cpp" line="+68"/>
         <source>About </source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de </translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Hidden picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image cachée</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône du programme</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+2"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>More information</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus d'informations</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Acknowledgements...</source>
-        <translation type="unfinished"></translation>
+        <translation>Remerciements…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>How to uninstall...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment désinstaller…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>License...</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence…</translation>
     </message>
     <message>
         <location line="+155"/>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>File not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable !</translation>
     </message>
 </context>
 <context>
@@ -70,22 +70,22 @@
     <message>
         <location filename="../convert/filters/activefilters.cpp" line="+46"/>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>entrée</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>out</source>
-        <translation type="unfinished"></translation>
+        <translation>sortie</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Filters: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
 </context>
 <context>
@@ -94,13 +94,15 @@
         <location filename="../convert/run/batchrun.cpp" line="+188"/>
         <source>The output exists already: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie existe déjà : %1
+</translation>
     </message>
     <message>
         <location filename="../convert/run/entryrun.cpp" line="+320"/>
         <source>The encoder stopped responding.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>L'encodeur ne répond plus.
+</translation>
     </message>
 </context>
 <context>
@@ -109,28 +111,29 @@
         <location filename="../convert/encoder/boundedlog.cpp" line="+48"/>
         <source>[earlier output left out: %1]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>[sortie précédente omise : %1]
+</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The output </source>
         <extracomment>How the run&apos;s own sentences about an output begin; each translated sentence must begin with the translation given here.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La sortie </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque est plein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The encoder stopped responding</source>
-        <translation type="unfinished"></translation>
+        <translation>L'encodeur ne répond plus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The checker </source>
-        <translation type="unfinished"></translation>
+        <translation>Le vérificateur </translation>
     </message>
 </context>
 <context>
@@ -138,112 +141,112 @@
     <message>
         <location filename="../cli/cliarguments.cpp" line="+52"/>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne prend pas de valeur</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande une valeur</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>bad value for %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>valeur incorrecte pour %1 : %2</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>no folders to watch given</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun dossier à surveiller indiqué</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no files given</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun fichier indiqué</translation>
     </message>
     <message>
         <location filename="../cli/cliinputs.cpp" line="+32"/>
         <source>cannot resolve the current folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de déterminer le dossier courant : %1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>no video files in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun fichier vidéo dans %1</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>--watch: not a folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch : pas un dossier : %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the destination is not valid UTF-8: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la destination n'est pas en UTF-8 valide : %1</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>--overlay: no such file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--overlay : fichier introuvable : %1</translation>
     </message>
     <message>
         <location filename="../cli/progressline.cpp" line="+13"/>
         <source>%1 done of %2, %3 running</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 terminés sur %2, %3 en cours</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>ETA %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant %1</translation>
     </message>
     <message>
         <location filename="../cli/reportlines.cpp" line="+41"/>
         <source>write error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur d'écriture : %1</translation>
     </message>
     <message>
         <location filename="../cli/terminalprogress.cpp" line="+74"/>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <location filename="../cli/watchloop.cpp" line="+21"/>
         <source>cannot create the destination %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer la destination %1 : %2</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>watching %1 (%2) for video files, converting to %3, until SIGINT or SIGTERM</source>
-        <translation type="unfinished"></translation>
+        <translation>surveillance de %1 (%2) pour des fichiers vidéo, conversion vers %3, jusqu'à SIGINT ou SIGTERM</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1 folder</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dossier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 folders</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dossiers</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>cannot watch the folders: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de surveiller les dossiers : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>none could be watched</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun n'a pu être surveillé</translation>
     </message>
 </context>
 <context>
@@ -251,74 +254,74 @@
     <message>
         <location filename="../convert/filters/filterfields.cpp" line="+23"/>
         <source>scale to W by H; with fit, fit inside W by H keeping the shape (as the input is shown) and pad to W by H with black, centred; with fit-nopad, fit inside W by H at an even size of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>mettre à l'échelle W × H ; avec fit, ajuster dans W × H en gardant la forme (telle que l'entrée est affichée) et compléter en noir jusqu'à W × H, centré ; avec fit-nopad, ajuster dans W × H à une taille paire qui lui est propre</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>keep W by H from left L, top T</source>
-        <translation type="unfinished"></translation>
+        <translation>garder W × H à partir de la gauche L et du haut T</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>pad to W by H, picture at AW, AH</source>
-        <translation type="unfinished"></translation>
+        <translation>compléter jusqu'à W × H, image à AW, AH</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>lay IMAGE over the video at L:T (default %2:%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>superposer IMAGE à la vidéo en L:T (par défaut %2:%3)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>draw TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>dessiner TEXT</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>where the text goes (default %1:%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>où va le texte (par défaut %1:%2)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the text&apos;s size (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>la taille du texte (par défaut %1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the text&apos;s colour (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>la couleur du texte (par défaut %1)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>fade in from frame F over L frames; or in seconds, written with an s: Es over the first E s, Ss:Es from S s to E s (default colour %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>fondu d'ouverture à partir de l'image F sur L images ; ou en secondes, écrites avec un s : Es sur les E premières s, Ss:Es de S s à E s (couleur par défaut %3)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>fade out from frame F over L frames; or in seconds, counted back from each file&apos;s end: As over the last A s, As:Bs from A s to B s before the end, the last B s staying COLOR (default colour %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>fondu de fermeture à partir de l'image F sur L images ; ou en secondes, comptées depuis la fin de chaque fichier : As sur les A dernières s, As:Bs de A s à B s avant la fin, les B dernières s restant en COLOR (couleur par défaut %3)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>balance red, green and blue</source>
-        <translation type="unfinished"></translation>
+        <translation>équilibrer le rouge, le vert et le bleu</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>turn a quarter clockwise or counter-clockwise, a half, or flip horizontally or vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>tourner d'un quart dans le sens horaire ou antihoraire, d'un demi-tour, ou retourner horizontalement ou verticalement</translation>
     </message>
     <message>
         <location filename="../convert/run/runoptions.cpp" line="+48"/>
         <source>openh264 gives H.264 where the container takes it,
 mpeg4 the profile&apos;s own encoder (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>openh264 produit du H.264 là où le conteneur l'accepte, mpeg4 l'encodeur propre au profil (par défaut %1)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>convert N files at once; 0: one per processor
 (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>convertir N fichiers à la fois ; 0 : un par processeur (par défaut %1)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -327,7 +330,7 @@ reads the encoder&apos;s log (no write error, and the
 output lasts as long as the input); full also opens
 the output with ffprobe and decodes it whole; none
 trusts the encoder&apos;s exit status (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>comment chaque sortie est vérifiée avant d'être OK : quick lit le journal de l'encodeur (aucune erreur d'écriture, et la sortie dure aussi longtemps que l'entrée) ; full ouvre aussi la sortie avec ffprobe et la décode entièrement ; none se fie au code de sortie de l'encodeur (par défaut %1)</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -335,14 +338,14 @@ trusts the encoder&apos;s exit status (default %1)</source>
 the same codec of it and no filter applies (H.264
 only in 8-bit 4:2:0, profiles Baseline, Main or
 High); the others are encoded (default: off)</source>
-        <translation type="unfinished"></translation>
+        <translation>copier un flux tel quel quand le profil en ferait le même codec et qu'aucun filtre ne s'applique (H.264 seulement en 8 bits 4:2:0, profils Baseline, Main ou High) ; les autres sont encodés (par défaut : désactivé)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>put the files found in a FOLDER at the same place
 below DIR/&lt;that folder&apos;s name&gt;, creating folders
 as needed; other files go to DIR itself</source>
-        <translation type="unfinished"></translation>
+        <translation>placer les fichiers trouvés dans un FOLDER au même endroit sous DIR/&lt;nom de ce dossier&gt;, en créant les dossiers nécessaires ; les autres fichiers vont dans DIR même</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -352,7 +355,7 @@ there (not empty) unconverted, its line says
 Exists; replace puts the new output over the old
 one once it is complete, never over the input
 (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>quand le nom de la sortie est pris : number écrit « nom (2).ext » ; skip laisse non converti un fichier dont la sortie existe (non vide), sa ligne indique Exists ; replace met la nouvelle sortie à la place de l'ancienne une fois terminée, jamais à la place de l'entrée (par défaut %1)</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -361,19 +364,20 @@ bit rate to match: high keeps the most detail, small
 makes the smallest files; default, the default,
 leaves the encoder&apos;s own settings. WAV, MP3 and GIF
 are made the same at every level</source>
-        <translation type="unfinished"></translation>
+        <translation>le contrôle de débit propre à l'encodeur vidéo et un débit audio assorti : high garde le plus de détails, small produit les plus petits fichiers ; default, la valeur par défaut, laisse les réglages de l'encodeur. WAV, MP3 et GIF sont produits de la même façon à chaque niveau</translation>
     </message>
     <message>
         <location filename="../cli/clioptions.cpp" line="+23"/>
         <source>the output format, in any letter case (default %1):
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le format de sortie, en majuscules ou minuscules (par défaut %1) :
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>destination folder, created when missing (default:
 the current folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>dossier de destination, créé s'il manque (par défaut : le dossier courant)</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -383,17 +387,17 @@ subfolder once it is complete (closed, and unchanged
 for %1 s), each once, until SIGINT or SIGTERM; an
 output that exists is skipped unless --existing
 says otherwise</source>
-        <translation type="unfinished"></translation>
+        <translation>continuer : convertir les fichiers vidéo sous chaque FOLDER, puis chaque nouveau fichier qui y arrive ou dans un nouveau sous-dossier une fois complet (fermé et inchangé depuis %1 s), une seule fois chacun, jusqu'à SIGINT ou SIGTERM ; une sortie existante est ignorée sauf si --existing en décide autrement</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>print each encoder command instead of running it</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher chaque commande de l'encodeur au lieu de l'exécuter</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>print the encoder&apos;s output for each file that fails</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher la sortie de l'encodeur pour chaque fichier en échec</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -403,22 +407,22 @@ destination, named as the output but ending in .png
 (clip.mp4 gives clip.png, or clip (2).png when that is
 taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
 (1:30, 00:01:30.5)</source>
-        <translation type="unfinished"></translation>
+        <translation>au lieu de convertir, écrire l'image au temps T de chaque fichier, à travers les filtres, en PNG dans la destination, nommée comme la sortie mais terminée par .png (clip.mp4 donne clip.png, ou clip (2).png si ce nom est pris) ; T en secondes (90, 12.5) ou [HH:]MM:SS[.frac] (1:30, 00:01:30.5)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>print this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher cette aide et quitter</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>print the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher la version et quitter</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>every later argument is a file</source>
-        <translation type="unfinished"></translation>
+        <translation>chaque argument suivant est un fichier</translation>
     </message>
 </context>
 <context>
@@ -428,12 +432,13 @@ taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
         <location line="+11"/>
         <source>usage: ambrell-cli [OPTION]... FILE|FOLDER...
        ambrell-cli --watch [OPTION]... FOLDER...</source>
-        <translation type="unfinished"></translation>
+        <translation>utilisation : ambrell-cli [OPTION]... FILE|FOLDER...
+              ambrell-cli --watch [OPTION]... FOLDER...</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Try &apos;ambrell-cli --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez « ambrell-cli --help » pour plus d'informations.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -441,17 +446,17 @@ taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
 order given, and prints a line per file:
 the status (OK, Error, Stopped, Skipped or Exists), a tab, the input, a tab,
 the output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertit chaque FILE, et les fichiers vidéo sous chaque FOLDER, avec ffmpeg dans l'ordre donné, et affiche une ligne par fichier : l'état (OK, Error, Stopped, Skipped ou Exists), une tabulation, l'entrée, une tabulation, la sortie.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Options (a value may also follow &apos;=&apos;, as in --profile=mkv):</source>
-        <translation type="unfinished"></translation>
+        <translation>Options (une valeur peut aussi suivre « = », comme dans --profile=mkv) :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Filters (each off unless given):</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres (chacun désactivé sauf s'il est indiqué) :</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -459,13 +464,13 @@ the output.</source>
 its opacity, or random; @ and an opacity from 0.0 to 1.0 (or 0x00 to 0xff)
 may follow, as in red@0.5. Examples: --resize 640:360:fit,
 --fade-in 0s:1.5s, --fade-out 2s:black (the last 2 s of each file, to black).</source>
-        <translation type="unfinished"></translation>
+        <translation>COLOR est un nom (white, DarkOrange), #RRGGBB, 0xRRGGBB, avec AA pour l'opacité dans les deux cas, ou random ; @ et une opacité de 0.0 à 1.0 (ou 0x00 à 0xff) peuvent suivre, comme dans red@0.5. Exemples : --resize 640:360:fit, --fade-in 0s:1.5s, --fade-out 2s:black (les 2 dernières s de chaque fichier, vers le noir).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Run the same command again with --keep-tree --existing=skip to finish an
 interrupted batch or to convert only what is new in a growing folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancez la même commande avec --keep-tree --existing=skip pour terminer un lot interrompu ou ne convertir que les nouveautés d'un dossier qui grandit.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -473,7 +478,7 @@ interrupted batch or to convert only what is new in a growing folder.</source>
 was interrupted (Ctrl-C); 2 on a usage error. With --watch a signal is the
 usual end: 0 when every file converted was OK or Exists, 1 when one was not or
 an encoder had to be stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de sortie : 0 quand chaque fichier est OK ou Exists ; 1 quand l'un ne l'est pas ou que l'exécution a été interrompue (Ctrl-C) ; 2 en cas d'erreur d'utilisation. Avec --watch, un signal est la fin habituelle : 0 quand chaque fichier converti était OK ou Exists, 1 quand l'un ne l'était pas ou qu'un encodeur a dû être arrêté.</translation>
     </message>
 </context>
 <context>
@@ -481,7 +486,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/colorfield.cpp" line="+46"/>
         <source>Choose a colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une couleur</translation>
     </message>
 </context>
 <context>
@@ -489,22 +494,22 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/filters/colorvalue.cpp" line="+209"/>
         <source>The alpha after &quot;@&quot; must be a number from 0.0 to 1.0 or 0x00 to 0xff.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'alpha après « @ » doit être un nombre de 0.0 à 1.0 ou de 0x00 à 0xff.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No colour is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune couleur n'est indiquée.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A colour by number has six or eight hex digits: #RRGGBB or #RRGGBBAA.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une couleur en chiffres a six ou huit chiffres hexadécimaux : #RRGGBB ou #RRGGBBAA.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>No colour is named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune couleur ne s'appelle « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -513,37 +518,37 @@ an encoder had to be stopped.</source>
         <location filename="../ui/destinationchooser.cpp" line="+26"/>
         <location line="+1"/>
         <source>Change Destination Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le dossier de destination</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Select folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un dossier :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Folder not found!<byte value="xd"/><byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier introuvable !<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -551,7 +556,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/intake/droppedfiles.cpp" line="+48"/>
         <source>Video Files (%1);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers vidéo (%1);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -559,7 +564,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/encoderavailability.cpp" line="+18"/>
         <source>OpenH264 (not in this ffmpeg: libx264 is used)</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenH264 (absent de ce ffmpeg : libx264 est utilisé)</translation>
     </message>
 </context>
 <context>
@@ -567,17 +572,17 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/encoder/encoderexit.cpp" line="+12"/>
         <source>The encoder could not be started: </source>
-        <translation type="unfinished"></translation>
+        <translation>L'encodeur n'a pas pu démarrer : </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The encoder ended with exit status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'encodeur s'est terminé avec le code %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The encoder was ended abnormally.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'encodeur s'est terminé anormalement.</translation>
     </message>
 </context>
 <context>
@@ -585,33 +590,34 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/output/entryoutput.cpp" line="+10"/>
         <source>The destination folder &quot;%1&quot; cannot be created: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de destination « %1 » ne peut pas être créé : %2.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>The output is empty.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie est vide.
+</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The output cannot be put in place: </source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie ne peut pas être mise en place : </translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The file name is not valid UTF-8: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de fichier n'est pas en UTF-8 valide : </translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The output file &quot;%1&quot; cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie « %1 » ne peut pas être écrite : %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The output file &quot;%1&quot; cannot be created: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie « %1 » ne peut pas être créée : %2.</translation>
     </message>
 </context>
 <context>
@@ -619,7 +625,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/errorlogdialog.h" line="+15"/>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR</translation>
     </message>
 </context>
 <context>
@@ -627,22 +633,22 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/output/existingoutput.cpp" line="+37"/>
         <source> It gets the next free name.</source>
-        <translation type="unfinished"></translation>
+        <translation> Elle reçoit le prochain nom libre.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The output &quot;%1&quot; would replace the input.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie « %1 » remplacerait l'entrée.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&quot;%1&quot; is an M3U8 playlist, so it is not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » est une liste de lecture M3U8, elle n'est donc pas remplacée.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;%1&quot; is not a regular file, so it is not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n'est pas un fichier ordinaire, il n'est donc pas remplacé.</translation>
     </message>
 </context>
 <context>
@@ -650,84 +656,84 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/feedbackdialog.cpp" line="+65"/>
         <source> feedback</source>
-        <translation type="unfinished"></translation>
+        <translation> – commentaires</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>I like it!</source>
-        <translation type="unfinished"></translation>
+        <translation>J'aime !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Like</source>
-        <translation type="unfinished"></translation>
+        <translation>J'aime</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I dislike it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Je n'aime pas !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dislike</source>
-        <translation type="unfinished"></translation>
+        <translation>Je n'aime pas</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>We would really appreciate your feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre avis nous intéresse vraiment.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What did you like or dislike?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu'avez-vous aimé ou pas aimé ?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Include my e-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Joindre mon adresse e-mail :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>E-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse e-mail</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+2"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <location line="+84"/>
         <location line="+49"/>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <location line="-49"/>
         <source>Invalid e-mail address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse e-mail non valide !</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Succès</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre avis a bien été reçu.<byte value="xd"/><byte value="xd"/>Merci !</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu. Votre avis n'a pas pu être transmis.<byte value="xd"/><byte value="xd"/>Veuillez réessayer plus tard.</translation>
     </message>
 </context>
 <context>
@@ -735,7 +741,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/filters/filterchain.cpp" line="+157"/>
         <source>The fade-out counts back from the end of the file in seconds, but the length of this file is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fondu de fermeture compte en secondes depuis la fin du fichier, mais la durée de ce fichier est inconnue.</translation>
     </message>
 </context>
 <context>
@@ -743,12 +749,12 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/filters/filterfields.cpp" line="+42"/>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur :</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -759,7 +765,7 @@ an encoder had to be stopped.</source>
         <location line="+58"/>
         <location line="+9"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <location line="-107"/>
@@ -767,7 +773,7 @@ an encoder had to be stopped.</source>
         <location line="+11"/>
         <location line="+4"/>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur :</translation>
     </message>
     <message>
         <location line="-24"/>
@@ -775,174 +781,174 @@ an encoder had to be stopped.</source>
         <location line="+11"/>
         <location line="+4"/>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur :</translation>
     </message>
     <message>
         <location line="-24"/>
         <source>Keep aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver les proportions</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fit without padding</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster sans bordures</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+20"/>
         <location line="+9"/>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche :</translation>
     </message>
     <message>
         <location line="-27"/>
         <location line="+20"/>
         <location line="+9"/>
         <source>Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut :</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Image File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier image :</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte :</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Font Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de police :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The text colour</source>
-        <translation type="unfinished"></translation>
+        <translation>La couleur du texte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fade-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondu d'ouverture</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+20"/>
         <source>First Frame:</source>
-        <translation type="unfinished"></translation>
+        <translation>Première image :</translation>
     </message>
     <message>
         <location line="-16"/>
         <location line="+20"/>
         <source>Last Frame:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière image :</translation>
     </message>
     <message>
         <location line="-15"/>
         <source>The fade-in colour</source>
-        <translation type="unfinished"></translation>
+        <translation>La couleur du fondu d'ouverture</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>From (s):</source>
-        <translation type="unfinished"></translation>
+        <translation>De (s) :</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+3"/>
         <source>Seconds from the start of each file</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes depuis le début de chaque fichier</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>To (s):</source>
-        <translation type="unfinished"></translation>
+        <translation>À (s) :</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Fade-out</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondu de fermeture</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The fade-out colour</source>
-        <translation type="unfinished"></translation>
+        <translation>La couleur du fondu de fermeture</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>From end (s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis la fin (s) :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Seconds before the end of each file: the fade starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes avant la fin de chaque fichier : le fondu commence</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To end (s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu'à la fin (s) :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Seconds before the end of each file: the fade is complete, and the rest stays the colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes avant la fin de chaque fichier : le fondu est complet, et le reste garde la couleur</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Red:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Green:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Blue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu :</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>90 degrees clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>90 degrés dans le sens horaire</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>90 degrees counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>90 degrés dans le sens antihoraire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>180 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>180 degrés</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Flip horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner horizontalement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Flip vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner verticalement</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>%1 &quot;%2&quot; cannot be used. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 « %2 » ne peut pas être utilisé. %3</translation>
     </message>
 </context>
 <context>
@@ -951,12 +957,12 @@ an encoder had to be stopped.</source>
         <location filename="../ui/finishnotice.cpp" line="+9"/>
         <location line="+12"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>When finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois terminé</translation>
     </message>
 </context>
 <context>
@@ -964,22 +970,22 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/folderscanfeed.cpp" line="+78"/>
         <source>Scanning %1 – %2 video files found</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de %1 – %2 fichiers vidéo trouvés</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No new video files found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nouveau fichier vidéo trouvé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 file added</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fichier ajouté</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 files added</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers ajoutés</translation>
     </message>
 </context>
 <context>
@@ -987,37 +993,37 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/checks/fullcheck.cpp" line="+82"/>
         <source>The output cannot be opened%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie ne peut pas être ouverte%1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The output holds no video stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie ne contient aucun flux vidéo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The output holds no audio stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie ne contient aucun flux audio.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The output does not state its duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie n'indique pas sa durée.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The output does not decode cleanly: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie ne se décode pas proprement : %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The output cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie ne peut pas être décodée.</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>The checker %1 could not be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le vérificateur %1 n'a pas pu démarrer : %2</translation>
     </message>
 </context>
 <context>
@@ -1025,12 +1031,12 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/checks/inputcheck.cpp" line="+21"/>
         <source>The input &quot;%1&quot; is not a regular file (it is a folder, a pipe or a device), so it is not converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'entrée « %1 » n'est pas un fichier ordinaire (c'est un dossier, un tube ou un périphérique), elle n'est donc pas convertie.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The overlay picture &quot;%1&quot; is not a regular file (it is a folder, a pipe or a device), so it is not used.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'image de superposition « %1 » n'est pas un fichier ordinaire (c'est un dossier, un tube ou un périphérique), elle n'est donc pas utilisée.</translation>
     </message>
 </context>
 <context>
@@ -1038,30 +1044,30 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/jobcommands.cpp" line="+44"/>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <location line="+71"/>
         <location line="+12"/>
         <source>File not found!<byte value="xd"/><byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable !<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <location line="-11"/>
         <location line="+12"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <location line="-12"/>
         <location line="+12"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1070,17 +1076,17 @@ an encoder had to be stopped.</source>
         <location filename="../ui/joblistkeeper.cpp" line="+61"/>
         <location line="+8"/>
         <source>The job list cannot be kept in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des tâches ne peut pas être conservée dans %1 (%2).</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Another Ambrell window keeps its job list in %1; this window&apos;s list is not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre fenêtre d'Ambrell conserve sa liste des tâches dans %1 ; la liste de cette fenêtre n'est pas conservée.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The saved job list %1 was ignored: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des tâches enregistrée %1 a été ignorée : %2.</translation>
     </message>
 </context>
 <context>
@@ -1088,17 +1094,17 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/jobs/joblistmodel.cpp" line="+80"/>
         <source>In the added folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans le dossier ajouté : %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier vidéo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
 </context>
 <context>
@@ -1106,22 +1112,22 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/jobs/jobliststore.cpp" line="+27"/>
         <source>the list is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>la liste dépasse %1 Mio</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n'est pas un fichier ordinaire</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>il dépasse %1 Mio</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>The job list cannot be kept in %1 (%2); it will not come back if Ambrell ends without closing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des tâches ne peut pas être conservée dans %1 (%2) ; elle ne reviendra pas si Ambrell se termine sans être fermé.</translation>
     </message>
 </context>
 <context>
@@ -1129,32 +1135,32 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/jobs/jobstate.cpp" line="+21"/>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Existe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré</translation>
     </message>
 </context>
 <context>
@@ -1162,237 +1168,237 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/checks/outputcheck.cpp" line="+8"/>
         <source>&amp;Quick</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rapide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Full</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Complète</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Désactivée</translation>
     </message>
     <message>
         <location filename="../convert/output/existingoutput.cpp" line="-64"/>
         <source>Add a &amp;Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un &amp;numéro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remplacer</translation>
     </message>
     <message>
         <location filename="../convert/run/finishaction.cpp" line="+8"/>
         <source>&amp;Do Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ne rien faire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Quit Ambrell</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter Ambrell</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Suspend</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mettre en veille</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Power Off</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;teindre</translation>
     </message>
     <message>
         <location filename="../convert/run/runoptions.cpp" line="-93"/>
         <source>&amp;Mpeg4</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mpeg4</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;OpenH264</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OpenH264</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>&amp;Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Encodeur</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Simultaneous &amp;Conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversions &amp;simultanées</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Check &amp;Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vérifier les sorties</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Show E&amp;rrors</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les e&amp;rreurs</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cop&amp;y Streams When Possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Cop&amp;ier les flux si possible</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Streams that already have the profile&apos;s codec are copied, not encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Les flux qui ont déjà le codec du profil sont copiés, pas encodés</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Keep Folder Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver l'&amp;arborescence</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>When the Output E&amp;xists</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la sortie e&amp;xiste</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>W&amp;hen Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Une fois terminé</translation>
     </message>
     <message>
         <location filename="../ui/mainactions.cpp" line="+54"/>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Files to the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers à la liste</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaires</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Aboutbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la boîte À propos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Add Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter des fichiers…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Add Fo&amp;lder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un &amp;dossier…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Open &amp;Destination Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir le dossier de destination</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Convertir</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;rrêter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Preview…</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;perçu…</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="+88"/>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paramètres</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Online &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide en ligne</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Update Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications de mise à &amp;jour</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Send &amp;Feedback...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer des &amp;commentaires…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos…</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Show in &amp;File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le &amp;gestionnaire de fichiers</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show Lo&amp;g…</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le &amp;journal…</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Remove from List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer de la liste</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vider la liste</translation>
     </message>
 </context>
 <context>
@@ -1400,17 +1406,17 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/jobview.cpp" line="+13"/>
         <source>Video files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers vidéo</translation>
     </message>
     <message>
         <location filename="../ui/mainwindow.cpp" line="+147"/>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres</translation>
     </message>
     <message>
         <location line="+208"/>
         <source>A conversion is running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une conversion est en cours. L'arrêter et quitter ?</translation>
     </message>
 </context>
 <context>
@@ -1418,7 +1424,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/messagedialog.cpp" line="+88"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
 </context>
 <context>
@@ -1426,17 +1432,17 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/noticebar.cpp" line="+8"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Close the notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la notification</translation>
     </message>
 </context>
 <context>
@@ -1446,7 +1452,9 @@ an encoder had to be stopped.</source>
         <source>No program was found to open this address. Copy it to open it yourself:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme n'a été trouvé pour ouvrir cette adresse. Copiez-la pour l'ouvrir vous-même :
+
+</translation>
     </message>
 </context>
 <context>
@@ -1454,89 +1462,89 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/fieldcontrols.cpp" line="+185"/>
         <source>: Choose</source>
-        <translation type="unfinished"></translation>
+        <translation> : Choisir</translation>
     </message>
     <message>
         <location filename="../ui/optionspanel.cpp" line="+156"/>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>: Browse</source>
-        <translation type="unfinished"></translation>
+        <translation> : Parcourir</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Image Files (*.png *.jpg *.jpeg *.bmp *.gif);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers image (*.png *.jpg *.jpeg *.bmp *.gif);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location filename="../ui/optionssheets.cpp" line="+26"/>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionner</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+15"/>
         <location line="+11"/>
         <source>Output Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de sortie :</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Rogner</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Start Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position de départ :</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add Padding</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des bordures</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Add:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter :</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Overlay Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Superposer une image</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Image Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position de l'image :</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter du texte</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Text Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position du texte :</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Fade Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet de fondu</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Color Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance des couleurs</translation>
     </message>
 </context>
 <context>
@@ -1544,12 +1552,12 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/output/partialoutput.cpp" line="+203"/>
         <source>No free name for the playlist&apos;s segments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom libre pour les segments de la liste de lecture.</translation>
     </message>
     <message>
         <location line="+142"/>
         <source>Removed the unfinished output of a run that ended early: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie inachevée d'une exécution interrompue supprimée : %1</translation>
     </message>
 </context>
 <context>
@@ -1557,32 +1565,32 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/preview/previewrender.cpp" line="+88"/>
         <source>The encoder could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L'encodeur n'a pas pu démarrer : %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The encoder made no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'encodeur n'a produit aucune image.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The encoder failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'encodeur a échoué.</translation>
     </message>
     <message>
         <location filename="../convert/preview/previewrequest.cpp" line="+46"/>
         <source>%1 holds sound only: there is no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient que du son : il n'y a pas d'image.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file holds no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient aucune image.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file lasts only %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne dure que %1.</translation>
     </message>
 </context>
 <context>
@@ -1590,57 +1598,57 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/previewdialog.cpp" line="+45"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Preview picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image d'aperçu</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Temps :</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Reading the file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du fichier…</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Select a file in the list to preview it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un fichier dans la liste pour en voir l'aperçu.</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>No temporary folder for the picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier temporaire pour l'image : %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Rendering…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendu…</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The picture could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'image n'a pas pu être lue.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Output size: %1×%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de sortie : %1×%2</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -1648,17 +1656,17 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/checks/quickcheck.cpp" line="+68"/>
         <source>The output lasts %1 s of the input&apos;s %2 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie dure %1 s sur les %2 s de l'entrée.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The disk is full: the encoder could not write the whole output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque est plein : l'encodeur n'a pas pu écrire toute la sortie.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The output could not be written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie n'a pas pu être écrite : %1.</translation>
     </message>
 </context>
 <context>
@@ -1667,33 +1675,33 @@ an encoder had to be stopped.</source>
         <location filename="../ui/restorebar.cpp" line="+9"/>
         <location line="+15"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <location line="-14"/>
         <location line="+16"/>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Restore the job list</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer la liste des tâches</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Ambrell did not close properly. </source>
-        <translation type="unfinished"></translation>
+        <translation>Ambrell ne s'est pas fermé correctement. </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 file had not been converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fichier n'avait pas été converti.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 files had not been converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers n'avaient pas été convertis.</translation>
     </message>
 </context>
 <context>
@@ -1701,52 +1709,52 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/runmonitor.cpp" line="+73"/>
         <source>ETA —</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant —</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>%1 converted, %2 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 convertis, %2 en échec</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, %1 already there</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 déjà présents</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, %1 stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 arrêtés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Conversion stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion arrêtée</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Conversion finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion terminée</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>ETA </source>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant </translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Log — </source>
-        <translation type="unfinished"></translation>
+        <translation>Journal — </translation>
     </message>
 </context>
 <context>
@@ -1754,84 +1762,84 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/format/quality.cpp" line="+8"/>
         <source>Profile Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut du profil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Haute</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibrée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Small File</source>
-        <translation type="unfinished"></translation>
+        <translation>Petit fichier</translation>
     </message>
     <message>
         <location filename="../ui/runpanel.cpp" line="+24"/>
         <location line="+16"/>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination :</translation>
     </message>
     <message>
         <location line="+18"/>
         <location line="+2"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The selected file&apos;s picture through the filters (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>L'image du fichier sélectionné à travers les filtres (F5)</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>High keeps the most detail, Small File makes the smallest files; Profile Default leaves the encoder&apos;s own settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haute garde le plus de détails, Petit fichier produit les plus petits fichiers ; Par défaut du profil laisse les réglages de l'encodeur.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 files are made the same at every quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers %1 sont produits de la même façon à chaque qualité.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Stop the conversion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la conversion ?</translation>
     </message>
 </context>
 <context>
@@ -1840,22 +1848,22 @@ an encoder had to be stopped.</source>
         <location filename="../ui/runstatusbar.cpp" line="+17"/>
         <location line="+13"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Converting </source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion de </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>file %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier %1 sur %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 done of %2, %3 running</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 terminés sur %2, %3 en cours</translation>
     </message>
 </context>
 <context>
@@ -1863,7 +1871,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/jobs/savedjoblist.cpp" line="+112"/>
         <source>it is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>elle dépasse %1 Mio</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1872,12 +1880,12 @@ an encoder had to be stopped.</source>
         <location line="+12"/>
         <location line="+5"/>
         <source>it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>elle est endommagée</translation>
     </message>
     <message>
         <location line="-26"/>
         <source>it was written in another format (%1, not %2) by Ambrell %3</source>
-        <translation type="unfinished"></translation>
+        <translation>elle a été écrite dans un autre format (%1, pas %2) par Ambrell %3</translation>
     </message>
 </context>
 <context>
@@ -1885,27 +1893,27 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../online/settingsmove.cpp" line="+21"/>
         <source>Could not move the settings from %1 to %2: %3. The earlier file is left as it is; this run starts from the default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplacer les paramètres de %1 vers %2 : %3. Le fichier précédent est laissé tel quel ; cette exécution part des paramètres par défaut.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Using the settings in %1; the earlier file %2 is left as it is and can be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres de %1 sont utilisés ; le fichier précédent %2 est laissé tel quel et peut être supprimé.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n'est pas un fichier ordinaire</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>il dépasse %1 Mio</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The settings now live in %1; the earlier file %2 could not be removed and is no longer read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres se trouvent désormais dans %1 ; le fichier précédent %2 n'a pas pu être supprimé et n'est plus lu.</translation>
     </message>
 </context>
 <context>
@@ -1913,7 +1921,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../online/settingsstore.cpp" line="+15"/>
         <source>The settings file %1 is not a regular file: the default settings are used, and changes are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres %1 n'est pas un fichier ordinaire : les paramètres par défaut sont utilisés, et les modifications ne sont pas conservées.</translation>
     </message>
 </context>
 <context>
@@ -1921,83 +1929,83 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/command/streamcopy.cpp" line="+22"/>
         <source>a filter applies</source>
-        <translation type="unfinished"></translation>
+        <translation>un filtre s'applique</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the encoder did not name the container&apos;s codec</source>
-        <translation type="unfinished"></translation>
+        <translation>l'encodeur n'a pas nommé le codec du conteneur</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+25"/>
         <source>%1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, pas %2</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>%1 is not 8-bit 4:2:0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'est pas en 8 bits 4:2:0</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>H.264 profile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>profil H.264 %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the %1 container keeps no time for every frame</source>
-        <translation type="unfinished"></translation>
+        <translation>le conteneur %1 ne garde pas de temps pour chaque image</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 cannot keep the picture&apos;s rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas garder la rotation de l'image</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>copied (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>copié (%1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>encoded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>encodé : %1</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>the input could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>l'entrée n'a pas pu être lue</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the encoder did not name the container&apos;s codecs</source>
-        <translation type="unfinished"></translation>
+        <translation>l'encodeur n'a pas nommé les codecs du conteneur</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>a quality is chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>une qualité est choisie</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>video</source>
-        <translation type="unfinished"></translation>
+        <translation>vidéo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>audio</source>
-        <translation type="unfinished"></translation>
+        <translation>audio</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>none to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun à copier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Streams: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux : %1</translation>
     </message>
 </context>
 <context>
@@ -2005,22 +2013,22 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/updatenotice.cpp" line="+95"/>
         <source>UPDATE AVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>MISE À JOUR DISPONIBLE</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Click to download </source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour télécharger </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Download the new version</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger la nouvelle version</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -2028,17 +2036,17 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/updatewatch.cpp" line="+72"/>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour disponible</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click to download </source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour télécharger </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
 </context>
 <context>
@@ -2046,27 +2054,27 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/intake/watchedfolders.cpp" line="+116"/>
         <source>no longer watching %1: it was deleted or moved away</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'est plus surveillé : il a été supprimé ou déplacé</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>changes came faster than they could be read; reading the watched folders again</source>
-        <translation type="unfinished"></translation>
+        <translation>les changements arrivaient plus vite qu'ils ne pouvaient être lus ; nouvelle lecture des dossiers surveillés</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>cannot watch %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de surveiller %1 : %2</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>not following %1: it leads out of the watched folder %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'est pas suivi : il mène hors du dossier surveillé %2</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>the outputs would go into the watched folder %1 and be converted again; choose another --dest</source>
-        <translation type="unfinished"></translation>
+        <translation>les sorties iraient dans le dossier surveillé %1 et seraient converties à nouveau ; choisissez une autre --dest</translation>
     </message>
 </context>
 <context>
@@ -2074,32 +2082,32 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/whenfinished.cpp" line="+60"/>
         <source>Quitting in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermeture dans %1 s</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Suspending in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en veille dans %1 s</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Powering off in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Extinction dans %1 s</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>The computer could not be powered off.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'ordinateur n'a pas pu être éteint.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The computer could not be suspended.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'ordinateur n'a pas pu être mis en veille.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>systemd-logind did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>systemd-logind n'a pas répondu.</translation>
     </message>
 </context>
 </TS>

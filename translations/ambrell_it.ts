@@ -6,63 +6,63 @@
     <message>
         <location filename="../ui/aboutdialog.cpp" line="+68"/>
         <source>About </source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su </translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Hidden picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine nascosta</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icona del programma</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+2"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>More information</source>
-        <translation type="unfinished"></translation>
+        <translation>Altre informazioni</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito web</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Acknowledgements...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringraziamenti…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>How to uninstall...</source>
-        <translation type="unfinished"></translation>
+        <translation>Come disinstallare…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>License...</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenza…</translation>
     </message>
     <message>
         <location line="+155"/>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenza</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>File not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>File non trovato!</translation>
     </message>
 </context>
 <context>
@@ -70,22 +70,22 @@
     <message>
         <location filename="../convert/filters/activefilters.cpp" line="+46"/>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>entrata</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>out</source>
-        <translation type="unfinished"></translation>
+        <translation>uscita</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Filters: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno</translation>
     </message>
 </context>
 <context>
@@ -94,13 +94,15 @@
         <location filename="../convert/run/batchrun.cpp" line="+188"/>
         <source>The output exists already: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>L'output esiste già: %1
+</translation>
     </message>
     <message>
         <location filename="../convert/run/entryrun.cpp" line="+320"/>
         <source>The encoder stopped responding.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Il codificatore ha smesso di rispondere.
+</translation>
     </message>
 </context>
 <context>
@@ -109,28 +111,29 @@
         <location filename="../convert/encoder/boundedlog.cpp" line="+48"/>
         <source>[earlier output left out: %1]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>[output precedente omesso: %1]
+</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The output </source>
         <extracomment>How the run&apos;s own sentences about an output begin; each translated sentence must begin with the translation given here.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L'output </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>Il disco è pieno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The encoder stopped responding</source>
-        <translation type="unfinished"></translation>
+        <translation>Il codificatore ha smesso di rispondere</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The checker </source>
-        <translation type="unfinished"></translation>
+        <translation>Il verificatore </translation>
     </message>
 </context>
 <context>
@@ -138,112 +141,112 @@
     <message>
         <location filename="../cli/cliarguments.cpp" line="+52"/>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opzione sconosciuta %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non accetta valori</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 richiede un valore</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>bad value for %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>valore non valido per %1: %2</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>no folders to watch given</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna cartella da sorvegliare indicata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no files given</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun file indicato</translation>
     </message>
     <message>
         <location filename="../cli/cliinputs.cpp" line="+32"/>
         <source>cannot resolve the current folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile determinare la cartella corrente: %1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>no video files in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun file video in %1</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>--watch: not a folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch: non è una cartella: %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the destination is not valid UTF-8: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la destinazione non è UTF-8 valido: %1</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>--overlay: no such file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--overlay: file inesistente: %1</translation>
     </message>
     <message>
         <location filename="../cli/progressline.cpp" line="+13"/>
         <source>%1 done of %2, %3 running</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 completati su %2, %3 in corso</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>ETA %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo rimanente %1</translation>
     </message>
     <message>
         <location filename="../cli/reportlines.cpp" line="+41"/>
         <source>write error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>errore di scrittura: %1</translation>
     </message>
     <message>
         <location filename="../cli/terminalprogress.cpp" line="+74"/>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminato</translation>
     </message>
     <message>
         <location filename="../cli/watchloop.cpp" line="+21"/>
         <source>cannot create the destination %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare la destinazione %1: %2</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>watching %1 (%2) for video files, converting to %3, until SIGINT or SIGTERM</source>
-        <translation type="unfinished"></translation>
+        <translation>sorveglianza di %1 (%2) per file video, conversione in %3, fino a SIGINT o SIGTERM</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1 folder</source>
-        <translation type="unfinished"></translation>
+        <translation>1 cartella</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 folders</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cartelle</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>cannot watch the folders: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile sorvegliare le cartelle: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>none could be watched</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna ha potuto essere sorvegliata</translation>
     </message>
 </context>
 <context>
@@ -251,74 +254,74 @@
     <message>
         <location filename="../convert/filters/filterfields.cpp" line="+23"/>
         <source>scale to W by H; with fit, fit inside W by H keeping the shape (as the input is shown) and pad to W by H with black, centred; with fit-nopad, fit inside W by H at an even size of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>ridimensiona a W × H; con fit, adatta dentro W × H mantenendo la forma (come viene mostrato l'input) e riempi di nero fino a W × H, centrato; con fit-nopad, adatta dentro W × H a una dimensione pari propria</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>keep W by H from left L, top T</source>
-        <translation type="unfinished"></translation>
+        <translation>mantieni W × H a partire da sinistra L, dall'alto T</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>pad to W by H, picture at AW, AH</source>
-        <translation type="unfinished"></translation>
+        <translation>riempi fino a W × H, immagine in AW, AH</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>lay IMAGE over the video at L:T (default %2:%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>sovrapponi IMAGE al video in L:T (predefinito %2:%3)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>draw TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>disegna TEXT</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>where the text goes (default %1:%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>dove va il testo (predefinito %1:%2)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the text&apos;s size (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>la dimensione del testo (predefinito %1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the text&apos;s colour (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il colore del testo (predefinito %1)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>fade in from frame F over L frames; or in seconds, written with an s: Es over the first E s, Ss:Es from S s to E s (default colour %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>dissolvenza in entrata dal fotogramma F per L fotogrammi; oppure in secondi, scritti con una s: Es nei primi E s, Ss:Es da S s a E s (colore predefinito %3)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>fade out from frame F over L frames; or in seconds, counted back from each file&apos;s end: As over the last A s, As:Bs from A s to B s before the end, the last B s staying COLOR (default colour %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>dissolvenza in uscita dal fotogramma F per L fotogrammi; oppure in secondi, contati a ritroso dalla fine di ogni file: As negli ultimi A s, As:Bs da A s a B s prima della fine, con gli ultimi B s che restano COLOR (colore predefinito %3)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>balance red, green and blue</source>
-        <translation type="unfinished"></translation>
+        <translation>bilancia rosso, verde e blu</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>turn a quarter clockwise or counter-clockwise, a half, or flip horizontally or vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>ruota di un quarto in senso orario o antiorario, di mezzo giro, oppure capovolgi in orizzontale o in verticale</translation>
     </message>
     <message>
         <location filename="../convert/run/runoptions.cpp" line="+48"/>
         <source>openh264 gives H.264 where the container takes it,
 mpeg4 the profile&apos;s own encoder (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>openh264 produce H.264 dove il contenitore lo accetta, mpeg4 il codificatore proprio del profilo (predefinito %1)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>convert N files at once; 0: one per processor
 (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>converti N file alla volta; 0: uno per processore (predefinito %1)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -327,7 +330,7 @@ reads the encoder&apos;s log (no write error, and the
 output lasts as long as the input); full also opens
 the output with ffprobe and decodes it whole; none
 trusts the encoder&apos;s exit status (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>come viene verificato ogni output prima di essere OK: quick legge il registro del codificatore (nessun errore di scrittura, e l'output dura quanto l'input); full apre anche l'output con ffprobe e lo decodifica per intero; none si fida del codice di uscita del codificatore (predefinito %1)</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -335,14 +338,14 @@ trusts the encoder&apos;s exit status (default %1)</source>
 the same codec of it and no filter applies (H.264
 only in 8-bit 4:2:0, profiles Baseline, Main or
 High); the others are encoded (default: off)</source>
-        <translation type="unfinished"></translation>
+        <translation>copia un flusso così com'è quando il profilo ne farebbe lo stesso codec e nessun filtro si applica (H.264 solo a 8 bit 4:2:0, profili Baseline, Main o High); gli altri vengono codificati (predefinito: disattivato)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>put the files found in a FOLDER at the same place
 below DIR/&lt;that folder&apos;s name&gt;, creating folders
 as needed; other files go to DIR itself</source>
-        <translation type="unfinished"></translation>
+        <translation>metti i file trovati in una FOLDER nello stesso punto sotto DIR/&lt;nome di quella cartella&gt;, creando le cartelle necessarie; gli altri file vanno direttamente in DIR</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -352,7 +355,7 @@ there (not empty) unconverted, its line says
 Exists; replace puts the new output over the old
 one once it is complete, never over the input
 (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>quando il nome dell'output è già in uso: number scrive «nome (2).ext»; skip lascia non convertito un file il cui output esiste (non vuoto), la sua riga dice Exists; replace mette il nuovo output al posto del vecchio una volta completo, mai al posto dell'input (predefinito %1)</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -361,19 +364,20 @@ bit rate to match: high keeps the most detail, small
 makes the smallest files; default, the default,
 leaves the encoder&apos;s own settings. WAV, MP3 and GIF
 are made the same at every level</source>
-        <translation type="unfinished"></translation>
+        <translation>il controllo di bitrate proprio del codificatore video e un bitrate audio adeguato: high conserva il massimo dettaglio, small produce i file più piccoli; default, il predefinito, lascia le impostazioni del codificatore. WAV, MP3 e GIF vengono prodotti allo stesso modo a ogni livello</translation>
     </message>
     <message>
         <location filename="../cli/clioptions.cpp" line="+23"/>
         <source>the output format, in any letter case (default %1):
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>il formato di output, in maiuscolo o minuscolo (predefinito %1):
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>destination folder, created when missing (default:
 the current folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>cartella di destinazione, creata se manca (predefinito: la cartella corrente)</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -383,17 +387,17 @@ subfolder once it is complete (closed, and unchanged
 for %1 s), each once, until SIGINT or SIGTERM; an
 output that exists is skipped unless --existing
 says otherwise</source>
-        <translation type="unfinished"></translation>
+        <translation>resta in esecuzione: converti i file video sotto ogni FOLDER, poi ogni nuovo file lì o in una nuova sottocartella una volta completo (chiuso e invariato da %1 s), ognuno una volta, fino a SIGINT o SIGTERM; un output esistente viene saltato a meno che --existing non dica altrimenti</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>print each encoder command instead of running it</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra ogni comando del codificatore invece di eseguirlo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>print the encoder&apos;s output for each file that fails</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra l'output del codificatore per ogni file non riuscito</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -403,22 +407,22 @@ destination, named as the output but ending in .png
 (clip.mp4 gives clip.png, or clip (2).png when that is
 taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
 (1:30, 00:01:30.5)</source>
-        <translation type="unfinished"></translation>
+        <translation>invece di convertire, scrivi l'immagine al tempo T di ogni file, attraverso i filtri, come PNG nella destinazione, con il nome dell'output ma con estensione .png (clip.mp4 dà clip.png, o clip (2).png se questo è già in uso); T in secondi (90, 12.5) o [HH:]MM:SS[.frac] (1:30, 00:01:30.5)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>print this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra questo aiuto ed esci</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>print the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra la versione ed esci</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>every later argument is a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ogni argomento successivo è un file</translation>
     </message>
 </context>
 <context>
@@ -428,12 +432,13 @@ taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
         <location line="+11"/>
         <source>usage: ambrell-cli [OPTION]... FILE|FOLDER...
        ambrell-cli --watch [OPTION]... FOLDER...</source>
-        <translation type="unfinished"></translation>
+        <translation>uso: ambrell-cli [OPTION]... FILE|FOLDER...
+     ambrell-cli --watch [OPTION]... FOLDER...</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Try &apos;ambrell-cli --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova «ambrell-cli --help» per ulteriori informazioni.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -441,17 +446,17 @@ taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
 order given, and prints a line per file:
 the status (OK, Error, Stopped, Skipped or Exists), a tab, the input, a tab,
 the output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converte ogni FILE, e i file video sotto ogni FOLDER, con ffmpeg nell'ordine dato, e stampa una riga per file: lo stato (OK, Error, Stopped, Skipped o Exists), una tabulazione, l'input, una tabulazione, l'output.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Options (a value may also follow &apos;=&apos;, as in --profile=mkv):</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni (un valore può anche seguire «=», come in --profile=mkv):</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Filters (each off unless given):</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri (ognuno disattivato se non indicato):</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -459,13 +464,13 @@ the output.</source>
 its opacity, or random; @ and an opacity from 0.0 to 1.0 (or 0x00 to 0xff)
 may follow, as in red@0.5. Examples: --resize 640:360:fit,
 --fade-in 0s:1.5s, --fade-out 2s:black (the last 2 s of each file, to black).</source>
-        <translation type="unfinished"></translation>
+        <translation>COLOR è un nome (white, DarkOrange), #RRGGBB, 0xRRGGBB, entrambi con AA per l'opacità, oppure random; possono seguire @ e un'opacità da 0.0 a 1.0 (o da 0x00 a 0xff), come in red@0.5. Esempi: --resize 640:360:fit, --fade-in 0s:1.5s, --fade-out 2s:black (gli ultimi 2 s di ogni file, verso il nero).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Run the same command again with --keep-tree --existing=skip to finish an
 interrupted batch or to convert only what is new in a growing folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui di nuovo lo stesso comando con --keep-tree --existing=skip per completare un lotto interrotto o convertire solo le novità di una cartella che cresce.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -473,7 +478,7 @@ interrupted batch or to convert only what is new in a growing folder.</source>
 was interrupted (Ctrl-C); 2 on a usage error. With --watch a signal is the
 usual end: 0 when every file converted was OK or Exists, 1 when one was not or
 an encoder had to be stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato di uscita: 0 quando ogni file è OK o Exists; 1 quando uno non lo è o l'esecuzione è stata interrotta (Ctrl-C); 2 per un errore di utilizzo. Con --watch un segnale è la fine abituale: 0 quando ogni file convertito era OK o Exists, 1 quando uno non lo era o un codificatore ha dovuto essere fermato.</translation>
     </message>
 </context>
 <context>
@@ -481,7 +486,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/colorfield.cpp" line="+46"/>
         <source>Choose a colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un colore</translation>
     </message>
 </context>
 <context>
@@ -489,22 +494,22 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/filters/colorvalue.cpp" line="+209"/>
         <source>The alpha after &quot;@&quot; must be a number from 0.0 to 1.0 or 0x00 to 0xff.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'alfa dopo «@» deve essere un numero da 0.0 a 1.0 o da 0x00 a 0xff.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No colour is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun colore indicato.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A colour by number has six or eight hex digits: #RRGGBB or #RRGGBBAA.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un colore numerico ha sei o otto cifre esadecimali: #RRGGBB o #RRGGBBAA.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>No colour is named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun colore si chiama «%1».</translation>
     </message>
 </context>
 <context>
@@ -513,37 +518,37 @@ an encoder had to be stopped.</source>
         <location filename="../ui/destinationchooser.cpp" line="+26"/>
         <location line="+1"/>
         <source>Change Destination Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia cartella di destinazione</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Select folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona la cartella:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Folder not found!<byte value="xd"/><byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella non trovata!<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -551,7 +556,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/intake/droppedfiles.cpp" line="+48"/>
         <source>Video Files (%1);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File video (%1);;Tutti i file (*)</translation>
     </message>
 </context>
 <context>
@@ -559,7 +564,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/encoderavailability.cpp" line="+18"/>
         <source>OpenH264 (not in this ffmpeg: libx264 is used)</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenH264 (non presente in questo ffmpeg: viene usato libx264)</translation>
     </message>
 </context>
 <context>
@@ -567,17 +572,17 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/encoder/encoderexit.cpp" line="+12"/>
         <source>The encoder could not be started: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il codificatore: </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The encoder ended with exit status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il codificatore è terminato con codice di uscita %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The encoder was ended abnormally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il codificatore è terminato in modo anomalo.</translation>
     </message>
 </context>
 <context>
@@ -585,33 +590,34 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/output/entryoutput.cpp" line="+10"/>
         <source>The destination folder &quot;%1&quot; cannot be created: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella di destinazione «%1»: %2.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>The output is empty.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>L'output è vuoto.
+</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The output cannot be put in place: </source>
-        <translation type="unfinished"></translation>
+        <translation>L'output non può essere messo al suo posto: </translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The file name is not valid UTF-8: </source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del file non è UTF-8 valido: </translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The output file &quot;%1&quot; cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'output «%1» non può essere scritto: %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The output file &quot;%1&quot; cannot be created: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'output «%1» non può essere creato: %2.</translation>
     </message>
 </context>
 <context>
@@ -619,7 +625,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/errorlogdialog.h" line="+15"/>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE</translation>
     </message>
 </context>
 <context>
@@ -627,22 +633,22 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/output/existingoutput.cpp" line="+37"/>
         <source> It gets the next free name.</source>
-        <translation type="unfinished"></translation>
+        <translation> Riceve il primo nome libero.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The output &quot;%1&quot; would replace the input.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'output «%1» sostituirebbe l'input.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&quot;%1&quot; is an M3U8 playlist, so it is not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» è una playlist M3U8, quindi non viene sostituito.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;%1&quot; is not a regular file, so it is not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è un file regolare, quindi non viene sostituito.</translation>
     </message>
 </context>
 <context>
@@ -650,84 +656,84 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/feedbackdialog.cpp" line="+65"/>
         <source> feedback</source>
-        <translation type="unfinished"></translation>
+        <translation> – feedback</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>I like it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi piace!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Like</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi piace</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I dislike it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Non mi piace!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dislike</source>
-        <translation type="unfinished"></translation>
+        <translation>Non mi piace</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>We would really appreciate your feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo parere è molto importante per noi.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What did you like or dislike?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa ti è piaciuto o non ti è piaciuto?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Include my e-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi la mia e-mail:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>E-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo e-mail</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+2"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <location line="+84"/>
         <location line="+49"/>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <location line="-49"/>
         <source>Invalid e-mail address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo e-mail non valido!</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione riuscita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo feedback è stato ricevuto.<byte value="xd"/><byte value="xd"/>Grazie!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un problema. Non è stato possibile inviare il tuo feedback.<byte value="xd"/><byte value="xd"/>Riprova più tardi.</translation>
     </message>
 </context>
 <context>
@@ -735,7 +741,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/filters/filterchain.cpp" line="+157"/>
         <source>The fade-out counts back from the end of the file in seconds, but the length of this file is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dissolvenza in uscita conta in secondi a ritroso dalla fine del file, ma la durata di questo file è sconosciuta.</translation>
     </message>
 </context>
 <context>
@@ -743,12 +749,12 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/filters/filterfields.cpp" line="+42"/>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore:</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -759,7 +765,7 @@ an encoder had to be stopped.</source>
         <location line="+58"/>
         <location line="+9"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <location line="-107"/>
@@ -767,7 +773,7 @@ an encoder had to be stopped.</source>
         <location line="+11"/>
         <location line="+4"/>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza:</translation>
     </message>
     <message>
         <location line="-24"/>
@@ -775,174 +781,174 @@ an encoder had to be stopped.</source>
         <location line="+11"/>
         <location line="+4"/>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza:</translation>
     </message>
     <message>
         <location line="-24"/>
         <source>Keep aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni proporzioni</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fit without padding</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta senza bordi</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+20"/>
         <location line="+9"/>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinistra:</translation>
     </message>
     <message>
         <location line="-27"/>
         <location line="+20"/>
         <location line="+9"/>
         <source>Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto:</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Image File:</source>
-        <translation type="unfinished"></translation>
+        <translation>File immagine:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Font Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione carattere:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The text colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Il colore del testo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fade-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissolvenza in entrata</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+20"/>
         <source>First Frame:</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo fotogramma:</translation>
     </message>
     <message>
         <location line="-16"/>
         <location line="+20"/>
         <source>Last Frame:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo fotogramma:</translation>
     </message>
     <message>
         <location line="-15"/>
         <source>The fade-in colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Il colore della dissolvenza in entrata</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>From (s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Da (s):</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+3"/>
         <source>Seconds from the start of each file</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondi dall'inizio di ogni file</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>To (s):</source>
-        <translation type="unfinished"></translation>
+        <translation>A (s):</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Fade-out</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissolvenza in uscita</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The fade-out colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Il colore della dissolvenza in uscita</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>From end (s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Da fine (s):</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Seconds before the end of each file: the fade starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondi prima della fine di ogni file: inizia la dissolvenza</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To end (s):</source>
-        <translation type="unfinished"></translation>
+        <translation>A fine (s):</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Seconds before the end of each file: the fade is complete, and the rest stays the colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondi prima della fine di ogni file: la dissolvenza è completa e il resto rimane del colore</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Red:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Green:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Blue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogrammi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondi</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>90 degrees clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>90 gradi in senso orario</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>90 degrees counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>90 gradi in senso antiorario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>180 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>180 gradi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Flip horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Capovolgi in orizzontale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Flip vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Capovolgi in verticale</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>%1 &quot;%2&quot; cannot be used. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 «%2» non può essere usato. %3</translation>
     </message>
 </context>
 <context>
@@ -951,12 +957,12 @@ an encoder had to be stopped.</source>
         <location filename="../ui/finishnotice.cpp" line="+9"/>
         <location line="+12"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>When finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Al termine</translation>
     </message>
 </context>
 <context>
@@ -964,22 +970,22 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/folderscanfeed.cpp" line="+78"/>
         <source>Scanning %1 – %2 video files found</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione di %1 – %2 file video trovati</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No new video files found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun nuovo file video trovato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 file added</source>
-        <translation type="unfinished"></translation>
+        <translation>1 file aggiunto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 files added</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 file aggiunti</translation>
     </message>
 </context>
 <context>
@@ -987,37 +993,37 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/checks/fullcheck.cpp" line="+82"/>
         <source>The output cannot be opened%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'output non può essere aperto%1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The output holds no video stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'output non contiene flussi video.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The output holds no audio stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'output non contiene flussi audio.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The output does not state its duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'output non indica la sua durata.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The output does not decode cleanly: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L'output non si decodifica senza errori: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The output cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'output non può essere decodificato.</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>The checker %1 could not be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il verificatore %1 non è stato avviato: %2</translation>
     </message>
 </context>
 <context>
@@ -1025,12 +1031,12 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/checks/inputcheck.cpp" line="+21"/>
         <source>The input &quot;%1&quot; is not a regular file (it is a folder, a pipe or a device), so it is not converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'input «%1» non è un file regolare (è una cartella, una pipe o un dispositivo), quindi non viene convertito.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The overlay picture &quot;%1&quot; is not a regular file (it is a folder, a pipe or a device), so it is not used.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'immagine di sovrapposizione «%1» non è un file regolare (è una cartella, una pipe o un dispositivo), quindi non viene usata.</translation>
     </message>
 </context>
 <context>
@@ -1038,30 +1044,30 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/jobcommands.cpp" line="+44"/>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi cartella</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <location line="+71"/>
         <location line="+12"/>
         <source>File not found!<byte value="xd"/><byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>File non trovato!<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <location line="-11"/>
         <location line="+12"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <location line="-12"/>
         <location line="+12"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1070,17 +1076,17 @@ an encoder had to be stopped.</source>
         <location filename="../ui/joblistkeeper.cpp" line="+61"/>
         <location line="+8"/>
         <source>The job list cannot be kept in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>L'elenco dei lavori non può essere conservato in %1 (%2).</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Another Ambrell window keeps its job list in %1; this window&apos;s list is not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un'altra finestra di Ambrell conserva il suo elenco dei lavori in %1; l'elenco di questa finestra non viene conservato.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The saved job list %1 was ignored: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'elenco dei lavori salvato %1 è stato ignorato: %2.</translation>
     </message>
 </context>
 <context>
@@ -1088,17 +1094,17 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/jobs/joblistmodel.cpp" line="+80"/>
         <source>In the added folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella cartella aggiunta: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>File video</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
 </context>
 <context>
@@ -1106,22 +1112,22 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/jobs/jobliststore.cpp" line="+27"/>
         <source>the list is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>l'elenco supera %1 MiB</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file regolare</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>supera %1 MiB</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>The job list cannot be kept in %1 (%2); it will not come back if Ambrell ends without closing.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'elenco dei lavori non può essere conservato in %1 (%2); non tornerà se Ambrell termina senza essere chiuso.</translation>
     </message>
 </context>
 <context>
@@ -1129,32 +1135,32 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/jobs/jobstate.cpp" line="+21"/>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Saltato</translation>
     </message>
 </context>
 <context>
@@ -1162,237 +1168,237 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/checks/outputcheck.cpp" line="+8"/>
         <source>&amp;Quick</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rapida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Full</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Completa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Disattivata</translation>
     </message>
     <message>
         <location filename="../convert/output/existingoutput.cpp" line="-64"/>
         <source>Add a &amp;Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un &amp;numero</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Sal&amp;ta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sostituisci</translation>
     </message>
     <message>
         <location filename="../convert/run/finishaction.cpp" line="+8"/>
         <source>&amp;Do Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non fare nulla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Quit Ambrell</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi Ambrell</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Suspend</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sospendi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Power Off</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;pegni</translation>
     </message>
     <message>
         <location filename="../convert/run/runoptions.cpp" line="-93"/>
         <source>&amp;Mpeg4</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mpeg4</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;OpenH264</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OpenH264</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>&amp;Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Codificatore</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Simultaneous &amp;Conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversioni &amp;simultanee</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Check &amp;Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verifica output</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Show E&amp;rrors</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra &amp;errori</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cop&amp;y Streams When Possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Cop&amp;ia flussi quando possibile</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Streams that already have the profile&apos;s codec are copied, not encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>I flussi che hanno già il codec del profilo vengono copiati, non codificati</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Keep Folder Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni s&amp;truttura cartelle</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>When the Output E&amp;xists</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quando l'output esiste</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>W&amp;hen Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;l termine</translation>
     </message>
     <message>
         <location filename="../ui/mainactions.cpp" line="+54"/>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi file</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Files to the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi file all'elenco</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Aboutbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le informazioni sul programma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Add Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi file…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Add Fo&amp;lder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi &amp;cartella…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Open &amp;Destination Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella di &amp;destinazione</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;onverti</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ferma</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Preview…</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nteprima…</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <location line="+88"/>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Impostazioni</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Online &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guida in linea</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Update Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche di &amp;aggiornamento</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Send &amp;Feedback...</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia &amp;feedback…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni…</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Show in &amp;File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra nel &amp;gestore file</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show Lo&amp;g…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra &amp;log…</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Remove from List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rimuovi dall'elenco</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona &amp;tutto</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;vuota elenco</translation>
     </message>
 </context>
 <context>
@@ -1400,17 +1406,17 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/jobview.cpp" line="+13"/>
         <source>Video files</source>
-        <translation type="unfinished"></translation>
+        <translation>File video</translation>
     </message>
     <message>
         <location filename="../ui/mainwindow.cpp" line="+147"/>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri</translation>
     </message>
     <message>
         <location line="+208"/>
         <source>A conversion is running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>È in corso una conversione. Fermarla e uscire?</translation>
     </message>
 </context>
 <context>
@@ -1418,7 +1424,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/messagedialog.cpp" line="+88"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
 </context>
 <context>
@@ -1426,17 +1432,17 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/noticebar.cpp" line="+8"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Close the notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi l'avviso</translation>
     </message>
 </context>
 <context>
@@ -1446,7 +1452,9 @@ an encoder had to be stopped.</source>
         <source>No program was found to open this address. Copy it to open it yourself:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun programma trovato per aprire questo indirizzo. Copialo per aprirlo da te:
+
+</translation>
     </message>
 </context>
 <context>
@@ -1454,89 +1462,89 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/fieldcontrols.cpp" line="+185"/>
         <source>: Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>: Scegli</translation>
     </message>
     <message>
         <location filename="../ui/optionspanel.cpp" line="+156"/>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>: Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>: Sfoglia</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Image Files (*.png *.jpg *.jpeg *.bmp *.gif);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File immagine (*.png *.jpg *.jpeg *.bmp *.gif);;Tutti i file (*)</translation>
     </message>
     <message>
         <location filename="../ui/optionssheets.cpp" line="+26"/>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridimensiona</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+15"/>
         <location line="+11"/>
         <source>Output Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione output:</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritaglia</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Start Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione iniziale:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add Padding</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi bordi</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Add:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Overlay Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrapponi immagine</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Image Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione immagine:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi testo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Text Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione testo:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Fade Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Effetto dissolvenza</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Color Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciamento colore</translation>
     </message>
 </context>
 <context>
@@ -1544,12 +1552,12 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/output/partialoutput.cpp" line="+203"/>
         <source>No free name for the playlist&apos;s segments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun nome libero per i segmenti della playlist.</translation>
     </message>
     <message>
         <location line="+142"/>
         <source>Removed the unfinished output of a run that ended early: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimosso l'output incompleto di un'esecuzione terminata in anticipo: %1</translation>
     </message>
 </context>
 <context>
@@ -1557,32 +1565,32 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/preview/previewrender.cpp" line="+88"/>
         <source>The encoder could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il codificatore: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The encoder made no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il codificatore non ha prodotto alcuna immagine.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The encoder failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il codificatore non è riuscito.</translation>
     </message>
     <message>
         <location filename="../convert/preview/previewrequest.cpp" line="+46"/>
         <source>%1 holds sound only: there is no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene solo audio: non c'è immagine.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file holds no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non contiene immagini.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file lasts only %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file dura solo %1.</translation>
     </message>
 </context>
 <context>
@@ -1590,57 +1598,57 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/previewdialog.cpp" line="+45"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Preview picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine di anteprima</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tempo:</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Reading the file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura del file…</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Select a file in the list to preview it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un file nell'elenco per vederne l'anteprima.</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>No temporary folder for the picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna cartella temporanea per l'immagine: %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Rendering…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione…</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The picture could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l'immagine.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Output size: %1×%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione output: %1×%2</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2</translation>
     </message>
 </context>
 <context>
@@ -1648,17 +1656,17 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/checks/quickcheck.cpp" line="+68"/>
         <source>The output lasts %1 s of the input&apos;s %2 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'output dura %1 s dei %2 s dell'input.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The disk is full: the encoder could not write the whole output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il disco è pieno: il codificatore non ha potuto scrivere tutto l'output.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The output could not be written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'output non ha potuto essere scritto: %1.</translation>
     </message>
 </context>
 <context>
@@ -1667,33 +1675,33 @@ an encoder had to be stopped.</source>
         <location filename="../ui/restorebar.cpp" line="+9"/>
         <location line="+15"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <location line="-14"/>
         <location line="+16"/>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarta</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Restore the job list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina l'elenco dei lavori</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Ambrell did not close properly. </source>
-        <translation type="unfinished"></translation>
+        <translation>Ambrell non è stato chiuso correttamente. </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 file had not been converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 file non era stato convertito.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 files had not been converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 file non erano stati convertiti.</translation>
     </message>
 </context>
 <context>
@@ -1701,52 +1709,52 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/runmonitor.cpp" line="+73"/>
         <source>ETA —</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo rimanente —</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>%1 converted, %2 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 convertiti, %2 non riusciti</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, %1 already there</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 già presenti</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, %1 stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 fermati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Conversion stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione fermata</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Conversion finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione terminata</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermato</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminato</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>ETA </source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo rimanente </translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Log — </source>
-        <translation type="unfinished"></translation>
+        <translation>Registro — </translation>
     </message>
 </context>
 <context>
@@ -1754,84 +1762,84 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/format/quality.cpp" line="+8"/>
         <source>Profile Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinita del profilo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Small File</source>
-        <translation type="unfinished"></translation>
+        <translation>File piccolo</translation>
     </message>
     <message>
         <location filename="../ui/runpanel.cpp" line="+24"/>
         <location line="+16"/>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Converti</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione:</translation>
     </message>
     <message>
         <location line="+18"/>
         <location line="+2"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The selected file&apos;s picture through the filters (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>L'immagine del file selezionato attraverso i filtri (F5)</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>High keeps the most detail, Small File makes the smallest files; Profile Default leaves the encoder&apos;s own settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta conserva il massimo dettaglio, File piccolo produce i file più piccoli; Predefinita del profilo lascia le impostazioni del codificatore.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 files are made the same at every quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>I file %1 vengono prodotti allo stesso modo a ogni qualità.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Stop the conversion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermare la conversione?</translation>
     </message>
 </context>
 <context>
@@ -1840,22 +1848,22 @@ an encoder had to be stopped.</source>
         <location filename="../ui/runstatusbar.cpp" line="+17"/>
         <location line="+13"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Converting </source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione di </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>file %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>file %1 di %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 done of %2, %3 running</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 completati su %2, %3 in corso</translation>
     </message>
 </context>
 <context>
@@ -1863,7 +1871,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/jobs/savedjoblist.cpp" line="+112"/>
         <source>it is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>supera %1 MiB</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1872,12 +1880,12 @@ an encoder had to be stopped.</source>
         <location line="+12"/>
         <location line="+5"/>
         <source>it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>è danneggiato</translation>
     </message>
     <message>
         <location line="-26"/>
         <source>it was written in another format (%1, not %2) by Ambrell %3</source>
-        <translation type="unfinished"></translation>
+        <translation>è stato scritto in un altro formato (%1, non %2) da Ambrell %3</translation>
     </message>
 </context>
 <context>
@@ -1885,27 +1893,27 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../online/settingsmove.cpp" line="+21"/>
         <source>Could not move the settings from %1 to %2: %3. The earlier file is left as it is; this run starts from the default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile spostare le impostazioni da %1 a %2: %3. Il file precedente resta com'è; questa esecuzione parte dalle impostazioni predefinite.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Using the settings in %1; the earlier file %2 is left as it is and can be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vengono usate le impostazioni in %1; il file precedente %2 resta com'è e può essere rimosso.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file regolare</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>supera %1 MiB</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The settings now live in %1; the earlier file %2 could not be removed and is no longer read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le impostazioni ora si trovano in %1; il file precedente %2 non ha potuto essere rimosso e non viene più letto.</translation>
     </message>
 </context>
 <context>
@@ -1913,7 +1921,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../online/settingsstore.cpp" line="+15"/>
         <source>The settings file %1 is not a regular file: the default settings are used, and changes are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delle impostazioni %1 non è un file regolare: vengono usate le impostazioni predefinite e le modifiche non vengono conservate.</translation>
     </message>
 </context>
 <context>
@@ -1921,83 +1929,83 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/command/streamcopy.cpp" line="+22"/>
         <source>a filter applies</source>
-        <translation type="unfinished"></translation>
+        <translation>si applica un filtro</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the encoder did not name the container&apos;s codec</source>
-        <translation type="unfinished"></translation>
+        <translation>il codificatore non ha indicato il codec del contenitore</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+25"/>
         <source>%1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, non %2</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>%1 is not 8-bit 4:2:0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è 8 bit 4:2:0</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>H.264 profile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>profilo H.264 %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the %1 container keeps no time for every frame</source>
-        <translation type="unfinished"></translation>
+        <translation>il contenitore %1 non conserva un tempo per ogni fotogramma</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 cannot keep the picture&apos;s rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non può conservare la rotazione dell'immagine</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>copied (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>copiato (%1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>encoded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>codificato: %1</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>the input could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere l'input</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the encoder did not name the container&apos;s codecs</source>
-        <translation type="unfinished"></translation>
+        <translation>il codificatore non ha indicato i codec del contenitore</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>a quality is chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>è scelta una qualità</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>video</source>
-        <translation type="unfinished"></translation>
+        <translation>video</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>audio</source>
-        <translation type="unfinished"></translation>
+        <translation>audio</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>none to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno da copiare</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Streams: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Flussi: %1</translation>
     </message>
 </context>
 <context>
@@ -2005,22 +2013,22 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/updatenotice.cpp" line="+95"/>
         <source>UPDATE AVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>AGGIORNAMENTO DISPONIBILE</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Click to download </source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per scaricare </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Download the new version</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica la nuova versione</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -2028,17 +2036,17 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/updatewatch.cpp" line="+72"/>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento disponibile</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click to download </source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per scaricare </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
 </context>
 <context>
@@ -2046,27 +2054,27 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/intake/watchedfolders.cpp" line="+116"/>
         <source>no longer watching %1: it was deleted or moved away</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è più sorvegliata: è stata eliminata o spostata</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>changes came faster than they could be read; reading the watched folders again</source>
-        <translation type="unfinished"></translation>
+        <translation>le modifiche arrivavano più in fretta di quanto si potessero leggere; nuova lettura delle cartelle sorvegliate</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>cannot watch %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile sorvegliare %1: %2</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>not following %1: it leads out of the watched folder %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non viene seguito: porta fuori dalla cartella sorvegliata %2</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>the outputs would go into the watched folder %1 and be converted again; choose another --dest</source>
-        <translation type="unfinished"></translation>
+        <translation>gli output finirebbero nella cartella sorvegliata %1 e verrebbero convertiti di nuovo; scegli un altro --dest</translation>
     </message>
 </context>
 <context>
@@ -2074,32 +2082,32 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/whenfinished.cpp" line="+60"/>
         <source>Quitting in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiusura tra %1 s</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Suspending in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospensione tra %1 s</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Powering off in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegnimento tra %1 s</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>The computer could not be powered off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile spegnere il computer.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The computer could not be suspended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile sospendere il computer.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>systemd-logind did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>systemd-logind non ha risposto.</translation>
     </message>
 </context>
 </TS>

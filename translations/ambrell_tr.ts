@@ -6,63 +6,63 @@
     <message>
         <location filename="../ui/aboutdialog.cpp" line="+68"/>
         <source>About </source>
-        <translation type="unfinished"></translation>
+        <translation>Hakkında: </translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Hidden picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizli resim</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Program simgesi</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+2"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>More information</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha fazla bilgi</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Web sitesi</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Acknowledgements...</source>
-        <translation type="unfinished"></translation>
+        <translation>Teşekkürler…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>How to uninstall...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasıl kaldırılır…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>License...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisans…</translation>
     </message>
     <message>
         <location line="+155"/>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisans</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>File not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya bulunamadı!</translation>
     </message>
 </context>
 <context>
@@ -70,22 +70,22 @@
     <message>
         <location filename="../convert/filters/activefilters.cpp" line="+46"/>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>giriş</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>out</source>
-        <translation type="unfinished"></translation>
+        <translation>çıkış</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Filters: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtreler: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>yok</translation>
     </message>
 </context>
 <context>
@@ -94,13 +94,15 @@
         <location filename="../convert/run/batchrun.cpp" line="+188"/>
         <source>The output exists already: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı zaten var: %1
+</translation>
     </message>
     <message>
         <location filename="../convert/run/entryrun.cpp" line="+320"/>
         <source>The encoder stopped responding.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kodlayıcı yanıt vermeyi bıraktı.
+</translation>
     </message>
 </context>
 <context>
@@ -109,28 +111,29 @@
         <location filename="../convert/encoder/boundedlog.cpp" line="+48"/>
         <source>[earlier output left out: %1]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>[önceki çıktı atlandı: %1]
+</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The output </source>
         <extracomment>How the run&apos;s own sentences about an output begin; each translated sentence must begin with the translation given here.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk dolu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The encoder stopped responding</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodlayıcı yanıt vermeyi bıraktı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The checker </source>
-        <translation type="unfinished"></translation>
+        <translation>Denetleyici </translation>
     </message>
 </context>
 <context>
@@ -138,112 +141,112 @@
     <message>
         <location filename="../cli/cliarguments.cpp" line="+52"/>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bilinmeyen seçenek %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 değer almaz</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir değer gerektirir</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>bad value for %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 için geçersiz değer: %2</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>no folders to watch given</source>
-        <translation type="unfinished"></translation>
+        <translation>izlenecek klasör verilmedi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no files given</source>
-        <translation type="unfinished"></translation>
+        <translation>dosya verilmedi</translation>
     </message>
     <message>
         <location filename="../cli/cliinputs.cpp" line="+32"/>
         <source>cannot resolve the current folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geçerli klasör belirlenemiyor: %1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>no video files in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içinde video dosyası yok</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>--watch: not a folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch: klasör değil: %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the destination is not valid UTF-8: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>hedef geçerli UTF-8 değil: %1</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>--overlay: no such file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--overlay: böyle bir dosya yok: %1</translation>
     </message>
     <message>
         <location filename="../cli/progressline.cpp" line="+13"/>
         <source>%1 done of %2, %3 running</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 dosyadan %1 tamamlandı, %3 çalışıyor</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>ETA %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalan süre %1</translation>
     </message>
     <message>
         <location filename="../cli/reportlines.cpp" line="+41"/>
         <source>write error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>yazma hatası: %1</translation>
     </message>
     <message>
         <location filename="../cli/terminalprogress.cpp" line="+74"/>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Durduruldu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitti</translation>
     </message>
     <message>
         <location filename="../cli/watchloop.cpp" line="+21"/>
         <source>cannot create the destination %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hedefi oluşturulamıyor: %2</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>watching %1 (%2) for video files, converting to %3, until SIGINT or SIGTERM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) video dosyaları için izleniyor, %3 konumuna dönüştürülüyor, SIGINT veya SIGTERM gelene dek</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1 folder</source>
-        <translation type="unfinished"></translation>
+        <translation>1 klasör</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 folders</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasör</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>cannot watch the folders: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>klasörler izlenemiyor: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>none could be watched</source>
-        <translation type="unfinished"></translation>
+        <translation>hiçbiri izlenemedi</translation>
     </message>
 </context>
 <context>
@@ -251,74 +254,74 @@
     <message>
         <location filename="../convert/filters/filterfields.cpp" line="+23"/>
         <source>scale to W by H; with fit, fit inside W by H keeping the shape (as the input is shown) and pad to W by H with black, centred; with fit-nopad, fit inside W by H at an even size of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>W × H boyutuna ölçekle; fit ile, şekli (girdinin gösterildiği gibi) koruyarak W × H içine sığdır ve ortalayıp siyahla W × H boyutuna doldur; fit-nopad ile, W × H içine kendine ait çift bir boyutta sığdır</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>keep W by H from left L, top T</source>
-        <translation type="unfinished"></translation>
+        <translation>soldan L, üstten T başlayarak W × H alanı tut</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>pad to W by H, picture at AW, AH</source>
-        <translation type="unfinished"></translation>
+        <translation>W × H boyutuna doldur, resim AW, AH konumunda</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>lay IMAGE over the video at L:T (default %2:%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>IMAGE resmini videonun üzerine L:T konumunda yerleştir (varsayılan %2:%3)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>draw TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TEXT metnini çiz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>where the text goes (default %1:%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>metnin konumu (varsayılan %1:%2)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the text&apos;s size (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>metnin boyutu (varsayılan %1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the text&apos;s colour (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>metnin rengi (varsayılan %1)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>fade in from frame F over L frames; or in seconds, written with an s: Es over the first E s, Ss:Es from S s to E s (default colour %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>F karesinden başlayarak L kare boyunca belirerek gir; ya da s ile yazılan saniyelerle: Es ilk E s boyunca, Ss:Es S s'den E s'ye (varsayılan renk %3)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>fade out from frame F over L frames; or in seconds, counted back from each file&apos;s end: As over the last A s, As:Bs from A s to B s before the end, the last B s staying COLOR (default colour %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>F karesinden başlayarak L kare boyunca kararak çık; ya da her dosyanın sonundan geriye sayılan saniyelerle: As son A s boyunca, As:Bs sondan A s öncesinden B s öncesine, son B s COLOR renginde kalır (varsayılan renk %3)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>balance red, green and blue</source>
-        <translation type="unfinished"></translation>
+        <translation>kırmızı, yeşil ve maviyi dengele</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>turn a quarter clockwise or counter-clockwise, a half, or flip horizontally or vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>saat yönünde veya saat yönünün tersine çeyrek tur, yarım tur döndür ya da yatay veya dikey çevir</translation>
     </message>
     <message>
         <location filename="../convert/run/runoptions.cpp" line="+48"/>
         <source>openh264 gives H.264 where the container takes it,
 mpeg4 the profile&apos;s own encoder (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>openh264, kapsayıcının kabul ettiği yerde H.264 üretir, mpeg4 profilin kendi kodlayıcısını kullanır (varsayılan %1)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>convert N files at once; 0: one per processor
 (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>N dosyayı aynı anda dönüştür; 0: işlemci başına bir (varsayılan %1)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -327,7 +330,7 @@ reads the encoder&apos;s log (no write error, and the
 output lasts as long as the input); full also opens
 the output with ffprobe and decodes it whole; none
 trusts the encoder&apos;s exit status (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>her çıktının OK sayılmadan önce nasıl denetlendiği: quick kodlayıcının günlüğünü okur (yazma hatası yok ve çıktı girdi kadar sürüyor); full ayrıca çıktıyı ffprobe ile açar ve baştan sona çözer; none kodlayıcının çıkış durumuna güvenir (varsayılan %1)</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -335,14 +338,14 @@ trusts the encoder&apos;s exit status (default %1)</source>
 the same codec of it and no filter applies (H.264
 only in 8-bit 4:2:0, profiles Baseline, Main or
 High); the others are encoded (default: off)</source>
-        <translation type="unfinished"></translation>
+        <translation>profil aynı kodeği üretecekse ve hiçbir filtre uygulanmıyorsa bir akışı olduğu gibi kopyala (H.264 yalnızca 8 bit 4:2:0, Baseline, Main veya High profillerinde); diğerleri kodlanır (varsayılan: kapalı)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>put the files found in a FOLDER at the same place
 below DIR/&lt;that folder&apos;s name&gt;, creating folders
 as needed; other files go to DIR itself</source>
-        <translation type="unfinished"></translation>
+        <translation>bir FOLDER içinde bulunan dosyaları DIR/&lt;o klasörün adı&gt; altında aynı yere koy, gerektiğinde klasör oluştur; diğer dosyalar doğrudan DIR içine gider</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -352,7 +355,7 @@ there (not empty) unconverted, its line says
 Exists; replace puts the new output over the old
 one once it is complete, never over the input
 (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>çıktının adı alınmışsa: number "ad (2).ext" yazar; skip, çıktısı (boş olmayan) zaten var olan bir dosyayı dönüştürmeden bırakır, satırında Exists yazar; replace yeni çıktıyı tamamlanınca eskisinin yerine koyar, asla girdinin yerine koymaz (varsayılan %1)</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -361,19 +364,20 @@ bit rate to match: high keeps the most detail, small
 makes the smallest files; default, the default,
 leaves the encoder&apos;s own settings. WAV, MP3 and GIF
 are made the same at every level</source>
-        <translation type="unfinished"></translation>
+        <translation>video kodlayıcısının kendi hız denetimi ve buna uygun bir ses bit hızı: high en çok ayrıntıyı korur, small en küçük dosyaları üretir; default, yani varsayılan, kodlayıcının kendi ayarlarını bırakır. WAV, MP3 ve GIF her düzeyde aynı üretilir</translation>
     </message>
     <message>
         <location filename="../cli/clioptions.cpp" line="+23"/>
         <source>the output format, in any letter case (default %1):
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>çıktı biçimi, büyük/küçük harf fark etmez (varsayılan %1):
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>destination folder, created when missing (default:
 the current folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>hedef klasör, yoksa oluşturulur (varsayılan: geçerli klasör)</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -383,17 +387,17 @@ subfolder once it is complete (closed, and unchanged
 for %1 s), each once, until SIGINT or SIGTERM; an
 output that exists is skipped unless --existing
 says otherwise</source>
-        <translation type="unfinished"></translation>
+        <translation>çalışmaya devam et: her FOLDER altındaki video dosyalarını, ardından orada veya yeni bir alt klasörde beliren her yeni dosyayı tamamlandığında (kapatılmış ve %1 s boyunca değişmemiş) birer kez, SIGINT veya SIGTERM gelene dek dönüştür; --existing aksini söylemedikçe var olan bir çıktı atlanır</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>print each encoder command instead of running it</source>
-        <translation type="unfinished"></translation>
+        <translation>her kodlayıcı komutunu çalıştırmak yerine yazdır</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>print the encoder&apos;s output for each file that fails</source>
-        <translation type="unfinished"></translation>
+        <translation>başarısız olan her dosya için kodlayıcının çıktısını yazdır</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -403,22 +407,22 @@ destination, named as the output but ending in .png
 (clip.mp4 gives clip.png, or clip (2).png when that is
 taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
 (1:30, 00:01:30.5)</source>
-        <translation type="unfinished"></translation>
+        <translation>dönüştürmek yerine, her dosyanın T anındaki resmini filtrelerden geçirerek hedefe PNG olarak yaz; adı çıktınınki gibidir ama .png ile biter (clip.mp4 için clip.png, bu ad alınmışsa clip (2).png); T saniye olarak (90, 12.5) veya [HH:]MM:SS[.frac] biçiminde (1:30, 00:01:30.5)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>print this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>bu yardımı göster ve çık</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>print the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>sürümü göster ve çık</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>every later argument is a file</source>
-        <translation type="unfinished"></translation>
+        <translation>sonraki her argüman bir dosyadır</translation>
     </message>
 </context>
 <context>
@@ -428,12 +432,13 @@ taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
         <location line="+11"/>
         <source>usage: ambrell-cli [OPTION]... FILE|FOLDER...
        ambrell-cli --watch [OPTION]... FOLDER...</source>
-        <translation type="unfinished"></translation>
+        <translation>kullanım: ambrell-cli [OPTION]... FILE|FOLDER...
+          ambrell-cli --watch [OPTION]... FOLDER...</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Try &apos;ambrell-cli --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha fazla bilgi için 'ambrell-cli --help' komutunu deneyin.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -441,17 +446,17 @@ taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
 order given, and prints a line per file:
 the status (OK, Error, Stopped, Skipped or Exists), a tab, the input, a tab,
 the output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her FILE dosyasını ve her FOLDER altındaki video dosyalarını verilen sırayla ffmpeg ile dönüştürür ve her dosya için bir satır yazdırır: durum (OK, Error, Stopped, Skipped veya Exists), bir sekme, girdi, bir sekme, çıktı.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Options (a value may also follow &apos;=&apos;, as in --profile=mkv):</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçenekler (bir değer --profile=mkv örneğindeki gibi '=' işaretinden sonra da gelebilir):</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Filters (each off unless given):</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtreler (verilmedikçe her biri kapalı):</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -459,13 +464,13 @@ the output.</source>
 its opacity, or random; @ and an opacity from 0.0 to 1.0 (or 0x00 to 0xff)
 may follow, as in red@0.5. Examples: --resize 640:360:fit,
 --fade-in 0s:1.5s, --fade-out 2s:black (the last 2 s of each file, to black).</source>
-        <translation type="unfinished"></translation>
+        <translation>COLOR bir addır (white, DarkOrange), #RRGGBB, 0xRRGGBB, ikisi de saydamlık için AA ile, ya da random; ardından red@0.5 örneğindeki gibi @ ve 0.0 ile 1.0 (veya 0x00 ile 0xff) arasında bir saydamlık gelebilir. Örnekler: --resize 640:360:fit, --fade-in 0s:1.5s, --fade-out 2s:black (her dosyanın son 2 s'si, siyaha).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Run the same command again with --keep-tree --existing=skip to finish an
 interrupted batch or to convert only what is new in a growing folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yarıda kalmış bir toplu işi bitirmek veya büyüyen bir klasörde yalnızca yeni olanı dönüştürmek için aynı komutu --keep-tree --existing=skip ile yeniden çalıştırın.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -473,7 +478,7 @@ interrupted batch or to convert only what is new in a growing folder.</source>
 was interrupted (Ctrl-C); 2 on a usage error. With --watch a signal is the
 usual end: 0 when every file converted was OK or Exists, 1 when one was not or
 an encoder had to be stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkış durumu: her dosya OK veya Exists ise 0; biri değilse veya çalışma kesildiyse (Ctrl-C) 1; kullanım hatasında 2. --watch ile olağan son bir sinyaldir: dönüştürülen her dosya OK veya Exists idiyse 0, biri değildiyse veya bir kodlayıcının durdurulması gerektiyse 1.</translation>
     </message>
 </context>
 <context>
@@ -481,7 +486,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/colorfield.cpp" line="+46"/>
         <source>Choose a colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir renk seçin</translation>
     </message>
 </context>
 <context>
@@ -489,22 +494,22 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/filters/colorvalue.cpp" line="+209"/>
         <source>The alpha after &quot;@&quot; must be a number from 0.0 to 1.0 or 0x00 to 0xff.</source>
-        <translation type="unfinished"></translation>
+        <translation>"@" sonrasındaki alfa, 0.0 ile 1.0 veya 0x00 ile 0xff arasında bir sayı olmalıdır.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No colour is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Renk verilmedi.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A colour by number has six or eight hex digits: #RRGGBB or #RRGGBBAA.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayıyla verilen bir renk altı veya sekiz onaltılık basamaktan oluşur: #RRGGBB veya #RRGGBBAA.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>No colour is named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1" adında bir renk yok.</translation>
     </message>
 </context>
 <context>
@@ -513,37 +518,37 @@ an encoder had to be stopped.</source>
         <location filename="../ui/destinationchooser.cpp" line="+26"/>
         <location line="+1"/>
         <source>Change Destination Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef klasörü değiştir</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Select folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör seçin:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seç</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Folder not found!<byte value="xd"/><byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör bulunamadı!<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
 </context>
 <context>
@@ -551,7 +556,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/intake/droppedfiles.cpp" line="+48"/>
         <source>Video Files (%1);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Video dosyaları (%1);;Tüm dosyalar (*)</translation>
     </message>
 </context>
 <context>
@@ -559,7 +564,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/encoderavailability.cpp" line="+18"/>
         <source>OpenH264 (not in this ffmpeg: libx264 is used)</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenH264 (bu ffmpeg'de yok: libx264 kullanılır)</translation>
     </message>
 </context>
 <context>
@@ -567,17 +572,17 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/encoder/encoderexit.cpp" line="+12"/>
         <source>The encoder could not be started: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kodlayıcı başlatılamadı: </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The encoder ended with exit status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodlayıcı %1 çıkış durumuyla sonlandı.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The encoder was ended abnormally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodlayıcı olağan dışı biçimde sonlandırıldı.</translation>
     </message>
 </context>
 <context>
@@ -585,33 +590,34 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/output/entryoutput.cpp" line="+10"/>
         <source>The destination folder &quot;%1&quot; cannot be created: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1" hedef klasörü oluşturulamıyor: %2.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>The output is empty.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı boş.
+</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The output cannot be put in place: </source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı yerine konamıyor: </translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The file name is not valid UTF-8: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya adı geçerli UTF-8 değil: </translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The output file &quot;%1&quot; cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı dosyası "%1" yazılamıyor: %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The output file &quot;%1&quot; cannot be created: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı dosyası "%1" oluşturulamıyor: %2.</translation>
     </message>
 </context>
 <context>
@@ -619,7 +625,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/errorlogdialog.h" line="+15"/>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>HATA</translation>
     </message>
 </context>
 <context>
@@ -627,22 +633,22 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/output/existingoutput.cpp" line="+37"/>
         <source> It gets the next free name.</source>
-        <translation type="unfinished"></translation>
+        <translation> Sıradaki boş adı alır.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The output &quot;%1&quot; would replace the input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı "%1" girdinin yerini alırdı.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&quot;%1&quot; is an M3U8 playlist, so it is not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1" bir M3U8 çalma listesi olduğundan değiştirilmez.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;%1&quot; is not a regular file, so it is not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1" normal bir dosya olmadığından değiştirilmez.</translation>
     </message>
 </context>
 <context>
@@ -650,84 +656,84 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/feedbackdialog.cpp" line="+65"/>
         <source> feedback</source>
-        <translation type="unfinished"></translation>
+        <translation> geri bildirimi</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>I like it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Beğendim!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Like</source>
-        <translation type="unfinished"></translation>
+        <translation>Beğen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I dislike it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Beğenmedim!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dislike</source>
-        <translation type="unfinished"></translation>
+        <translation>Beğenme</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>We would really appreciate your feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildiriminiz bizim için çok değerli.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What did you like or dislike?</source>
-        <translation type="unfinished"></translation>
+        <translation>Neyi beğendiniz ya da beğenmediniz?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>İleti</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Include my e-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta adresimi ekle:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>E-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta adresi</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+2"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönder</translation>
     </message>
     <message>
         <location line="+84"/>
         <location line="+49"/>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Başarısız</translation>
     </message>
     <message>
         <location line="-49"/>
         <source>Invalid e-mail address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz e-posta adresi!</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Başarılı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildiriminiz alındı.<byte value="xd"/><byte value="xd"/>Teşekkürler!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir şeyler ters gitti. Geri bildiriminiz iletilemedi.<byte value="xd"/><byte value="xd"/>Lütfen daha sonra yeniden deneyin.</translation>
     </message>
 </context>
 <context>
@@ -735,7 +741,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/filters/filterchain.cpp" line="+157"/>
         <source>The fade-out counts back from the end of the file in seconds, but the length of this file is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kararma, dosyanın sonundan geriye saniye olarak sayılır, ancak bu dosyanın süresi bilinmiyor.</translation>
     </message>
 </context>
 <context>
@@ -743,12 +749,12 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/filters/filterfields.cpp" line="+42"/>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Renk:</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Birim</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -759,7 +765,7 @@ an encoder had to be stopped.</source>
         <location line="+58"/>
         <location line="+9"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkinleştir</translation>
     </message>
     <message>
         <location line="-107"/>
@@ -767,7 +773,7 @@ an encoder had to be stopped.</source>
         <location line="+11"/>
         <location line="+4"/>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişlik:</translation>
     </message>
     <message>
         <location line="-24"/>
@@ -775,174 +781,174 @@ an encoder had to be stopped.</source>
         <location line="+11"/>
         <location line="+4"/>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükseklik:</translation>
     </message>
     <message>
         <location line="-24"/>
         <source>Keep aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>En-boy oranını koru</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fit without padding</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenar boşluksuz sığdır</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+20"/>
         <location line="+9"/>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol:</translation>
     </message>
     <message>
         <location line="-27"/>
         <location line="+20"/>
         <location line="+9"/>
         <source>Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst:</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Image File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim dosyası:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Font Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazı boyutu:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The text colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin rengi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fade-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Belirme</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+20"/>
         <source>First Frame:</source>
-        <translation type="unfinished"></translation>
+        <translation>İlk kare:</translation>
     </message>
     <message>
         <location line="-16"/>
         <location line="+20"/>
         <source>Last Frame:</source>
-        <translation type="unfinished"></translation>
+        <translation>Son kare:</translation>
     </message>
     <message>
         <location line="-15"/>
         <source>The fade-in colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Belirme rengi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>From (s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç (sn):</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+3"/>
         <source>Seconds from the start of each file</source>
-        <translation type="unfinished"></translation>
+        <translation>Her dosyanın başından itibaren saniye</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>To (s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitiş (sn):</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Fade-out</source>
-        <translation type="unfinished"></translation>
+        <translation>Kararma</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The fade-out colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kararma rengi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>From end (s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondan başlangıç (sn):</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Seconds before the end of each file: the fade starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Her dosyanın sonundan önceki saniye: kararma başlar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To end (s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondan bitiş (sn):</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Seconds before the end of each file: the fade is complete, and the rest stays the colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Her dosyanın sonundan önceki saniye: kararma tamamlanır ve kalan kısım bu renkte kalır</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Red:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kırmızı:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Green:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeşil:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Blue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mavi:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Kare</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Saniye</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>90 degrees clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Saat yönünde 90 derece</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>90 degrees counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Saat yönünün tersine 90 derece</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>180 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>180 derece</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Flip horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Yatay çevir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Flip vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikey çevir</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>%1 &quot;%2&quot; cannot be used. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 "%2" kullanılamıyor. %3</translation>
     </message>
 </context>
 <context>
@@ -951,12 +957,12 @@ an encoder had to be stopped.</source>
         <location filename="../ui/finishnotice.cpp" line="+9"/>
         <location line="+12"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>When finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitince</translation>
     </message>
 </context>
 <context>
@@ -964,22 +970,22 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/folderscanfeed.cpp" line="+78"/>
         <source>Scanning %1 – %2 video files found</source>
-        <translation type="unfinished"></translation>
+        <translation>Taranıyor: %1 – %2 video dosyası bulundu</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No new video files found</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni video dosyası bulunamadı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 file added</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dosya eklendi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 files added</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosya eklendi</translation>
     </message>
 </context>
 <context>
@@ -987,37 +993,37 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/checks/fullcheck.cpp" line="+82"/>
         <source>The output cannot be opened%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı açılamıyor%1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The output holds no video stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktıda video akışı yok.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The output holds no audio stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktıda ses akışı yok.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The output does not state its duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı süresini bildirmiyor.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The output does not decode cleanly: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı sorunsuz çözülemiyor: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The output cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı çözülemiyor.</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>The checker %1 could not be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Denetleyici %1 başlatılamadı: %2</translation>
     </message>
 </context>
 <context>
@@ -1025,12 +1031,12 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/checks/inputcheck.cpp" line="+21"/>
         <source>The input &quot;%1&quot; is not a regular file (it is a folder, a pipe or a device), so it is not converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1" girdisi normal bir dosya olmadığından (klasör, boru veya aygıt) dönüştürülmez.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The overlay picture &quot;%1&quot; is not a regular file (it is a folder, a pipe or a device), so it is not used.</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1" bindirme resmi normal bir dosya olmadığından (klasör, boru veya aygıt) kullanılmaz.</translation>
     </message>
 </context>
 <context>
@@ -1038,30 +1044,30 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/jobcommands.cpp" line="+44"/>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör ekle</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekle</translation>
     </message>
     <message>
         <location line="+71"/>
         <location line="+12"/>
         <source>File not found!<byte value="xd"/><byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya bulunamadı!<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <location line="-11"/>
         <location line="+12"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <location line="-12"/>
         <location line="+12"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
 </context>
 <context>
@@ -1070,17 +1076,17 @@ an encoder had to be stopped.</source>
         <location filename="../ui/joblistkeeper.cpp" line="+61"/>
         <location line="+8"/>
         <source>The job list cannot be kept in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>İş listesi %1 içinde tutulamıyor (%2).</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Another Ambrell window keeps its job list in %1; this window&apos;s list is not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir Ambrell penceresi iş listesini %1 içinde tutuyor; bu pencerenin listesi tutulmuyor.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The saved job list %1 was ignored: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı iş listesi %1 yok sayıldı: %2.</translation>
     </message>
 </context>
 <context>
@@ -1088,17 +1094,17 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/jobs/joblistmodel.cpp" line="+80"/>
         <source>In the added folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eklenen klasörde: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Video dosyası</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum</translation>
     </message>
 </context>
 <context>
@@ -1106,22 +1112,22 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/jobs/jobliststore.cpp" line="+27"/>
         <source>the list is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>liste %1 MiB'den büyük</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>normal bir dosya değil</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB'den büyük</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>The job list cannot be kept in %1 (%2); it will not come back if Ambrell ends without closing.</source>
-        <translation type="unfinished"></translation>
+        <translation>İş listesi %1 içinde tutulamıyor (%2); Ambrell kapatılmadan sonlanırsa liste geri gelmez.</translation>
     </message>
 </context>
 <context>
@@ -1129,32 +1135,32 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/jobs/jobstate.cpp" line="+21"/>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Denetleniyor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Durduruldu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaten var</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Atlandı</translation>
     </message>
 </context>
 <context>
@@ -1162,237 +1168,237 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/checks/outputcheck.cpp" line="+8"/>
         <source>&amp;Quick</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hızlı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Full</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tam</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kapalı</translation>
     </message>
     <message>
         <location filename="../convert/output/existingoutput.cpp" line="-64"/>
         <source>Add a &amp;Number</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Numara ekle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atla</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Değiştir</translation>
     </message>
     <message>
         <location filename="../convert/run/finishaction.cpp" line="+8"/>
         <source>&amp;Do Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hiçbir şey yapma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Quit Ambrell</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ambrell'i kapat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Suspend</source>
-        <translation type="unfinished"></translation>
+        <translation>As&amp;kıya al</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Power Off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bilgisayarı kapat</translation>
     </message>
     <message>
         <location filename="../convert/run/runoptions.cpp" line="-93"/>
         <source>&amp;Mpeg4</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mpeg4</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;OpenH264</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OpenH264</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>&amp;Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kodlayıcı</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Simultaneous &amp;Conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşzamanlı &amp;dönüştürmeler</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Check &amp;Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktıları de&amp;netle</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Show E&amp;rrors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hataları göster</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cop&amp;y Streams When Possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Mümkünse akışları k&amp;opyala</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Streams that already have the profile&apos;s codec are copied, not encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilin kodeğine zaten sahip akışlar kodlanmaz, kopyalanır</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Keep Folder Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör &amp;yapısını koru</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>When the Output E&amp;xists</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı &amp;varsa</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>W&amp;hen Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bitince</translation>
     </message>
     <message>
         <location filename="../ui/mainactions.cpp" line="+54"/>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya ekle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Files to the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Listeye dosya ekle</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakkında</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Aboutbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakkında penceresini göster</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dosya</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Add Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya &amp;ekle…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Add Fo&amp;lder...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klasör ekle…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Open &amp;Destination Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hedef klasörü aç</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dönüştür</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;urdur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Preview…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;nizleme…</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Çıkış</translation>
     </message>
     <message>
         <location line="+88"/>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayarlar</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yardım</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Online &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Çevrimiçi &amp;yardım</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Update Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Güncelleme bildirimleri</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Send &amp;Feedback...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri &amp;bildirim gönder…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hakkında…</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aç</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Show in &amp;File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dosya yöneticisinde göster</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show Lo&amp;g…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Günlüğü göster…</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Remove from List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Listeden kaldır</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tümünü seç</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Listeyi t&amp;emizle</translation>
     </message>
 </context>
 <context>
@@ -1400,17 +1406,17 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/jobview.cpp" line="+13"/>
         <source>Video files</source>
-        <translation type="unfinished"></translation>
+        <translation>Video dosyaları</translation>
     </message>
     <message>
         <location filename="../ui/mainwindow.cpp" line="+147"/>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtreler</translation>
     </message>
     <message>
         <location line="+208"/>
         <source>A conversion is running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir dönüştürme sürüyor. Durdurulup çıkılsın mı?</translation>
     </message>
 </context>
 <context>
@@ -1418,7 +1424,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/messagedialog.cpp" line="+88"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümü</translation>
     </message>
 </context>
 <context>
@@ -1426,17 +1432,17 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/noticebar.cpp" line="+8"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildirim</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Close the notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildirimi kapat</translation>
     </message>
 </context>
 <context>
@@ -1446,7 +1452,9 @@ an encoder had to be stopped.</source>
         <source>No program was found to open this address. Copy it to open it yourself:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Bu adresi açacak bir program bulunamadı. Kendiniz açmak için kopyalayın:
+
+</translation>
     </message>
 </context>
 <context>
@@ -1454,89 +1462,89 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/fieldcontrols.cpp" line="+185"/>
         <source>: Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>: Seç</translation>
     </message>
     <message>
         <location filename="../ui/optionspanel.cpp" line="+156"/>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gözat…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>: Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>: Gözat</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Image Files (*.png *.jpg *.jpeg *.bmp *.gif);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim dosyaları (*.png *.jpg *.jpeg *.bmp *.gif);;Tüm dosyalar (*)</translation>
     </message>
     <message>
         <location filename="../ui/optionssheets.cpp" line="+26"/>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden boyutlandır</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+15"/>
         <location line="+11"/>
         <source>Output Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı boyutu:</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndür</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Kırp</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Start Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç konumu:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add Padding</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenar boşluğu ekle</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Add:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekle:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Overlay Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim bindir</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Image Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim konumu:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin ekle</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Text Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin konumu:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Fade Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçiş efekti</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Color Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Renk dengesi</translation>
     </message>
 </context>
 <context>
@@ -1544,12 +1552,12 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/output/partialoutput.cpp" line="+203"/>
         <source>No free name for the playlist&apos;s segments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalma listesinin parçaları için boş ad yok.</translation>
     </message>
     <message>
         <location line="+142"/>
         <source>Removed the unfinished output of a run that ended early: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erken biten bir çalışmanın yarım kalan çıktısı kaldırıldı: %1</translation>
     </message>
 </context>
 <context>
@@ -1557,32 +1565,32 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/preview/previewrender.cpp" line="+88"/>
         <source>The encoder could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodlayıcı başlatılamadı: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The encoder made no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodlayıcı resim üretmedi.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The encoder failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodlayıcı başarısız oldu.</translation>
     </message>
     <message>
         <location filename="../convert/preview/previewrequest.cpp" line="+46"/>
         <source>%1 holds sound only: there is no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yalnızca ses içeriyor: resim yok.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file holds no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyada resim yok.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file lasts only %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yalnızca %1 sürüyor.</translation>
     </message>
 </context>
 <context>
@@ -1590,57 +1598,57 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/previewdialog.cpp" line="+45"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Önizleme</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Preview picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Önizleme resmi</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaman</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zaman:</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Reading the file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya okunuyor…</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Select a file in the list to preview it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önizlemek için listeden bir dosya seçin.</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>No temporary folder for the picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim için geçici klasör yok: %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Rendering…</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluşturuluyor…</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The picture could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim okunamadı.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Output size: %1×%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı boyutu: %1×%2</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
@@ -1648,17 +1656,17 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/checks/quickcheck.cpp" line="+68"/>
         <source>The output lasts %1 s of the input&apos;s %2 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı %1 sn sürüyor, girdi ise %2 sn.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The disk is full: the encoder could not write the whole output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk dolu: kodlayıcı çıktının tamamını yazamadı.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The output could not be written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı yazılamadı: %1.</translation>
     </message>
 </context>
 <context>
@@ -1667,33 +1675,33 @@ an encoder had to be stopped.</source>
         <location filename="../ui/restorebar.cpp" line="+9"/>
         <location line="+15"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri yükle</translation>
     </message>
     <message>
         <location line="-14"/>
         <location line="+16"/>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>At</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Restore the job list</source>
-        <translation type="unfinished"></translation>
+        <translation>İş listesini geri yükle</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Ambrell did not close properly. </source>
-        <translation type="unfinished"></translation>
+        <translation>Ambrell düzgün kapanmadı. </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 file had not been converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dosya dönüştürülmemişti.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 files had not been converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosya dönüştürülmemişti.</translation>
     </message>
 </context>
 <context>
@@ -1701,52 +1709,52 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/runmonitor.cpp" line="+73"/>
         <source>ETA —</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalan süre —</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>%1 converted, %2 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dönüştürüldü, %2 başarısız</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, %1 already there</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 zaten vardı</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, %1 stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 durduruldu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Conversion stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüştürme durduruldu</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Conversion finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüştürme tamamlandı</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Durduruldu</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitti</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>ETA </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalan süre </translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Log — </source>
-        <translation type="unfinished"></translation>
+        <translation>Günlük — </translation>
     </message>
 </context>
 <context>
@@ -1754,84 +1762,84 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/format/quality.cpp" line="+8"/>
         <source>Profile Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil varsayılanı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Dengeli</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Small File</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçük dosya</translation>
     </message>
     <message>
         <location filename="../ui/runpanel.cpp" line="+24"/>
         <location line="+16"/>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüştür</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef:</translation>
     </message>
     <message>
         <location line="+18"/>
         <location line="+2"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Önizleme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The selected file&apos;s picture through the filters (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili dosyanın filtrelerden geçmiş resmi (F5)</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalite:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalite</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>High keeps the most detail, Small File makes the smallest files; Profile Default leaves the encoder&apos;s own settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek en çok ayrıntıyı korur, Küçük dosya en küçük dosyaları üretir; Profil varsayılanı kodlayıcının kendi ayarlarını bırakır.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 files are made the same at every quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyaları her kalitede aynı üretilir.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>HATA</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Stop the conversion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüştürme durdurulsun mu?</translation>
     </message>
 </context>
 <context>
@@ -1840,22 +1848,22 @@ an encoder had to be stopped.</source>
         <location filename="../ui/runstatusbar.cpp" line="+17"/>
         <location line="+13"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Converting </source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüştürülüyor: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>file %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>dosya %1 / %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 done of %2, %3 running</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 dosyadan %1 tamamlandı, %3 çalışıyor</translation>
     </message>
 </context>
 <context>
@@ -1863,7 +1871,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/jobs/savedjoblist.cpp" line="+112"/>
         <source>it is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB'den büyük</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1872,12 +1880,12 @@ an encoder had to be stopped.</source>
         <location line="+12"/>
         <location line="+5"/>
         <source>it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>bozuk</translation>
     </message>
     <message>
         <location line="-26"/>
         <source>it was written in another format (%1, not %2) by Ambrell %3</source>
-        <translation type="unfinished"></translation>
+        <translation>başka bir biçimde (%1, %2 değil) Ambrell %3 tarafından yazılmış</translation>
     </message>
 </context>
 <context>
@@ -1885,27 +1893,27 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../online/settingsmove.cpp" line="+21"/>
         <source>Could not move the settings from %1 to %2: %3. The earlier file is left as it is; this run starts from the default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar %1 konumundan %2 konumuna taşınamadı: %3. Önceki dosya olduğu gibi bırakıldı; bu çalışma varsayılan ayarlarla başlıyor.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Using the settings in %1; the earlier file %2 is left as it is and can be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içindeki ayarlar kullanılıyor; önceki dosya %2 olduğu gibi bırakıldı ve silinebilir.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>normal bir dosya değil</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB'den büyük</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The settings now live in %1; the earlier file %2 could not be removed and is no longer read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar artık %1 içinde; önceki dosya %2 silinemedi ve artık okunmuyor.</translation>
     </message>
 </context>
 <context>
@@ -1913,7 +1921,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../online/settingsstore.cpp" line="+15"/>
         <source>The settings file %1 is not a regular file: the default settings are used, and changes are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ayar dosyası normal bir dosya değil: varsayılan ayarlar kullanılıyor ve değişiklikler saklanmıyor.</translation>
     </message>
 </context>
 <context>
@@ -1921,83 +1929,83 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/command/streamcopy.cpp" line="+22"/>
         <source>a filter applies</source>
-        <translation type="unfinished"></translation>
+        <translation>bir filtre uygulanıyor</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the encoder did not name the container&apos;s codec</source>
-        <translation type="unfinished"></translation>
+        <translation>kodlayıcı kapsayıcının kodeğini bildirmedi</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+25"/>
         <source>%1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 değil</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>%1 is not 8-bit 4:2:0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 8 bit 4:2:0 değil</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>H.264 profile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264 profili %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the %1 container keeps no time for every frame</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kapsayıcısı her kare için bir zaman tutmuyor</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 cannot keep the picture&apos;s rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 resmin dönüşünü tutamıyor</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>copied (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>kopyalandı (%1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>encoded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kodlandı: %1</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>the input could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>girdi okunamadı</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the encoder did not name the container&apos;s codecs</source>
-        <translation type="unfinished"></translation>
+        <translation>kodlayıcı kapsayıcının kodeklerini bildirmedi</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>a quality is chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>bir kalite seçildi</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>video</source>
-        <translation type="unfinished"></translation>
+        <translation>video</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>audio</source>
-        <translation type="unfinished"></translation>
+        <translation>ses</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>none to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>kopyalanacak yok</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Streams: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Akışlar: %1</translation>
     </message>
 </context>
 <context>
@@ -2005,22 +2013,22 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/updatenotice.cpp" line="+95"/>
         <source>UPDATE AVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>GÜNCELLEME VAR</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Click to download </source>
-        <translation type="unfinished"></translation>
+        <translation>İndirmek için tıklayın: </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Download the new version</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni sürümü indir</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
 </context>
 <context>
@@ -2028,17 +2036,17 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/updatewatch.cpp" line="+72"/>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme var</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click to download </source>
-        <translation type="unfinished"></translation>
+        <translation>İndirmek için tıklayın: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>İndir</translation>
     </message>
 </context>
 <context>
@@ -2046,27 +2054,27 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/intake/watchedfolders.cpp" line="+116"/>
         <source>no longer watching %1: it was deleted or moved away</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 artık izlenmiyor: silindi veya taşındı</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>changes came faster than they could be read; reading the watched folders again</source>
-        <translation type="unfinished"></translation>
+        <translation>değişiklikler okunabileceğinden hızlı geldi; izlenen klasörler yeniden okunuyor</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>cannot watch %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 izlenemiyor: %2</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>not following %1: it leads out of the watched folder %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 izlenmiyor: izlenen %2 klasörünün dışına çıkıyor</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>the outputs would go into the watched folder %1 and be converted again; choose another --dest</source>
-        <translation type="unfinished"></translation>
+        <translation>çıktılar izlenen %1 klasörüne gider ve yeniden dönüştürülürdü; başka bir --dest seçin</translation>
     </message>
 </context>
 <context>
@@ -2074,32 +2082,32 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/whenfinished.cpp" line="+60"/>
         <source>Quitting in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sn içinde çıkılıyor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Suspending in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sn içinde askıya alınıyor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Powering off in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sn içinde kapatılıyor</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>The computer could not be powered off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayar kapatılamadı.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The computer could not be suspended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayar askıya alınamadı.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>systemd-logind did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>systemd-logind yanıt vermedi.</translation>
     </message>
 </context>
 </TS>
