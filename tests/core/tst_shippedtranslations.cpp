@@ -113,7 +113,7 @@ void verifyNoneFaulty(const QStringList &faults, const QString &language, const 
 
 } // namespace
 
-class TestTranslations : public QObject
+class TestShippedTranslations : public QObject
 {
     Q_OBJECT
 
@@ -256,5 +256,5 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTranslations)
-#include "tst_translations.moc"
+QTEST_GUILESS_MAIN(TestShippedTranslations)
+#include "tst_shippedtranslations.moc"
