@@ -70,12 +70,12 @@
     <message>
         <location filename="../convert/filters/activefilters.cpp" line="+46"/>
         <source>in</source>
-        <translation>giriş</translation>
+        <translation>belirme</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>out</source>
-        <translation>çıkış</translation>
+        <translation>kararma</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -1271,7 +1271,7 @@ an encoder had to be stopped.</source>
         <translation>&amp;Bitince</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="+54"/>
+        <location filename="../ui/mainactions.cpp" line="+56"/>
         <source>Add Files</source>
         <translation>Dosya ekle</translation>
     </message>

@@ -1,9 +1,13 @@
 // Not a test: the window with Fusion and a dark palette, saved as a picture,
 // for looking at how it reads on a dark desktop (QT_SCALE_FACTOR=2 for 200%).
-// Usage: ambrell_shot OUT.png [dark|light] [WIDTHxHEIGHT]
+// Usage: ambrell_shot OUT.png [dark|light] [WIDTHxHEIGHT] [MENU...]
+// In the locale's language (LANGUAGE=de). Each MENU, a menu's objectName
+// ("fileMenu"), is opened and saved beside OUT as OUT-MENU.png.
+#include "core/translations.h"
 #include "testwindow.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QPalette>
 #include <QStatusBar>
 #include <QStyleFactory>
@@ -45,6 +49,8 @@ int main(int argc, char **argv)
     const QStringList args = QApplication::arguments();
     if (args.size() < 2)
         return 2;
+    Translations::install(app, QLocale::system(),
+                          Translations::folders(QCoreApplication::applicationDirPath()));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     if (args.value(2) != QLatin1String("light"))
         QApplication::setPalette(darkPalette());
@@ -52,12 +58,23 @@ int main(int argc, char **argv)
     for (const char *name : {"/home/u/Videos/phone portrait 2024-06-01.mp4",
                              "/home/u/Videos/holiday.mkv", "/home/u/Videos/interview take 3.mov"})
         form.addJob(QString::fromUtf8(name));
-    form.statusBar()->showMessage(QStringLiteral("Converting holiday.mkv..."));
+    form.statusBar()->showMessage(QCoreApplication::translate("RunStatusBar", "Converting ") +
+                                  QStringLiteral("holiday.mkv..."));
     form.show();
     if (const QStringList size = args.value(3).split(u'x'); size.size() == 2)
         form.resize(size[0].toInt(), size[1].toInt());
     QTimer::singleShot(500, &form, [&] {
         form.grab().save(args.at(1));
+        QString base = args.at(1);
+        base.chop(4);
+        for (const QString &name : args.mid(4)) {
+            auto *menu = form.findChild<QMenu *>(name);
+            if (!menu)
+                continue;
+            menu->popup(form.mapToGlobal(QPoint(0, 0)));
+            menu->grab().save(base + u'-' + name + QStringLiteral(".png"));
+            menu->hide();
+        }
         QApplication::quit();
     });
     return QApplication::exec();
