@@ -20,6 +20,11 @@ QString wrapped(const QString &text, int width)
 {
     QStringList out;
     for (const QString &paragraph : text.split(u'\n')) {
+        // As it is when it fits, its indentation kept.
+        if (paragraph.size() <= width) {
+            out << paragraph;
+            continue;
+        }
         QString line;
         for (const QString &word : paragraph.split(u' ')) {
             if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
