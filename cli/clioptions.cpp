@@ -140,20 +140,25 @@ QString headOf(const CliOption &option)
 
 QString helpOf(const CliOption &option)
 {
-    // A translation may give its text as one line: it is broken here.
-    const QString help = wrappedForHelp(QCoreApplication::translate("CliHelp", option.help));
+    const QString help = QCoreApplication::translate("CliHelp", option.help);
+    QString filled = help;
     switch (option.action) {
     case A::Profile:
-        return help.arg(RunSettings().profile.name(),
-                        wrappedForHelp(Profile::names().join(QStringLiteral(", "))));
+        filled = help.arg(RunSettings().profile.name(),
+                          wrappedForHelp(Profile::names().join(QStringLiteral(", "))));
+        break;
     case A::Watch:
-        return help.arg(kSteadyTime.count());
+        filled = help.arg(kSteadyTime.count());
+        break;
     case A::Run:
-        return help.contains(QLatin1String("%1")) ? help.arg(runDefaultWord(runOption(option.run)))
-                                                  : help;
+        if (help.contains(QLatin1String("%1")))
+            filled = help.arg(runDefaultWord(runOption(option.run)));
+        break;
     default:
-        return help;
+        break;
     }
+    // A translation may give its text as one line: it is broken here.
+    return wrappedForHelp(filled);
 }
 
 const CliOption *cliOptionNamed(const QString &name)

@@ -20,6 +20,28 @@ const QStringList kLanguages = {QStringLiteral("de"), QStringLiteral("fr"),
                                 QStringLiteral("es"), QStringLiteral("pt_BR"),
                                 QStringLiteral("it"), QStringLiteral("tr")};
 
+// An element's text up to its end, with the characters lupdate writes as
+// <byte value="xd"/>; numerus forms are collected into `forms`.
+QString readText(QXmlStreamReader &xml, QStringList *forms = nullptr)
+{
+    const QString element = xml.name().toString();
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters()) {
+            text += xml.text();
+        } else if (xml.isStartElement() && xml.name() == u"byte") {
+            const QString value = xml.attributes().value(QStringLiteral("value")).toString();
+            text += QChar(value.mid(1).toUShort(nullptr, 16));
+        } else if (xml.isStartElement() && xml.name() == u"numerusform" && forms) {
+            *forms << readText(xml);
+        } else if (xml.isEndElement() && xml.name() == element) {
+            break;
+        }
+    }
+    return text;
+}
+
 struct Message
 {
     QString context;
@@ -50,20 +72,10 @@ QList<Message> readTs(const QString &path, QString &error)
         } else if (name == u"message") {
             message = Message{context, {}, {}, true};
         } else if (name == u"source") {
-            message.source = xml.readElementText();
+            message.source = readText(xml);
         } else if (name == u"translation") {
             message.finished = xml.attributes().value(QStringLiteral("type")).isEmpty();
-            // Numerus messages hold their forms as children; others the text itself.
-            QString text;
-            while (!xml.atEnd()) {
-                xml.readNext();
-                if (xml.isCharacters())
-                    text += xml.text();
-                else if (xml.isStartElement() && xml.name() == u"numerusform")
-                    message.translations << xml.readElementText();
-                else if (xml.isEndElement() && xml.name() == u"translation")
-                    break;
-            }
+            const QString text = readText(xml, &message.translations);
             if (message.translations.isEmpty())
                 message.translations << text;
             messages << message;
@@ -184,9 +196,9 @@ private slots:
         QVERIFY(translator.load(QStringLiteral("ambrell_") + language,
                                 QStringLiteral(TRANSLATIONS_BUILD_DIR)));
         QCOMPARE(translator.language(), language);
-        const QString file = translator.translate("MainActions", "&File");
-        QVERIFY(!file.isEmpty());
-        QVERIFY(file != QLatin1String("&File"));
+        const QString settings = translator.translate("MainActions", "&Settings");
+        QVERIFY(!settings.isEmpty());
+        QVERIFY(settings != QLatin1String("&Settings"));
     }
 
     void cliHelpInLanguage_data()
@@ -224,7 +236,8 @@ private slots:
         QVERIFY(!r.out.contains(QLatin1String("Filters (each off unless given)")));
         for (const QString &line : r.out.split(u'\n'))
             QVERIFY2(line.size() <= 80, qPrintable(line));
-        for (const char *word : {"OK, Error, Stopped, Skipped", "--profile", "--fade-out"})
+        for (const char *word :
+             {"OK", "Error", "Stopped", "Skipped", "Exists", "--profile", "--fade-out"})
             QVERIFY2(r.out.contains(QLatin1String(word)), word);
 
         const CliResult bad = runCli({QStringLiteral("--jobs=x"), QStringLiteral("a.mp4")}, env);
