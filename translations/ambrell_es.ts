@@ -428,7 +428,7 @@ taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
 <context>
     <name>CliUsage</name>
     <message>
-        <location filename="../cli/cliusage.cpp" line="+87"/>
+        <location filename="../cli/cliusage.cpp" line="+92"/>
         <location line="+11"/>
         <source>usage: ambrell-cli [OPTION]... FILE|FOLDER...
        ambrell-cli --watch [OPTION]... FOLDER...</source>
@@ -1271,7 +1271,7 @@ an encoder had to be stopped.</source>
         <translation>Al &amp;terminar</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="+54"/>
+        <location filename="../ui/mainactions.cpp" line="+56"/>
         <source>Add Files</source>
         <translation>Añadir archivos</translation>
     </message>
@@ -1482,7 +1482,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/optionssheets.cpp" line="+26"/>
         <source>Resize</source>
-        <translation>Redimensionar</translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1509,7 +1509,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+7"/>
         <source>Add Padding</source>
-        <translation>Añadir relleno</translation>
+        <translation>Relleno</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1519,7 +1519,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+6"/>
         <source>Overlay Image</source>
-        <translation>Superponer imagen</translation>
+        <translation>Superponer</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1529,7 +1529,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+7"/>
         <source>Add Text</source>
-        <translation>Añadir texto</translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1539,12 +1539,12 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+9"/>
         <source>Fade Effect</source>
-        <translation>Efecto de fundido</translation>
+        <translation>Fundido</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Color Balance</source>
-        <translation>Balance de color</translation>
+        <translation>Color</translation>
     </message>
 </context>
 <context>
@@ -1762,7 +1762,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/format/quality.cpp" line="+8"/>
         <source>Profile Default</source>
-        <translation>Predeterminada del perfil</translation>
+        <translation>Según perfil</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1824,7 +1824,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+9"/>
         <source>High keeps the most detail, Small File makes the smallest files; Profile Default leaves the encoder&apos;s own settings.</source>
-        <translation>Alta conserva el mayor detalle, Archivo pequeño produce los archivos más pequeños; Predeterminada del perfil deja los ajustes propios del codificador.</translation>
+        <translation>Alta conserva el mayor detalle, Archivo pequeño produce los archivos más pequeños; Según perfil deja los ajustes propios del codificador.</translation>
     </message>
     <message>
         <location line="+2"/>

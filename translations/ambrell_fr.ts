@@ -428,7 +428,7 @@ taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
 <context>
     <name>CliUsage</name>
     <message>
-        <location filename="../cli/cliusage.cpp" line="+87"/>
+        <location filename="../cli/cliusage.cpp" line="+92"/>
         <location line="+11"/>
         <source>usage: ambrell-cli [OPTION]... FILE|FOLDER...
        ambrell-cli --watch [OPTION]... FOLDER...</source>
@@ -1482,7 +1482,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/optionssheets.cpp" line="+26"/>
         <source>Resize</source>
-        <translation>Redimensionner</translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1509,7 +1509,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+7"/>
         <source>Add Padding</source>
-        <translation>Ajouter des bordures</translation>
+        <translation>Bordures</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1519,7 +1519,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+6"/>
         <source>Overlay Image</source>
-        <translation>Superposer une image</translation>
+        <translation>Incrustation</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1529,7 +1529,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+7"/>
         <source>Add Text</source>
-        <translation>Ajouter du texte</translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1539,12 +1539,12 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+9"/>
         <source>Fade Effect</source>
-        <translation>Effet de fondu</translation>
+        <translation>Fondu</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Color Balance</source>
-        <translation>Balance des couleurs</translation>
+        <translation>Couleurs</translation>
     </message>
 </context>
 <context>
@@ -1762,7 +1762,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/format/quality.cpp" line="+8"/>
         <source>Profile Default</source>
-        <translation>Par défaut du profil</translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1824,7 +1824,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+9"/>
         <source>High keeps the most detail, Small File makes the smallest files; Profile Default leaves the encoder&apos;s own settings.</source>
-        <translation>Haute garde le plus de détails, Petit fichier produit les plus petits fichiers ; Par défaut du profil laisse les réglages de l'encodeur.</translation>
+        <translation>Haute garde le plus de détails, Petit fichier produit les plus petits fichiers ; Par défaut laisse les réglages de l'encodeur.</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -428,7 +428,7 @@ taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
 <context>
     <name>CliUsage</name>
     <message>
-        <location filename="../cli/cliusage.cpp" line="+87"/>
+        <location filename="../cli/cliusage.cpp" line="+92"/>
         <location line="+11"/>
         <source>usage: ambrell-cli [OPTION]... FILE|FOLDER...
        ambrell-cli --watch [OPTION]... FOLDER...</source>
@@ -1271,7 +1271,7 @@ an encoder had to be stopped.</source>
         <translation>A&amp;l termine</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="+54"/>
+        <location filename="../ui/mainactions.cpp" line="+56"/>
         <source>Add Files</source>
         <translation>Aggiungi file</translation>
     </message>
@@ -1482,7 +1482,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/optionssheets.cpp" line="+26"/>
         <source>Resize</source>
-        <translation>Ridimensiona</translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1509,7 +1509,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+7"/>
         <source>Add Padding</source>
-        <translation>Aggiungi bordi</translation>
+        <translation>Bordi</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1519,7 +1519,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+6"/>
         <source>Overlay Image</source>
-        <translation>Sovrapponi immagine</translation>
+        <translation>Sovrapponi</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1529,7 +1529,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+7"/>
         <source>Add Text</source>
-        <translation>Aggiungi testo</translation>
+        <translation>Testo</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1539,12 +1539,12 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+9"/>
         <source>Fade Effect</source>
-        <translation>Effetto dissolvenza</translation>
+        <translation>Dissolvenza</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Color Balance</source>
-        <translation>Bilanciamento colore</translation>
+        <translation>Colore</translation>
     </message>
 </context>
 <context>
@@ -1762,7 +1762,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/format/quality.cpp" line="+8"/>
         <source>Profile Default</source>
-        <translation>Predefinita del profilo</translation>
+        <translation>Predefinita</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1824,7 +1824,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+9"/>
         <source>High keeps the most detail, Small File makes the smallest files; Profile Default leaves the encoder&apos;s own settings.</source>
-        <translation>Alta conserva il massimo dettaglio, File piccolo produce i file più piccoli; Predefinita del profilo lascia le impostazioni del codificatore.</translation>
+        <translation>Alta conserva il massimo dettaglio, File piccolo produce i file più piccoli; Predefinita lascia le impostazioni del codificatore.</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -428,7 +428,7 @@ taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
 <context>
     <name>CliUsage</name>
     <message>
-        <location filename="../cli/cliusage.cpp" line="+87"/>
+        <location filename="../cli/cliusage.cpp" line="+92"/>
         <location line="+11"/>
         <source>usage: ambrell-cli [OPTION]... FILE|FOLDER...
        ambrell-cli --watch [OPTION]... FOLDER...</source>
@@ -1271,7 +1271,7 @@ an encoder had to be stopped.</source>
         <translation>Ao &amp;terminar</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="+54"/>
+        <location filename="../ui/mainactions.cpp" line="+56"/>
         <source>Add Files</source>
         <translation>Adicionar arquivos</translation>
     </message>
@@ -1482,7 +1482,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/optionssheets.cpp" line="+26"/>
         <source>Resize</source>
-        <translation>Redimensionar</translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1509,7 +1509,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+7"/>
         <source>Add Padding</source>
-        <translation>Adicionar bordas</translation>
+        <translation>Bordas</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1519,7 +1519,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+6"/>
         <source>Overlay Image</source>
-        <translation>Sobrepor imagem</translation>
+        <translation>Sobrepor</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1529,7 +1529,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+7"/>
         <source>Add Text</source>
-        <translation>Adicionar texto</translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1539,12 +1539,12 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+9"/>
         <source>Fade Effect</source>
-        <translation>Efeito de fade</translation>
+        <translation>Fade</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Color Balance</source>
-        <translation>Balanço de cores</translation>
+        <translation>Cores</translation>
     </message>
 </context>
 <context>

@@ -428,7 +428,7 @@ taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
 <context>
     <name>CliUsage</name>
     <message>
-        <location filename="../cli/cliusage.cpp" line="+87"/>
+        <location filename="../cli/cliusage.cpp" line="+92"/>
         <location line="+11"/>
         <source>usage: ambrell-cli [OPTION]... FILE|FOLDER...
        ambrell-cli --watch [OPTION]... FOLDER...</source>
@@ -1482,7 +1482,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/optionssheets.cpp" line="+26"/>
         <source>Resize</source>
-        <translation>Yeniden boyutlandır</translation>
+        <translation>Boyut</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1509,7 +1509,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+7"/>
         <source>Add Padding</source>
-        <translation>Kenar boşluğu ekle</translation>
+        <translation>Kenarlık</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1519,7 +1519,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+6"/>
         <source>Overlay Image</source>
-        <translation>Resim bindir</translation>
+        <translation>Resim</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1529,7 +1529,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+7"/>
         <source>Add Text</source>
-        <translation>Metin ekle</translation>
+        <translation>Metin</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1539,7 +1539,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+9"/>
         <source>Fade Effect</source>
-        <translation>Geçiş efekti</translation>
+        <translation>Geçiş</translation>
     </message>
     <message>
         <location line="+16"/>
