@@ -2,7 +2,8 @@
 // for looking at how it reads on a dark desktop (QT_SCALE_FACTOR=2 for 200%).
 // Usage: ambrell_shot OUT.png [dark|light] [WIDTHxHEIGHT] [MENU...]
 // In the locale's language (LANGUAGE=de). Each MENU, a menu's objectName
-// ("fileMenu"), is opened and saved beside OUT as OUT-MENU.png.
+// ("fileMenu"), is opened and saved beside OUT as OUT-MENU.png; "tab:N"
+// shows the filters' tab N first.
 #include "core/translations.h"
 #include "testwindow.h"
 
@@ -11,6 +12,7 @@
 #include <QPalette>
 #include <QStatusBar>
 #include <QStyleFactory>
+#include <QTabWidget>
 #include <QTimer>
 
 namespace {
@@ -60,6 +62,10 @@ int main(int argc, char **argv)
         form.addJob(QString::fromUtf8(name));
     form.statusBar()->showMessage(QCoreApplication::translate("RunStatusBar", "Converting ") +
                                   QStringLiteral("holiday.mkv..."));
+    for (const QString &arg : args.mid(4))
+        if (arg.startsWith(QLatin1String("tab:")))
+            if (auto *tabs = form.findChild<QTabWidget *>())
+                tabs->setCurrentIndex(arg.mid(4).toInt());
     form.show();
     if (const QStringList size = args.value(3).split(u'x'); size.size() == 2)
         form.resize(size[0].toInt(), size[1].toInt());
