@@ -3,9 +3,12 @@
 // Usage: ambrell_shot OUT.png [dark|light] [WIDTHxHEIGHT] [MENU...]
 // In the locale's language (LANGUAGE=de). Each MENU, a menu's objectName
 // ("fileMenu"), is opened and saved beside OUT as OUT-MENU.png; "tab:N"
-// shows the filters' tab N first.
+// shows the filters' tab N first; "about" and "feedback" save those
+// dialogs as OUT-about.png and OUT-feedback.png.
 #include "core/translations.h"
 #include "testwindow.h"
+#include "ui/aboutdialog.h"
+#include "ui/feedbackdialog.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -80,6 +83,17 @@ int main(int argc, char **argv)
             menu->popup(form.mapToGlobal(QPoint(0, 0)));
             menu->grab().save(base + u'-' + name + QStringLiteral(".png"));
             menu->hide();
+        }
+        const LoadedIdentity loaded = programIdentity();
+        if (args.mid(4).contains(QLatin1String("about"))) {
+            AboutDialog about(loaded.identity, &form);
+            about.show();
+            about.grab().save(base + QStringLiteral("-about.png"));
+        }
+        if (args.mid(4).contains(QLatin1String("feedback"))) {
+            FeedbackDialog feedback(loaded.identity, &form);
+            feedback.show();
+            feedback.grab().save(base + QStringLiteral("-feedback.png"));
         }
         QApplication::quit();
     });
