@@ -424,7 +424,7 @@ taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
 <context>
     <name>CliUsage</name>
     <message>
-        <location filename="../cli/cliusage.cpp" line="+87"/>
+        <location filename="../cli/cliusage.cpp" line="+92"/>
         <location line="+11"/>
         <source>usage: ambrell-cli [OPTION]... FILE|FOLDER...
        ambrell-cli --watch [OPTION]... FOLDER...</source>
@@ -1160,7 +1160,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>MainActions</name>
     <message>
-        <location filename="../ui/mainactions.cpp" line="+54"/>
+        <location filename="../ui/mainactions.cpp" line="+56"/>
         <source>Add Files</source>
         <translation type="unfinished"></translation>
     </message>

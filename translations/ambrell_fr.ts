@@ -32,7 +32,7 @@
     <message>
         <location line="+2"/>
         <source>More information</source>
-        <translation>Plus d'informations</translation>
+        <translation>Plus d&apos;informations</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -62,7 +62,7 @@
     <message>
         <location line="+0"/>
         <source>File not found!</source>
-        <translation>Fichier introuvable !</translation>
+        <translation>Fichier introuvable&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -80,7 +80,7 @@
     <message>
         <location line="+42"/>
         <source>Filters: %1</source>
-        <translation>Filtres : %1</translation>
+        <translation>Filtres&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -94,14 +94,14 @@
         <location filename="../convert/run/batchrun.cpp" line="+188"/>
         <source>The output exists already: %1
 </source>
-        <translation>La sortie existe déjà : %1
+        <translation>La sortie existe déjà&#xa0;: %1
 </translation>
     </message>
     <message>
         <location filename="../convert/run/entryrun.cpp" line="+320"/>
         <source>The encoder stopped responding.
 </source>
-        <translation>L'encodeur ne répond plus.
+        <translation>L&apos;encodeur ne répond plus.
 </translation>
     </message>
 </context>
@@ -111,7 +111,7 @@
         <location filename="../convert/encoder/boundedlog.cpp" line="+48"/>
         <source>[earlier output left out: %1]
 </source>
-        <translation>[sortie précédente omise : %1]
+        <translation>[sortie précédente omise&#xa0;: %1]
 </translation>
     </message>
     <message>
@@ -128,7 +128,7 @@
     <message>
         <location line="+1"/>
         <source>The encoder stopped responding</source>
-        <translation>L'encodeur ne répond plus</translation>
+        <translation>L&apos;encodeur ne répond plus</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -156,7 +156,7 @@
     <message>
         <location line="+83"/>
         <source>bad value for %1: %2</source>
-        <translation>valeur incorrecte pour %1 : %2</translation>
+        <translation>valeur incorrecte pour %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -171,7 +171,7 @@
     <message>
         <location filename="../cli/cliinputs.cpp" line="+32"/>
         <source>cannot resolve the current folder: %1</source>
-        <translation>impossible de déterminer le dossier courant : %1</translation>
+        <translation>impossible de déterminer le dossier courant&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -181,17 +181,17 @@
     <message>
         <location line="+23"/>
         <source>--watch: not a folder: %1</source>
-        <translation>--watch : pas un dossier : %1</translation>
+        <translation>--watch&#xa0;: pas un dossier&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the destination is not valid UTF-8: %1</source>
-        <translation>la destination n'est pas en UTF-8 valide : %1</translation>
+        <translation>la destination n&apos;est pas en UTF-8 valide&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>--overlay: no such file: %1</source>
-        <translation>--overlay : fichier introuvable : %1</translation>
+        <translation>--overlay&#xa0;: fichier introuvable&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../cli/progressline.cpp" line="+13"/>
@@ -206,7 +206,7 @@
     <message>
         <location filename="../cli/reportlines.cpp" line="+41"/>
         <source>write error: %1</source>
-        <translation>erreur d'écriture : %1</translation>
+        <translation>erreur d&apos;écriture&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../cli/terminalprogress.cpp" line="+74"/>
@@ -221,12 +221,12 @@
     <message>
         <location filename="../cli/watchloop.cpp" line="+21"/>
         <source>cannot create the destination %1: %2</source>
-        <translation>impossible de créer la destination %1 : %2</translation>
+        <translation>impossible de créer la destination %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>watching %1 (%2) for video files, converting to %3, until SIGINT or SIGTERM</source>
-        <translation>surveillance de %1 (%2) pour des fichiers vidéo, conversion vers %3, jusqu'à SIGINT ou SIGTERM</translation>
+        <translation>surveillance de %1 (%2) pour des fichiers vidéo, conversion vers %3, jusqu&apos;à SIGINT ou SIGTERM</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -241,12 +241,12 @@
     <message>
         <location line="+27"/>
         <source>cannot watch the folders: %1</source>
-        <translation>impossible de surveiller les dossiers : %1</translation>
+        <translation>impossible de surveiller les dossiers&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>none could be watched</source>
-        <translation>aucun n'a pu être surveillé</translation>
+        <translation>aucun n&apos;a pu être surveillé</translation>
     </message>
 </context>
 <context>
@@ -254,7 +254,7 @@
     <message>
         <location filename="../convert/filters/filterfields.cpp" line="+23"/>
         <source>scale to W by H; with fit, fit inside W by H keeping the shape (as the input is shown) and pad to W by H with black, centred; with fit-nopad, fit inside W by H at an even size of its own</source>
-        <translation>mettre à l'échelle W × H ; avec fit, ajuster dans W × H en gardant la forme (telle que l'entrée est affichée) et compléter en noir jusqu'à W × H, centré ; avec fit-nopad, ajuster dans W × H à une taille paire qui lui est propre</translation>
+        <translation>mettre à l&apos;échelle W × H&#xa0;; avec fit, ajuster dans W × H en gardant la forme (telle que l&apos;entrée est affichée) et compléter en noir jusqu&apos;à W × H, centré&#xa0;; avec fit-nopad, ajuster dans W × H à une taille paire qui lui est propre</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -264,7 +264,7 @@
     <message>
         <location line="+2"/>
         <source>pad to W by H, picture at AW, AH</source>
-        <translation>compléter jusqu'à W × H, image à AW, AH</translation>
+        <translation>compléter jusqu&apos;à W × H, image à AW, AH</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -294,12 +294,12 @@
     <message>
         <location line="+3"/>
         <source>fade in from frame F over L frames; or in seconds, written with an s: Es over the first E s, Ss:Es from S s to E s (default colour %3)</source>
-        <translation>fondu d'ouverture à partir de l'image F sur L images ; ou en secondes, écrites avec un s : Es sur les E premières s, Ss:Es de S s à E s (couleur par défaut %3)</translation>
+        <translation>fondu d&apos;ouverture à partir de l&apos;image F sur L images&#xa0;; ou en secondes, écrites avec un s&#xa0;: Es sur les E premières s, Ss:Es de S s à E s (couleur par défaut %3)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>fade out from frame F over L frames; or in seconds, counted back from each file&apos;s end: As over the last A s, As:Bs from A s to B s before the end, the last B s staying COLOR (default colour %3)</source>
-        <translation>fondu de fermeture à partir de l'image F sur L images ; ou en secondes, comptées depuis la fin de chaque fichier : As sur les A dernières s, As:Bs de A s à B s avant la fin, les B dernières s restant en COLOR (couleur par défaut %3)</translation>
+        <translation>fondu de fermeture à partir de l&apos;image F sur L images&#xa0;; ou en secondes, comptées depuis la fin de chaque fichier&#xa0;: As sur les A dernières s, As:Bs de A s à B s avant la fin, les B dernières s restant en COLOR (couleur par défaut %3)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -309,19 +309,19 @@
     <message>
         <location line="+3"/>
         <source>turn a quarter clockwise or counter-clockwise, a half, or flip horizontally or vertically</source>
-        <translation>tourner d'un quart dans le sens horaire ou antihoraire, d'un demi-tour, ou retourner horizontalement ou verticalement</translation>
+        <translation>tourner d&apos;un quart dans le sens horaire ou antihoraire, d&apos;un demi-tour, ou retourner horizontalement ou verticalement</translation>
     </message>
     <message>
         <location filename="../convert/run/runoptions.cpp" line="+48"/>
         <source>openh264 gives H.264 where the container takes it,
 mpeg4 the profile&apos;s own encoder (default %1)</source>
-        <translation>openh264 produit du H.264 là où le conteneur l'accepte, mpeg4 l'encodeur propre au profil (par défaut %1)</translation>
+        <translation>openh264 produit du H.264 là où le conteneur l&apos;accepte, mpeg4 l&apos;encodeur propre au profil (par défaut %1)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>convert N files at once; 0: one per processor
 (default %1)</source>
-        <translation>convertir N fichiers à la fois ; 0 : un par processeur (par défaut %1)</translation>
+        <translation>convertir N fichiers à la fois&#xa0;; 0&#xa0;: un par processeur (par défaut %1)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -330,7 +330,7 @@ reads the encoder&apos;s log (no write error, and the
 output lasts as long as the input); full also opens
 the output with ffprobe and decodes it whole; none
 trusts the encoder&apos;s exit status (default %1)</source>
-        <translation>comment chaque sortie est vérifiée avant d'être OK : quick lit le journal de l'encodeur (aucune erreur d'écriture, et la sortie dure aussi longtemps que l'entrée) ; full ouvre aussi la sortie avec ffprobe et la décode entièrement ; none se fie au code de sortie de l'encodeur (par défaut %1)</translation>
+        <translation>comment chaque sortie est vérifiée avant d&apos;être OK&#xa0;: quick lit le journal de l&apos;encodeur (aucune erreur d&apos;écriture, et la sortie dure aussi longtemps que l&apos;entrée)&#xa0;; full ouvre aussi la sortie avec ffprobe et la décode entièrement&#xa0;; none se fie au code de sortie de l&apos;encodeur (par défaut %1)</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -338,14 +338,14 @@ trusts the encoder&apos;s exit status (default %1)</source>
 the same codec of it and no filter applies (H.264
 only in 8-bit 4:2:0, profiles Baseline, Main or
 High); the others are encoded (default: off)</source>
-        <translation>copier un flux tel quel quand le profil en ferait le même codec et qu'aucun filtre ne s'applique (H.264 seulement en 8 bits 4:2:0, profils Baseline, Main ou High) ; les autres sont encodés (par défaut : désactivé)</translation>
+        <translation>copier un flux tel quel quand le profil en ferait le même codec et qu&apos;aucun filtre ne s&apos;applique (H.264 seulement en 8 bits 4:2:0, profils Baseline, Main ou High)&#xa0;; les autres sont encodés (par défaut&#xa0;: désactivé)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>put the files found in a FOLDER at the same place
 below DIR/&lt;that folder&apos;s name&gt;, creating folders
 as needed; other files go to DIR itself</source>
-        <translation>placer les fichiers trouvés dans un FOLDER au même endroit sous DIR/&lt;nom de ce dossier&gt;, en créant les dossiers nécessaires ; les autres fichiers vont dans DIR même</translation>
+        <translation>placer les fichiers trouvés dans un FOLDER au même endroit sous DIR/&lt;nom de ce dossier&gt;, en créant les dossiers nécessaires&#xa0;; les autres fichiers vont dans DIR même</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -355,7 +355,7 @@ there (not empty) unconverted, its line says
 Exists; replace puts the new output over the old
 one once it is complete, never over the input
 (default %1)</source>
-        <translation>quand le nom de la sortie est pris : number écrit « nom (2).ext » ; skip laisse non converti un fichier dont la sortie existe (non vide), sa ligne indique Exists ; replace met la nouvelle sortie à la place de l'ancienne une fois terminée, jamais à la place de l'entrée (par défaut %1)</translation>
+        <translation>quand le nom de la sortie est pris&#xa0;: number écrit «&#xa0;nom (2).ext&#xa0;»&#xa0;; skip laisse non converti un fichier dont la sortie existe (non vide), sa ligne indique Exists&#xa0;; replace met la nouvelle sortie à la place de l&apos;ancienne une fois terminée, jamais à la place de l&apos;entrée (par défaut %1)</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -364,20 +364,20 @@ bit rate to match: high keeps the most detail, small
 makes the smallest files; default, the default,
 leaves the encoder&apos;s own settings. WAV, MP3 and GIF
 are made the same at every level</source>
-        <translation>le contrôle de débit propre à l'encodeur vidéo et un débit audio assorti : high garde le plus de détails, small produit les plus petits fichiers ; default, la valeur par défaut, laisse les réglages de l'encodeur. WAV, MP3 et GIF sont produits de la même façon à chaque niveau</translation>
+        <translation>le contrôle de débit propre à l&apos;encodeur vidéo et un débit audio assorti&#xa0;: high garde le plus de détails, small produit les plus petits fichiers&#xa0;; default, la valeur par défaut, laisse les réglages de l&apos;encodeur. WAV, MP3 et GIF sont produits de la même façon à chaque niveau</translation>
     </message>
     <message>
         <location filename="../cli/clioptions.cpp" line="+23"/>
         <source>the output format, in any letter case (default %1):
 %2</source>
-        <translation>le format de sortie, en majuscules ou minuscules (par défaut %1) :
+        <translation>le format de sortie, en majuscules ou minuscules (par défaut %1)&#xa0;:
 %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>destination folder, created when missing (default:
 the current folder)</source>
-        <translation>dossier de destination, créé s'il manque (par défaut : le dossier courant)</translation>
+        <translation>dossier de destination, créé s&apos;il manque (par défaut&#xa0;: le dossier courant)</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -387,17 +387,17 @@ subfolder once it is complete (closed, and unchanged
 for %1 s), each once, until SIGINT or SIGTERM; an
 output that exists is skipped unless --existing
 says otherwise</source>
-        <translation>continuer : convertir les fichiers vidéo sous chaque FOLDER, puis chaque nouveau fichier qui y arrive ou dans un nouveau sous-dossier une fois complet (fermé et inchangé depuis %1 s), une seule fois chacun, jusqu'à SIGINT ou SIGTERM ; une sortie existante est ignorée sauf si --existing en décide autrement</translation>
+        <translation>continuer&#xa0;: convertir les fichiers vidéo sous chaque FOLDER, puis chaque nouveau fichier qui y arrive ou dans un nouveau sous-dossier une fois complet (fermé et inchangé depuis %1 s), une seule fois chacun, jusqu&apos;à SIGINT ou SIGTERM&#xa0;; une sortie existante est ignorée sauf si --existing en décide autrement</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>print each encoder command instead of running it</source>
-        <translation>afficher chaque commande de l'encodeur au lieu de l'exécuter</translation>
+        <translation>afficher chaque commande de l&apos;encodeur au lieu de l&apos;exécuter</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>print the encoder&apos;s output for each file that fails</source>
-        <translation>afficher la sortie de l'encodeur pour chaque fichier en échec</translation>
+        <translation>afficher la sortie de l&apos;encodeur pour chaque fichier en échec</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -407,7 +407,7 @@ destination, named as the output but ending in .png
 (clip.mp4 gives clip.png, or clip (2).png when that is
 taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
 (1:30, 00:01:30.5)</source>
-        <translation>au lieu de convertir, écrire l'image au temps T de chaque fichier, à travers les filtres, en PNG dans la destination, nommée comme la sortie mais terminée par .png (clip.mp4 donne clip.png, ou clip (2).png si ce nom est pris) ; T en secondes (90, 12.5) ou [HH:]MM:SS[.frac] (1:30, 00:01:30.5)</translation>
+        <translation>au lieu de convertir, écrire l&apos;image au temps T de chaque fichier, à travers les filtres, en PNG dans la destination, nommée comme la sortie mais terminée par .png (clip.mp4 donne clip.png, ou clip (2).png si ce nom est pris)&#xa0;; T en secondes (90, 12.5) ou [HH:]MM:SS[.frac] (1:30, 00:01:30.5)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -432,13 +432,13 @@ taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
         <location line="+11"/>
         <source>usage: ambrell-cli [OPTION]... FILE|FOLDER...
        ambrell-cli --watch [OPTION]... FOLDER...</source>
-        <translation>utilisation : ambrell-cli [OPTION]... FILE|FOLDER...
+        <translation>utilisation&#xa0;: ambrell-cli [OPTION]... FILE|FOLDER...
               ambrell-cli --watch [OPTION]... FOLDER...</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Try &apos;ambrell-cli --help&apos; for more information.</source>
-        <translation>Essayez « ambrell-cli --help » pour plus d'informations.</translation>
+        <translation>Essayez «&#xa0;ambrell-cli --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -446,17 +446,17 @@ taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
 order given, and prints a line per file:
 the status (OK, Error, Stopped, Skipped or Exists), a tab, the input, a tab,
 the output.</source>
-        <translation>Convertit chaque FILE, et les fichiers vidéo sous chaque FOLDER, avec ffmpeg dans l'ordre donné, et affiche une ligne par fichier : l'état (OK, Error, Stopped, Skipped ou Exists), une tabulation, l'entrée, une tabulation, la sortie.</translation>
+        <translation>Convertit chaque FILE, et les fichiers vidéo sous chaque FOLDER, avec ffmpeg dans l&apos;ordre donné, et affiche une ligne par fichier&#xa0;: l&apos;état (OK, Error, Stopped, Skipped ou Exists), une tabulation, l&apos;entrée, une tabulation, la sortie.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Options (a value may also follow &apos;=&apos;, as in --profile=mkv):</source>
-        <translation>Options (une valeur peut aussi suivre « = », comme dans --profile=mkv) :</translation>
+        <translation>Options (une valeur peut aussi suivre «&#xa0;=&#xa0;», comme dans --profile=mkv)&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Filters (each off unless given):</source>
-        <translation>Filtres (chacun désactivé sauf s'il est indiqué) :</translation>
+        <translation>Filtres (chacun désactivé sauf s&apos;il est indiqué)&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -464,13 +464,13 @@ the output.</source>
 its opacity, or random; @ and an opacity from 0.0 to 1.0 (or 0x00 to 0xff)
 may follow, as in red@0.5. Examples: --resize 640:360:fit,
 --fade-in 0s:1.5s, --fade-out 2s:black (the last 2 s of each file, to black).</source>
-        <translation>COLOR est un nom (white, DarkOrange), #RRGGBB, 0xRRGGBB, avec AA pour l'opacité dans les deux cas, ou random ; @ et une opacité de 0.0 à 1.0 (ou 0x00 à 0xff) peuvent suivre, comme dans red@0.5. Exemples : --resize 640:360:fit, --fade-in 0s:1.5s, --fade-out 2s:black (les 2 dernières s de chaque fichier, vers le noir).</translation>
+        <translation>COLOR est un nom (white, DarkOrange), #RRGGBB, 0xRRGGBB, avec AA pour l&apos;opacité dans les deux cas, ou random&#xa0;; @ et une opacité de 0.0 à 1.0 (ou 0x00 à 0xff) peuvent suivre, comme dans red@0.5. Exemples&#xa0;: --resize 640:360:fit, --fade-in 0s:1.5s, --fade-out 2s:black (les 2 dernières s de chaque fichier, vers le noir).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Run the same command again with --keep-tree --existing=skip to finish an
 interrupted batch or to convert only what is new in a growing folder.</source>
-        <translation>Relancez la même commande avec --keep-tree --existing=skip pour terminer un lot interrompu ou ne convertir que les nouveautés d'un dossier qui grandit.</translation>
+        <translation>Relancez la même commande avec --keep-tree --existing=skip pour terminer un lot interrompu ou ne convertir que les nouveautés d&apos;un dossier qui grandit.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -478,7 +478,7 @@ interrupted batch or to convert only what is new in a growing folder.</source>
 was interrupted (Ctrl-C); 2 on a usage error. With --watch a signal is the
 usual end: 0 when every file converted was OK or Exists, 1 when one was not or
 an encoder had to be stopped.</source>
-        <translation>Code de sortie : 0 quand chaque fichier est OK ou Exists ; 1 quand l'un ne l'est pas ou que l'exécution a été interrompue (Ctrl-C) ; 2 en cas d'erreur d'utilisation. Avec --watch, un signal est la fin habituelle : 0 quand chaque fichier converti était OK ou Exists, 1 quand l'un ne l'était pas ou qu'un encodeur a dû être arrêté.</translation>
+        <translation>Code de sortie&#xa0;: 0 quand chaque fichier est OK ou Exists&#xa0;; 1 quand l&apos;un ne l&apos;est pas ou que l&apos;exécution a été interrompue (Ctrl-C)&#xa0;; 2 en cas d&apos;erreur d&apos;utilisation. Avec --watch, un signal est la fin habituelle&#xa0;: 0 quand chaque fichier converti était OK ou Exists, 1 quand l&apos;un ne l&apos;était pas ou qu&apos;un encodeur a dû être arrêté.</translation>
     </message>
 </context>
 <context>
@@ -494,22 +494,22 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/filters/colorvalue.cpp" line="+209"/>
         <source>The alpha after &quot;@&quot; must be a number from 0.0 to 1.0 or 0x00 to 0xff.</source>
-        <translation>L'alpha après « @ » doit être un nombre de 0.0 à 1.0 ou de 0x00 à 0xff.</translation>
+        <translation>L&apos;alpha après «&#xa0;@&#xa0;» doit être un nombre de 0.0 à 1.0 ou de 0x00 à 0xff.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No colour is given.</source>
-        <translation>Aucune couleur n'est indiquée.</translation>
+        <translation>Aucune couleur n&apos;est indiquée.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A colour by number has six or eight hex digits: #RRGGBB or #RRGGBBAA.</source>
-        <translation>Une couleur en chiffres a six ou huit chiffres hexadécimaux : #RRGGBB ou #RRGGBBAA.</translation>
+        <translation>Une couleur en chiffres a six ou huit chiffres hexadécimaux&#xa0;: #RRGGBB ou #RRGGBBAA.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>No colour is named &quot;%1&quot;.</source>
-        <translation>Aucune couleur ne s'appelle « %1 ».</translation>
+        <translation>Aucune couleur ne s&apos;appelle «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -528,7 +528,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+22"/>
         <source>Select folder:</source>
-        <translation>Sélectionner un dossier :</translation>
+        <translation>Sélectionner un dossier&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -538,7 +538,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+24"/>
         <source>Folder not found!<byte value="xd"/><byte value="xd"/></source>
-        <translation>Dossier introuvable !<byte value="xd"/><byte value="xd"/></translation>
+        <translation>Dossier introuvable&#xa0;!<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <location line="+1"/>
@@ -564,7 +564,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/encoderavailability.cpp" line="+18"/>
         <source>OpenH264 (not in this ffmpeg: libx264 is used)</source>
-        <translation>OpenH264 (absent de ce ffmpeg : libx264 est utilisé)</translation>
+        <translation>OpenH264 (absent de ce ffmpeg&#xa0;: libx264 est utilisé)</translation>
     </message>
 </context>
 <context>
@@ -572,17 +572,17 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/encoder/encoderexit.cpp" line="+12"/>
         <source>The encoder could not be started: </source>
-        <translation>L'encodeur n'a pas pu démarrer : </translation>
+        <translation>L&apos;encodeur n&apos;a pas pu démarrer&#xa0;: </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The encoder ended with exit status %1.</source>
-        <translation>L'encodeur s'est terminé avec le code %1.</translation>
+        <translation>L&apos;encodeur s&apos;est terminé avec le code %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The encoder was ended abnormally.</source>
-        <translation>L'encodeur s'est terminé anormalement.</translation>
+        <translation>L&apos;encodeur s&apos;est terminé anormalement.</translation>
     </message>
 </context>
 <context>
@@ -590,7 +590,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/output/entryoutput.cpp" line="+10"/>
         <source>The destination folder &quot;%1&quot; cannot be created: %2.</source>
-        <translation>Le dossier de destination « %1 » ne peut pas être créé : %2.</translation>
+        <translation>Le dossier de destination «&#xa0;%1&#xa0;» ne peut pas être créé&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -602,22 +602,22 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+4"/>
         <source>The output cannot be put in place: </source>
-        <translation>La sortie ne peut pas être mise en place : </translation>
+        <translation>La sortie ne peut pas être mise en place&#xa0;: </translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The file name is not valid UTF-8: </source>
-        <translation>Le nom de fichier n'est pas en UTF-8 valide : </translation>
+        <translation>Le nom de fichier n&apos;est pas en UTF-8 valide&#xa0;: </translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The output file &quot;%1&quot; cannot be written: %2.</source>
-        <translation>La sortie « %1 » ne peut pas être écrite : %2.</translation>
+        <translation>La sortie «&#xa0;%1&#xa0;» ne peut pas être écrite&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The output file &quot;%1&quot; cannot be created: %2.</source>
-        <translation>La sortie « %1 » ne peut pas être créée : %2.</translation>
+        <translation>La sortie «&#xa0;%1&#xa0;» ne peut pas être créée&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -638,17 +638,17 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+28"/>
         <source>The output &quot;%1&quot; would replace the input.</source>
-        <translation>La sortie « %1 » remplacerait l'entrée.</translation>
+        <translation>La sortie «&#xa0;%1&#xa0;» remplacerait l&apos;entrée.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&quot;%1&quot; is an M3U8 playlist, so it is not replaced.</source>
-        <translation>« %1 » est une liste de lecture M3U8, elle n'est donc pas remplacée.</translation>
+        <translation>«&#xa0;%1&#xa0;» est une liste de lecture M3U8, elle n&apos;est donc pas remplacée.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;%1&quot; is not a regular file, so it is not replaced.</source>
-        <translation>« %1 » n'est pas un fichier ordinaire, il n'est donc pas remplacé.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier ordinaire, il n&apos;est donc pas remplacé.</translation>
     </message>
 </context>
 <context>
@@ -661,22 +661,22 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+21"/>
         <source>I like it!</source>
-        <translation>J'aime !</translation>
+        <translation>J&apos;aime&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Like</source>
-        <translation>J'aime</translation>
+        <translation>J&apos;aime</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I dislike it!</source>
-        <translation>Je n'aime pas !</translation>
+        <translation>Je n&apos;aime pas&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dislike</source>
-        <translation>Je n'aime pas</translation>
+        <translation>Je n&apos;aime pas</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -686,7 +686,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+2"/>
         <source>What did you like or dislike?</source>
-        <translation>Qu'avez-vous aimé ou pas aimé ?</translation>
+        <translation>Qu&apos;avez-vous aimé ou pas aimé&#xa0;?</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -696,7 +696,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+28"/>
         <source>Include my e-mail:</source>
-        <translation>Joindre mon adresse e-mail :</translation>
+        <translation>Joindre mon adresse e-mail&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -718,7 +718,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="-49"/>
         <source>Invalid e-mail address!</source>
-        <translation>Adresse e-mail non valide !</translation>
+        <translation>Adresse e-mail non valide&#xa0;!</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -728,12 +728,12 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+1"/>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation>Votre avis a bien été reçu.<byte value="xd"/><byte value="xd"/>Merci !</translation>
+        <translation>Votre avis a bien été reçu.<byte value="xd"/><byte value="xd"/>Merci&#xa0;!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation>Un problème est survenu. Votre avis n'a pas pu être transmis.<byte value="xd"/><byte value="xd"/>Veuillez réessayer plus tard.</translation>
+        <translation>Un problème est survenu. Votre avis n&apos;a pas pu être transmis.<byte value="xd"/><byte value="xd"/>Veuillez réessayer plus tard.</translation>
     </message>
 </context>
 <context>
@@ -749,7 +749,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/filters/filterfields.cpp" line="+42"/>
         <source>Color:</source>
-        <translation>Couleur :</translation>
+        <translation>Couleur&#xa0;:</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -773,7 +773,7 @@ an encoder had to be stopped.</source>
         <location line="+11"/>
         <location line="+4"/>
         <source>Width:</source>
-        <translation>Largeur :</translation>
+        <translation>Largeur&#xa0;:</translation>
     </message>
     <message>
         <location line="-24"/>
@@ -781,7 +781,7 @@ an encoder had to be stopped.</source>
         <location line="+11"/>
         <location line="+4"/>
         <source>Height:</source>
-        <translation>Hauteur :</translation>
+        <translation>Hauteur&#xa0;:</translation>
     </message>
     <message>
         <location line="-24"/>
@@ -798,29 +798,29 @@ an encoder had to be stopped.</source>
         <location line="+20"/>
         <location line="+9"/>
         <source>Left:</source>
-        <translation>Gauche :</translation>
+        <translation>Gauche&#xa0;:</translation>
     </message>
     <message>
         <location line="-27"/>
         <location line="+20"/>
         <location line="+9"/>
         <source>Top:</source>
-        <translation>Haut :</translation>
+        <translation>Haut&#xa0;:</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Image File:</source>
-        <translation>Fichier image :</translation>
+        <translation>Fichier image&#xa0;:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Text:</source>
-        <translation>Texte :</translation>
+        <translation>Texte&#xa0;:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Font Size:</source>
-        <translation>Taille de police :</translation>
+        <translation>Taille de police&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -830,29 +830,29 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+2"/>
         <source>Fade-in</source>
-        <translation>Fondu d'ouverture</translation>
+        <translation>Fondu d&apos;ouverture</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+20"/>
         <source>First Frame:</source>
-        <translation>Première image :</translation>
+        <translation>Première image&#xa0;:</translation>
     </message>
     <message>
         <location line="-16"/>
         <location line="+20"/>
         <source>Last Frame:</source>
-        <translation>Dernière image :</translation>
+        <translation>Dernière image&#xa0;:</translation>
     </message>
     <message>
         <location line="-15"/>
         <source>The fade-in colour</source>
-        <translation>La couleur du fondu d'ouverture</translation>
+        <translation>La couleur du fondu d&apos;ouverture</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>From (s):</source>
-        <translation>De (s) :</translation>
+        <translation>De (s)&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -863,7 +863,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="-2"/>
         <source>To (s):</source>
-        <translation>À (s) :</translation>
+        <translation>À (s)&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -878,37 +878,37 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+2"/>
         <source>From end (s):</source>
-        <translation>Depuis la fin (s) :</translation>
+        <translation>Depuis la fin (s)&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Seconds before the end of each file: the fade starts</source>
-        <translation>Secondes avant la fin de chaque fichier : le fondu commence</translation>
+        <translation>Secondes avant la fin de chaque fichier&#xa0;: le fondu commence</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To end (s):</source>
-        <translation>Jusqu'à la fin (s) :</translation>
+        <translation>Jusqu&apos;à la fin (s)&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Seconds before the end of each file: the fade is complete, and the rest stays the colour</source>
-        <translation>Secondes avant la fin de chaque fichier : le fondu est complet, et le reste garde la couleur</translation>
+        <translation>Secondes avant la fin de chaque fichier&#xa0;: le fondu est complet, et le reste garde la couleur</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Red:</source>
-        <translation>Rouge :</translation>
+        <translation>Rouge&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Green:</source>
-        <translation>Vert :</translation>
+        <translation>Vert&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Blue:</source>
-        <translation>Bleu :</translation>
+        <translation>Bleu&#xa0;:</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -948,7 +948,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+38"/>
         <source>%1 &quot;%2&quot; cannot be used. %3</source>
-        <translation>%1 « %2 » ne peut pas être utilisé. %3</translation>
+        <translation>%1 «&#xa0;%2&#xa0;» ne peut pas être utilisé. %3</translation>
     </message>
 </context>
 <context>
@@ -1008,12 +1008,12 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+3"/>
         <source>The output does not state its duration.</source>
-        <translation>La sortie n'indique pas sa durée.</translation>
+        <translation>La sortie n&apos;indique pas sa durée.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The output does not decode cleanly: %1</source>
-        <translation>La sortie ne se décode pas proprement : %1</translation>
+        <translation>La sortie ne se décode pas proprement&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1023,7 +1023,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+79"/>
         <source>The checker %1 could not be started: %2</source>
-        <translation>Le vérificateur %1 n'a pas pu démarrer : %2</translation>
+        <translation>Le vérificateur %1 n&apos;a pas pu démarrer&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1031,12 +1031,12 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/checks/inputcheck.cpp" line="+21"/>
         <source>The input &quot;%1&quot; is not a regular file (it is a folder, a pipe or a device), so it is not converted.</source>
-        <translation>L'entrée « %1 » n'est pas un fichier ordinaire (c'est un dossier, un tube ou un périphérique), elle n'est donc pas convertie.</translation>
+        <translation>L&apos;entrée «&#xa0;%1&#xa0;» n&apos;est pas un fichier ordinaire (c&apos;est un dossier, un tube ou un périphérique), elle n&apos;est donc pas convertie.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The overlay picture &quot;%1&quot; is not a regular file (it is a folder, a pipe or a device), so it is not used.</source>
-        <translation>L'image de superposition « %1 » n'est pas un fichier ordinaire (c'est un dossier, un tube ou un périphérique), elle n'est donc pas utilisée.</translation>
+        <translation>L&apos;image de superposition «&#xa0;%1&#xa0;» n&apos;est pas un fichier ordinaire (c&apos;est un dossier, un tube ou un périphérique), elle n&apos;est donc pas utilisée.</translation>
     </message>
 </context>
 <context>
@@ -1055,7 +1055,7 @@ an encoder had to be stopped.</source>
         <location line="+71"/>
         <location line="+12"/>
         <source>File not found!<byte value="xd"/><byte value="xd"/></source>
-        <translation>Fichier introuvable !<byte value="xd"/><byte value="xd"/></translation>
+        <translation>Fichier introuvable&#xa0;!<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <location line="-11"/>
@@ -1081,12 +1081,12 @@ an encoder had to be stopped.</source>
     <message>
         <location line="-3"/>
         <source>Another Ambrell window keeps its job list in %1; this window&apos;s list is not kept.</source>
-        <translation>Une autre fenêtre d'Ambrell conserve sa liste des tâches dans %1 ; la liste de cette fenêtre n'est pas conservée.</translation>
+        <translation>Une autre fenêtre d&apos;Ambrell conserve sa liste des tâches dans %1&#xa0;; la liste de cette fenêtre n&apos;est pas conservée.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The saved job list %1 was ignored: %2.</source>
-        <translation>La liste des tâches enregistrée %1 a été ignorée : %2.</translation>
+        <translation>La liste des tâches enregistrée %1 a été ignorée&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1094,7 +1094,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/jobs/joblistmodel.cpp" line="+80"/>
         <source>In the added folder: %1</source>
-        <translation>Dans le dossier ajouté : %1</translation>
+        <translation>Dans le dossier ajouté&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1117,7 +1117,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+17"/>
         <source>it is not a regular file</source>
-        <translation>ce n'est pas un fichier ordinaire</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1127,7 +1127,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+130"/>
         <source>The job list cannot be kept in %1 (%2); it will not come back if Ambrell ends without closing.</source>
-        <translation>La liste des tâches ne peut pas être conservée dans %1 (%2) ; elle ne reviendra pas si Ambrell se termine sans être fermé.</translation>
+        <translation>La liste des tâches ne peut pas être conservée dans %1 (%2)&#xa0;; elle ne reviendra pas si Ambrell se termine sans être fermé.</translation>
     </message>
 </context>
 <context>
@@ -1258,7 +1258,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+9"/>
         <source>&amp;Keep Folder Structure</source>
-        <translation>Conserver l'&amp;arborescence</translation>
+        <translation>Conserver l&apos;&amp;arborescence</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1416,7 +1416,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+208"/>
         <source>A conversion is running. Stop it and quit?</source>
-        <translation>Une conversion est en cours. L'arrêter et quitter ?</translation>
+        <translation>Une conversion est en cours. L&apos;arrêter et quitter&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1452,7 +1452,7 @@ an encoder had to be stopped.</source>
         <source>No program was found to open this address. Copy it to open it yourself:
 
 </source>
-        <translation>Aucun programme n'a été trouvé pour ouvrir cette adresse. Copiez-la pour l'ouvrir vous-même :
+        <translation>Aucun programme n&apos;a été trouvé pour ouvrir cette adresse. Copiez-la pour l&apos;ouvrir vous-même&#xa0;:
 
 </translation>
     </message>
@@ -1462,7 +1462,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/fieldcontrols.cpp" line="+185"/>
         <source>: Choose</source>
-        <translation> : Choisir</translation>
+        <translation>&#xa0;: Choisir</translation>
     </message>
     <message>
         <location filename="../ui/optionspanel.cpp" line="+156"/>
@@ -1472,7 +1472,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+2"/>
         <source>: Browse</source>
-        <translation> : Parcourir</translation>
+        <translation>&#xa0;: Parcourir</translation>
     </message>
     <message>
         <location line="+116"/>
@@ -1489,7 +1489,7 @@ an encoder had to be stopped.</source>
         <location line="+15"/>
         <location line="+11"/>
         <source>Output Size:</source>
-        <translation>Taille de sortie :</translation>
+        <translation>Taille de sortie&#xa0;:</translation>
     </message>
     <message>
         <location line="-18"/>
@@ -1504,7 +1504,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+4"/>
         <source>Start Position:</source>
-        <translation>Position de départ :</translation>
+        <translation>Position de départ&#xa0;:</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1514,7 +1514,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+4"/>
         <source>Add:</source>
-        <translation>Ajouter :</translation>
+        <translation>Ajouter&#xa0;:</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1524,7 +1524,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+3"/>
         <source>Image Position:</source>
-        <translation>Position de l'image :</translation>
+        <translation>Position de l&apos;image&#xa0;:</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1534,7 +1534,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+3"/>
         <source>Text Position:</source>
-        <translation>Position du texte :</translation>
+        <translation>Position du texte&#xa0;:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1557,7 +1557,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+142"/>
         <source>Removed the unfinished output of a run that ended early: %1</source>
-        <translation>Sortie inachevée d'une exécution interrompue supprimée : %1</translation>
+        <translation>Sortie inachevée d&apos;une exécution interrompue supprimée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1565,22 +1565,22 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/preview/previewrender.cpp" line="+88"/>
         <source>The encoder could not be started: %1</source>
-        <translation>L'encodeur n'a pas pu démarrer : %1</translation>
+        <translation>L&apos;encodeur n&apos;a pas pu démarrer&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The encoder made no picture.</source>
-        <translation>L'encodeur n'a produit aucune image.</translation>
+        <translation>L&apos;encodeur n&apos;a produit aucune image.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The encoder failed.</source>
-        <translation>L'encodeur a échoué.</translation>
+        <translation>L&apos;encodeur a échoué.</translation>
     </message>
     <message>
         <location filename="../convert/preview/previewrequest.cpp" line="+46"/>
         <source>%1 holds sound only: there is no picture.</source>
-        <translation>%1 ne contient que du son : il n'y a pas d'image.</translation>
+        <translation>%1 ne contient que du son&#xa0;: il n&apos;y a pas d&apos;image.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1603,7 +1603,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+24"/>
         <source>Preview picture</source>
-        <translation>Image d'aperçu</translation>
+        <translation>Image d&apos;aperçu</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1613,7 +1613,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+13"/>
         <source>&amp;Time:</source>
-        <translation>&amp;Temps :</translation>
+        <translation>&amp;Temps&#xa0;:</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1623,12 +1623,12 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+30"/>
         <source>Select a file in the list to preview it.</source>
-        <translation>Sélectionnez un fichier dans la liste pour en voir l'aperçu.</translation>
+        <translation>Sélectionnez un fichier dans la liste pour en voir l&apos;aperçu.</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>No temporary folder for the picture: %1</source>
-        <translation>Aucun dossier temporaire pour l'image : %1</translation>
+        <translation>Aucun dossier temporaire pour l&apos;image&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1638,12 +1638,12 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+13"/>
         <source>The picture could not be read.</source>
-        <translation>L'image n'a pas pu être lue.</translation>
+        <translation>L&apos;image n&apos;a pas pu être lue.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Output size: %1×%2</source>
-        <translation>Taille de sortie : %1×%2</translation>
+        <translation>Taille de sortie&#xa0;: %1×%2</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -1656,17 +1656,17 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/checks/quickcheck.cpp" line="+68"/>
         <source>The output lasts %1 s of the input&apos;s %2 s.</source>
-        <translation>La sortie dure %1 s sur les %2 s de l'entrée.</translation>
+        <translation>La sortie dure %1 s sur les %2 s de l&apos;entrée.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The disk is full: the encoder could not write the whole output.</source>
-        <translation>Le disque est plein : l'encodeur n'a pas pu écrire toute la sortie.</translation>
+        <translation>Le disque est plein&#xa0;: l&apos;encodeur n&apos;a pas pu écrire toute la sortie.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The output could not be written: %1.</source>
-        <translation>La sortie n'a pas pu être écrite : %1.</translation>
+        <translation>La sortie n&apos;a pas pu être écrite&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -1691,17 +1691,17 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+32"/>
         <source>Ambrell did not close properly. </source>
-        <translation>Ambrell ne s'est pas fermé correctement. </translation>
+        <translation>Ambrell ne s&apos;est pas fermé correctement. </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 file had not been converted.</source>
-        <translation>1 fichier n'avait pas été converti.</translation>
+        <translation>1 fichier n&apos;avait pas été converti.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 files had not been converted.</source>
-        <translation>%1 fichiers n'avaient pas été convertis.</translation>
+        <translation>%1 fichiers n&apos;avaient pas été convertis.</translation>
     </message>
 </context>
 <context>
@@ -1788,7 +1788,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="-12"/>
         <source>Profile:</source>
-        <translation>Profil :</translation>
+        <translation>Profil&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1798,7 +1798,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+5"/>
         <source>Destination:</source>
-        <translation>Destination :</translation>
+        <translation>Destination&#xa0;:</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1809,12 +1809,12 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+1"/>
         <source>The selected file&apos;s picture through the filters (F5)</source>
-        <translation>L'image du fichier sélectionné à travers les filtres (F5)</translation>
+        <translation>L&apos;image du fichier sélectionné à travers les filtres (F5)</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Quality:</source>
-        <translation>Qualité :</translation>
+        <translation>Qualité&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1824,7 +1824,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+9"/>
         <source>High keeps the most detail, Small File makes the smallest files; Profile Default leaves the encoder&apos;s own settings.</source>
-        <translation>Haute garde le plus de détails, Petit fichier produit les plus petits fichiers ; Par défaut laisse les réglages de l'encodeur.</translation>
+        <translation>Haute garde le plus de détails, Petit fichier produit les plus petits fichiers&#xa0;; Par défaut laisse les réglages de l&apos;encodeur.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1839,7 +1839,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+59"/>
         <source>Stop the conversion?</source>
-        <translation>Arrêter la conversion ?</translation>
+        <translation>Arrêter la conversion&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1893,17 +1893,17 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../online/settingsmove.cpp" line="+21"/>
         <source>Could not move the settings from %1 to %2: %3. The earlier file is left as it is; this run starts from the default settings.</source>
-        <translation>Impossible de déplacer les paramètres de %1 vers %2 : %3. Le fichier précédent est laissé tel quel ; cette exécution part des paramètres par défaut.</translation>
+        <translation>Impossible de déplacer les paramètres de %1 vers %2&#xa0;: %3. Le fichier précédent est laissé tel quel&#xa0;; cette exécution part des paramètres par défaut.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Using the settings in %1; the earlier file %2 is left as it is and can be removed.</source>
-        <translation>Les paramètres de %1 sont utilisés ; le fichier précédent %2 est laissé tel quel et peut être supprimé.</translation>
+        <translation>Les paramètres de %1 sont utilisés&#xa0;; le fichier précédent %2 est laissé tel quel et peut être supprimé.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>it is not a regular file</source>
-        <translation>ce n'est pas un fichier ordinaire</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1913,7 +1913,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+22"/>
         <source>The settings now live in %1; the earlier file %2 could not be removed and is no longer read.</source>
-        <translation>Les paramètres se trouvent désormais dans %1 ; le fichier précédent %2 n'a pas pu être supprimé et n'est plus lu.</translation>
+        <translation>Les paramètres se trouvent désormais dans %1&#xa0;; le fichier précédent %2 n&apos;a pas pu être supprimé et n&apos;est plus lu.</translation>
     </message>
 </context>
 <context>
@@ -1921,7 +1921,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../online/settingsstore.cpp" line="+15"/>
         <source>The settings file %1 is not a regular file: the default settings are used, and changes are not kept.</source>
-        <translation>Le fichier de paramètres %1 n'est pas un fichier ordinaire : les paramètres par défaut sont utilisés, et les modifications ne sont pas conservées.</translation>
+        <translation>Le fichier de paramètres %1 n&apos;est pas un fichier ordinaire&#xa0;: les paramètres par défaut sont utilisés, et les modifications ne sont pas conservées.</translation>
     </message>
 </context>
 <context>
@@ -1929,12 +1929,12 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/command/streamcopy.cpp" line="+22"/>
         <source>a filter applies</source>
-        <translation>un filtre s'applique</translation>
+        <translation>un filtre s&apos;applique</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the encoder did not name the container&apos;s codec</source>
-        <translation>l'encodeur n'a pas nommé le codec du conteneur</translation>
+        <translation>l&apos;encodeur n&apos;a pas nommé le codec du conteneur</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1945,7 +1945,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="-22"/>
         <source>%1 is not 8-bit 4:2:0</source>
-        <translation>%1 n'est pas en 8 bits 4:2:0</translation>
+        <translation>%1 n&apos;est pas en 8 bits 4:2:0</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1960,7 +1960,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+7"/>
         <source>%1 cannot keep the picture&apos;s rotation</source>
-        <translation>%1 ne peut pas garder la rotation de l'image</translation>
+        <translation>%1 ne peut pas garder la rotation de l&apos;image</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1970,17 +1970,17 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+2"/>
         <source>encoded: %1</source>
-        <translation>encodé : %1</translation>
+        <translation>encodé&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>the input could not be read</source>
-        <translation>l'entrée n'a pas pu être lue</translation>
+        <translation>l&apos;entrée n&apos;a pas pu être lue</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the encoder did not name the container&apos;s codecs</source>
-        <translation>l'encodeur n'a pas nommé les codecs du conteneur</translation>
+        <translation>l&apos;encodeur n&apos;a pas nommé les codecs du conteneur</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2005,7 +2005,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+1"/>
         <source>Streams: %1</source>
-        <translation>Flux : %1</translation>
+        <translation>Flux&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2054,27 +2054,27 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/intake/watchedfolders.cpp" line="+116"/>
         <source>no longer watching %1: it was deleted or moved away</source>
-        <translation>%1 n'est plus surveillé : il a été supprimé ou déplacé</translation>
+        <translation>%1 n&apos;est plus surveillé&#xa0;: il a été supprimé ou déplacé</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>changes came faster than they could be read; reading the watched folders again</source>
-        <translation>les changements arrivaient plus vite qu'ils ne pouvaient être lus ; nouvelle lecture des dossiers surveillés</translation>
+        <translation>les changements arrivaient plus vite qu&apos;ils ne pouvaient être lus&#xa0;; nouvelle lecture des dossiers surveillés</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>cannot watch %1: %2</source>
-        <translation>impossible de surveiller %1 : %2</translation>
+        <translation>impossible de surveiller %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>not following %1: it leads out of the watched folder %2</source>
-        <translation>%1 n'est pas suivi : il mène hors du dossier surveillé %2</translation>
+        <translation>%1 n&apos;est pas suivi&#xa0;: il mène hors du dossier surveillé %2</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>the outputs would go into the watched folder %1 and be converted again; choose another --dest</source>
-        <translation>les sorties iraient dans le dossier surveillé %1 et seraient converties à nouveau ; choisissez une autre --dest</translation>
+        <translation>les sorties iraient dans le dossier surveillé %1 et seraient converties à nouveau&#xa0;; choisissez une autre --dest</translation>
     </message>
 </context>
 <context>
@@ -2097,17 +2097,17 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+66"/>
         <source>The computer could not be powered off.</source>
-        <translation>L'ordinateur n'a pas pu être éteint.</translation>
+        <translation>L&apos;ordinateur n&apos;a pas pu être éteint.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The computer could not be suspended.</source>
-        <translation>L'ordinateur n'a pas pu être mis en veille.</translation>
+        <translation>L&apos;ordinateur n&apos;a pas pu être mis en veille.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>systemd-logind did not answer.</source>
-        <translation>systemd-logind n'a pas répondu.</translation>
+        <translation>systemd-logind n&apos;a pas répondu.</translation>
     </message>
 </context>
 </TS>

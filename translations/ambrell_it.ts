@@ -94,7 +94,7 @@
         <location filename="../convert/run/batchrun.cpp" line="+188"/>
         <source>The output exists already: %1
 </source>
-        <translation>L'output esiste già: %1
+        <translation>L&apos;output esiste già: %1
 </translation>
     </message>
     <message>
@@ -118,7 +118,7 @@
         <location line="+35"/>
         <source>The output </source>
         <extracomment>How the run&apos;s own sentences about an output begin; each translated sentence must begin with the translation given here.</extracomment>
-        <translation>L'output </translation>
+        <translation>L&apos;output </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -254,12 +254,12 @@
     <message>
         <location filename="../convert/filters/filterfields.cpp" line="+23"/>
         <source>scale to W by H; with fit, fit inside W by H keeping the shape (as the input is shown) and pad to W by H with black, centred; with fit-nopad, fit inside W by H at an even size of its own</source>
-        <translation>ridimensiona a W × H; con fit, adatta dentro W × H mantenendo la forma (come viene mostrato l'input) e riempi di nero fino a W × H, centrato; con fit-nopad, adatta dentro W × H a una dimensione pari propria</translation>
+        <translation>ridimensiona a W × H; con fit, adatta dentro W × H mantenendo la forma (come viene mostrato l&apos;input) e riempi di nero fino a W × H, centrato; con fit-nopad, adatta dentro W × H a una dimensione pari propria</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>keep W by H from left L, top T</source>
-        <translation>mantieni W × H a partire da sinistra L, dall'alto T</translation>
+        <translation>mantieni W × H a partire da sinistra L, dall&apos;alto T</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -330,7 +330,7 @@ reads the encoder&apos;s log (no write error, and the
 output lasts as long as the input); full also opens
 the output with ffprobe and decodes it whole; none
 trusts the encoder&apos;s exit status (default %1)</source>
-        <translation>come viene verificato ogni output prima di essere OK: quick legge il registro del codificatore (nessun errore di scrittura, e l'output dura quanto l'input); full apre anche l'output con ffprobe e lo decodifica per intero; none si fida del codice di uscita del codificatore (predefinito %1)</translation>
+        <translation>come viene verificato ogni output prima di essere OK: quick legge il registro del codificatore (nessun errore di scrittura, e l&apos;output dura quanto l&apos;input); full apre anche l&apos;output con ffprobe e lo decodifica per intero; none si fida del codice di uscita del codificatore (predefinito %1)</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -338,7 +338,7 @@ trusts the encoder&apos;s exit status (default %1)</source>
 the same codec of it and no filter applies (H.264
 only in 8-bit 4:2:0, profiles Baseline, Main or
 High); the others are encoded (default: off)</source>
-        <translation>copia un flusso così com'è quando il profilo ne farebbe lo stesso codec e nessun filtro si applica (H.264 solo a 8 bit 4:2:0, profili Baseline, Main o High); gli altri vengono codificati (predefinito: disattivato)</translation>
+        <translation>copia un flusso così com&apos;è quando il profilo ne farebbe lo stesso codec e nessun filtro si applica (H.264 solo a 8 bit 4:2:0, profili Baseline, Main o High); gli altri vengono codificati (predefinito: disattivato)</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -355,7 +355,7 @@ there (not empty) unconverted, its line says
 Exists; replace puts the new output over the old
 one once it is complete, never over the input
 (default %1)</source>
-        <translation>quando il nome dell'output è già in uso: number scrive «nome (2).ext»; skip lascia non convertito un file il cui output esiste (non vuoto), la sua riga dice Exists; replace mette il nuovo output al posto del vecchio una volta completo, mai al posto dell'input (predefinito %1)</translation>
+        <translation>quando il nome dell&apos;output è già in uso: number scrive «nome (2).ext»; skip lascia non convertito un file il cui output esiste (non vuoto), la sua riga dice Exists; replace mette il nuovo output al posto del vecchio una volta completo, mai al posto dell&apos;input (predefinito %1)</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -397,7 +397,7 @@ says otherwise</source>
     <message>
         <location line="+6"/>
         <source>print the encoder&apos;s output for each file that fails</source>
-        <translation>mostra l'output del codificatore per ogni file non riuscito</translation>
+        <translation>mostra l&apos;output del codificatore per ogni file non riuscito</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -407,7 +407,7 @@ destination, named as the output but ending in .png
 (clip.mp4 gives clip.png, or clip (2).png when that is
 taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
 (1:30, 00:01:30.5)</source>
-        <translation>invece di convertire, scrivi l'immagine al tempo T di ogni file, attraverso i filtri, come PNG nella destinazione, con il nome dell'output ma con estensione .png (clip.mp4 dà clip.png, o clip (2).png se questo è già in uso); T in secondi (90, 12.5) o [HH:]MM:SS[.frac] (1:30, 00:01:30.5)</translation>
+        <translation>invece di convertire, scrivi l&apos;immagine al tempo T di ogni file, attraverso i filtri, come PNG nella destinazione, con il nome dell&apos;output ma con estensione .png (clip.mp4 dà clip.png, o clip (2).png se questo è già in uso); T in secondi (90, 12.5) o [HH:]MM:SS[.frac] (1:30, 00:01:30.5)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -446,7 +446,7 @@ taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
 order given, and prints a line per file:
 the status (OK, Error, Stopped, Skipped or Exists), a tab, the input, a tab,
 the output.</source>
-        <translation>Converte ogni FILE, e i file video sotto ogni FOLDER, con ffmpeg nell'ordine dato, e stampa una riga per file: lo stato (OK, Error, Stopped, Skipped o Exists), una tabulazione, l'input, una tabulazione, l'output.</translation>
+        <translation>Converte ogni FILE, e i file video sotto ogni FOLDER, con ffmpeg nell&apos;ordine dato, e stampa una riga per file: lo stato (OK, Error, Stopped, Skipped o Exists), una tabulazione, l&apos;input, una tabulazione, l&apos;output.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -464,7 +464,7 @@ the output.</source>
 its opacity, or random; @ and an opacity from 0.0 to 1.0 (or 0x00 to 0xff)
 may follow, as in red@0.5. Examples: --resize 640:360:fit,
 --fade-in 0s:1.5s, --fade-out 2s:black (the last 2 s of each file, to black).</source>
-        <translation>COLOR è un nome (white, DarkOrange), #RRGGBB, 0xRRGGBB, entrambi con AA per l'opacità, oppure random; possono seguire @ e un'opacità da 0.0 a 1.0 (o da 0x00 a 0xff), come in red@0.5. Esempi: --resize 640:360:fit, --fade-in 0s:1.5s, --fade-out 2s:black (gli ultimi 2 s di ogni file, verso il nero).</translation>
+        <translation>COLOR è un nome (white, DarkOrange), #RRGGBB, 0xRRGGBB, entrambi con AA per l&apos;opacità, oppure random; possono seguire @ e un&apos;opacità da 0.0 a 1.0 (o da 0x00 a 0xff), come in red@0.5. Esempi: --resize 640:360:fit, --fade-in 0s:1.5s, --fade-out 2s:black (gli ultimi 2 s di ogni file, verso il nero).</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -478,7 +478,7 @@ interrupted batch or to convert only what is new in a growing folder.</source>
 was interrupted (Ctrl-C); 2 on a usage error. With --watch a signal is the
 usual end: 0 when every file converted was OK or Exists, 1 when one was not or
 an encoder had to be stopped.</source>
-        <translation>Stato di uscita: 0 quando ogni file è OK o Exists; 1 quando uno non lo è o l'esecuzione è stata interrotta (Ctrl-C); 2 per un errore di utilizzo. Con --watch un segnale è la fine abituale: 0 quando ogni file convertito era OK o Exists, 1 quando uno non lo era o un codificatore ha dovuto essere fermato.</translation>
+        <translation>Stato di uscita: 0 quando ogni file è OK o Exists; 1 quando uno non lo è o l&apos;esecuzione è stata interrotta (Ctrl-C); 2 per un errore di utilizzo. Con --watch un segnale è la fine abituale: 0 quando ogni file convertito era OK o Exists, 1 quando uno non lo era o un codificatore ha dovuto essere fermato.</translation>
     </message>
 </context>
 <context>
@@ -494,7 +494,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/filters/colorvalue.cpp" line="+209"/>
         <source>The alpha after &quot;@&quot; must be a number from 0.0 to 1.0 or 0x00 to 0xff.</source>
-        <translation>L'alfa dopo «@» deve essere un numero da 0.0 a 1.0 o da 0x00 a 0xff.</translation>
+        <translation>L&apos;alfa dopo «@» deve essere un numero da 0.0 a 1.0 o da 0x00 a 0xff.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -596,13 +596,13 @@ an encoder had to be stopped.</source>
         <location line="+33"/>
         <source>The output is empty.
 </source>
-        <translation>L'output è vuoto.
+        <translation>L&apos;output è vuoto.
 </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The output cannot be put in place: </source>
-        <translation>L'output non può essere messo al suo posto: </translation>
+        <translation>L&apos;output non può essere messo al suo posto: </translation>
     </message>
     <message>
         <location line="+29"/>
@@ -612,12 +612,12 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+17"/>
         <source>The output file &quot;%1&quot; cannot be written: %2.</source>
-        <translation>L'output «%1» non può essere scritto: %2.</translation>
+        <translation>L&apos;output «%1» non può essere scritto: %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The output file &quot;%1&quot; cannot be created: %2.</source>
-        <translation>L'output «%1» non può essere creato: %2.</translation>
+        <translation>L&apos;output «%1» non può essere creato: %2.</translation>
     </message>
 </context>
 <context>
@@ -638,7 +638,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+28"/>
         <source>The output &quot;%1&quot; would replace the input.</source>
-        <translation>L'output «%1» sostituirebbe l'input.</translation>
+        <translation>L&apos;output «%1» sostituirebbe l&apos;input.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -858,7 +858,7 @@ an encoder had to be stopped.</source>
         <location line="+2"/>
         <location line="+3"/>
         <source>Seconds from the start of each file</source>
-        <translation>Secondi dall'inizio di ogni file</translation>
+        <translation>Secondi dall&apos;inizio di ogni file</translation>
     </message>
     <message>
         <location line="-2"/>
@@ -993,32 +993,32 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/checks/fullcheck.cpp" line="+82"/>
         <source>The output cannot be opened%1.</source>
-        <translation>L'output non può essere aperto%1.</translation>
+        <translation>L&apos;output non può essere aperto%1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The output holds no video stream.</source>
-        <translation>L'output non contiene flussi video.</translation>
+        <translation>L&apos;output non contiene flussi video.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The output holds no audio stream.</source>
-        <translation>L'output non contiene flussi audio.</translation>
+        <translation>L&apos;output non contiene flussi audio.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The output does not state its duration.</source>
-        <translation>L'output non indica la sua durata.</translation>
+        <translation>L&apos;output non indica la sua durata.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The output does not decode cleanly: %1</source>
-        <translation>L'output non si decodifica senza errori: %1</translation>
+        <translation>L&apos;output non si decodifica senza errori: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The output cannot be decoded.</source>
-        <translation>L'output non può essere decodificato.</translation>
+        <translation>L&apos;output non può essere decodificato.</translation>
     </message>
     <message>
         <location line="+79"/>
@@ -1031,12 +1031,12 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/checks/inputcheck.cpp" line="+21"/>
         <source>The input &quot;%1&quot; is not a regular file (it is a folder, a pipe or a device), so it is not converted.</source>
-        <translation>L'input «%1» non è un file regolare (è una cartella, una pipe o un dispositivo), quindi non viene convertito.</translation>
+        <translation>L&apos;input «%1» non è un file regolare (è una cartella, una pipe o un dispositivo), quindi non viene convertito.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The overlay picture &quot;%1&quot; is not a regular file (it is a folder, a pipe or a device), so it is not used.</source>
-        <translation>L'immagine di sovrapposizione «%1» non è un file regolare (è una cartella, una pipe o un dispositivo), quindi non viene usata.</translation>
+        <translation>L&apos;immagine di sovrapposizione «%1» non è un file regolare (è una cartella, una pipe o un dispositivo), quindi non viene usata.</translation>
     </message>
 </context>
 <context>
@@ -1076,17 +1076,17 @@ an encoder had to be stopped.</source>
         <location filename="../ui/joblistkeeper.cpp" line="+61"/>
         <location line="+8"/>
         <source>The job list cannot be kept in %1 (%2).</source>
-        <translation>L'elenco dei lavori non può essere conservato in %1 (%2).</translation>
+        <translation>L&apos;elenco dei lavori non può essere conservato in %1 (%2).</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Another Ambrell window keeps its job list in %1; this window&apos;s list is not kept.</source>
-        <translation>Un'altra finestra di Ambrell conserva il suo elenco dei lavori in %1; l'elenco di questa finestra non viene conservato.</translation>
+        <translation>Un&apos;altra finestra di Ambrell conserva il suo elenco dei lavori in %1; l&apos;elenco di questa finestra non viene conservato.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The saved job list %1 was ignored: %2.</source>
-        <translation>L'elenco dei lavori salvato %1 è stato ignorato: %2.</translation>
+        <translation>L&apos;elenco dei lavori salvato %1 è stato ignorato: %2.</translation>
     </message>
 </context>
 <context>
@@ -1112,7 +1112,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/jobs/jobliststore.cpp" line="+27"/>
         <source>the list is larger than %1 MiB</source>
-        <translation>l'elenco supera %1 MiB</translation>
+        <translation>l&apos;elenco supera %1 MiB</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1127,7 +1127,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+130"/>
         <source>The job list cannot be kept in %1 (%2); it will not come back if Ambrell ends without closing.</source>
-        <translation>L'elenco dei lavori non può essere conservato in %1 (%2); non tornerà se Ambrell termina senza essere chiuso.</translation>
+        <translation>L&apos;elenco dei lavori non può essere conservato in %1 (%2); non tornerà se Ambrell termina senza essere chiuso.</translation>
     </message>
 </context>
 <context>
@@ -1263,7 +1263,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+7"/>
         <source>When the Output E&amp;xists</source>
-        <translation>&amp;Quando l'output esiste</translation>
+        <translation>&amp;Quando l&apos;output esiste</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1278,7 +1278,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+1"/>
         <source>Add Files to the list</source>
-        <translation>Aggiungi file all'elenco</translation>
+        <translation>Aggiungi file all&apos;elenco</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1388,7 +1388,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+5"/>
         <source>&amp;Remove from List</source>
-        <translation>&amp;Rimuovi dall'elenco</translation>
+        <translation>&amp;Rimuovi dall&apos;elenco</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1442,7 +1442,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+12"/>
         <source>Close the notice</source>
-        <translation>Chiudi l'avviso</translation>
+        <translation>Chiudi l&apos;avviso</translation>
     </message>
 </context>
 <context>
@@ -1557,7 +1557,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+142"/>
         <source>Removed the unfinished output of a run that ended early: %1</source>
-        <translation>Rimosso l'output incompleto di un'esecuzione terminata in anticipo: %1</translation>
+        <translation>Rimosso l&apos;output incompleto di un&apos;esecuzione terminata in anticipo: %1</translation>
     </message>
 </context>
 <context>
@@ -1580,7 +1580,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/preview/previewrequest.cpp" line="+46"/>
         <source>%1 holds sound only: there is no picture.</source>
-        <translation>%1 contiene solo audio: non c'è immagine.</translation>
+        <translation>%1 contiene solo audio: non c&apos;è immagine.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1623,12 +1623,12 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+30"/>
         <source>Select a file in the list to preview it.</source>
-        <translation>Seleziona un file nell'elenco per vederne l'anteprima.</translation>
+        <translation>Seleziona un file nell&apos;elenco per vederne l&apos;anteprima.</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>No temporary folder for the picture: %1</source>
-        <translation>Nessuna cartella temporanea per l'immagine: %1</translation>
+        <translation>Nessuna cartella temporanea per l&apos;immagine: %1</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1638,7 +1638,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+13"/>
         <source>The picture could not be read.</source>
-        <translation>Impossibile leggere l'immagine.</translation>
+        <translation>Impossibile leggere l&apos;immagine.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1656,17 +1656,17 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/checks/quickcheck.cpp" line="+68"/>
         <source>The output lasts %1 s of the input&apos;s %2 s.</source>
-        <translation>L'output dura %1 s dei %2 s dell'input.</translation>
+        <translation>L&apos;output dura %1 s dei %2 s dell&apos;input.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The disk is full: the encoder could not write the whole output.</source>
-        <translation>Il disco è pieno: il codificatore non ha potuto scrivere tutto l'output.</translation>
+        <translation>Il disco è pieno: il codificatore non ha potuto scrivere tutto l&apos;output.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The output could not be written: %1.</source>
-        <translation>L'output non ha potuto essere scritto: %1.</translation>
+        <translation>L&apos;output non ha potuto essere scritto: %1.</translation>
     </message>
 </context>
 <context>
@@ -1686,7 +1686,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="-13"/>
         <source>Restore the job list</source>
-        <translation>Ripristina l'elenco dei lavori</translation>
+        <translation>Ripristina l&apos;elenco dei lavori</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -1809,7 +1809,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+1"/>
         <source>The selected file&apos;s picture through the filters (F5)</source>
-        <translation>L'immagine del file selezionato attraverso i filtri (F5)</translation>
+        <translation>L&apos;immagine del file selezionato attraverso i filtri (F5)</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -1893,12 +1893,12 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../online/settingsmove.cpp" line="+21"/>
         <source>Could not move the settings from %1 to %2: %3. The earlier file is left as it is; this run starts from the default settings.</source>
-        <translation>Impossibile spostare le impostazioni da %1 a %2: %3. Il file precedente resta com'è; questa esecuzione parte dalle impostazioni predefinite.</translation>
+        <translation>Impossibile spostare le impostazioni da %1 a %2: %3. Il file precedente resta com&apos;è; questa esecuzione parte dalle impostazioni predefinite.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Using the settings in %1; the earlier file %2 is left as it is and can be removed.</source>
-        <translation>Vengono usate le impostazioni in %1; il file precedente %2 resta com'è e può essere rimosso.</translation>
+        <translation>Vengono usate le impostazioni in %1; il file precedente %2 resta com&apos;è e può essere rimosso.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1960,7 +1960,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+7"/>
         <source>%1 cannot keep the picture&apos;s rotation</source>
-        <translation>%1 non può conservare la rotazione dell'immagine</translation>
+        <translation>%1 non può conservare la rotazione dell&apos;immagine</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1975,7 +1975,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+40"/>
         <source>the input could not be read</source>
-        <translation>impossibile leggere l'input</translation>
+        <translation>impossibile leggere l&apos;input</translation>
     </message>
     <message>
         <location line="+2"/>

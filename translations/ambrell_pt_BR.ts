@@ -355,7 +355,7 @@ there (not empty) unconverted, its line says
 Exists; replace puts the new output over the old
 one once it is complete, never over the input
 (default %1)</source>
-        <translation>quando o nome da saída já está em uso: number grava "nome (2).ext"; skip deixa sem converter um arquivo cuja saída já existe (não vazia), e sua linha diz Exists; replace coloca a nova saída no lugar da antiga quando estiver completa, nunca no lugar da entrada (padrão %1)</translation>
+        <translation>quando o nome da saída já está em uso: number grava &quot;nome (2).ext&quot;; skip deixa sem converter um arquivo cuja saída já existe (não vazia), e sua linha diz Exists; replace coloca a nova saída no lugar da antiga quando estiver completa, nunca no lugar da entrada (padrão %1)</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -438,7 +438,7 @@ taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
     <message>
         <location line="-7"/>
         <source>Try &apos;ambrell-cli --help&apos; for more information.</source>
-        <translation>Tente "ambrell-cli --help" para mais informações.</translation>
+        <translation>Tente &quot;ambrell-cli --help&quot; para mais informações.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -451,7 +451,7 @@ the output.</source>
     <message>
         <location line="+7"/>
         <source>Options (a value may also follow &apos;=&apos;, as in --profile=mkv):</source>
-        <translation>Opções (um valor também pode vir após "=", como em --profile=mkv):</translation>
+        <translation>Opções (um valor também pode vir após &quot;=&quot;, como em --profile=mkv):</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -494,7 +494,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/filters/colorvalue.cpp" line="+209"/>
         <source>The alpha after &quot;@&quot; must be a number from 0.0 to 1.0 or 0x00 to 0xff.</source>
-        <translation>O alfa após "@" deve ser um número de 0.0 a 1.0 ou de 0x00 a 0xff.</translation>
+        <translation>O alfa após &quot;@&quot; deve ser um número de 0.0 a 1.0 ou de 0x00 a 0xff.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -509,7 +509,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+18"/>
         <source>No colour is named &quot;%1&quot;.</source>
-        <translation>Nenhuma cor se chama "%1".</translation>
+        <translation>Nenhuma cor se chama &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -590,7 +590,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/output/entryoutput.cpp" line="+10"/>
         <source>The destination folder &quot;%1&quot; cannot be created: %2.</source>
-        <translation>Não é possível criar a pasta de destino "%1": %2.</translation>
+        <translation>Não é possível criar a pasta de destino &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -612,12 +612,12 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+17"/>
         <source>The output file &quot;%1&quot; cannot be written: %2.</source>
-        <translation>A saída "%1" não pode ser gravada: %2.</translation>
+        <translation>A saída &quot;%1&quot; não pode ser gravada: %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The output file &quot;%1&quot; cannot be created: %2.</source>
-        <translation>A saída "%1" não pode ser criada: %2.</translation>
+        <translation>A saída &quot;%1&quot; não pode ser criada: %2.</translation>
     </message>
 </context>
 <context>
@@ -638,17 +638,17 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+28"/>
         <source>The output &quot;%1&quot; would replace the input.</source>
-        <translation>A saída "%1" substituiria a entrada.</translation>
+        <translation>A saída &quot;%1&quot; substituiria a entrada.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&quot;%1&quot; is an M3U8 playlist, so it is not replaced.</source>
-        <translation>"%1" é uma playlist M3U8, por isso não é substituída.</translation>
+        <translation>&quot;%1&quot; é uma playlist M3U8, por isso não é substituída.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;%1&quot; is not a regular file, so it is not replaced.</source>
-        <translation>"%1" não é um arquivo comum, por isso não é substituído.</translation>
+        <translation>&quot;%1&quot; não é um arquivo comum, por isso não é substituído.</translation>
     </message>
 </context>
 <context>
@@ -948,7 +948,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+38"/>
         <source>%1 &quot;%2&quot; cannot be used. %3</source>
-        <translation>%1 "%2" não pode ser usado. %3</translation>
+        <translation>%1 &quot;%2&quot; não pode ser usado. %3</translation>
     </message>
 </context>
 <context>
@@ -1031,12 +1031,12 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/checks/inputcheck.cpp" line="+21"/>
         <source>The input &quot;%1&quot; is not a regular file (it is a folder, a pipe or a device), so it is not converted.</source>
-        <translation>A entrada "%1" não é um arquivo comum (é uma pasta, um pipe ou um dispositivo), por isso não é convertida.</translation>
+        <translation>A entrada &quot;%1&quot; não é um arquivo comum (é uma pasta, um pipe ou um dispositivo), por isso não é convertida.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The overlay picture &quot;%1&quot; is not a regular file (it is a folder, a pipe or a device), so it is not used.</source>
-        <translation>A imagem de sobreposição "%1" não é um arquivo comum (é uma pasta, um pipe ou um dispositivo), por isso não é usada.</translation>
+        <translation>A imagem de sobreposição &quot;%1&quot; não é um arquivo comum (é uma pasta, um pipe ou um dispositivo), por isso não é usada.</translation>
     </message>
 </context>
 <context>

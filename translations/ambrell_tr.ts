@@ -294,7 +294,7 @@
     <message>
         <location line="+3"/>
         <source>fade in from frame F over L frames; or in seconds, written with an s: Es over the first E s, Ss:Es from S s to E s (default colour %3)</source>
-        <translation>F karesinden başlayarak L kare boyunca belirerek gir; ya da s ile yazılan saniyelerle: Es ilk E s boyunca, Ss:Es S s'den E s'ye (varsayılan renk %3)</translation>
+        <translation>F karesinden başlayarak L kare boyunca belirerek gir; ya da s ile yazılan saniyelerle: Es ilk E s boyunca, Ss:Es S s&apos;den E s&apos;ye (varsayılan renk %3)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -355,7 +355,7 @@ there (not empty) unconverted, its line says
 Exists; replace puts the new output over the old
 one once it is complete, never over the input
 (default %1)</source>
-        <translation>çıktının adı alınmışsa: number "ad (2).ext" yazar; skip, çıktısı (boş olmayan) zaten var olan bir dosyayı dönüştürmeden bırakır, satırında Exists yazar; replace yeni çıktıyı tamamlanınca eskisinin yerine koyar, asla girdinin yerine koymaz (varsayılan %1)</translation>
+        <translation>çıktının adı alınmışsa: number &quot;ad (2).ext&quot; yazar; skip, çıktısı (boş olmayan) zaten var olan bir dosyayı dönüştürmeden bırakır, satırında Exists yazar; replace yeni çıktıyı tamamlanınca eskisinin yerine koyar, asla girdinin yerine koymaz (varsayılan %1)</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -438,7 +438,7 @@ taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
     <message>
         <location line="-7"/>
         <source>Try &apos;ambrell-cli --help&apos; for more information.</source>
-        <translation>Daha fazla bilgi için 'ambrell-cli --help' komutunu deneyin.</translation>
+        <translation>Daha fazla bilgi için &apos;ambrell-cli --help&apos; komutunu deneyin.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -451,7 +451,7 @@ the output.</source>
     <message>
         <location line="+7"/>
         <source>Options (a value may also follow &apos;=&apos;, as in --profile=mkv):</source>
-        <translation>Seçenekler (bir değer --profile=mkv örneğindeki gibi '=' işaretinden sonra da gelebilir):</translation>
+        <translation>Seçenekler (bir değer --profile=mkv örneğindeki gibi &apos;=&apos; işaretinden sonra da gelebilir):</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -464,7 +464,7 @@ the output.</source>
 its opacity, or random; @ and an opacity from 0.0 to 1.0 (or 0x00 to 0xff)
 may follow, as in red@0.5. Examples: --resize 640:360:fit,
 --fade-in 0s:1.5s, --fade-out 2s:black (the last 2 s of each file, to black).</source>
-        <translation>COLOR bir addır (white, DarkOrange), #RRGGBB, 0xRRGGBB, ikisi de saydamlık için AA ile, ya da random; ardından red@0.5 örneğindeki gibi @ ve 0.0 ile 1.0 (veya 0x00 ile 0xff) arasında bir saydamlık gelebilir. Örnekler: --resize 640:360:fit, --fade-in 0s:1.5s, --fade-out 2s:black (her dosyanın son 2 s'si, siyaha).</translation>
+        <translation>COLOR bir addır (white, DarkOrange), #RRGGBB, 0xRRGGBB, ikisi de saydamlık için AA ile, ya da random; ardından red@0.5 örneğindeki gibi @ ve 0.0 ile 1.0 (veya 0x00 ile 0xff) arasında bir saydamlık gelebilir. Örnekler: --resize 640:360:fit, --fade-in 0s:1.5s, --fade-out 2s:black (her dosyanın son 2 s&apos;si, siyaha).</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -494,7 +494,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/filters/colorvalue.cpp" line="+209"/>
         <source>The alpha after &quot;@&quot; must be a number from 0.0 to 1.0 or 0x00 to 0xff.</source>
-        <translation>"@" sonrasındaki alfa, 0.0 ile 1.0 veya 0x00 ile 0xff arasında bir sayı olmalıdır.</translation>
+        <translation>&quot;@&quot; sonrasındaki alfa, 0.0 ile 1.0 veya 0x00 ile 0xff arasında bir sayı olmalıdır.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -509,7 +509,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+18"/>
         <source>No colour is named &quot;%1&quot;.</source>
-        <translation>"%1" adında bir renk yok.</translation>
+        <translation>&quot;%1&quot; adında bir renk yok.</translation>
     </message>
 </context>
 <context>
@@ -564,7 +564,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/encoderavailability.cpp" line="+18"/>
         <source>OpenH264 (not in this ffmpeg: libx264 is used)</source>
-        <translation>OpenH264 (bu ffmpeg'de yok: libx264 kullanılır)</translation>
+        <translation>OpenH264 (bu ffmpeg&apos;de yok: libx264 kullanılır)</translation>
     </message>
 </context>
 <context>
@@ -590,7 +590,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/output/entryoutput.cpp" line="+10"/>
         <source>The destination folder &quot;%1&quot; cannot be created: %2.</source>
-        <translation>"%1" hedef klasörü oluşturulamıyor: %2.</translation>
+        <translation>&quot;%1&quot; hedef klasörü oluşturulamıyor: %2.</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -612,12 +612,12 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+17"/>
         <source>The output file &quot;%1&quot; cannot be written: %2.</source>
-        <translation>Çıktı dosyası "%1" yazılamıyor: %2.</translation>
+        <translation>Çıktı dosyası &quot;%1&quot; yazılamıyor: %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The output file &quot;%1&quot; cannot be created: %2.</source>
-        <translation>Çıktı dosyası "%1" oluşturulamıyor: %2.</translation>
+        <translation>Çıktı dosyası &quot;%1&quot; oluşturulamıyor: %2.</translation>
     </message>
 </context>
 <context>
@@ -638,17 +638,17 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+28"/>
         <source>The output &quot;%1&quot; would replace the input.</source>
-        <translation>Çıktı "%1" girdinin yerini alırdı.</translation>
+        <translation>Çıktı &quot;%1&quot; girdinin yerini alırdı.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&quot;%1&quot; is an M3U8 playlist, so it is not replaced.</source>
-        <translation>"%1" bir M3U8 çalma listesi olduğundan değiştirilmez.</translation>
+        <translation>&quot;%1&quot; bir M3U8 çalma listesi olduğundan değiştirilmez.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;%1&quot; is not a regular file, so it is not replaced.</source>
-        <translation>"%1" normal bir dosya olmadığından değiştirilmez.</translation>
+        <translation>&quot;%1&quot; normal bir dosya olmadığından değiştirilmez.</translation>
     </message>
 </context>
 <context>
@@ -948,7 +948,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+38"/>
         <source>%1 &quot;%2&quot; cannot be used. %3</source>
-        <translation>%1 "%2" kullanılamıyor. %3</translation>
+        <translation>%1 &quot;%2&quot; kullanılamıyor. %3</translation>
     </message>
 </context>
 <context>
@@ -1031,12 +1031,12 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/checks/inputcheck.cpp" line="+21"/>
         <source>The input &quot;%1&quot; is not a regular file (it is a folder, a pipe or a device), so it is not converted.</source>
-        <translation>"%1" girdisi normal bir dosya olmadığından (klasör, boru veya aygıt) dönüştürülmez.</translation>
+        <translation>&quot;%1&quot; girdisi normal bir dosya olmadığından (klasör, boru veya aygıt) dönüştürülmez.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The overlay picture &quot;%1&quot; is not a regular file (it is a folder, a pipe or a device), so it is not used.</source>
-        <translation>"%1" bindirme resmi normal bir dosya olmadığından (klasör, boru veya aygıt) kullanılmaz.</translation>
+        <translation>&quot;%1&quot; bindirme resmi normal bir dosya olmadığından (klasör, boru veya aygıt) kullanılmaz.</translation>
     </message>
 </context>
 <context>
@@ -1112,7 +1112,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/jobs/jobliststore.cpp" line="+27"/>
         <source>the list is larger than %1 MiB</source>
-        <translation>liste %1 MiB'den büyük</translation>
+        <translation>liste %1 MiB&apos;den büyük</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1122,7 +1122,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+3"/>
         <source>it is larger than %1 MiB</source>
-        <translation>%1 MiB'den büyük</translation>
+        <translation>%1 MiB&apos;den büyük</translation>
     </message>
     <message>
         <location line="+130"/>
@@ -1203,7 +1203,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+1"/>
         <source>&amp;Quit Ambrell</source>
-        <translation>&amp;Ambrell'i kapat</translation>
+        <translation>&amp;Ambrell&apos;i kapat</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1871,7 +1871,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/jobs/savedjoblist.cpp" line="+112"/>
         <source>it is larger than %1 MiB</source>
-        <translation>%1 MiB'den büyük</translation>
+        <translation>%1 MiB&apos;den büyük</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1908,7 +1908,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+3"/>
         <source>it is larger than %1 MiB</source>
-        <translation>%1 MiB'den büyük</translation>
+        <translation>%1 MiB&apos;den büyük</translation>
     </message>
     <message>
         <location line="+22"/>
