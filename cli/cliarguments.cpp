@@ -8,6 +8,8 @@
 #include "convert/preview/previewrequest.h"
 #include "convert/run/presetstore.h"
 
+#include <QCoreApplication>
+
 #include <QCommandLineParser>
 #include <QHash>
 #include <QThread>
@@ -50,16 +52,16 @@ qsizetype firstFormError(const QStringList &arguments, const QList<QCommandLineO
         const bool version = option && option->names().contains(QStringLiteral("version"));
         // "--help=…" and "--version=…" were never options at all.
         if (!option || (name.size() == 1) == word || (eq > 2 && (help || version))) {
-            error = QStringLiteral("unknown option %1").arg(written);
+            error = QCoreApplication::translate("Cli", "unknown option %1").arg(written);
             return i;
         }
         if (option->valueName().isEmpty()) {
             if (eq > 2) {
-                error = QStringLiteral("%1 takes no value").arg(written);
+                error = QCoreApplication::translate("Cli", "%1 takes no value").arg(written);
                 return i;
             }
         } else if (eq <= 2 && ++i >= arguments.size()) {
-            error = QStringLiteral("%1 needs a value").arg(written);
+            error = QCoreApplication::translate("Cli", "%1 needs a value").arg(written);
             return i - 1;
         }
     }
@@ -257,7 +259,8 @@ bool takeOptions(const QCommandLineParser &parser, CliOptions &options, QString 
         const QString value = values.isEmpty() ? QString() : values.at(seen[name]++);
         QString why;
         if (!takeOption(name, value, options, why)) {
-            error = QStringLiteral("bad value for %1: %2").arg(written(name), value);
+            error = QCoreApplication::translate("Cli", "bad value for %1: %2")
+                        .arg(written(name), value);
             if (why.isEmpty())
                 why = acceptedValuesOf(name);
             if (!why.isEmpty())
@@ -333,8 +336,8 @@ std::optional<CliOptions> parseCliArguments(const QStringList &arguments,
         return options;
     }
     if (options.files.isEmpty()) {
-        error = options.watch ? QStringLiteral("no folders to watch given")
-                              : QStringLiteral("no files given");
+        error = options.watch ? QCoreApplication::translate("Cli", "no folders to watch given")
+                              : QCoreApplication::translate("Cli", "no files given");
         return std::nullopt;
     }
     // A watch starts on folders converted before and runs on after a restart:

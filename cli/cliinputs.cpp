@@ -8,6 +8,8 @@
 #include "platform/files.h"
 #include "platform/programpaths.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Relative names are taken from the current folder, looked up once; if it
@@ -27,7 +29,8 @@ public:
     }
     QString failure() const
     {
-        return QStringLiteral("cannot resolve the current folder: ") + m_error;
+        return QCoreApplication::translate("Cli", "cannot resolve the current folder: %1")
+            .arg(m_error);
     }
 
 private:
@@ -40,7 +43,8 @@ void addFilesFound(PlainJobList &jobs, const QString &path)
     // A folder gives the video files under it, as a folder dropped on the window does.
     const QStringList found = expandPaths({path}, true);
     if (found.isEmpty())
-        printMessage(QStringLiteral("no video files in ") + escapeControls(path));
+        printMessage(
+            QCoreApplication::translate("Cli", "no video files in %1").arg(escapeControls(path)));
     // Its files keep their place below it when the tree is kept.
     const QString sourceFolder = isFolderPath(path) ? path : QString();
     for (const QString &entry : found) {
@@ -63,7 +67,7 @@ bool takeFiles(const CliOptions &options, AbsoluteNames &names, CliInputs &input
         } else if (isFolderPath(*path)) {
             inputs.watchedFolders << *path;
         } else {
-            error = QStringLiteral("--watch: not a folder: ") + *path;
+            error = QCoreApplication::translate("Cli", "--watch: not a folder: %1").arg(*path);
             return false;
         }
     }
@@ -75,7 +79,8 @@ bool takeDestination(const CliOptions &options, AbsoluteNames &names, CliInputs 
 {
     RunSettings &settings = inputs.settings;
     if (!isFaithfulFileName(settings.destination)) {
-        error = QStringLiteral("the destination is not valid UTF-8: ") + settings.destination;
+        error = QCoreApplication::translate("Cli", "the destination is not valid UTF-8: %1")
+                    .arg(settings.destination);
         return false;
     }
     const auto destination = names.of(settings.destination);
@@ -102,7 +107,8 @@ bool takeOverlay(AbsoluteNames &names, FilterOptions &filters, QString &error)
     }
     // Silently dropping the overlay would report "OK" for a file without it.
     if (!isFaithfulFileName(*overlay) || !Platform::fileExists(*overlay)) {
-        error = QStringLiteral("--overlay: no such file: ") + filters.overlayImageFile;
+        error = QCoreApplication::translate("Cli", "--overlay: no such file: %1")
+                    .arg(filters.overlayImageFile);
         return false;
     }
     filters.overlayImageFile = *overlay;

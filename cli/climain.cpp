@@ -8,6 +8,7 @@
 #include "cli/reportlines.h"
 #include "cli/watchloop.h"
 #include "core/filenametext.h"
+#include "core/translations.h"
 #include "platform/terminal.h"
 
 #include <QCoreApplication>
@@ -42,8 +43,11 @@ int runBatch(CliInputs &inputs, const CliOptions &options)
 int runCli(int argc, char **argv, const char *version)
 {
     QCoreApplication app(argc, argv);
-    // No translation: scripts read this program's lines and words, and its
-    // usage text is made from the flag table, so all of it stays English.
+    // The help and the messages follow the locale as the window's texts do;
+    // the report's lines and status words stay English for the scripts
+    // that read them.
+    Translations::install(app, QLocale::system(),
+                          Translations::folders(QCoreApplication::applicationDirPath()));
     Platform::ignoreBrokenPipe();
     QString error;
     const auto options = parseCliArguments(decodedArguments(argc, argv), QString(), error);

@@ -8,6 +8,8 @@
 #include "convert/run/presetstore.h"
 
 #include <algorithm>
+#include <QCoreApplication>
+
 #include <iterator>
 
 namespace {
@@ -21,33 +23,33 @@ const CliOption kOptions[] = {
      "profile",
      nullptr,
      "NAME",
-     "the output format, in any letter case (default %1):\n%2\n"
-     "(mp4-hevc: MP4 with H.265; mkv-av1, webm-av1: AV1)"},
+     QT_TRANSLATE_NOOP("CliHelp", "the output format, in any letter case (default %1):\n%2\n"
+                                  "(mp4-hevc: MP4 with H.265; mkv-av1, webm-av1: AV1)")},
     {A::Destination,
      {},
      "dest",
      nullptr,
      "DIR",
-     "destination folder, created when missing (default:\n"
-     "the current folder)"},
+     QT_TRANSLATE_NOOP("CliHelp", "destination folder, created when missing (default:\n"
+                                  "the current folder)")},
     {A::Preset,
      {},
      "preset",
      nullptr,
      "NAME|FILE",
-     "take the profile, the quality, the filters, the name\n"
-     "pattern and the settings that shape the outputs\n"
-     "from a built-in preset (%1),\n"
-     "one saved in the window, or a preset file; the\n"
-     "options after it change what it set"},
+     QT_TRANSLATE_NOOP("CliHelp", "take the profile, the quality, the filters, the name\n"
+                       "pattern and the settings that shape the outputs\n"
+                       "from a built-in preset (%1),\n"
+                       "one saved in the window, or a preset file; the\n"
+                       "options after it change what it set")},
     {A::Name,
      {},
      "name",
      nullptr,
      "PATTERN",
-     "name each output by PATTERN, the profile's extension\n"
-     "added (default {name}); the placeholders:\n"
-     "%1"},
+     QT_TRANSLATE_NOOP("CliHelp", "name each output by PATTERN, the profile's extension\n"
+                       "added (default {name}); the placeholders:\n"
+                       "%1")},
     {A::Run, RunOptionId::Encoder},
     {A::Run, RunOptionId::Quality},
     {A::TargetSize,
@@ -55,25 +57,26 @@ const CliOption kOptions[] = {
      "target-size",
      nullptr,
      "SIZE",
-     "make each output at most SIZE, and close to it: a\n"
-     "bit rate from the length (of the range) in two\n"
-     "passes where the encoder takes them, encoded once\n"
-     "more when over; SIZE as 25MB, 700KB or 8MiB (MB:\n"
-     "10^6 bytes, MiB: 2^20); sets --quality target-size"},
+     QT_TRANSLATE_NOOP("CliHelp", "make each output at most SIZE, and close to it: a\n"
+                       "bit rate from the length (of the range) in two\n"
+                       "passes where the encoder takes them, encoded once\n"
+                       "more when over; SIZE as 25MB, 700KB or 8MiB (MB:\n"
+                       "10^6 bytes, MiB: 2^20); sets --quality target-size")},
     {A::RangeStart,
      {},
      "start",
      nullptr,
      "T",
-     "convert each file from time T on (frame-accurate);\n"
-     "T in seconds (90, 12.5) or [HH:]MM:SS[.frac]"},
-    {A::RangeEnd, {}, "end", nullptr, "T", "convert each file up to time T"},
+     QT_TRANSLATE_NOOP("CliHelp", "convert each file from time T on (frame-accurate);\n"
+                       "T in seconds (90, 12.5) or [HH:]MM:SS[.frac]")},
+    {A::RangeEnd, {}, "end", nullptr, "T",
+     QT_TRANSLATE_NOOP("CliHelp", "convert each file up to time T")},
     {A::RangeDuration,
      {},
      "duration",
      nullptr,
      "T",
-     "convert T of each file, from --start or the start"},
+     QT_TRANSLATE_NOOP("CliHelp", "convert T of each file, from --start or the start")},
     {A::Run, RunOptionId::Audio},
     {A::Run, RunOptionId::Subtitles},
     {A::Run, RunOptionId::Simultaneous},
@@ -86,80 +89,90 @@ const CliOption kOptions[] = {
      "watch",
      nullptr,
      nullptr,
-     "keep running: convert the video files under each\n"
-     "FOLDER, then each new one there or in a new\n"
-     "subfolder once it is complete (closed, and unchanged\n"
-     "for %1 s), each once, until SIGINT or SIGTERM; an\n"
-     "output that exists is skipped unless --existing\n"
-     "says otherwise"},
+     QT_TRANSLATE_NOOP("CliHelp", "keep running: convert the video files under each\n"
+                                  "FOLDER, then each new one there or in a new\n"
+                                  "subfolder once it is complete (closed, and unchanged\n"
+                                  "for %1 s), each once, until SIGINT or SIGTERM; an\n"
+                                  "output that exists is skipped unless --existing\n"
+                                  "says otherwise")},
     {A::Run, RunOptionId::CopyStreams},
     {A::DryRun,
      {},
      "dry-run",
      nullptr,
      nullptr,
-     "print each encoder command instead of running it"},
+     QT_TRANSLATE_NOOP("CliHelp", "print each encoder command instead of running it")},
     {A::ShowErrors,
      {},
      "show-errors",
      nullptr,
      nullptr,
-     "print the encoder's output for each file that fails"},
+     QT_TRANSLATE_NOOP("CliHelp", "print the encoder's output for each file that fails")},
     {A::Preview,
      {},
      "preview",
      nullptr,
      "T",
-     "instead of converting, write the picture at time T of\n"
-     "each file, through the filters, as a PNG into the\n"
-     "destination, named as the output but ending in .png\n"
-     "(clip.mp4 gives clip.png, or clip (2).png when that is\n"
-     "taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]\n"
-     "(1:30, 00:01:30.5)"},
+     QT_TRANSLATE_NOOP("CliHelp", "instead of converting, write the picture at time T of\n"
+                                  "each file, through the filters, as a PNG into the\n"
+                                  "destination, named as the output but ending in .png\n"
+                                  "(clip.mp4 gives clip.png, or clip (2).png when that is\n"
+                                  "taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]\n"
+                                  "(1:30, 00:01:30.5)")},
     {A::Plan,
      {},
      "plan",
      nullptr,
      "DIR",
-     "instead of converting, write into DIR a plan of\n"
-     "numbered tasks, one per file, with these options,\n"
-     "for hosts that share DIR and the files to run with\n"
-     "--task (a Slurm job array, GNU Parallel)"},
+     QT_TRANSLATE_NOOP("CliHelp", "instead of converting, write into DIR a plan of\n"
+                       "numbered tasks, one per file, with these options,\n"
+                       "for hosts that share DIR and the files to run with\n"
+                       "--task (a Slurm job array, GNU Parallel)")},
     {A::Root,
      {},
      "root",
      nullptr,
      "DIR",
-     "with --plan: the folder that the files, the\n"
-     "destination and the overlay lie below, which the\n"
-     "plan names them from (default: /)"},
+     QT_TRANSLATE_NOOP("CliHelp", "with --plan: the folder that the files, the\n"
+                       "destination and the overlay lie below, which the\n"
+                       "plan names them from (default: /)")},
     {A::Task,
      {},
      "task",
      nullptr,
      "DIR",
-     "run task N of the plan in DIR: DIR N; a task that\n"
-     "is done is left alone, one another host holds is\n"
-     "refused, one whose host died is run again"},
+     QT_TRANSLATE_NOOP("CliHelp", "run task N of the plan in DIR: DIR N; a task that\n"
+                       "is done is left alone, one another host holds is\n"
+                       "refused, one whose host died is run again")},
     {A::Status,
      {},
      "status",
      nullptr,
      "DIR",
-     "print how many tasks of the plan in DIR are done,\n"
-     "failed, running and not started, each failed one\n"
-     "with the end of its log, and the failed numbers as\n"
-     "a Slurm array (1,4-6) to run again"},
+     QT_TRANSLATE_NOOP("CliHelp", "print how many tasks of the plan in DIR are done,\n"
+                       "failed, running and not started, each failed one\n"
+                       "with the end of its log, and the failed numbers as\n"
+                       "a Slurm array (1,4-6) to run again")},
     {A::Finish,
      {},
      "finish",
      nullptr,
      "DIR",
-     "print the report of the plan in DIR, one line per\n"
-     "file as a batch does; exit 0 only when all are OK"},
-    {A::Help, {}, "help", "h", nullptr, "print this help and exit"},
-    {A::Version, {}, "version", nullptr, nullptr, "print the version and exit"},
-    {A::EndOfOptions, {}, "", nullptr, nullptr, "every later argument is a file"},
+     QT_TRANSLATE_NOOP("CliHelp", "print the report of the plan in DIR, one line per\n"
+                       "file as a batch does; exit 0 only when all are OK")},
+    {A::Help, {}, "help", "h", nullptr, QT_TRANSLATE_NOOP("CliHelp", "print this help and exit")},
+    {A::Version,
+     {},
+     "version",
+     nullptr,
+     nullptr,
+     QT_TRANSLATE_NOOP("CliHelp", "print the version and exit")},
+    {A::EndOfOptions,
+     {},
+     "",
+     nullptr,
+     nullptr,
+     QT_TRANSLATE_NOOP("CliHelp", "every later argument is a file")},
 };
 
 // The value a run option's help names: its own, or its choices' words.
@@ -220,23 +233,31 @@ QString headOf(const CliOption &option)
 
 QString helpOf(const CliOption &option)
 {
-    const QString help = QLatin1String(option.help);
+    const QString help = QCoreApplication::translate("CliHelp", option.help);
+    QString filled = help;
     switch (option.action) {
     case A::Profile:
-        return help.arg(RunSettings().profile.word(),
-                        wrappedForHelp(Profile::words().join(QStringLiteral(", "))));
+        filled = help.arg(RunSettings().profile.word(),
+                          wrappedForHelp(Profile::words().join(QStringLiteral(", "))));
+        break;
     case A::Watch:
-        return help.arg(kSteadyTime.count());
+        filled = help.arg(kSteadyTime.count());
+        break;
     case A::Preset:
-        return help.arg(PresetStore::builtInNames().join(QStringLiteral(", ")));
+        filled = help.arg(PresetStore::builtInNames().join(QStringLiteral(", ")));
+        break;
     case A::Name:
-        return help.arg(wrappedForHelp(namePlaceholders().join(QStringLiteral(" "))));
+        filled = help.arg(wrappedForHelp(namePlaceholders().join(QStringLiteral(" "))));
+        break;
     case A::Run:
-        return help.contains(QLatin1String("%1")) ? help.arg(runDefaultWord(runOption(option.run)))
-                                                  : help;
+        if (help.contains(QLatin1String("%1")))
+            filled = help.arg(runDefaultWord(runOption(option.run)));
+        break;
     default:
-        return help;
+        break;
     }
+    // A translation may give its text as one line: it is broken here.
+    return wrappedForHelp(filled);
 }
 
 const CliOption *cliOptionNamed(const QString &name)

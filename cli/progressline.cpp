@@ -4,11 +4,13 @@
 #include "convert/run/batchprogress.h"
 #include "core/filenametext.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString placeInBatch(const ProgressLineValues &values)
 {
-    return values.manyAtOnce ? QStringLiteral("%1 done of %2, %3 running")
+    return values.manyAtOnce ? QCoreApplication::translate("Cli", "%1 done of %2, %3 running")
                                    .arg(values.done)
                                    .arg(values.total)
                                    .arg(values.running)
@@ -48,7 +50,8 @@ QString progressLineText(const ProgressLineValues &values, int columns)
                    QStringLiteral("  ") + fileState(values);
     if (values.speed >= 0)
         line += QStringLiteral("  ") + formatSpeed(values.speed);
-    line += QStringLiteral("  ETA ") + formatClock(values.etaSeconds);
+    line += QStringLiteral("  ") +
+            QCoreApplication::translate("Cli", "ETA %1").arg(formatClock(values.etaSeconds));
     fitToColumns(line, shown, columns);
     return line;
 }

@@ -6,6 +6,8 @@
 #include "core/filenametext.h"
 #include "platform/files.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 
 namespace {
@@ -36,7 +38,8 @@ int withReportChecked(int code)
         reportError = EIO;
     if (reportError == 0)
         return code;
-    printMessage(QStringLiteral("write error: ") + Platform::errorText(reportError));
+    printMessage(QCoreApplication::translate("Cli", "write error: %1")
+                     .arg(Platform::errorText(reportError)));
     return 1;
 }
 

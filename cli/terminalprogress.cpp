@@ -4,6 +4,8 @@
 #include "cli/reportlines.h"
 #include "platform/terminal.h"
 
+#include <QCoreApplication>
+
 TerminalProgress::TerminalProgress(bool shown, bool dryRun, bool manyAtOnce, QObject *parent)
     : QObject(parent), m_shown(shown), m_dryRun(dryRun), m_manyAtOnce(manyAtOnce)
 {
@@ -69,10 +71,10 @@ void TerminalProgress::runFinished(bool stopped)
 {
     m_stallWatch.stop();
     if (m_shown)
-        printText(stderr,
-                  withCounts(stopped ? QStringLiteral("Stopped") : QStringLiteral("Finished"),
-                             m_progress.counts()) +
-                      u'\n');
+        printText(stderr, withCounts(stopped ? QCoreApplication::translate("Cli", "Stopped")
+                                             : QCoreApplication::translate("Cli", "Finished"),
+                                     m_progress.counts()) +
+                              u'\n');
 }
 
 void TerminalProgress::setPaused(bool paused)

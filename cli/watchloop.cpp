@@ -18,7 +18,7 @@ bool makeDestination(const QString &destination)
     const QString error = Platform::makeFolders(destination);
     if (error.isEmpty())
         return true;
-    printMessage(QStringLiteral("cannot create the destination %1: %2")
+    printMessage(QCoreApplication::translate("Cli", "cannot create the destination %1: %2")
                      .arg(escapeControls(destination), error));
     return false;
 }
@@ -31,11 +31,11 @@ QString watchingMessage(const QStringList &folders, qsizetype watchedCount,
     QStringList shown;
     for (const QString &folder : folders)
         shown << escapeControls(folder);
-    return QStringLiteral("watching %1 (%2) for video files, "
-                          "converting to %3, until SIGINT or SIGTERM")
+    return QCoreApplication::translate("Cli", "watching %1 (%2) for video files, "
+                                              "converting to %3, until SIGINT or SIGTERM")
         .arg(shown.join(QStringLiteral(", ")),
-             watchedCount == 1 ? QStringLiteral("1 folder")
-                               : QStringLiteral("%1 folders").arg(watchedCount),
+             watchedCount == 1 ? QCoreApplication::translate("Cli", "1 folder")
+                               : QCoreApplication::translate("Cli", "%1 folders").arg(watchedCount),
              escapeControls(destination));
 }
 
@@ -62,8 +62,10 @@ int runWatchLoop(CliRun &run, const QStringList &folders, const QString &destina
     watcher.setExcludedFolder(destination);
     QString error;
     if (!watcher.start(folders, &error) || watcher.watchedCount() == 0) {
-        printMessage(QStringLiteral("cannot watch the folders: ") +
-                     (error.isEmpty() ? QStringLiteral("none could be watched") : error));
+        printMessage(QCoreApplication::translate("Cli", "cannot watch the folders: %1")
+                         .arg(error.isEmpty()
+                                  ? QCoreApplication::translate("Cli", "none could be watched")
+                                  : error));
         return 1;
     }
     printMessage(watchingMessage(folders, watcher.watchedCount(), destination));

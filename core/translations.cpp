@@ -9,9 +9,9 @@ namespace Translations {
 
 QStringList folders(const QString &programFolder)
 {
-    return {QDir::cleanPath(programFolder + u'/' +
-                            QStringLiteral(AMBRELL_TRANSLATIONS_FROM_BINDIR)),
-            QDir::cleanPath(programFolder + QStringLiteral("/../translations"))};
+    return {
+        QDir::cleanPath(programFolder + u'/' + QStringLiteral(AMBRELL_TRANSLATIONS_FROM_BINDIR)),
+        QDir::cleanPath(programFolder + QStringLiteral("/../translations"))};
 }
 
 namespace {
@@ -32,8 +32,11 @@ bool installFrom(QCoreApplication &app, const QLocale &locale, const QString &na
 bool install(QCoreApplication &app, const QLocale &locale, const QStringList &folders)
 {
     // English is the source language: nothing to load, and a stray
-    // ambrell_en.qm must not override the texts.
-    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+    // ambrell_en.qm must not override the texts. The first of the languages
+    // asked for decides, so that LANGUAGE=de picks German under LANG=C too.
+    const QStringList languages = locale.uiLanguages();
+    const QLocale first = languages.isEmpty() ? locale : QLocale(languages.constFirst());
+    if (first.language() == QLocale::English || first.language() == QLocale::C)
         return false;
     installFrom(app, locale, QStringLiteral("qtbase"),
                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));

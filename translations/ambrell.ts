@@ -134,6 +134,349 @@
     </message>
 </context>
 <context>
+    <name>Cli</name>
+    <message>
+        <location filename="../cli/cliarguments.cpp" line="+52"/>
+        <source>unknown option %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 takes no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>bad value for %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>no folders to watch given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no files given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/cliinputs.cpp" line="+32"/>
+        <source>cannot resolve the current folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>no video files in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>--watch: not a folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the destination is not valid UTF-8: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>--overlay: no such file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/progressline.cpp" line="+13"/>
+        <source>%1 done of %2, %3 running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>ETA %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/reportlines.cpp" line="+41"/>
+        <source>write error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/terminalprogress.cpp" line="+74"/>
+        <source>Stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/watchloop.cpp" line="+21"/>
+        <source>cannot create the destination %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>watching %1 (%2) for video files, converting to %3, until SIGINT or SIGTERM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1 folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>cannot watch the folders: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>none could be watched</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliHelp</name>
+    <message>
+        <location filename="../convert/filters/filterfields.cpp" line="+23"/>
+        <source>scale to W by H; with fit, fit inside W by H keeping the shape (as the input is shown) and pad to W by H with black, centred; with fit-nopad, fit inside W by H at an even size of its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>keep W by H from left L, top T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>pad to W by H, picture at AW, AH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>lay IMAGE over the video at L:T (default %2:%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>draw TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>where the text goes (default %1:%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the text&apos;s size (default %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the text&apos;s colour (default %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>fade in from frame F over L frames; or in seconds, written with an s: Es over the first E s, Ss:Es from S s to E s (default colour %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>fade out from frame F over L frames; or in seconds, counted back from each file&apos;s end: As over the last A s, As:Bs from A s to B s before the end, the last B s staying COLOR (default colour %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>balance red, green and blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>turn a quarter clockwise or counter-clockwise, a half, or flip horizontally or vertically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../convert/run/runoptions.cpp" line="+48"/>
+        <source>openh264 gives H.264 where the container takes it,
+mpeg4 the profile&apos;s own encoder (default %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>convert N files at once; 0: one per processor
+(default %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>how each output is checked before it is OK: quick
+reads the encoder&apos;s log (no write error, and the
+output lasts as long as the input); full also opens
+the output with ffprobe and decodes it whole; none
+trusts the encoder&apos;s exit status (default %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>copy a stream as it is when the profile would make
+the same codec of it and no filter applies (H.264
+only in 8-bit 4:2:0, profiles Baseline, Main or
+High); the others are encoded (default: off)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>put the files found in a FOLDER at the same place
+below DIR/&lt;that folder&apos;s name&gt;, creating folders
+as needed; other files go to DIR itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>when the output&apos;s name is taken: number writes
+&quot;name (2).ext&quot;; skip leaves a file whose output is
+there (not empty) unconverted, its line says
+Exists; replace puts the new output over the old
+one once it is complete, never over the input
+(default %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>the video encoder&apos;s own rate control and an audio
+bit rate to match: high keeps the most detail, small
+makes the smallest files; default, the default,
+leaves the encoder&apos;s own settings. WAV, MP3 and GIF
+are made the same at every level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/clioptions.cpp" line="+23"/>
+        <source>the output format, in any letter case (default %1):
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>destination folder, created when missing (default:
+the current folder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>keep running: convert the video files under each
+FOLDER, then each new one there or in a new
+subfolder once it is complete (closed, and unchanged
+for %1 s), each once, until SIGINT or SIGTERM; an
+output that exists is skipped unless --existing
+says otherwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>print each encoder command instead of running it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>print the encoder&apos;s output for each file that fails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>instead of converting, write the picture at time T of
+each file, through the filters, as a PNG into the
+destination, named as the output but ending in .png
+(clip.mp4 gives clip.png, or clip (2).png when that is
+taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
+(1:30, 00:01:30.5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>print this help and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>print the version and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>every later argument is a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliUsage</name>
+    <message>
+        <location filename="../cli/cliusage.cpp" line="+92"/>
+        <location line="+11"/>
+        <source>usage: ambrell-cli [OPTION]... FILE|FOLDER...
+       ambrell-cli --watch [OPTION]... FOLDER...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Try &apos;ambrell-cli --help&apos; for more information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Converts each FILE, and the video files under each FOLDER, with ffmpeg in the
+order given, and prints a line per file:
+the status (OK, Error, Stopped, Skipped or Exists), a tab, the input, a tab,
+the output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Options (a value may also follow &apos;=&apos;, as in --profile=mkv):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Filters (each off unless given):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>COLOR is a name (white, DarkOrange), #RRGGBB, 0xRRGGBB, either with AA for
+its opacity, or random; @ and an opacity from 0.0 to 1.0 (or 0x00 to 0xff)
+may follow, as in red@0.5. Examples: --resize 640:360:fit,
+--fade-in 0s:1.5s, --fade-out 2s:black (the last 2 s of each file, to black).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Run the same command again with --keep-tree --existing=skip to finish an
+interrupted batch or to convert only what is new in a growing folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Exit status: 0 when every file is OK or Exists; 1 when one is not or the run
+was interrupted (Ctrl-C); 2 on a usage error. With --watch a signal is the
+usual end: 0 when every file converted was OK or Exists, 1 when one was not or
+an encoder had to be stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ColorField</name>
     <message>
         <location filename="../ui/colorfield.cpp" line="+46"/>
@@ -398,7 +741,7 @@
 <context>
     <name>FilterFields</name>
     <message>
-        <location filename="../convert/filters/filterfields.cpp" line="+154"/>
+        <location filename="../convert/filters/filterfields.cpp" line="+108"/>
         <location line="+11"/>
         <location line="+11"/>
         <location line="+11"/>
@@ -817,7 +1160,7 @@
 <context>
     <name>MainActions</name>
     <message>
-        <location filename="../ui/mainactions.cpp" line="+54"/>
+        <location filename="../ui/mainactions.cpp" line="+56"/>
         <source>Add Files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -907,7 +1250,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../convert/run/runoptions.cpp" line="+99"/>
+        <location filename="../convert/run/runoptions.cpp" line="-5"/>
         <source>W&amp;hen Finished</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1193,6 +1536,19 @@
     <message>
         <location filename="../ui/optionspanel.cpp" line="+116"/>
         <source>Image Files (*.png *.jpg *.jpeg *.bmp *.gif);;All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PartialOutput</name>
+    <message>
+        <location filename="../convert/output/partialoutput.cpp" line="+203"/>
+        <source>No free name for the playlist&apos;s segments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+142"/>
+        <source>Removed the unfinished output of a run that ended early: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1682,6 +2038,34 @@
     <message>
         <location line="+1"/>
         <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WatchedFolders</name>
+    <message>
+        <location filename="../convert/intake/watchedfolders.cpp" line="+116"/>
+        <source>no longer watching %1: it was deleted or moved away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>changes came faster than they could be read; reading the watched folders again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>cannot watch %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>not following %1: it leads out of the watched folder %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>the outputs would go into the watched folder %1 and be converted again; choose another --dest</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

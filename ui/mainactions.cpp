@@ -28,7 +28,9 @@ QToolButton *toolButton(QToolBar *bar, const char *name, const QString &caption,
     button->setIconSize(QSize(40, 40));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
-    button->setFixedSize(71, 84);
+    // Wider where a translated caption would not fit under the picture.
+    const int captionWidth = button->fontMetrics().horizontalAdvance(caption) + 14;
+    button->setFixedSize(std::max(71, captionWidth), 84);
     // Each has a menu item with a key; Tab goes through the working controls.
     button->setFocusPolicy(Qt::NoFocus);
     bar->addWidget(button);

@@ -18,33 +18,45 @@ using F = FilterOptions;
 using G = FilterGroup;
 using R = FilterFlag::Reading;
 
-constexpr FilterFlag kResize = {"--resize", "W:H[:fit|:fit-nopad]",
-                            "scale to W by H; with fit, fit inside W by H keeping the shape "
-                            "(as the input is shown) and pad to W by H with black, centred; "
-                            "with fit-nopad, fit inside W by H at an even size of its own",
-                            &readResizeFit};
-constexpr FilterFlag kCrop = {"--crop", "W:H:L:T", "keep W by H from left L, top T"};
-constexpr FilterFlag kPad = {"--pad", "W:H:AW:AH", "pad to W by H, picture at AW, AH"};
-constexpr FilterFlag kOverlay = {"--overlay", "IMAGE[:L:T]",
-                             "lay IMAGE over the video at L:T (default %2:%3)"};
-constexpr FilterFlag kText = {"--text", "TEXT", "draw TEXT"};
-constexpr FilterFlag kTextPos = {"--text-pos", "L:T", "where the text goes (default %1:%2)"};
-constexpr FilterFlag kFontSize = {"--font-size", "N", "the text's size (default %1)"};
-constexpr FilterFlag kTextColor = {"--text-color", "COLOR", "the text's colour (default %1)"};
-constexpr FilterFlag kFadeIn = {"--fade-in", "F:L[:COLOR]",
-                            "fade in from frame F over L frames; or in seconds, written with "
-                            "an s: Es over the first E s, Ss:Es from S s to E s (default "
-                            "colour %3)",
-                            &readFadeIn};
-constexpr FilterFlag kFadeOut = {"--fade-out", "F:L[:COLOR]",
-                             "fade out from frame F over L frames; or in seconds, counted back "
-                             "from each file's end: As over the last A s, As:Bs from A s to B s "
-                             "before the end, the last B s staying COLOR (default colour %3)",
-                             &readFadeOut};
-constexpr FilterFlag kColorBalance = {"--color-balance", "R:G:B", "balance red, green and blue"};
-constexpr FilterFlag kRotate = {"--rotate", "",
-                            "turn a quarter clockwise or counter-clockwise, a half, or flip "
-                            "horizontally or vertically"};
+constexpr FilterFlag kResize = {
+    "--resize", "W:H[:fit|:fit-nopad]",
+    QT_TRANSLATE_NOOP("CliHelp", "scale to W by H; with fit, fit inside W by H keeping the shape "
+                                 "(as the input is shown) and pad to W by H with black, centred; "
+                                 "with fit-nopad, fit inside W by H at an even size of its own"),
+    &readResizeFit};
+constexpr FilterFlag kCrop = {"--crop", "W:H:L:T",
+                              QT_TRANSLATE_NOOP("CliHelp", "keep W by H from left L, top T")};
+constexpr FilterFlag kPad = {"--pad", "W:H:AW:AH",
+                             QT_TRANSLATE_NOOP("CliHelp", "pad to W by H, picture at AW, AH")};
+constexpr FilterFlag kOverlay = {
+    "--overlay", "IMAGE[:L:T]",
+    QT_TRANSLATE_NOOP("CliHelp", "lay IMAGE over the video at L:T (default %2:%3)")};
+constexpr FilterFlag kText = {"--text", "TEXT", QT_TRANSLATE_NOOP("CliHelp", "draw TEXT")};
+constexpr FilterFlag kTextPos = {
+    "--text-pos", "L:T", QT_TRANSLATE_NOOP("CliHelp", "where the text goes (default %1:%2)")};
+constexpr FilterFlag kFontSize = {"--font-size", "N",
+                                  QT_TRANSLATE_NOOP("CliHelp", "the text's size (default %1)")};
+constexpr FilterFlag kTextColor = {"--text-color", "COLOR",
+                                   QT_TRANSLATE_NOOP("CliHelp", "the text's colour (default %1)")};
+constexpr FilterFlag kFadeIn = {
+    "--fade-in", "F:L[:COLOR]",
+    QT_TRANSLATE_NOOP("CliHelp", "fade in from frame F over L frames; or in seconds, written with "
+                                 "an s: Es over the first E s, Ss:Es from S s to E s (default "
+                                 "colour %3)"),
+    &readFadeIn};
+constexpr FilterFlag kFadeOut = {
+    "--fade-out", "F:L[:COLOR]",
+    QT_TRANSLATE_NOOP("CliHelp",
+                      "fade out from frame F over L frames; or in seconds, counted back "
+                      "from each file's end: As over the last A s, As:Bs from A s to B s "
+                      "before the end, the last B s staying COLOR (default colour %3)"),
+    &readFadeOut};
+constexpr FilterFlag kColorBalance = {"--color-balance", "R:G:B",
+                                      QT_TRANSLATE_NOOP("CliHelp", "balance red, green and blue")};
+constexpr FilterFlag kRotate = {
+    "--rotate", "",
+    QT_TRANSLATE_NOOP("CliHelp", "turn a quarter clockwise or counter-clockwise, a half, or flip "
+                                 "horizontally or vertically")};
 
 constexpr FilterField onOff(const char *key, const char *label, G group, const FilterFlag *flag,
                   const char *settingsKey, bool F::*member)

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/folderwatch.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <utility>
@@ -112,12 +113,14 @@ void WatchedFolders::connectFolderEvents()
     connect(m_watch, &Platform::FolderWatch::folderGone, this, [this](const QByteArray &p) {
         const QString path = decodeFileName(p);
         if (m_roots.contains(path))
-            emit notice(QStringLiteral("no longer watching %1: it was deleted or moved away")
+            emit notice(QCoreApplication::translate(
+                            "WatchedFolders", "no longer watching %1: it was deleted or moved away")
                             .arg(escapeControls(path)));
     });
     connect(m_watch, &Platform::FolderWatch::overflowed, this, [this] {
-        emit notice(QStringLiteral("changes came faster than they could be read; "
-                                   "reading the watched folders again"));
+        emit notice(QCoreApplication::translate("WatchedFolders",
+                                                "changes came faster than they could be read; "
+                                                "reading the watched folders again"));
         rescan();
     });
 }
@@ -171,7 +174,8 @@ void WatchedFolders::watchTree(const QString &folder)
     sink.skipFolder = [this](const QString &path) { return isExcluded(path); };
     sink.enteringFolder = [this](const QString &path) {
         if (const QString problem = m_watch->add(encodeFileName(path)); !problem.isEmpty())
-            emit notice(QStringLiteral("cannot watch %1: %2").arg(escapeControls(path), problem));
+            emit notice(QCoreApplication::translate("WatchedFolders", "cannot watch %1: %2")
+                            .arg(escapeControls(path), problem));
     };
     sink.foundFile = [this](const QString &path) {
         if (!m_handed.contains(path))
@@ -216,7 +220,8 @@ void WatchedFolders::poll()
 
 void WatchedFolders::noteLeadsOut(const QString &path, const QString &root)
 {
-    emit notice(QStringLiteral("not following %1: it leads out of the watched folder %2")
+    emit notice(QCoreApplication::translate(
+                    "WatchedFolders", "not following %1: it leads out of the watched folder %2")
                     .arg(escapeControls(path), escapeControls(root)));
 }
 
@@ -228,8 +233,9 @@ QString watchDestinationConflict(const QStringList &folders, const QString &dest
         const bool conflict = sameFolder(root, destination) ||
                               (keepTree && sameFolder(root, destination + u'/' + nameOf(root)));
         if (conflict)
-            return QStringLiteral("the outputs would go into the watched folder %1 and be "
-                                  "converted again; choose another --dest")
+            return QCoreApplication::translate(
+                       "WatchedFolders", "the outputs would go into the watched folder %1 and be "
+                                         "converted again; choose another --dest")
                 .arg(root);
     }
     return {};

@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -199,7 +200,8 @@ QString PartialOutput::moveSegments(Platform::FileSync &sync, const QString &fol
         if (const QString error = takeNextBase(names); !error.isEmpty())
             return error;
     }
-    return QStringLiteral("No free name for the playlist's segments.");
+    return QCoreApplication::translate("PartialOutput",
+                                       "No free name for the playlist's segments.");
 }
 
 QString PartialOutput::takeNextBase(const QStringList &segments)
@@ -340,8 +342,10 @@ QStringList removeDeadPartialOutputs(const QString &folder)
             }
         }
         QFile::remove(path);
-        removed << QStringLiteral("Removed the unfinished output of a run that ended early: ") +
-                       (reserved.isEmpty() ? path : reserved);
+        removed << QCoreApplication::translate(
+                       "PartialOutput",
+                       "Removed the unfinished output of a run that ended early: %1")
+                       .arg(reserved.isEmpty() ? path : reserved);
     }
     return removed;
 }

@@ -76,6 +76,9 @@ private slots:
         };
         for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
             paths << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(appId);
+        for (const char *language : {"de", "es", "fr", "it", "pt_BR", "tr"})
+            paths << QStringLiteral("share/ambrell/translations/ambrell_%1.qm")
+                         .arg(QLatin1String(language));
         for (const QString &path : paths)
             QTest::newRow(qPrintable(path)) << path;
     }
@@ -97,6 +100,21 @@ private slots:
     {
         QCOMPARE(QDir(installed(QStringLiteral("bin"))).entryList(QDir::Files),
                  (QStringList{QStringLiteral("ambrell"), QStringLiteral("ambrell-cli")}));
+    }
+
+    // The installed program finds its translations from where it is.
+    void installedCliSpeaksTheLanguage()
+    {
+        QProcess cli;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+        cli.setProcessEnvironment(env);
+        cli.start(installed(QStringLiteral("bin/ambrell-cli")), {QStringLiteral("--help")});
+        QVERIFY(cli.waitForFinished(30000));
+        QCOMPARE(cli.exitCode(), 0);
+        QVERIFY2(QString::fromUtf8(cli.readAllStandardOutput())
+                     .contains(QStringLiteral("Aufruf: ambrell-cli")),
+                 "no German help");
     }
 
     void desktopEntry()

@@ -119,7 +119,9 @@ private slots:
               "usr/share/icons/hicolor/48x48/apps/example.norvelt.Ambrell.png",
               "usr/share/man/man1/ambrell.1.gz", "usr/share/man/man1/ambrell-cli.1.gz",
               "usr/share/doc/ambrell/copyright", "usr/share/doc/ambrell/changelog.Debian.gz",
-               "usr/share/dbus-1/services/example.norvelt.Ambrell.service"})
+              "usr/share/ambrell/translations/ambrell_de.qm",
+              "usr/share/ambrell/translations/ambrell_tr.qm",
+              "usr/share/dbus-1/services/example.norvelt.Ambrell.service"})
             QTest::newRow(path) << QString::fromLatin1(path);
     }
     void holds()

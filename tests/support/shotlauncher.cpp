@@ -1,8 +1,10 @@
 // Not a test: the window with Fusion and a dark palette, saved as a picture,
 // for looking at how it reads on a dark desktop (QT_SCALE_FACTOR=2 for 200%).
+// In the locale's language (LANGUAGE=de).
 // Usage: ambrell_shot OUT.png [dark|light] [WIDTHxHEIGHT|min|menu] [presetmenu|outputnames]
 // "min": at its minimum size, which it prints in logical and device pixels.
 // "menu": a row converted with the real ffmpeg, its right-click menu open.
+#include "core/translations.h"
 #include "testwindow.h"
 #include "windowrows.h"
 
@@ -59,6 +61,8 @@ int main(int argc, char **argv)
     const QStringList args = QApplication::arguments();
     if (args.size() < 2)
         return 2;
+    Translations::install(app, QLocale::system(),
+                          Translations::folders(QCoreApplication::applicationDirPath()));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     if (args.value(2) != QLatin1String("light"))
         QApplication::setPalette(darkPalette());

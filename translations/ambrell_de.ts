@@ -1,0 +1,2113 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <location filename="../ui/aboutdialog.cpp" line="+68"/>
+        <source>About </source>
+        <translation>Über </translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Hidden picture</source>
+        <translation>Verstecktes Bild</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Program icon</source>
+        <translation>Programmsymbol</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>More information</source>
+        <translation>Weitere Informationen</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Web site</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Acknowledgements...</source>
+        <translation>Danksagungen …</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>How to uninstall...</source>
+        <translation>Deinstallation …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>License...</source>
+        <translation>Lizenz …</translation>
+    </message>
+    <message>
+        <location line="+155"/>
+        <source>License</source>
+        <translation>Lizenz</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>File not found!</source>
+        <translation>Datei nicht gefunden!</translation>
+    </message>
+</context>
+<context>
+    <name>ActiveFilters</name>
+    <message>
+        <location filename="../convert/filters/activefilters.cpp" line="+46"/>
+        <source>in</source>
+        <translation>Einblendung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>out</source>
+        <translation>Ausblendung</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Filters: %1</source>
+        <translation>Filter: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+</context>
+<context>
+    <name>BatchRun</name>
+    <message>
+        <location filename="../convert/run/batchrun.cpp" line="+188"/>
+        <source>The output exists already: %1
+</source>
+        <translation>Die Ausgabe existiert bereits: %1
+</translation>
+    </message>
+    <message>
+        <location filename="../convert/run/entryrun.cpp" line="+320"/>
+        <source>The encoder stopped responding.
+</source>
+        <translation>Der Encoder reagiert nicht mehr.
+</translation>
+    </message>
+</context>
+<context>
+    <name>BoundedLog</name>
+    <message>
+        <location filename="../convert/encoder/boundedlog.cpp" line="+48"/>
+        <source>[earlier output left out: %1]
+</source>
+        <translation>[frühere Ausgabe ausgelassen: %1]
+</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>The output </source>
+        <extracomment>How the run&apos;s own sentences about an output begin; each translated sentence must begin with the translation given here.</extracomment>
+        <translation>Die Ausgabe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The disk is full</source>
+        <translation>Der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The encoder stopped responding</source>
+        <translation>Der Encoder reagiert nicht mehr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The checker </source>
+        <translation>Der Prüfer </translation>
+    </message>
+</context>
+<context>
+    <name>Cli</name>
+    <message>
+        <location filename="../cli/cliarguments.cpp" line="+52"/>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert an</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>bad value for %1: %2</source>
+        <translation>ungültiger Wert für %1: %2</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>no folders to watch given</source>
+        <translation>keine zu überwachenden Ordner angegeben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no files given</source>
+        <translation>keine Dateien angegeben</translation>
+    </message>
+    <message>
+        <location filename="../cli/cliinputs.cpp" line="+32"/>
+        <source>cannot resolve the current folder: %1</source>
+        <translation>der aktuelle Ordner kann nicht ermittelt werden: %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>no video files in %1</source>
+        <translation>keine Videodateien in %1</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>--watch: not a folder: %1</source>
+        <translation>--watch: kein Ordner: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the destination is not valid UTF-8: %1</source>
+        <translation>das Ziel ist kein gültiges UTF-8: %1</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>--overlay: no such file: %1</source>
+        <translation>--overlay: Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/progressline.cpp" line="+13"/>
+        <source>%1 done of %2, %3 running</source>
+        <translation>%1 von %2 fertig, %3 laufen</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>ETA %1</source>
+        <translation>Restzeit %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/reportlines.cpp" line="+41"/>
+        <source>write error: %1</source>
+        <translation>Schreibfehler: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/terminalprogress.cpp" line="+74"/>
+        <source>Stopped</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finished</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <location filename="../cli/watchloop.cpp" line="+21"/>
+        <source>cannot create the destination %1: %2</source>
+        <translation>das Ziel %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>watching %1 (%2) for video files, converting to %3, until SIGINT or SIGTERM</source>
+        <translation>überwache %1 (%2) auf Videodateien, konvertiere nach %3, bis SIGINT oder SIGTERM</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1 folder</source>
+        <translation>1 Ordner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 folders</source>
+        <translation>%1 Ordner</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>cannot watch the folders: %1</source>
+        <translation>die Ordner können nicht überwacht werden: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>none could be watched</source>
+        <translation>keiner konnte überwacht werden</translation>
+    </message>
+</context>
+<context>
+    <name>CliHelp</name>
+    <message>
+        <location filename="../convert/filters/filterfields.cpp" line="+23"/>
+        <source>scale to W by H; with fit, fit inside W by H keeping the shape (as the input is shown) and pad to W by H with black, centred; with fit-nopad, fit inside W by H at an even size of its own</source>
+        <translation>auf W × H skalieren; mit fit in W × H einpassen, dabei die Form (wie die Eingabe angezeigt wird) beibehalten und mittig mit Schwarz auf W × H auffüllen; mit fit-nopad in W × H einpassen, in einer eigenen geraden Größe</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>keep W by H from left L, top T</source>
+        <translation>W × H ab links L, oben T behalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>pad to W by H, picture at AW, AH</source>
+        <translation>auf W × H auffüllen, Bild bei AW, AH</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>lay IMAGE over the video at L:T (default %2:%3)</source>
+        <translation>IMAGE bei L:T über das Video legen (Standard %2:%3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>draw TEXT</source>
+        <translation>TEXT zeichnen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>where the text goes (default %1:%2)</source>
+        <translation>wo der Text steht (Standard %1:%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the text&apos;s size (default %1)</source>
+        <translation>die Schriftgröße (Standard %1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the text&apos;s colour (default %1)</source>
+        <translation>die Textfarbe (Standard %1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>fade in from frame F over L frames; or in seconds, written with an s: Es over the first E s, Ss:Es from S s to E s (default colour %3)</source>
+        <translation>ab Bild F über L Bilder einblenden; oder in Sekunden, mit s geschrieben: Es über die ersten E s, Ss:Es von S s bis E s (Standardfarbe %3)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>fade out from frame F over L frames; or in seconds, counted back from each file&apos;s end: As over the last A s, As:Bs from A s to B s before the end, the last B s staying COLOR (default colour %3)</source>
+        <translation>ab Bild F über L Bilder ausblenden; oder in Sekunden, vom Ende jeder Datei zurückgezählt: As über die letzten A s, As:Bs von A s bis B s vor dem Ende, die letzten B s bleiben COLOR (Standardfarbe %3)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>balance red, green and blue</source>
+        <translation>Rot, Grün und Blau abgleichen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>turn a quarter clockwise or counter-clockwise, a half, or flip horizontally or vertically</source>
+        <translation>eine Vierteldrehung im oder gegen den Uhrzeigersinn, eine halbe Drehung oder horizontal bzw. vertikal spiegeln</translation>
+    </message>
+    <message>
+        <location filename="../convert/run/runoptions.cpp" line="+48"/>
+        <source>openh264 gives H.264 where the container takes it,
+mpeg4 the profile&apos;s own encoder (default %1)</source>
+        <translation>openh264 erzeugt H.264, wo der Container es aufnimmt, mpeg4 den eigenen Encoder des Profils (Standard %1)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>convert N files at once; 0: one per processor
+(default %1)</source>
+        <translation>N Dateien gleichzeitig konvertieren; 0: eine je Prozessor (Standard %1)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>how each output is checked before it is OK: quick
+reads the encoder&apos;s log (no write error, and the
+output lasts as long as the input); full also opens
+the output with ffprobe and decodes it whole; none
+trusts the encoder&apos;s exit status (default %1)</source>
+        <translation>wie jede Ausgabe geprüft wird, bevor sie OK ist: quick liest das Protokoll des Encoders (kein Schreibfehler, und die Ausgabe dauert so lange wie die Eingabe); full öffnet die Ausgabe zusätzlich mit ffprobe und dekodiert sie vollständig; none vertraut dem Exit-Status des Encoders (Standard %1)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>copy a stream as it is when the profile would make
+the same codec of it and no filter applies (H.264
+only in 8-bit 4:2:0, profiles Baseline, Main or
+High); the others are encoded (default: off)</source>
+        <translation>einen Stream unverändert kopieren, wenn das Profil denselben Codec daraus machen würde und kein Filter greift (H.264 nur in 8 Bit 4:2:0, Profile Baseline, Main oder High); die anderen werden kodiert (Standard: aus)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>put the files found in a FOLDER at the same place
+below DIR/&lt;that folder&apos;s name&gt;, creating folders
+as needed; other files go to DIR itself</source>
+        <translation>die in einem FOLDER gefundenen Dateien an dieselbe Stelle unter DIR/&lt;Name dieses Ordners&gt; legen und Ordner nach Bedarf anlegen; andere Dateien kommen direkt nach DIR</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>when the output&apos;s name is taken: number writes
+&quot;name (2).ext&quot;; skip leaves a file whose output is
+there (not empty) unconverted, its line says
+Exists; replace puts the new output over the old
+one once it is complete, never over the input
+(default %1)</source>
+        <translation>wenn der Name der Ausgabe vergeben ist: number schreibt „Name (2).ext“; skip lässt eine Datei, deren Ausgabe vorhanden (nicht leer) ist, unkonvertiert, ihre Zeile sagt Exists; replace ersetzt die alte Ausgabe durch die neue, sobald diese vollständig ist, niemals die Eingabe (Standard %1)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>the video encoder&apos;s own rate control and an audio
+bit rate to match: high keeps the most detail, small
+makes the smallest files; default, the default,
+leaves the encoder&apos;s own settings. WAV, MP3 and GIF
+are made the same at every level</source>
+        <translation>die eigene Ratensteuerung des Video-Encoders und eine passende Audio-Bitrate: high erhält die meisten Details, small erzeugt die kleinsten Dateien; default, der Standard, lässt die Einstellungen des Encoders unverändert. WAV, MP3 und GIF werden auf jeder Stufe gleich erzeugt</translation>
+    </message>
+    <message>
+        <location filename="../cli/clioptions.cpp" line="+23"/>
+        <source>the output format, in any letter case (default %1):
+%2</source>
+        <translation>das Ausgabeformat, in beliebiger Groß-/Kleinschreibung (Standard %1):
+%2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>destination folder, created when missing (default:
+the current folder)</source>
+        <translation>Zielordner, wird angelegt, wenn er fehlt (Standard: der aktuelle Ordner)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>keep running: convert the video files under each
+FOLDER, then each new one there or in a new
+subfolder once it is complete (closed, and unchanged
+for %1 s), each once, until SIGINT or SIGTERM; an
+output that exists is skipped unless --existing
+says otherwise</source>
+        <translation>weiterlaufen: die Videodateien unter jedem FOLDER konvertieren, dann jede neue dort oder in einem neuen Unterordner, sobald sie vollständig ist (geschlossen und %1 s unverändert), jede einmal, bis SIGINT oder SIGTERM; eine vorhandene Ausgabe wird übersprungen, sofern --existing nichts anderes sagt</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>print each encoder command instead of running it</source>
+        <translation>jeden Encoder-Befehl ausgeben, statt ihn auszuführen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>print the encoder&apos;s output for each file that fails</source>
+        <translation>die Ausgabe des Encoders für jede fehlgeschlagene Datei ausgeben</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>instead of converting, write the picture at time T of
+each file, through the filters, as a PNG into the
+destination, named as the output but ending in .png
+(clip.mp4 gives clip.png, or clip (2).png when that is
+taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
+(1:30, 00:01:30.5)</source>
+        <translation>statt zu konvertieren, das Bild zum Zeitpunkt T jeder Datei durch die Filter als PNG ins Ziel schreiben, benannt wie die Ausgabe, aber mit der Endung .png (clip.mp4 ergibt clip.png, oder clip (2).png, wenn dieser Name vergeben ist); T in Sekunden (90, 12.5) oder [HH:]MM:SS[.frac] (1:30, 00:01:30.5)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>print this help and exit</source>
+        <translation>diese Hilfe anzeigen und beenden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>print the version and exit</source>
+        <translation>die Version anzeigen und beenden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>every later argument is a file</source>
+        <translation>jedes weitere Argument ist eine Datei</translation>
+    </message>
+</context>
+<context>
+    <name>CliUsage</name>
+    <message>
+        <location filename="../cli/cliusage.cpp" line="+92"/>
+        <location line="+11"/>
+        <source>usage: ambrell-cli [OPTION]... FILE|FOLDER...
+       ambrell-cli --watch [OPTION]... FOLDER...</source>
+        <translation>Aufruf: ambrell-cli [OPTION]... FILE|FOLDER...
+        ambrell-cli --watch [OPTION]... FOLDER...</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Try &apos;ambrell-cli --help&apos; for more information.</source>
+        <translation>„ambrell-cli --help“ gibt weitere Informationen.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Converts each FILE, and the video files under each FOLDER, with ffmpeg in the
+order given, and prints a line per file:
+the status (OK, Error, Stopped, Skipped or Exists), a tab, the input, a tab,
+the output.</source>
+        <translation>Konvertiert jede FILE und die Videodateien unter jedem FOLDER mit ffmpeg in der angegebenen Reihenfolge und gibt je Datei eine Zeile aus: den Status (OK, Error, Stopped, Skipped oder Exists), einen Tabulator, die Eingabe, einen Tabulator, die Ausgabe.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Options (a value may also follow &apos;=&apos;, as in --profile=mkv):</source>
+        <translation>Optionen (ein Wert kann auch nach „=“ folgen, wie in --profile=mkv):</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Filters (each off unless given):</source>
+        <translation>Filter (jeder aus, sofern nicht angegeben):</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>COLOR is a name (white, DarkOrange), #RRGGBB, 0xRRGGBB, either with AA for
+its opacity, or random; @ and an opacity from 0.0 to 1.0 (or 0x00 to 0xff)
+may follow, as in red@0.5. Examples: --resize 640:360:fit,
+--fade-in 0s:1.5s, --fade-out 2s:black (the last 2 s of each file, to black).</source>
+        <translation>COLOR ist ein Name (white, DarkOrange), #RRGGBB, 0xRRGGBB, jeweils mit AA für die Deckkraft, oder random; @ und eine Deckkraft von 0.0 bis 1.0 (oder 0x00 bis 0xff) können folgen, wie in red@0.5. Beispiele: --resize 640:360:fit, --fade-in 0s:1.5s, --fade-out 2s:black (die letzten 2 s jeder Datei, nach Schwarz).</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Run the same command again with --keep-tree --existing=skip to finish an
+interrupted batch or to convert only what is new in a growing folder.</source>
+        <translation>Führen Sie denselben Befehl erneut mit --keep-tree --existing=skip aus, um einen unterbrochenen Stapel abzuschließen oder nur das Neue in einem wachsenden Ordner zu konvertieren.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Exit status: 0 when every file is OK or Exists; 1 when one is not or the run
+was interrupted (Ctrl-C); 2 on a usage error. With --watch a signal is the
+usual end: 0 when every file converted was OK or Exists, 1 when one was not or
+an encoder had to be stopped.</source>
+        <translation>Exit-Status: 0, wenn jede Datei OK oder Exists ist; 1, wenn eine es nicht ist oder der Lauf unterbrochen wurde (Strg+C); 2 bei einem Aufruffehler. Mit --watch ist ein Signal das übliche Ende: 0, wenn jede konvertierte Datei OK oder Exists war, 1, wenn eine es nicht war oder ein Encoder gestoppt werden musste.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorField</name>
+    <message>
+        <location filename="../ui/colorfield.cpp" line="+46"/>
+        <source>Choose a colour</source>
+        <translation>Farbe wählen</translation>
+    </message>
+</context>
+<context>
+    <name>ColorValue</name>
+    <message>
+        <location filename="../convert/filters/colorvalue.cpp" line="+209"/>
+        <source>The alpha after &quot;@&quot; must be a number from 0.0 to 1.0 or 0x00 to 0xff.</source>
+        <translation>Der Alphawert nach „@“ muss eine Zahl von 0.0 bis 1.0 oder 0x00 bis 0xff sein.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No colour is given.</source>
+        <translation>Es ist keine Farbe angegeben.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A colour by number has six or eight hex digits: #RRGGBB or #RRGGBBAA.</source>
+        <translation>Eine Farbe als Zahl hat sechs oder acht Hexadezimalziffern: #RRGGBB oder #RRGGBBAA.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>No colour is named &quot;%1&quot;.</source>
+        <translation>Keine Farbe heißt „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationChooser</name>
+    <message>
+        <location filename="../ui/destinationchooser.cpp" line="+26"/>
+        <location line="+1"/>
+        <source>Change Destination Folder</source>
+        <translation>Zielordner ändern</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Destination</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Select folder:</source>
+        <translation>Ordner auswählen:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Folder not found!<byte value="xd"/><byte value="xd"/></source>
+        <translation>Ordner nicht gefunden!<byte value="xd"/><byte value="xd"/></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DroppedFiles</name>
+    <message>
+        <location filename="../convert/intake/droppedfiles.cpp" line="+48"/>
+        <source>Video Files (%1);;All Files (*)</source>
+        <translation>Videodateien (%1);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderAvailability</name>
+    <message>
+        <location filename="../ui/encoderavailability.cpp" line="+18"/>
+        <source>OpenH264 (not in this ffmpeg: libx264 is used)</source>
+        <translation>OpenH264 (nicht in diesem ffmpeg: libx264 wird verwendet)</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderExit</name>
+    <message>
+        <location filename="../convert/encoder/encoderexit.cpp" line="+12"/>
+        <source>The encoder could not be started: </source>
+        <translation>Der Encoder konnte nicht gestartet werden: </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The encoder ended with exit status %1.</source>
+        <translation>Der Encoder endete mit Exit-Status %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The encoder was ended abnormally.</source>
+        <translation>Der Encoder wurde abnormal beendet.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryOutput</name>
+    <message>
+        <location filename="../convert/output/entryoutput.cpp" line="+10"/>
+        <source>The destination folder &quot;%1&quot; cannot be created: %2.</source>
+        <translation>Der Zielordner „%1“ kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>The output is empty.
+</source>
+        <translation>Die Ausgabe ist leer.
+</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The output cannot be put in place: </source>
+        <translation>Die Ausgabe kann nicht an ihren Platz gelegt werden: </translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The file name is not valid UTF-8: </source>
+        <translation>Der Dateiname ist kein gültiges UTF-8: </translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The output file &quot;%1&quot; cannot be written: %2.</source>
+        <translation>Die Ausgabedatei „%1“ kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The output file &quot;%1&quot; cannot be created: %2.</source>
+        <translation>Die Ausgabedatei „%1“ kann nicht angelegt werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorLogDialog</name>
+    <message>
+        <location filename="../ui/errorlogdialog.h" line="+15"/>
+        <source>ERROR</source>
+        <translation>FEHLER</translation>
+    </message>
+</context>
+<context>
+    <name>ExistingOutput</name>
+    <message>
+        <location filename="../convert/output/existingoutput.cpp" line="+37"/>
+        <source> It gets the next free name.</source>
+        <translation> Sie erhält den nächsten freien Namen.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The output &quot;%1&quot; would replace the input.</source>
+        <translation>Die Ausgabe „%1“ würde die Eingabe ersetzen.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&quot;%1&quot; is an M3U8 playlist, so it is not replaced.</source>
+        <translation>„%1“ ist eine M3U8-Wiedergabeliste und wird daher nicht ersetzt.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&quot;%1&quot; is not a regular file, so it is not replaced.</source>
+        <translation>„%1“ ist keine reguläre Datei und wird daher nicht ersetzt.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackDialog</name>
+    <message>
+        <location filename="../ui/feedbackdialog.cpp" line="+65"/>
+        <source> feedback</source>
+        <translation> – Feedback</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>I like it!</source>
+        <translation>Gefällt mir!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Like</source>
+        <translation>Gefällt mir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>I dislike it!</source>
+        <translation>Gefällt mir nicht!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dislike</source>
+        <translation>Gefällt mir nicht</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>We would really appreciate your feedback.</source>
+        <translation>Wir freuen uns sehr über Ihr Feedback.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>What did you like or dislike?</source>
+        <translation>Was hat Ihnen gefallen oder nicht gefallen?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Include my e-mail:</source>
+        <translation>Meine E-Mail-Adresse mitsenden:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>E-mail address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+2"/>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <location line="+49"/>
+        <source>Failure</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <source>Invalid e-mail address!</source>
+        <translation>Ungültige E-Mail-Adresse!</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
+        <translation>Ihr Feedback ist angekommen.<byte value="xd"/><byte value="xd"/>Vielen Dank!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
+        <translation>Etwas ist schiefgegangen. Ihr Feedback konnte nicht zugestellt werden.<byte value="xd"/><byte value="xd"/>Bitte versuchen Sie es später erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>FilterChain</name>
+    <message>
+        <location filename="../convert/filters/filterchain.cpp" line="+157"/>
+        <source>The fade-out counts back from the end of the file in seconds, but the length of this file is unknown.</source>
+        <translation>Die Ausblendung zählt in Sekunden vom Ende der Datei zurück, aber die Länge dieser Datei ist unbekannt.</translation>
+    </message>
+</context>
+<context>
+    <name>FilterFields</name>
+    <message>
+        <location filename="../convert/filters/filterfields.cpp" line="+42"/>
+        <source>Color:</source>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <location line="+11"/>
+        <location line="+11"/>
+        <location line="+11"/>
+        <location line="+9"/>
+        <location line="+58"/>
+        <location line="+9"/>
+        <source>Enable</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <location line="-107"/>
+        <location line="+11"/>
+        <location line="+11"/>
+        <location line="+4"/>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <location line="+11"/>
+        <location line="+11"/>
+        <location line="+4"/>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>Keep aspect ratio</source>
+        <translation>Seitenverhältnis beibehalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fit without padding</source>
+        <translation>Einpassen ohne Rand</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+20"/>
+        <location line="+9"/>
+        <source>Left:</source>
+        <translation>Links:</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <location line="+20"/>
+        <location line="+9"/>
+        <source>Top:</source>
+        <translation>Oben:</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Image File:</source>
+        <translation>Bilddatei:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Font Size:</source>
+        <translation>Schriftgröße:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The text colour</source>
+        <translation>Die Textfarbe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fade-in</source>
+        <translation>Einblenden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+20"/>
+        <source>First Frame:</source>
+        <translation>Erstes Bild:</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <location line="+20"/>
+        <source>Last Frame:</source>
+        <translation>Letztes Bild:</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>The fade-in colour</source>
+        <translation>Die Farbe der Einblendung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>From (s):</source>
+        <translation>Von (s):</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+3"/>
+        <source>Seconds from the start of each file</source>
+        <translation>Sekunden ab dem Anfang jeder Datei</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>To (s):</source>
+        <translation>Bis (s):</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Fade-out</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The fade-out colour</source>
+        <translation>Die Farbe der Ausblendung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>From end (s):</source>
+        <translation>Ab Ende (s):</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Seconds before the end of each file: the fade starts</source>
+        <translation>Sekunden vor dem Ende jeder Datei: Die Ausblendung beginnt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To end (s):</source>
+        <translation>Bis Ende (s):</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Seconds before the end of each file: the fade is complete, and the rest stays the colour</source>
+        <translation>Sekunden vor dem Ende jeder Datei: Die Ausblendung ist vollständig, der Rest bleibt in der Farbe</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Red:</source>
+        <translation>Rot:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Green:</source>
+        <translation>Grün:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Blue:</source>
+        <translation>Blau:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Frames</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>90 degrees clockwise</source>
+        <translation>90 Grad im Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>90 degrees counterclockwise</source>
+        <translation>90 Grad gegen den Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>180 degrees</source>
+        <translation>180 Grad</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Flip horizontally</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flip vertically</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>%1 &quot;%2&quot; cannot be used. %3</source>
+        <translation>%1 „%2“ kann nicht verwendet werden. %3</translation>
+    </message>
+</context>
+<context>
+    <name>FinishNotice</name>
+    <message>
+        <location filename="../ui/finishnotice.cpp" line="+9"/>
+        <location line="+12"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>When finished</source>
+        <translation>Nach Abschluss</translation>
+    </message>
+</context>
+<context>
+    <name>FolderScanFeed</name>
+    <message>
+        <location filename="../ui/folderscanfeed.cpp" line="+78"/>
+        <source>Scanning %1 – %2 video files found</source>
+        <translation>Durchsuche %1 – %2 Videodateien gefunden</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No new video files found</source>
+        <translation>Keine neuen Videodateien gefunden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 file added</source>
+        <translation>1 Datei hinzugefügt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 files added</source>
+        <translation>%1 Dateien hinzugefügt</translation>
+    </message>
+</context>
+<context>
+    <name>FullCheck</name>
+    <message>
+        <location filename="../convert/checks/fullcheck.cpp" line="+82"/>
+        <source>The output cannot be opened%1.</source>
+        <translation>Die Ausgabe kann nicht geöffnet werden%1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The output holds no video stream.</source>
+        <translation>Die Ausgabe enthält keinen Videostream.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The output holds no audio stream.</source>
+        <translation>Die Ausgabe enthält keinen Audiostream.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The output does not state its duration.</source>
+        <translation>Die Ausgabe gibt ihre Dauer nicht an.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The output does not decode cleanly: %1</source>
+        <translation>Die Ausgabe lässt sich nicht fehlerfrei dekodieren: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The output cannot be decoded.</source>
+        <translation>Die Ausgabe kann nicht dekodiert werden.</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>The checker %1 could not be started: %2</source>
+        <translation>Der Prüfer %1 konnte nicht gestartet werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>InputCheck</name>
+    <message>
+        <location filename="../convert/checks/inputcheck.cpp" line="+21"/>
+        <source>The input &quot;%1&quot; is not a regular file (it is a folder, a pipe or a device), so it is not converted.</source>
+        <translation>Die Eingabe „%1“ ist keine reguläre Datei (sondern ein Ordner, eine Pipe oder ein Gerät) und wird daher nicht konvertiert.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The overlay picture &quot;%1&quot; is not a regular file (it is a folder, a pipe or a device), so it is not used.</source>
+        <translation>Das Overlay-Bild „%1“ ist keine reguläre Datei (sondern ein Ordner, eine Pipe oder ein Gerät) und wird daher nicht verwendet.</translation>
+    </message>
+</context>
+<context>
+    <name>JobListCommands</name>
+    <message>
+        <location filename="../ui/jobcommands.cpp" line="+44"/>
+        <source>Add Folder</source>
+        <translation>Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <location line="+12"/>
+        <source>File not found!<byte value="xd"/><byte value="xd"/></source>
+        <translation>Datei nicht gefunden!<byte value="xd"/><byte value="xd"/></translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <location line="+12"/>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <location line="+12"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>JobListKeeper</name>
+    <message>
+        <location filename="../ui/joblistkeeper.cpp" line="+61"/>
+        <location line="+8"/>
+        <source>The job list cannot be kept in %1 (%2).</source>
+        <translation>Die Auftragsliste kann nicht in %1 gespeichert werden (%2).</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Another Ambrell window keeps its job list in %1; this window&apos;s list is not kept.</source>
+        <translation>Ein anderes Ambrell-Fenster speichert seine Auftragsliste in %1; die Liste dieses Fensters wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The saved job list %1 was ignored: %2.</source>
+        <translation>Die gespeicherte Auftragsliste %1 wurde ignoriert: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>JobListModel</name>
+    <message>
+        <location filename="../convert/jobs/joblistmodel.cpp" line="+80"/>
+        <source>In the added folder: %1</source>
+        <translation>Im hinzugefügten Ordner: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Video File</source>
+        <translation>Videodatei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>JobListStore</name>
+    <message>
+        <location filename="../convert/jobs/jobliststore.cpp" line="+27"/>
+        <source>the list is larger than %1 MiB</source>
+        <translation>die Liste ist größer als %1 MiB</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it is larger than %1 MiB</source>
+        <translation>sie ist größer als %1 MiB</translation>
+    </message>
+    <message>
+        <location line="+130"/>
+        <source>The job list cannot be kept in %1 (%2); it will not come back if Ambrell ends without closing.</source>
+        <translation>Die Auftragsliste kann nicht in %1 gespeichert werden (%2); sie kommt nicht zurück, wenn Ambrell endet, ohne geschlossen zu werden.</translation>
+    </message>
+</context>
+<context>
+    <name>JobStatus</name>
+    <message>
+        <location filename="../convert/jobs/jobstate.cpp" line="+21"/>
+        <source>Checking</source>
+        <translation>Wird geprüft</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopped</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exists</source>
+        <translation>Vorhanden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+</context>
+<context>
+    <name>MainActions</name>
+    <message>
+        <location filename="../convert/checks/outputcheck.cpp" line="+8"/>
+        <source>&amp;Quick</source>
+        <translation>&amp;Schnell</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Full</source>
+        <translation>&amp;Vollständig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Off</source>
+        <translation>&amp;Aus</translation>
+    </message>
+    <message>
+        <location filename="../convert/output/existingoutput.cpp" line="-64"/>
+        <source>Add a &amp;Number</source>
+        <translation>&amp;Nummer anhängen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Skip</source>
+        <translation>Ü&amp;berspringen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <location filename="../convert/run/finishaction.cpp" line="+8"/>
+        <source>&amp;Do Nothing</source>
+        <translation>&amp;Nichts tun</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Quit Ambrell</source>
+        <translation>Ambrell &amp;beenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Suspend</source>
+        <translation>&amp;Ruhezustand</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Power Off</source>
+        <translation>&amp;Ausschalten</translation>
+    </message>
+    <message>
+        <location filename="../convert/run/runoptions.cpp" line="-93"/>
+        <source>&amp;Mpeg4</source>
+        <translation>&amp;Mpeg4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;OpenH264</source>
+        <translation>&amp;OpenH264</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>&amp;Encoder</source>
+        <translation>&amp;Encoder</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Simultaneous &amp;Conversions</source>
+        <translation>&amp;Gleichzeitige Konvertierungen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Check &amp;Outputs</source>
+        <translation>Ausgaben &amp;prüfen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Show E&amp;rrors</source>
+        <translation>&amp;Fehler anzeigen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cop&amp;y Streams When Possible</source>
+        <translation>Streams &amp;kopieren, wenn möglich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Streams that already have the profile&apos;s codec are copied, not encoded</source>
+        <translation>Streams, die bereits den Codec des Profils haben, werden kopiert, nicht kodiert</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Keep Folder Structure</source>
+        <translation>Ordner&amp;struktur beibehalten</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>When the Output E&amp;xists</source>
+        <translation>Wenn die Ausgabe e&amp;xistiert</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>W&amp;hen Finished</source>
+        <translation>&amp;Nach Abschluss</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="+56"/>
+        <source>Add Files</source>
+        <translation>Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Files to the list</source>
+        <translation>Dateien zur Liste hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Aboutbox</source>
+        <translation>Info-Fenster anzeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Add Files...</source>
+        <translation>Dateien &amp;hinzufügen …</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Add Fo&amp;lder...</source>
+        <translation>&amp;Ordner hinzufügen …</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open &amp;Destination Folder</source>
+        <translation>&amp;Zielordner öffnen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Convert</source>
+        <translation>&amp;Konvertieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stoppen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Preview…</source>
+        <translation>&amp;Vorschau …</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Online &amp;Help</source>
+        <translation>Online-&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Update Notifications</source>
+        <translation>&amp;Update-Benachrichtigungen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Send &amp;Feedback...</source>
+        <translation>&amp;Feedback senden …</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber …</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Show in &amp;File Manager</source>
+        <translation>Im &amp;Dateimanager anzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show Lo&amp;g…</source>
+        <translation>&amp;Protokoll anzeigen …</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Remove from List</source>
+        <translation>Aus der Liste &amp;entfernen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Clear List</source>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../ui/jobview.cpp" line="+13"/>
+        <source>Video files</source>
+        <translation>Videodateien</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="+147"/>
+        <source>Filters</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location line="+208"/>
+        <source>A conversion is running. Stop it and quit?</source>
+        <translation>Eine Konvertierung läuft. Anhalten und beenden?</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <location filename="../ui/messagedialog.cpp" line="+88"/>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBar</name>
+    <message>
+        <location filename="../ui/noticebar.cpp" line="+8"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Notice</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Close the notice</source>
+        <translation>Hinweis schließen</translation>
+    </message>
+</context>
+<context>
+    <name>OpenAddress</name>
+    <message>
+        <location filename="../ui/openaddress.cpp" line="+20"/>
+        <source>No program was found to open this address. Copy it to open it yourself:
+
+</source>
+        <translation>Es wurde kein Programm gefunden, das diese Adresse öffnet. Kopieren Sie sie, um sie selbst zu öffnen:
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPanel</name>
+    <message>
+        <location filename="../ui/fieldcontrols.cpp" line="+185"/>
+        <source>: Choose</source>
+        <translation>: Auswählen</translation>
+    </message>
+    <message>
+        <location filename="../ui/optionspanel.cpp" line="+156"/>
+        <source>Browse...</source>
+        <translation>Durchsuchen …</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>: Browse</source>
+        <translation>: Durchsuchen</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>Image Files (*.png *.jpg *.jpeg *.bmp *.gif);;All Files (*)</source>
+        <translation>Bilddateien (*.png *.jpg *.jpeg *.bmp *.gif);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location filename="../ui/optionssheets.cpp" line="+26"/>
+        <source>Resize</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+15"/>
+        <location line="+11"/>
+        <source>Output Size:</source>
+        <translation>Ausgabegröße:</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Crop</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Start Position:</source>
+        <translation>Startposition:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Add Padding</source>
+        <translation>Rand</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Add:</source>
+        <translation>Hinzufügen:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Overlay Image</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Image Position:</source>
+        <translation>Bildposition:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Add Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Text Position:</source>
+        <translation>Textposition:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Fade Effect</source>
+        <translation>Blenden</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Color Balance</source>
+        <translation>Farbbalance</translation>
+    </message>
+</context>
+<context>
+    <name>PartialOutput</name>
+    <message>
+        <location filename="../convert/output/partialoutput.cpp" line="+203"/>
+        <source>No free name for the playlist&apos;s segments.</source>
+        <translation>Kein freier Name für die Segmente der Wiedergabeliste.</translation>
+    </message>
+    <message>
+        <location line="+142"/>
+        <source>Removed the unfinished output of a run that ended early: %1</source>
+        <translation>Die unfertige Ausgabe eines vorzeitig beendeten Laufs wurde entfernt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Preview</name>
+    <message>
+        <location filename="../convert/preview/previewrender.cpp" line="+88"/>
+        <source>The encoder could not be started: %1</source>
+        <translation>Der Encoder konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The encoder made no picture.</source>
+        <translation>Der Encoder hat kein Bild erzeugt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The encoder failed.</source>
+        <translation>Der Encoder ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <location filename="../convert/preview/previewrequest.cpp" line="+46"/>
+        <source>%1 holds sound only: there is no picture.</source>
+        <translation>%1 enthält nur Ton: Es gibt kein Bild.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file holds no picture.</source>
+        <translation>Die Datei enthält kein Bild.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file lasts only %1.</source>
+        <translation>Die Datei dauert nur %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <location filename="../ui/previewdialog.cpp" line="+45"/>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Preview picture</source>
+        <translation>Vorschaubild</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Time:</source>
+        <translation>&amp;Zeit:</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Reading the file…</source>
+        <translation>Datei wird gelesen …</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Select a file in the list to preview it.</source>
+        <translation>Wählen Sie eine Datei in der Liste aus, um sie in der Vorschau zu sehen.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>No temporary folder for the picture: %1</source>
+        <translation>Kein temporärer Ordner für das Bild: %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Rendering…</source>
+        <translation>Wird berechnet …</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The picture could not be read.</source>
+        <translation>Das Bild konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Output size: %1×%2</source>
+        <translation>Ausgabegröße: %1×%2</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>QuickCheck</name>
+    <message>
+        <location filename="../convert/checks/quickcheck.cpp" line="+68"/>
+        <source>The output lasts %1 s of the input&apos;s %2 s.</source>
+        <translation>Die Ausgabe dauert %1 s der %2 s der Eingabe.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The disk is full: the encoder could not write the whole output.</source>
+        <translation>Der Datenträger ist voll: Der Encoder konnte nicht die ganze Ausgabe schreiben.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The output could not be written: %1.</source>
+        <translation>Die Ausgabe konnte nicht geschrieben werden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreBar</name>
+    <message>
+        <location filename="../ui/restorebar.cpp" line="+9"/>
+        <location line="+15"/>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+16"/>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Restore the job list</source>
+        <translation>Die Auftragsliste wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Ambrell did not close properly. </source>
+        <translation>Ambrell wurde nicht ordnungsgemäß beendet. </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 file had not been converted.</source>
+        <translation>1 Datei war noch nicht konvertiert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 files had not been converted.</source>
+        <translation>%1 Dateien waren noch nicht konvertiert.</translation>
+    </message>
+</context>
+<context>
+    <name>RunMonitor</name>
+    <message>
+        <location filename="../ui/runmonitor.cpp" line="+73"/>
+        <source>ETA —</source>
+        <translation>Restzeit —</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>%1 converted, %2 failed</source>
+        <translation>%1 konvertiert, %2 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, %1 already there</source>
+        <translation>, %1 bereits vorhanden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, %1 stopped</source>
+        <translation>, %1 abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conversion stopped</source>
+        <translation>Konvertierung abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Conversion finished</source>
+        <translation>Konvertierung abgeschlossen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Stopped</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Finished</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>ETA </source>
+        <translation>Restzeit </translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Log — </source>
+        <translation>Protokoll – </translation>
+    </message>
+</context>
+<context>
+    <name>RunPanel</name>
+    <message>
+        <location filename="../convert/format/quality.cpp" line="+8"/>
+        <source>Profile Default</source>
+        <translation>Profilstandard</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Balanced</source>
+        <translation>Ausgewogen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Small File</source>
+        <translation>Kleine Datei</translation>
+    </message>
+    <message>
+        <location filename="../ui/runpanel.cpp" line="+24"/>
+        <location line="+16"/>
+        <source>Convert</source>
+        <translation>Konvertieren</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>Profile:</source>
+        <translation>Profil:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Destination:</source>
+        <translation>Ziel:</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+2"/>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The selected file&apos;s picture through the filters (F5)</source>
+        <translation>Das Bild der ausgewählten Datei durch die Filter (F5)</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Quality:</source>
+        <translation>Qualität:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quality</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>High keeps the most detail, Small File makes the smallest files; Profile Default leaves the encoder&apos;s own settings.</source>
+        <translation>Hoch erhält die meisten Details, Kleine Datei erzeugt die kleinsten Dateien; Profilstandard lässt die Einstellungen des Encoders unverändert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 files are made the same at every quality.</source>
+        <translation>%1-Dateien werden in jeder Qualität gleich erzeugt.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>ERROR</source>
+        <translation>FEHLER</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Stop the conversion?</source>
+        <translation>Die Konvertierung stoppen?</translation>
+    </message>
+</context>
+<context>
+    <name>RunStatusBar</name>
+    <message>
+        <location filename="../ui/runstatusbar.cpp" line="+17"/>
+        <location line="+13"/>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Converting </source>
+        <translation>Konvertiere </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>file %1 of %2</source>
+        <translation>Datei %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 done of %2, %3 running</source>
+        <translation>%1 von %2 fertig, %3 laufen</translation>
+    </message>
+</context>
+<context>
+    <name>SavedJobList</name>
+    <message>
+        <location filename="../convert/jobs/savedjoblist.cpp" line="+112"/>
+        <source>it is larger than %1 MiB</source>
+        <translation>sie ist größer als %1 MiB</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+4"/>
+        <location line="+12"/>
+        <location line="+12"/>
+        <location line="+5"/>
+        <source>it is damaged</source>
+        <translation>sie ist beschädigt</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <source>it was written in another format (%1, not %2) by Ambrell %3</source>
+        <translation>sie wurde in einem anderen Format (%1, nicht %2) von Ambrell %3 geschrieben</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMove</name>
+    <message>
+        <location filename="../online/settingsmove.cpp" line="+21"/>
+        <source>Could not move the settings from %1 to %2: %3. The earlier file is left as it is; this run starts from the default settings.</source>
+        <translation>Die Einstellungen konnten nicht von %1 nach %2 verschoben werden: %3. Die frühere Datei bleibt unverändert; dieser Lauf beginnt mit den Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Using the settings in %1; the earlier file %2 is left as it is and can be removed.</source>
+        <translation>Die Einstellungen in %1 werden verwendet; die frühere Datei %2 bleibt unverändert und kann entfernt werden.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it is larger than %1 MiB</source>
+        <translation>sie ist größer als %1 MiB</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The settings now live in %1; the earlier file %2 could not be removed and is no longer read.</source>
+        <translation>Die Einstellungen liegen jetzt in %1; die frühere Datei %2 konnte nicht entfernt werden und wird nicht mehr gelesen.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <location filename="../online/settingsstore.cpp" line="+15"/>
+        <source>The settings file %1 is not a regular file: the default settings are used, and changes are not kept.</source>
+        <translation>Die Einstellungsdatei %1 ist keine reguläre Datei: Es werden die Standardeinstellungen verwendet, und Änderungen werden nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>StreamCopy</name>
+    <message>
+        <location filename="../convert/command/streamcopy.cpp" line="+22"/>
+        <source>a filter applies</source>
+        <translation>ein Filter greift</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the encoder did not name the container&apos;s codec</source>
+        <translation>der Encoder hat den Codec des Containers nicht genannt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+25"/>
+        <source>%1, not %2</source>
+        <translation>%1, nicht %2</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>%1 is not 8-bit 4:2:0</source>
+        <translation>%1 ist nicht 8 Bit 4:2:0</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>H.264 profile %1</source>
+        <translation>H.264-Profil %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the %1 container keeps no time for every frame</source>
+        <translation>der Container %1 speichert nicht für jedes Bild eine Zeit</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 cannot keep the picture&apos;s rotation</source>
+        <translation>%1 kann die Drehung des Bildes nicht speichern</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>copied (%1)</source>
+        <translation>kopiert (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>encoded: %1</source>
+        <translation>kodiert: %1</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>the input could not be read</source>
+        <translation>die Eingabe konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the encoder did not name the container&apos;s codecs</source>
+        <translation>der Encoder hat die Codecs des Containers nicht genannt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a quality is chosen</source>
+        <translation>eine Qualität ist gewählt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>none to copy</source>
+        <translation>keine zu kopieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Streams: %1</source>
+        <translation>Streams: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <location filename="../ui/updatenotice.cpp" line="+95"/>
+        <source>UPDATE AVAILABLE</source>
+        <translation>UPDATE VERFÜGBAR</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Click to download </source>
+        <translation>Zum Herunterladen klicken: </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Download the new version</source>
+        <translation>Die neue Version herunterladen</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWatch</name>
+    <message>
+        <location filename="../ui/updatewatch.cpp" line="+72"/>
+        <source>Update available</source>
+        <translation>Update verfügbar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click to download </source>
+        <translation>Zum Herunterladen klicken: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+</context>
+<context>
+    <name>WatchedFolders</name>
+    <message>
+        <location filename="../convert/intake/watchedfolders.cpp" line="+116"/>
+        <source>no longer watching %1: it was deleted or moved away</source>
+        <translation>%1 wird nicht mehr überwacht: Der Ordner wurde gelöscht oder verschoben</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>changes came faster than they could be read; reading the watched folders again</source>
+        <translation>Änderungen kamen schneller, als sie gelesen werden konnten; die überwachten Ordner werden neu gelesen</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>cannot watch %1: %2</source>
+        <translation>%1 kann nicht überwacht werden: %2</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>not following %1: it leads out of the watched folder %2</source>
+        <translation>%1 wird nicht gefolgt: Es führt aus dem überwachten Ordner %2 hinaus</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>the outputs would go into the watched folder %1 and be converted again; choose another --dest</source>
+        <translation>die Ausgaben würden im überwachten Ordner %1 landen und erneut konvertiert; wählen Sie ein anderes --dest</translation>
+    </message>
+</context>
+<context>
+    <name>WhenFinished</name>
+    <message>
+        <location filename="../ui/whenfinished.cpp" line="+60"/>
+        <source>Quitting in %1 s</source>
+        <translation>Beenden in %1 s</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Suspending in %1 s</source>
+        <translation>Ruhezustand in %1 s</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Powering off in %1 s</source>
+        <translation>Ausschalten in %1 s</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>The computer could not be powered off.</source>
+        <translation>Der Computer konnte nicht ausgeschaltet werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The computer could not be suspended.</source>
+        <translation>Der Computer konnte nicht in den Ruhezustand versetzt werden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>systemd-logind did not answer.</source>
+        <translation>systemd-logind hat nicht geantwortet.</translation>
+    </message>
+</context>
+</TS>
