@@ -91,6 +91,7 @@ int writePlanCommand(const CliOptions &options, const CliInputs &inputs)
     plan.root = *root;
     plan.settings = inputs.settings;
     plan.filters = inputs.filters;
+    plan.range = inputs.jobs.everyRange;
     for (auto job = inputs.jobs.index.nextAfter(0); job;
          job = inputs.jobs.index.nextAfter(job->id)) {
         PlanTask task;

@@ -30,9 +30,20 @@ QString tasksFile(const QString &folder)
 QJsonObject settingsObject(const Plan &plan, QString &error)
 {
     QJsonObject run;
-    for (const RunOption &option : runOptions())
-        if (option.get && option.set)
+    for (const RunOption &option : runOptions()) {
+        if (option.getText && option.setText)
+            run.insert(QLatin1String(option.key), option.getText(plan.settings));
+        else if (option.get && option.set)
             run.insert(QLatin1String(option.key), option.get(plan.settings));
+    }
+    // What the option table does not hold: the name pattern, the target size
+    // and the range.
+    run.insert(QStringLiteral("namePattern"), plan.settings.namePattern);
+    run.insert(QStringLiteral("targetBytes"), double(plan.settings.targetBytes));
+    if (plan.range.start)
+        run.insert(QStringLiteral("rangeStart"), *plan.range.start);
+    if (plan.range.end)
+        run.insert(QStringLiteral("rangeEnd"), *plan.range.end);
     QJsonObject filters;
     FilterOptions filterValues = plan.filters;
     if (filterValues.overlayEnabled) {
@@ -57,9 +68,19 @@ void readSettings(const QJsonObject &object, Plan &plan)
     if (const auto profile = Profile::parse(object.value(QStringLiteral("profile")).toString()))
         plan.settings.profile = *profile;
     const QJsonObject run = object.value(QStringLiteral("run")).toObject();
-    for (const RunOption &option : runOptions())
-        if (option.set && run.contains(QLatin1String(option.key)))
-            option.set(plan.settings, run.value(QLatin1String(option.key)).toInt());
+    for (const RunOption &option : runOptions()) {
+        const QJsonValue value = run.value(QLatin1String(option.key));
+        if (option.setText && value.isString())
+            option.setText(plan.settings, value.toString());
+        else if (option.set && value.isDouble())
+            option.set(plan.settings, value.toInt());
+    }
+    plan.settings.namePattern = run.value(QStringLiteral("namePattern")).toString();
+    plan.settings.targetBytes = qint64(run.value(QStringLiteral("targetBytes")).toDouble());
+    if (const QJsonValue start = run.value(QStringLiteral("rangeStart")); start.isDouble())
+        plan.range.start = start.toDouble();
+    if (const QJsonValue end = run.value(QStringLiteral("rangeEnd")); end.isDouble())
+        plan.range.end = end.toDouble();
     const QJsonObject filters = object.value(QStringLiteral("filters")).toObject();
     plan.filters = defaultFilterOptions();
     for (const FilterField &field : filterFields())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "convert/format/cliprange.h"
+
 #include "convert/filters/filterchain.h"
 #include "convert/plan/plantask.h"
 #include "convert/run/runsettings.h"
@@ -21,6 +23,7 @@ struct Plan
     QString root;         // absolute, as this host reaches it
     RunSettings settings; // the destination absolute too
     FilterOptions filters;
+    ClipRange range; // the one range of every file, as on the command line
     QList<PlanTask> tasks;
 
     // The task's input, or the folder it was found in, as this host reaches it.

@@ -111,6 +111,7 @@ TaskRun::Start TaskRun::start(QString &message)
     if (claim.tookOver)
         emit notice(
             QStringLiteral("task %1: its last run ended with its host, run again").arg(m_task));
+    m_jobs.everyRange = m_plan.range;
     const quint64 id = m_jobs.index.add(m_plan.absolute(task.input));
     if (!task.sourceFolder.isEmpty())
         m_jobs.sourceFolders.insert(id, m_plan.absolute(task.sourceFolder));
