@@ -249,6 +249,7 @@ constexpr RunOption kRows[] = {
      &setSubtitleText,
      kSubtitleItems,
      QT_TRANSLATE_NOOP("MainActions", "&Languages..."),
+     QT_TRANSLATE_NOOP("MainActions",
                        "Subtitles in these languages (eng,fra), or burn:LANG to burn one:")},
 };
 
