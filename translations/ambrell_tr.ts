@@ -68,17 +68,42 @@
 <context>
     <name>ActiveFilters</name>
     <message>
-        <location filename="../convert/filters/activefilters.cpp" line="+46"/>
-        <source>in</source>
-        <translation>belirme</translation>
+        <location filename="../convert/filters/activefilters.cpp" line="+31"/>
+        <source>%1 s</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>out</source>
-        <translation>kararma</translation>
+        <source>1 frame</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+1"/>
+        <source>%1 frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Fade In %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fade Out %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>fit without padding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>Filters: %1</source>
         <translation>Filtreler: %1</translation>
     </message>
@@ -91,18 +116,110 @@
 <context>
     <name>BatchRun</name>
     <message>
-        <location filename="../convert/run/batchrun.cpp" line="+188"/>
+        <location filename="../convert/run/batchrun.cpp" line="+213"/>
         <source>The output exists already: %1
 </source>
         <translation>Çıktı zaten var: %1
 </translation>
     </message>
     <message>
-        <location filename="../convert/run/entryrun.cpp" line="+320"/>
+        <location filename="../convert/run/entryrun.cpp" line="+343"/>
+        <source>Note: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 takes no target size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A target size needs one output file; %1 writes segments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>No temporary folder for the passes&apos; log: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Size: %1 bytes, %2% of the target.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The output is %1 bytes, over the target size of %2 bytes.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The output is %1 bytes, over the target size of %2 bytes: encoding again at %3 kbit/s.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+151"/>
         <source>The encoder stopped responding.
 </source>
         <translation>Kodlayıcı yanıt vermeyi bıraktı.
 </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../convert/run/chunkedencode.cpp" line="+124"/>
+        <source>Split into %n chunks.
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Kept from an earlier run:%1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>chunk %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <source>Encoding %1: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+111"/>
+        <source>The kept %1 is damaged: encoded again.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The %1 failed:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Joining: %1
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -139,7 +256,7 @@
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/cliarguments.cpp" line="+52"/>
+        <location filename="../cli/cliarguments.cpp" line="+55"/>
         <source>unknown option %1</source>
         <translation>bilinmeyen seçenek %1</translation>
     </message>
@@ -154,12 +271,12 @@
         <translation>%1 bir değer gerektirir</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+198"/>
         <source>bad value for %1: %2</source>
         <translation>%1 için geçersiz değer: %2</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+77"/>
         <source>no folders to watch given</source>
         <translation>izlenecek klasör verilmedi</translation>
     </message>
@@ -312,7 +429,7 @@
         <translation>saat yönünde veya saat yönünün tersine çeyrek tur, yarım tur döndür ya da yatay veya dikey çevir</translation>
     </message>
     <message>
-        <location filename="../convert/run/runoptions.cpp" line="+48"/>
+        <location filename="../convert/run/runoptions.cpp" line="+123"/>
         <source>openh264 gives H.264 where the container takes it,
 mpeg4 the profile&apos;s own encoder (default %1)</source>
         <translation>openh264, kapsayıcının kabul ettiği yerde H.264 üretir, mpeg4 profilin kendi kodlayıcısını kullanır (varsayılan %1)</translation>
@@ -337,11 +454,45 @@ trusts the encoder&apos;s exit status (default %1)</source>
         <source>copy a stream as it is when the profile would make
 the same codec of it and no filter applies (H.264
 only in 8-bit 4:2:0, profiles Baseline, Main or
-High); the others are encoded (default: off)</source>
-        <translation>profil aynı kodeği üretecekse ve hiçbir filtre uygulanmıyorsa bir akışı olduğu gibi kopyala (H.264 yalnızca 8 bit 4:2:0, Baseline, Main veya High profillerinde); diğerleri kodlanır (varsayılan: kapalı)</translation>
+High; H.265 and AV1 in 4:2:0, 8 or 10 bits); the
+others are encoded (default: off)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+42"/>
+        <source>encode a long file&apos;s picture in chunks cut at key
+frames, each at least 30 s, on the slots of --jobs,
+and its sound once, then join them: auto makes as
+many chunks as slots, N that many; finished chunks
+are kept beside the output until it is done, so a
+run again after a crash encodes only those missing
+(default %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>which sound tracks each output keeps: all (each
+with its language, title and flags), the default
+one, or those in the languages named, in that
+order (fra,eng; the default one when none is).
+WAV, MP3 and FLV hold one: the default or the
+first wanted (default %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>which subtitles each output keeps, with a file
+beside the input (clip.srt, clip.en.srt, .ass,
+.vtt) as one more: all, none, those in the
+languages named, or burn one (LANG&apos;s, else the
+default) into the picture after the filters. Text
+becomes the container&apos;s form (mov_text in MP4/MOV,
+WebVTT in WEBM); what a container cannot hold is
+left out and named on standard error (default %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-78"/>
         <source>put the files found in a FOLDER at the same place
 below DIR/&lt;that folder&apos;s name&gt;, creating folders
 as needed; other files go to DIR itself</source>
@@ -367,17 +518,58 @@ are made the same at every level</source>
         <translation>video kodlayıcısının kendi hız denetimi ve buna uygun bir ses bit hızı: high en çok ayrıntıyı korur, small en küçük dosyaları üretir; default, yani varsayılan, kodlayıcının kendi ayarlarını bırakır. WAV, MP3 ve GIF her düzeyde aynı üretilir</translation>
     </message>
     <message>
-        <location filename="../cli/clioptions.cpp" line="+23"/>
+        <location filename="../cli/clioptions.cpp" line="+26"/>
         <source>the output format, in any letter case (default %1):
-%2</source>
-        <translation>çıktı biçimi, büyük/küçük harf fark etmez (varsayılan %1):
-%2</translation>
+%2
+(mp4-hevc: MP4 with H.265; mkv-av1, webm-av1: AV1)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>destination folder, created when missing (default:
 the current folder)</source>
         <translation>hedef klasör, yoksa oluşturulur (varsayılan: geçerli klasör)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>take the profile, the quality, the filters, the name
+pattern and the settings that shape the outputs
+from a built-in preset (%1),
+one saved in the window, or a preset file; the
+options after it change what it set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>name each output by PATTERN, the profile&apos;s extension
+added (default {name}); the placeholders:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>make each output at most SIZE, and close to it: a
+bit rate from the length (of the range) in two
+passes where the encoder takes them, encoded once
+more when over; SIZE as 25MB, 700KB or 8MiB (MB:
+10^6 bytes, MiB: 2^20); sets --quality target-size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>convert each file from time T on (frame-accurate);
+T in seconds (90, 12.5) or [HH:]MM:SS[.frac]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>convert each file up to time T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>convert T of each file, from --start or the start</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+13"/>
@@ -410,7 +602,43 @@ taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
         <translation>dönüştürmek yerine, her dosyanın T anındaki resmini filtrelerden geçirerek hedefe PNG olarak yaz; adı çıktınınki gibidir ama .png ile biter (clip.mp4 için clip.png, bu ad alınmışsa clip (2).png); T saniye olarak (90, 12.5) veya [HH:]MM:SS[.frac] biçiminde (1:30, 00:01:30.5)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
+        <source>instead of converting, write into DIR a plan of
+numbered tasks, one per file, with these options,
+for hosts that share DIR and the files to run with
+--task (a Slurm job array, GNU Parallel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>with --plan: the folder that the files, the
+destination and the overlay lie below, which the
+plan names them from (default: /)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>run task N of the plan in DIR: DIR N; a task that
+is done is left alone, one another host holds is
+refused, one whose host died is run again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>print how many tasks of the plan in DIR are done,
+failed, running and not started, each failed one
+with the end of its log, and the failed numbers as
+a Slurm array (1,4-6) to run again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>print the report of the plan in DIR, one line per
+file as a batch does; exit 0 only when all are OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>print this help and exit</source>
         <translation>bu yardımı göster ve çık</translation>
     </message>
@@ -429,11 +657,12 @@ taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
     <name>CliUsage</name>
     <message>
         <location filename="../cli/cliusage.cpp" line="+92"/>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>usage: ambrell-cli [OPTION]... FILE|FOLDER...
-       ambrell-cli --watch [OPTION]... FOLDER...</source>
-        <translation>kullanım: ambrell-cli [OPTION]... FILE|FOLDER...
-          ambrell-cli --watch [OPTION]... FOLDER...</translation>
+       ambrell-cli --watch [OPTION]... FOLDER...
+       ambrell-cli --plan DIR [--root DIR] [OPTION]... FILE|FOLDER...
+       ambrell-cli --task DIR N | --status DIR | --finish DIR</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="-7"/>
@@ -441,7 +670,7 @@ taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
         <translation>Daha fazla bilgi için &apos;ambrell-cli --help&apos; komutunu deneyin.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Converts each FILE, and the video files under each FOLDER, with ffmpeg in the
 order given, and prints a line per file:
 the status (OK, Error, Stopped, Skipped or Exists), a tab, the input, a tab,
@@ -468,17 +697,44 @@ may follow, as in red@0.5. Examples: --resize 640:360:fit,
     </message>
     <message>
         <location line="+7"/>
+        <source>With --chunks, a file that was cut short by a crash keeps its finished chunks:
+the same command run again encodes only those missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Run the same command again with --keep-tree --existing=skip to finish an
 interrupted batch or to convert only what is new in a growing folder.</source>
         <translation>Yarıda kalmış bir toplu işi bitirmek veya büyüyen bir klasörde yalnızca yeni olanı dönüştürmek için aynı komutu --keep-tree --existing=skip ile yeniden çalıştırın.</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>A plan spreads a batch over hosts that share DIR and the files: --plan writes
+it (task numbers 0 to N-1), each host runs tasks with --task, --status tells
+what is done and what failed, --finish prints the report. --task exits 0
+when its file is OK or Exists (now or before), 1 otherwise.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Exit status: 0 when every file is OK or Exists; 1 when one is not or the run
 was interrupted (Ctrl-C); 2 on a usage error. With --watch a signal is the
 usual end: 0 when every file converted was OK or Exists, 1 when one was not or
 an encoder had to be stopped.</source>
         <translation>Çıkış durumu: her dosya OK veya Exists ise 0; biri değilse veya çalışma kesildiyse (Ctrl-C) 1; kullanım hatasında 2. --watch ile olağan son bir sinyaldir: dönüştürülen her dosya OK veya Exists idiyse 0, biri değildiyse veya bir kodlayıcının durdurulması gerektiyse 1.</translation>
+    </message>
+</context>
+<context>
+    <name>ClipRange</name>
+    <message>
+        <location filename="../convert/format/cliprange.cpp" line="+43"/>
+        <source>The range ends at %1, before it starts (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The range starts at %1, after the input&apos;s end (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -605,7 +861,7 @@ an encoder had to be stopped.</source>
         <translation>Çıktı yerine konamıyor: </translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>The file name is not valid UTF-8: </source>
         <translation>Dosya adı geçerli UTF-8 değil: </translation>
     </message>
@@ -739,7 +995,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>FilterChain</name>
     <message>
-        <location filename="../convert/filters/filterchain.cpp" line="+157"/>
+        <location filename="../convert/filters/filterchain.cpp" line="+166"/>
         <source>The fade-out counts back from the end of the file in seconds, but the length of this file is unknown.</source>
         <translation>Kararma, dosyanın sonundan geriye saniye olarak sayılır, ancak bu dosyanın süresi bilinmiyor.</translation>
     </message>
@@ -991,7 +1247,32 @@ an encoder had to be stopped.</source>
 <context>
     <name>FullCheck</name>
     <message>
-        <location filename="../convert/checks/fullcheck.cpp" line="+82"/>
+        <location filename="../convert/checks/fullcheck.cpp" line="+135"/>
+        <source>The output holds %1 of the %2 video streams planned.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The output holds %1 of the %2 sound tracks planned.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The output holds %1 of the %2 subtitles planned.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The output holds %1 of the %2 attachments planned.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Sound track %1 lasts %2 s of the input&apos;s %3 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>The output cannot be opened%1.</source>
         <translation>Çıktı açılamıyor%1.</translation>
     </message>
@@ -1011,7 +1292,7 @@ an encoder had to be stopped.</source>
         <translation>Çıktı süresini bildirmiyor.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>The output does not decode cleanly: %1</source>
         <translation>Çıktı sorunsuz çözülemiyor: %1</translation>
     </message>
@@ -1052,20 +1333,20 @@ an encoder had to be stopped.</source>
         <translation>Ekle</translation>
     </message>
     <message>
-        <location line="+71"/>
-        <location line="+12"/>
+        <location line="+70"/>
+        <location line="+18"/>
         <source>File not found!<byte value="xd"/><byte value="xd"/></source>
         <translation>Dosya bulunamadı!<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
-        <location line="-11"/>
-        <location line="+12"/>
+        <location line="-16"/>
+        <location line="+17"/>
         <source>Warning</source>
         <translation>Uyarı</translation>
     </message>
     <message>
-        <location line="-12"/>
-        <location line="+12"/>
+        <location line="-17"/>
+        <location line="+17"/>
         <source>OK</source>
         <translation>Tamam</translation>
     </message>
@@ -1092,7 +1373,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>JobListModel</name>
     <message>
-        <location filename="../convert/jobs/joblistmodel.cpp" line="+80"/>
+        <location filename="../convert/jobs/joblistmodel.cpp" line="+91"/>
         <source>In the added folder: %1</source>
         <translation>Eklenen klasörde: %1</translation>
     </message>
@@ -1105,6 +1386,11 @@ an encoder had to be stopped.</source>
         <location line="+2"/>
         <source>Status</source>
         <translation>Durum</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Range</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1125,7 +1411,7 @@ an encoder had to be stopped.</source>
         <translation>%1 MiB&apos;den büyük</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+131"/>
         <source>The job list cannot be kept in %1 (%2); it will not come back if Ambrell ends without closing.</source>
         <translation>İş listesi %1 içinde tutulamıyor (%2); Ambrell kapatılmadan sonlanırsa liste geri gelmez.</translation>
     </message>
@@ -1162,11 +1448,16 @@ an encoder had to be stopped.</source>
         <source>Skipped</source>
         <translation>Atlandı</translation>
     </message>
+    <message>
+        <location filename="../convert/jobs/joblistmodel.cpp" line="-32"/>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainActions</name>
     <message>
-        <location filename="../convert/checks/outputcheck.cpp" line="+8"/>
+        <location filename="../convert/checks/outputcheck.cpp" line="+7"/>
         <source>&amp;Quick</source>
         <translation>&amp;Hızlı</translation>
     </message>
@@ -1177,6 +1468,7 @@ an encoder had to be stopped.</source>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../convert/run/runoptions.cpp" line="-136"/>
         <source>&amp;Off</source>
         <translation>&amp;Kapalı</translation>
     </message>
@@ -1196,7 +1488,7 @@ an encoder had to be stopped.</source>
         <translation>&amp;Değiştir</translation>
     </message>
     <message>
-        <location filename="../convert/run/finishaction.cpp" line="+8"/>
+        <location filename="../convert/run/finishaction.cpp" line="+7"/>
         <source>&amp;Do Nothing</source>
         <translation>&amp;Hiçbir şey yapma</translation>
     </message>
@@ -1216,7 +1508,7 @@ an encoder had to be stopped.</source>
         <translation>&amp;Bilgisayarı kapat</translation>
     </message>
     <message>
-        <location filename="../convert/run/runoptions.cpp" line="-93"/>
+        <location filename="../convert/run/runoptions.cpp" line="-31"/>
         <source>&amp;Mpeg4</source>
         <translation>&amp;Mpeg4</translation>
     </message>
@@ -1226,7 +1518,37 @@ an encoder had to be stopped.</source>
         <translation>&amp;OpenH264</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+30"/>
+        <source>&amp;Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>&amp;All Tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Default Track Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Burn into the Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>&amp;Encoder</source>
         <translation>&amp;Kodlayıcı</translation>
     </message>
@@ -1256,7 +1578,7 @@ an encoder had to be stopped.</source>
         <translation>Profilin kodeğine zaten sahip akışlar kodlanmaz, kopyalanır</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>&amp;Keep Folder Structure</source>
         <translation>Klasör &amp;yapısını koru</translation>
     </message>
@@ -1271,7 +1593,43 @@ an encoder had to be stopped.</source>
         <translation>&amp;Bitince</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="+56"/>
+        <location line="+12"/>
+        <source>Split &amp;Long Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A long file&apos;s picture is encoded in chunks at once, then joined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Audio Tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+28"/>
+        <source>&amp;Languages...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <source>Sound tracks in these languages, in order (fra,eng):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>S&amp;ubtitles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Subtitles in these languages (eng,fra), or burn:LANG to burn one:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/mainactions.cpp" line="+59"/>
         <source>Add Files</source>
         <translation>Dosya ekle</translation>
     </message>
@@ -1341,12 +1699,17 @@ an encoder had to be stopped.</source>
         <translation>&amp;Çıkış</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+120"/>
         <source>&amp;Settings</source>
         <translation>&amp;Ayarlar</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
+        <source>Output &amp;Names…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>&amp;Help</source>
         <translation>&amp;Yardım</translation>
     </message>
@@ -1377,8 +1740,18 @@ an encoder had to be stopped.</source>
     </message>
     <message>
         <location line="+6"/>
+        <source>Open O&amp;utput</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Show in &amp;File Manager</source>
         <translation>&amp;Dosya yöneticisinde göster</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show Output in File Ma&amp;nager</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1387,6 +1760,11 @@ an encoder had to be stopped.</source>
     </message>
     <message>
         <location line="+5"/>
+        <source>Add F&amp;iles…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>&amp;Remove from List</source>
         <translation>&amp;Listeden kaldır</translation>
     </message>
@@ -1409,12 +1787,12 @@ an encoder had to be stopped.</source>
         <translation>Video dosyaları</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="+147"/>
+        <location filename="../ui/mainwindow.cpp" line="+160"/>
         <source>Filters</source>
         <translation>Filtreler</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+274"/>
         <source>A conversion is running. Stop it and quit?</source>
         <translation>Bir dönüştürme sürüyor. Durdurulup çıkılsın mı?</translation>
     </message>
@@ -1425,6 +1803,29 @@ an encoder had to be stopped.</source>
         <location filename="../ui/messagedialog.cpp" line="+88"/>
         <source>All</source>
         <translation>Tümü</translation>
+    </message>
+</context>
+<context>
+    <name>NamePattern</name>
+    <message>
+        <location filename="../convert/output/namepattern.cpp" line="+56"/>
+        <source>The name pattern has a &quot;{&quot; that is not closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The name pattern has an unknown placeholder {%1}; known are %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The name pattern makes a file name: it cannot hold &quot;/&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The name pattern is empty.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1548,6 +1949,47 @@ an encoder had to be stopped.</source>
     </message>
 </context>
 <context>
+    <name>OutputNamesDialog</name>
+    <message>
+        <location filename="../ui/outputnamesdialog.cpp" line="+19"/>
+        <source>Output Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Name each output by this pattern (the profile&apos;s extension is added):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Name pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Placeholders: %1. {date} is the input&apos;s creation date when it holds one, else the day it was last changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Select a file in the list to see its output&apos;s name here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Selected file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutputPresets</name>
+    <message>
+        <location filename="../ui/outputpresets.cpp" line="+47"/>
+        <source>Preset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PartialOutput</name>
     <message>
         <location filename="../convert/output/partialoutput.cpp" line="+203"/>
@@ -1558,6 +2000,261 @@ an encoder had to be stopped.</source>
         <location line="+142"/>
         <source>Removed the unfinished output of a run that ended early: %1</source>
         <translation>Erken biten bir çalışmanın yarım kalan çıktısı kaldırıldı: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Preset</name>
+    <message>
+        <location filename="../convert/run/preset.cpp" line="+111"/>
+        <source>Left out of the preset: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>This is not a preset file: it is %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>This is not a preset file: it has no [Preset], [Output] or [Filters] section.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>line %1, which is no &quot;key=value&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 = &quot;%2&quot;, not one of its values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>it was written by a newer version (%1), whose additions this one does not know</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>the section [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the unknown key %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PresetBox</name>
+    <message>
+        <location filename="../ui/presetbox.cpp" line="+24"/>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sets the profile, the quality, the filters and the output settings at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Preset menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save, rename, delete, import or export presets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Save As…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Rename…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Import…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Export…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>(none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (built in)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <location line="+6"/>
+        <source>Save Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Name of the preset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Replace the preset &quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Rename Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New name of the preset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Delete Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete the preset &quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Import Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+9"/>
+        <source>Presets (*.ini)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Export Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PresetStore</name>
+    <message>
+        <location filename="../convert/run/presetstore.cpp" line="+49"/>
+        <source>There is no preset file &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&quot;%1&quot; is too large for a preset file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; cannot be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>There is no preset &quot;%1&quot;; there are: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+26"/>
+        <source>A preset needs a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <location line="+26"/>
+        <source>&quot;%1&quot; is a built-in preset&apos;s name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>There is no folder for presets (no home folder).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The presets folder &quot;%1&quot; cannot be made: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+26"/>
+        <source>The preset cannot be written: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>A built-in preset cannot be renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+22"/>
+        <source>There is no preset &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>There is a preset &quot;%1&quot; already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>A built-in preset cannot be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The preset cannot be deleted: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source> (imported)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&quot;%1&quot; cannot be written: %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1578,7 +2275,7 @@ an encoder had to be stopped.</source>
         <translation>Kodlayıcı başarısız oldu.</translation>
     </message>
     <message>
-        <location filename="../convert/preview/previewrequest.cpp" line="+46"/>
+        <location filename="../convert/preview/previewrequest.cpp" line="+42"/>
         <source>%1 holds sound only: there is no picture.</source>
         <translation>%1 yalnızca ses içeriyor: resim yok.</translation>
     </message>
@@ -1596,12 +2293,12 @@ an encoder had to be stopped.</source>
 <context>
     <name>PreviewDialog</name>
     <message>
-        <location filename="../ui/previewdialog.cpp" line="+45"/>
+        <location filename="../ui/previewdialog.cpp" line="+47"/>
         <source>Preview</source>
         <translation>Önizleme</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Preview picture</source>
         <translation>Önizleme resmi</translation>
     </message>
@@ -1611,17 +2308,57 @@ an encoder had to be stopped.</source>
         <translation>Zaman</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+30"/>
+        <source>Set &amp;Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The selected files&apos; range starts at this time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Set &amp;End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The selected files&apos; range ends at this time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Whole File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The selected files are converted whole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Range: whole file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>&amp;Time:</source>
         <translation>&amp;Zaman:</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Reading the file…</source>
         <translation>Dosya okunuyor…</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Select a file in the list to preview it.</source>
         <translation>Önizlemek için listeden bir dosya seçin.</translation>
     </message>
@@ -1631,7 +2368,7 @@ an encoder had to be stopped.</source>
         <translation>Resim için geçici klasör yok: %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>Rendering…</source>
         <translation>Oluşturuluyor…</translation>
     </message>
@@ -1654,7 +2391,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>QuickCheck</name>
     <message>
-        <location filename="../convert/checks/quickcheck.cpp" line="+68"/>
+        <location filename="../convert/checks/quickcheck.cpp" line="+69"/>
         <source>The output lasts %1 s of the input&apos;s %2 s.</source>
         <translation>Çıktı %1 sn sürüyor, girdi ise %2 sn.</translation>
     </message>
@@ -1707,12 +2444,12 @@ an encoder had to be stopped.</source>
 <context>
     <name>RunMonitor</name>
     <message>
-        <location filename="../ui/runmonitor.cpp" line="+73"/>
+        <location filename="../ui/runmonitor.cpp" line="+90"/>
         <source>ETA —</source>
         <translation>Kalan süre —</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+54"/>
         <source>%1 converted, %2 failed</source>
         <translation>%1 dönüştürüldü, %2 başarısız</translation>
     </message>
@@ -1726,6 +2463,13 @@ an encoder had to be stopped.</source>
         <source>, %1 stopped</source>
         <translation>, %1 durduruldu</translation>
     </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>, %n with something left out (see its tooltip)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
         <location line="+1"/>
         <source>Conversion stopped</source>
@@ -1737,7 +2481,22 @@ an encoder had to be stopped.</source>
         <translation>Dönüştürme tamamlandı</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Stopped</source>
         <translation>Durduruldu</translation>
     </message>
@@ -1760,7 +2519,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>RunPanel</name>
     <message>
-        <location filename="../convert/format/quality.cpp" line="+8"/>
+        <location filename="../convert/format/quality.cpp" line="+7"/>
         <source>Profile Default</source>
         <translation>Profil varsayılanı</translation>
     </message>
@@ -1780,7 +2539,12 @@ an encoder had to be stopped.</source>
         <translation>Küçük dosya</translation>
     </message>
     <message>
-        <location filename="../ui/runpanel.cpp" line="+24"/>
+        <location line="+2"/>
+        <source>Target Size…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/runpanel.cpp" line="+30"/>
         <location line="+16"/>
         <source>Convert</source>
         <translation>Dönüştür</translation>
@@ -1812,7 +2576,7 @@ an encoder had to be stopped.</source>
         <translation>Seçili dosyanın filtrelerden geçmiş resmi (F5)</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+69"/>
         <source>Quality:</source>
         <translation>Kalite:</translation>
     </message>
@@ -1832,12 +2596,38 @@ an encoder had to be stopped.</source>
         <translation>%1 dosyaları her kalitede aynı üretilir.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
+        <location line="+6"/>
+        <source>Target Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Largest size of each output (25MB, 700KB, 8MiB):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&quot;%1&quot; is no size. Write it as 25MB, 700KB or 8MiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Each output at most %1, two passes where the encoder takes them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Target %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>ERROR</source>
         <translation>HATA</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+67"/>
         <source>Stop the conversion?</source>
         <translation>Dönüştürme durdurulsun mu?</translation>
     </message>
@@ -1846,17 +2636,39 @@ an encoder had to be stopped.</source>
     <name>RunStatusBar</name>
     <message>
         <location filename="../ui/runstatusbar.cpp" line="+17"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Stop</source>
         <translation>Durdur</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="-14"/>
+        <location line="+17"/>
+        <location line="+26"/>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>Holds every running conversion where it is, and starts no other until Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Converting </source>
         <translation>Dönüştürülüyor: </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>file %1 of %2</source>
         <translation>dosya %1 / %2</translation>
     </message>
@@ -1869,7 +2681,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>SavedJobList</name>
     <message>
-        <location filename="../convert/jobs/savedjoblist.cpp" line="+112"/>
+        <location filename="../convert/jobs/savedjoblist.cpp" line="+148"/>
         <source>it is larger than %1 MiB</source>
         <translation>%1 MiB&apos;den büyük</translation>
     </message>
@@ -1877,13 +2689,14 @@ an encoder had to be stopped.</source>
         <location line="+5"/>
         <location line="+4"/>
         <location line="+12"/>
-        <location line="+12"/>
+        <location line="+17"/>
         <location line="+5"/>
+        <location line="+6"/>
         <source>it is damaged</source>
         <translation>bozuk</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-37"/>
         <source>it was written in another format (%1, not %2) by Ambrell %3</source>
         <translation>başka bir biçimde (%1, %2 değil) Ambrell %3 tarafından yazılmış</translation>
     </message>
@@ -1927,9 +2740,14 @@ an encoder had to be stopped.</source>
 <context>
     <name>StreamCopy</name>
     <message>
-        <location filename="../convert/command/streamcopy.cpp" line="+22"/>
+        <location filename="../convert/command/streamcopy.cpp" line="+27"/>
         <source>a filter applies</source>
         <translation>bir filtre uygulanıyor</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a subtitle is burned in</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1938,12 +2756,12 @@ an encoder had to be stopped.</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>%1, not %2</source>
         <translation>%1, %2 değil</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-28"/>
         <source>%1 is not 8-bit 4:2:0</source>
         <translation>%1 8 bit 4:2:0 değil</translation>
     </message>
@@ -1953,12 +2771,22 @@ an encoder had to be stopped.</source>
         <translation>H.264 profili %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <source>%1 is not 4:2:0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>the %1 container keeps no time for every frame</source>
         <translation>%1 kapsayıcısı her kare için bir zaman tutmuyor</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
+        <source>the range does not start on a key frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>%1 cannot keep the picture&apos;s rotation</source>
         <translation>%1 resmin dönüşünü tutamıyor</translation>
     </message>
@@ -1973,7 +2801,7 @@ an encoder had to be stopped.</source>
         <translation>kodlandı: %1</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+45"/>
         <source>the input could not be read</source>
         <translation>girdi okunamadı</translation>
     </message>
@@ -2006,6 +2834,115 @@ an encoder had to be stopped.</source>
         <location line="+1"/>
         <source>Streams: %1</source>
         <translation>Akışlar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StreamPlan</name>
+    <message>
+        <location filename="../convert/command/streamplan.cpp" line="+72"/>
+        <source>%1 holds no sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the audio rule keeps the default track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the audio rule keeps %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>no track in %1, the default one kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 holds one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 of %2 sound tracks kept: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>subtitles left out (%1): %2 has no picture to burn them into</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>other subtitles left out (%1): one is burned into the picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>%1 of %2 subtitles kept: the subtitle rule keeps %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>subtitles left out (%1): %2 cannot hold them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>the cover picture left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 of %2 video streams kept: the first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>attachments left out (%1): %2 cannot hold them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>data streams left out (%1): no profile takes them as they are</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>chapters left out: %1 cannot hold them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>subtitles left out: %1 holds sound only</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TargetSize</name>
+    <message>
+        <location filename="../convert/command/targetsize.cpp" line="+66"/>
+        <source>A target size needs the input&apos;s length, which could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1 is too small for %2 s: it leaves %3 kbit/s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrackRules</name>
+    <message>
+        <location filename="../convert/format/trackrules.cpp" line="+158"/>
+        <source>Audio: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Subtitles: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2105,9 +3042,29 @@ an encoder had to be stopped.</source>
         <translation>Bilgisayar askıya alınamadı.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>systemd-logind did not answer.</source>
         <translation>systemd-logind yanıt vermedi.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The system service that does this (systemd-logind) is not running here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This session is not allowed to do that.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The system did not answer in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The system refused.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
