@@ -70,37 +70,37 @@
     <message>
         <location filename="../convert/filters/activefilters.cpp" line="+31"/>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 frame</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Bild</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bilder</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Fade In %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einblenden %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Fade Out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausblenden %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>fit without padding</source>
-        <translation type="unfinished"></translation>
+        <translation>einpassen ohne Auffüllen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fit</source>
-        <translation type="unfinished"></translation>
+        <translation>einpassen</translation>
     </message>
     <message>
         <location line="+70"/>
@@ -126,40 +126,44 @@
         <location filename="../convert/run/entryrun.cpp" line="+343"/>
         <source>Note: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: %1
+</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 takes no target size.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 unterstützt keine Zielgröße.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A target size needs one output file; %1 writes segments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zielgröße braucht eine einzige Ausgabedatei; %1 schreibt Segmente.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>No temporary folder for the passes&apos; log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein temporärer Ordner für das Protokoll der Durchgänge: %1</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Size: %1 bytes, %2% of the target.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Größe: %1 Bytes, %2% der Zielgröße.
+</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The output is %1 bytes, over the target size of %2 bytes.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabe hat %1 Bytes und liegt über der Zielgröße von %2 Bytes.
+</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The output is %1 bytes, over the target size of %2 bytes: encoding again at %3 kbit/s.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabe hat %1 Bytes und liegt über der Zielgröße von %2 Bytes: erneute Kodierung mit %3 kbit/s.
+</translation>
     </message>
     <message>
         <location line="+151"/>
@@ -172,55 +176,62 @@
         <location filename="../convert/run/chunkedencode.cpp" line="+124"/>
         <source>Split into %n chunks.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>In %n Teilstück aufgeteilt.
+</numerusform>
+            <numerusform>In %n Teilstücke aufgeteilt.
+</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Kept from an earlier run:%1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aus einem früheren Lauf behalten:%1
+</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>join</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>chunk %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilstück %1 von %2</translation>
     </message>
     <message>
         <location line="+115"/>
         <source>Encoding %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kodiere %1: %2
+</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>The kept %1 is damaged: encoded again.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Behaltenes Teil beschädigt (%1): erneut kodiert.
+</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The %1 failed:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen (%1):
+</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Joining: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfügen: %1
+</translation>
     </message>
 </context>
 <context>
@@ -457,7 +468,11 @@ the same codec of it and no filter applies (H.264
 only in 8-bit 4:2:0, profiles Baseline, Main or
 High; H.265 and AV1 in 4:2:0, 8 or 10 bits); the
 others are encoded (default: off)</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Stream unverändert kopieren, wenn das Profil
+denselben Codec daraus machen würde und kein Filter
+greift (H.264 nur in 8 Bit 4:2:0, Profile Baseline,
+Main oder High; H.265 und AV1 in 4:2:0, 8 oder 10 Bit);
+die anderen werden kodiert (Standard: aus)</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -468,7 +483,14 @@ many chunks as slots, N that many; finished chunks
 are kept beside the output until it is done, so a
 run again after a crash encodes only those missing
 (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bild einer langen Datei in Teilstücken kodieren, an
+Schlüsselbildern geschnitten, je mindestens 30 s, auf
+den Plätzen von --jobs, und ihren Ton einmal, dann
+alles zusammenfügen: auto erzeugt so viele Teilstücke
+wie Plätze, N genau so viele; fertige Teilstücke
+bleiben neben der Ausgabe, bis sie fertig ist, sodass
+ein erneuter Lauf nach einem Absturz nur die fehlenden
+kodiert (Standard %1)</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -478,7 +500,12 @@ one, or those in the languages named, in that
 order (fra,eng; the default one when none is).
 WAV, MP3 and FLV hold one: the default or the
 first wanted (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>welche Audiospuren jede Ausgabe behält: all (jede mit
+ihrer Sprache, ihrem Titel und ihren Flags), die
+Standardspur oder die in den genannten Sprachen, in
+dieser Reihenfolge (fra,eng; die Standardspur, wenn
+keine passt). WAV, MP3 und FLV enthalten eine: die
+Standardspur oder die erste gewünschte (Standard %1)</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -490,7 +517,14 @@ default) into the picture after the filters. Text
 becomes the container&apos;s form (mov_text in MP4/MOV,
 WebVTT in WEBM); what a container cannot hold is
 left out and named on standard error (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>welche Untertitel jede Ausgabe behält, dazu eine Datei
+neben der Eingabe (clip.srt, clip.en.srt, .ass, .vtt)
+als weiterer: all, none, die in den genannten Sprachen,
+oder einen (den von LANG, sonst den Standard) nach den
+Filtern ins Bild einbrennen. Text erhält die Form des
+Containers (mov_text in MP4/MOV, WebVTT in WEBM); was
+ein Container nicht aufnehmen kann, wird weggelassen
+und auf der Standardfehlerausgabe genannt (Standard %1)</translation>
     </message>
     <message>
         <location line="-78"/>
@@ -523,7 +557,10 @@ are made the same at every level</source>
         <source>the output format, in any letter case (default %1):
 %2
 (mp4-hevc: MP4 with H.265; mkv-av1, webm-av1: AV1)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ausgabeformat, in beliebiger Schreibweise
+(Standard %1):
+%2
+(mp4-hevc: MP4 mit H.265; mkv-av1, webm-av1: AV1)</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -538,14 +575,22 @@ pattern and the settings that shape the outputs
 from a built-in preset (%1),
 one saved in the window, or a preset file; the
 options after it change what it set</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil, Qualität, Filter, Namensmuster und die
+Einstellungen, die die Ausgaben bestimmen, aus einer
+eingebauten Voreinstellung (%1), einer im Fenster
+gespeicherten oder einer Voreinstellungsdatei
+übernehmen; die Optionen danach ändern, was sie
+festgelegt hat</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>name each output by PATTERN, the profile&apos;s extension
 added (default {name}); the placeholders:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>jede Ausgabe nach PATTERN benennen, die Dateiendung
+des Profils angehängt (Standard {name}); die
+Platzhalter:
+%1</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -554,23 +599,30 @@ bit rate from the length (of the range) in two
 passes where the encoder takes them, encoded once
 more when over; SIZE as 25MB, 700KB or 8MiB (MB:
 10^6 bytes, MiB: 2^20); sets --quality target-size</source>
-        <translation type="unfinished"></translation>
+        <translation>jede Ausgabe höchstens SIZE groß und nahe daran machen:
+eine Bitrate aus der Länge (des Bereichs) in zwei
+Durchgängen, wo der Encoder sie unterstützt, bei
+Überschreitung noch einmal kodiert; SIZE wie 25MB,
+700KB oder 8MiB (MB: 10^6 Bytes, MiB: 2^20); setzt
+--quality target-size</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>convert each file from time T on (frame-accurate);
 T in seconds (90, 12.5) or [HH:]MM:SS[.frac]</source>
-        <translation type="unfinished"></translation>
+        <translation>jede Datei ab Zeitpunkt T konvertieren (bildgenau); T
+in Sekunden (90, 12.5) oder [HH:]MM:SS[.frac]</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>convert each file up to time T</source>
-        <translation type="unfinished"></translation>
+        <translation>jede Datei bis Zeitpunkt T konvertieren</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>convert T of each file, from --start or the start</source>
-        <translation type="unfinished"></translation>
+        <translation>T jeder Datei konvertieren, ab --start oder ab dem
+Anfang</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -608,21 +660,30 @@ taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
 numbered tasks, one per file, with these options,
 for hosts that share DIR and the files to run with
 --task (a Slurm job array, GNU Parallel)</source>
-        <translation type="unfinished"></translation>
+        <translation>statt zu konvertieren, in DIR einen Plan nummerierter
+Aufgaben schreiben, eine je Datei, mit diesen Optionen,
+für Rechner, die DIR und die Dateien gemeinsam nutzen,
+zum Ausführen mit --task (ein Slurm-Job-Array, GNU
+Parallel)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>with --plan: the folder that the files, the
 destination and the overlay lie below, which the
 plan names them from (default: /)</source>
-        <translation type="unfinished"></translation>
+        <translation>mit --plan: der Ordner, unter dem die Dateien, das Ziel
+und das Overlay liegen und von dem aus der Plan sie
+benennt (Standard: /)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>run task N of the plan in DIR: DIR N; a task that
 is done is left alone, one another host holds is
 refused, one whose host died is run again</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe N des Plans in DIR ausführen: DIR N; eine
+erledigte Aufgabe bleibt unberührt, eine, die ein
+anderer Rechner hält, wird abgelehnt, eine, deren
+Rechner ausgefallen ist, wird erneut ausgeführt</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -630,13 +691,19 @@ refused, one whose host died is run again</source>
 failed, running and not started, each failed one
 with the end of its log, and the failed numbers as
 a Slurm array (1,4-6) to run again</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgeben, wie viele Aufgaben des Plans in DIR erledigt,
+fehlgeschlagen, laufend und nicht begonnen sind, jede
+fehlgeschlagene mit dem Ende ihres Protokolls, und die
+fehlgeschlagenen Nummern als Slurm-Array (1,4-6) zum
+erneuten Ausführen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>print the report of the plan in DIR, one line per
 file as a batch does; exit 0 only when all are OK</source>
-        <translation type="unfinished"></translation>
+        <translation>den Bericht des Plans in DIR ausgeben, eine Zeile je
+Datei wie bei einem Stapel; Exit-Status 0 nur, wenn
+alle OK sind</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -663,7 +730,10 @@ file as a batch does; exit 0 only when all are OK</source>
        ambrell-cli --watch [OPTION]... FOLDER...
        ambrell-cli --plan DIR [--root DIR] [OPTION]... FILE|FOLDER...
        ambrell-cli --task DIR N | --status DIR | --finish DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: ambrell-cli [OPTION]... FILE|FOLDER...
+        ambrell-cli --watch [OPTION]... FOLDER...
+        ambrell-cli --plan DIR [--root DIR] [OPTION]... FILE|FOLDER...
+        ambrell-cli --task DIR N | --status DIR | --finish DIR</translation>
     </message>
     <message>
         <location line="-7"/>
@@ -700,7 +770,8 @@ may follow, as in red@0.5. Examples: --resize 640:360:fit,
         <location line="+7"/>
         <source>With --chunks, a file that was cut short by a crash keeps its finished chunks:
 the same command run again encodes only those missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --chunks behält eine durch einen Absturz abgebrochene Datei ihre fertigen
+Teilstücke: Derselbe Befehl, erneut ausgeführt, kodiert nur die fehlenden.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -714,7 +785,11 @@ interrupted batch or to convert only what is new in a growing folder.</source>
 it (task numbers 0 to N-1), each host runs tasks with --task, --status tells
 what is done and what failed, --finish prints the report. --task exits 0
 when its file is OK or Exists (now or before), 1 otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Plan verteilt einen Stapel auf Rechner, die DIR und die Dateien gemeinsam
+nutzen: --plan schreibt ihn (Aufgabennummern 0 bis N-1), jeder Rechner führt
+Aufgaben mit --task aus, --status zeigt, was erledigt und was fehlgeschlagen
+ist, --finish gibt den Bericht aus. --task endet mit 0, wenn seine Datei OK oder
+Exists ist (jetzt oder zuvor), sonst mit 1.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -730,12 +805,12 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/format/cliprange.cpp" line="+43"/>
         <source>The range ends at %1, before it starts (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bereich endet bei %1, bevor er beginnt (%2).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The range starts at %1, after the input&apos;s end (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bereich beginnt bei %1, nach dem Ende der Eingabe (%2).</translation>
     </message>
 </context>
 <context>
@@ -1250,27 +1325,27 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/checks/fullcheck.cpp" line="+135"/>
         <source>The output holds %1 of the %2 video streams planned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabe enthält %1 der %2 geplanten Videostreams.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The output holds %1 of the %2 sound tracks planned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabe enthält %1 der %2 geplanten Audiospuren.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The output holds %1 of the %2 subtitles planned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabe enthält %1 der %2 geplanten Untertitel.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The output holds %1 of the %2 attachments planned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabe enthält %1 der %2 geplanten Anhänge.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Sound track %1 lasts %2 s of the input&apos;s %3 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiospur %1 dauert %2 s von %3 s der Eingabe.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1391,7 +1466,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+2"/>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich</translation>
     </message>
 </context>
 <context>
@@ -1452,7 +1527,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/jobs/joblistmodel.cpp" line="-32"/>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten</translation>
     </message>
 </context>
 <context>
@@ -1521,32 +1596,32 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+30"/>
         <source>&amp;Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;utomatisch</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>&amp;All Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle Spuren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Default Track Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur &amp;Standardspur</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Burn into the Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ins Bild &amp;einbrennen</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1596,38 +1671,38 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+12"/>
         <source>Split &amp;Long Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lange Dateien aufteilen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A long file&apos;s picture is encoded in chunks at once, then joined</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild einer langen Datei wird in mehreren Teilstücken gleichzeitig kodiert und dann zusammengefügt</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>&amp;Audio Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Audiospuren</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+28"/>
         <source>&amp;Languages...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;prachen …</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>Sound tracks in these languages, in order (fra,eng):</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiospuren in diesen Sprachen, in dieser Reihenfolge (fra,eng):</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>S&amp;ubtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Untertitel</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Subtitles in these languages (eng,fra), or burn:LANG to burn one:</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel in diesen Sprachen (eng,fra) oder burn:LANG, um einen einzubrennen:</translation>
     </message>
     <message>
         <location filename="../ui/mainactions.cpp" line="+59"/>
@@ -1707,7 +1782,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+16"/>
         <source>Output &amp;Names…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabena&amp;men …</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1742,7 +1817,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+6"/>
         <source>Open O&amp;utput</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;usgabe öffnen</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1752,7 +1827,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+3"/>
         <source>Show Output in File Ma&amp;nager</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe im Dateima&amp;nager anzeigen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1762,7 +1837,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+5"/>
         <source>Add F&amp;iles…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien &amp;hinzufügen …</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1811,22 +1886,22 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/output/namepattern.cpp" line="+56"/>
         <source>The name pattern has a &quot;{&quot; that is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Namensmuster enthält eine „{“, die nicht geschlossen wird.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The name pattern has an unknown placeholder {%1}; known are %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Namensmuster enthält einen unbekannten Platzhalter {%1}; bekannt sind %2.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The name pattern makes a file name: it cannot hold &quot;/&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Namensmuster erzeugt einen Dateinamen: Es darf kein „/“ enthalten.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The name pattern is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Namensmuster ist leer.</translation>
     </message>
 </context>
 <context>
@@ -1954,32 +2029,32 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/outputnamesdialog.cpp" line="+19"/>
         <source>Output Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabenamen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Name each output by this pattern (the profile&apos;s extension is added):</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Ausgabe nach diesem Muster benennen (die Dateiendung des Profils wird angehängt):</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Name pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Namensmuster</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Placeholders: %1. {date} is the input&apos;s creation date when it holds one, else the day it was last changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Platzhalter: %1. {date} ist das Erstellungsdatum der Eingabe, wenn sie eines enthält, sonst der Tag ihrer letzten Änderung.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Select a file in the list to see its output&apos;s name here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Datei in der Liste aus, um hier den Namen ihrer Ausgabe zu sehen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Selected file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Datei: %1</translation>
     </message>
 </context>
 <context>
@@ -1987,7 +2062,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/outputpresets.cpp" line="+47"/>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung:</translation>
     </message>
 </context>
 <context>
@@ -2008,47 +2083,47 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/run/preset.cpp" line="+111"/>
         <source>Left out of the preset: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht in die Voreinstellung übernommen: %1.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>This is not a preset file: it is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine Voreinstellungsdatei: Es ist %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>This is not a preset file: it has no [Preset], [Output] or [Filters] section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine Voreinstellungsdatei: Sie hat keinen Abschnitt [Preset], [Output] oder [Filters].</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>line %1, which is no &quot;key=value&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, die kein „key=value“ ist</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 = &quot;%2&quot;, not one of its values</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = „%2“, keiner seiner Werte</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>it was written by a newer version (%1), whose additions this one does not know</source>
-        <translation type="unfinished"></translation>
+        <translation>sie wurde von einer neueren Version (%1) geschrieben, deren Neuerungen diese nicht kennt</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>the section [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>der Abschnitt [%1]</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the unknown key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der unbekannte Schlüssel %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Importiert</translation>
     </message>
 </context>
 <context>
@@ -2056,114 +2131,114 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/presetbox.cpp" line="+24"/>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sets the profile, the quality, the filters and the output settings at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt Profil, Qualität, Filter und Ausgabeeinstellungen auf einmal fest</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Preset menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungsmenü</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>…</source>
-        <translation type="unfinished"></translation>
+        <translation>…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save, rename, delete, import or export presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen speichern, umbenennen, löschen, importieren oder exportieren</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Save As…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern unter …</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Umbenennen …</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren …</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren …</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 (built in)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (eingebaut)</translation>
     </message>
     <message>
         <location line="+98"/>
         <location line="+6"/>
         <source>Save Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung speichern</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Name of the preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Voreinstellung:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Replace the preset &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Voreinstellung „%1“ ersetzen?</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Rename Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung umbenennen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>New name of the preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name der Voreinstellung:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Delete Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete the preset &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Voreinstellung „%1“ löschen?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Import Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung importieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+9"/>
         <source>Presets (*.ini)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen (*.ini)</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Export Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung exportieren</translation>
     </message>
 </context>
 <context>
@@ -2171,91 +2246,91 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/run/presetstore.cpp" line="+49"/>
         <source>There is no preset file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Voreinstellungsdatei „%1“.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&quot;%1&quot; is too large for a preset file.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist zu groß für eine Voreinstellungsdatei.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot; is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Datei.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot; cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>There is no preset &quot;%1&quot;; there are: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Voreinstellung „%1“; vorhanden sind: %2.</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+26"/>
         <source>A preset needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Voreinstellung braucht einen Namen.</translation>
     </message>
     <message>
         <location line="-24"/>
         <location line="+26"/>
         <source>&quot;%1&quot; is a built-in preset&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist der Name einer eingebauten Voreinstellung.</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>There is no folder for presets (no home folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Ordner für Voreinstellungen (kein Home-Ordner).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The presets folder &quot;%1&quot; cannot be made: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner für Voreinstellungen „%1“ kann nicht angelegt werden: %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+26"/>
         <source>The preset cannot be written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Voreinstellung kann nicht geschrieben werden: %1.</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>A built-in preset cannot be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine eingebaute Voreinstellung kann nicht umbenannt werden.</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+22"/>
         <source>There is no preset &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Voreinstellung „%1“.</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>There is a preset &quot;%1&quot; already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt bereits eine Voreinstellung „%1“.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>A built-in preset cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine eingebaute Voreinstellung kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The preset cannot be deleted: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Voreinstellung kann nicht gelöscht werden: %1.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source> (imported)</source>
-        <translation type="unfinished"></translation>
+        <translation> (importiert)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht geschrieben werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -2311,42 +2386,42 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+30"/>
         <source>Set &amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Start setzen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The selected files&apos; range starts at this time</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bereich der ausgewählten Dateien beginnt bei dieser Zeit</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set &amp;End</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ende setzen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The selected files&apos; range ends at this time</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bereich der ausgewählten Dateien endet bei dieser Zeit</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Whole File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ganze Datei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The selected files are converted whole</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Dateien werden vollständig konvertiert</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Range: whole file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich: ganze Datei</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2467,9 +2542,9 @@ an encoder had to be stopped.</source>
     <message numerus="yes">
         <location line="+2"/>
         <source>, %n with something left out (see its tooltip)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %n mit Auslassungen (siehe Tooltip)</numerusform>
+            <numerusform>, %n mit Auslassungen (siehe Tooltip)</numerusform>
         </translation>
     </message>
     <message>
@@ -2485,17 +2560,17 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+2"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagene anzeigen</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2543,7 +2618,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+2"/>
         <source>Target Size…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielgröße …</translation>
     </message>
     <message>
         <location filename="../ui/runpanel.cpp" line="+30"/>
@@ -2601,27 +2676,27 @@ an encoder had to be stopped.</source>
         <location line="+17"/>
         <location line="+6"/>
         <source>Target Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielgröße</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Largest size of each output (25MB, 700KB, 8MiB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstgröße jeder Ausgabe (25MB, 700KB, 8MiB):</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;%1&quot; is no size. Write it as 25MB, 700KB or 8MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Größe. Schreiben Sie sie als 25MB, 700KB oder 8MiB.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Each output at most %1, two passes where the encoder takes them</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Ausgabe höchstens %1, zwei Durchgänge, wo der Encoder sie unterstützt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Target %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel %1 …</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2647,22 +2722,22 @@ an encoder had to be stopped.</source>
         <location line="+17"/>
         <location line="+26"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausieren</translation>
     </message>
     <message>
         <location line="-25"/>
         <source>Holds every running conversion where it is, and starts no other until Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Hält jede laufende Konvertierung an, wo sie ist, und startet keine weitere bis Fortsetzen</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -2749,7 +2824,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+5"/>
         <source>a subtitle is burned in</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Untertitel wird eingebrannt</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2775,7 +2850,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+3"/>
         <source>%1 is not 4:2:0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht 4:2:0</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2785,7 +2860,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+6"/>
         <source>the range does not start on a key frame</source>
-        <translation type="unfinished"></translation>
+        <translation>der Bereich beginnt nicht an einem Schlüsselbild</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2843,82 +2918,82 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/command/streamplan.cpp" line="+72"/>
         <source>%1 holds no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keinen Ton</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the audio rule keeps the default track</source>
-        <translation type="unfinished"></translation>
+        <translation>die Audioregel behält die Standardspur</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the audio rule keeps %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Audioregel behält %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>no track in %1, the default one kept</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Spur in %1, die Standardspur behalten</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 holds one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält eine</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 of %2 sound tracks kept: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Audiospuren behalten: %3</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>subtitles left out (%1): %2 has no picture to burn them into</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel weggelassen (%1): %2 hat kein Bild, in das sie eingebrannt werden könnten</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>other subtitles left out (%1): one is burned into the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>andere Untertitel weggelassen (%1): einer wird ins Bild eingebrannt</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>%1 of %2 subtitles kept: the subtitle rule keeps %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Untertiteln behalten: die Untertitelregel behält %3</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>subtitles left out (%1): %2 cannot hold them</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel weggelassen (%1): %2 kann sie nicht aufnehmen</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>the cover picture left out</source>
-        <translation type="unfinished"></translation>
+        <translation>das Coverbild weggelassen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 of %2 video streams kept: the first</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Videostreams behalten: der erste</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>attachments left out (%1): %2 cannot hold them</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhänge weggelassen (%1): %2 kann sie nicht aufnehmen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>data streams left out (%1): no profile takes them as they are</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenstreams weggelassen (%1): kein Profil übernimmt sie unverändert</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>chapters left out: %1 cannot hold them</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapitel weggelassen: %1 kann sie nicht aufnehmen</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>subtitles left out: %1 holds sound only</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel weggelassen: %1 enthält nur Ton</translation>
     </message>
 </context>
 <context>
@@ -2926,12 +3001,12 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/command/targetsize.cpp" line="+66"/>
         <source>A target size needs the input&apos;s length, which could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zielgröße braucht die Länge der Eingabe, die nicht gelesen werden konnte.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>%1 is too small for %2 s: it leaves %3 kbit/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zu klein für %2 s: Es bleiben %3 kbit/s.</translation>
     </message>
 </context>
 <context>
@@ -2939,12 +3014,12 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/format/trackrules.cpp" line="+158"/>
         <source>Audio: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Subtitles: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel: %1</translation>
     </message>
 </context>
 <context>
@@ -3051,22 +3126,22 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+10"/>
         <source>The system service that does this (systemd-logind) is not running here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Systemdienst dafür (systemd-logind) läuft hier nicht.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This session is not allowed to do that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sitzung darf das nicht.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The system did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das System hat nicht rechtzeitig geantwortet.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The system refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das System hat abgelehnt.</translation>
     </message>
 </context>
 </TS>

@@ -70,37 +70,37 @@
     <message>
         <location filename="../convert/filters/activefilters.cpp" line="+31"/>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 frame</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fotograma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fotogramas</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Fade In %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundido de entrada %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Fade Out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundido de salida %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>fit without padding</source>
-        <translation type="unfinished"></translation>
+        <translation>encajar sin relleno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fit</source>
-        <translation type="unfinished"></translation>
+        <translation>encajar</translation>
     </message>
     <message>
         <location line="+70"/>
@@ -126,40 +126,44 @@
         <location filename="../convert/run/entryrun.cpp" line="+343"/>
         <source>Note: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: %1
+</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 takes no target size.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no admite un tamaño objetivo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A target size needs one output file; %1 writes segments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tamaño objetivo requiere un único archivo de salida; %1 escribe segmentos.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>No temporary folder for the passes&apos; log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay carpeta temporal para el registro de las pasadas: %1</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Size: %1 bytes, %2% of the target.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño: %1 bytes, el %2% del objetivo.
+</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The output is %1 bytes, over the target size of %2 bytes.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La salida ocupa %1 bytes, más que el tamaño objetivo de %2 bytes.
+</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The output is %1 bytes, over the target size of %2 bytes: encoding again at %3 kbit/s.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La salida ocupa %1 bytes, más que el tamaño objetivo de %2 bytes: se vuelve a codificar a %3 kbit/s.
+</translation>
     </message>
     <message>
         <location line="+151"/>
@@ -172,55 +176,62 @@
         <location filename="../convert/run/chunkedencode.cpp" line="+124"/>
         <source>Split into %n chunks.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dividido en %n fragmento.
+</numerusform>
+            <numerusform>Dividido en %n fragmentos.
+</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Kept from an earlier run:%1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Conservado de una ejecución anterior:%1
+</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>sound</source>
-        <translation type="unfinished"></translation>
+        <translation>sonido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>join</source>
-        <translation type="unfinished"></translation>
+        <translation>unión</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>chunk %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>fragmento %1 de %2</translation>
     </message>
     <message>
         <location line="+115"/>
         <source>Encoding %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Codificando %1: %2
+</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>The kept %1 is damaged: encoded again.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Lo conservado de «%1» está dañado: se vuelve a codificar.
+</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The %1 failed:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Falló «%1»:
+</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Joining: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uniendo: %1
+</translation>
     </message>
 </context>
 <context>
@@ -457,7 +468,11 @@ the same codec of it and no filter applies (H.264
 only in 8-bit 4:2:0, profiles Baseline, Main or
 High; H.265 and AV1 in 4:2:0, 8 or 10 bits); the
 others are encoded (default: off)</source>
-        <translation type="unfinished"></translation>
+        <translation>copiar un flujo tal cual cuando el perfil produciría
+el mismo códec y no se aplica ningún filtro (H.264
+solo en 8 bits 4:2:0, perfiles Baseline, Main o High;
+H.265 y AV1 en 4:2:0, 8 o 10 bits); los demás se
+codifican (predeterminado: desactivado)</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -468,7 +483,15 @@ many chunks as slots, N that many; finished chunks
 are kept beside the output until it is done, so a
 run again after a crash encodes only those missing
 (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>codificar la imagen de un archivo largo en fragmentos
+cortados en fotogramas clave, de al menos 30 s cada
+uno, en las conversiones simultáneas de --jobs, y su
+sonido una vez, y luego unirlos: auto crea tantos
+fragmentos como conversiones simultáneas, N esa
+cantidad; los fragmentos terminados se guardan junto a
+la salida hasta que esté lista, así que una nueva
+ejecución tras un fallo solo codifica los que faltan
+(predeterminado %1)</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -478,7 +501,12 @@ one, or those in the languages named, in that
 order (fra,eng; the default one when none is).
 WAV, MP3 and FLV hold one: the default or the
 first wanted (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>qué pistas de audio conserva cada salida: all (cada
+una con su idioma, título e indicadores), la
+predeterminada, o las de los idiomas indicados, en ese
+orden (fra,eng; la predeterminada si no hay ninguna).
+WAV, MP3 y FLV contienen una: la predeterminada o la
+primera deseada (predeterminado %1)</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -490,7 +518,15 @@ default) into the picture after the filters. Text
 becomes the container&apos;s form (mov_text in MP4/MOV,
 WebVTT in WEBM); what a container cannot hold is
 left out and named on standard error (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>qué subtítulos conserva cada salida, con un archivo
+junto a la entrada (clip.srt, clip.en.srt, .ass, .vtt)
+como uno más: all, none, los de los idiomas indicados,
+o burn para incrustar uno (el de LANG, si no el
+predeterminado) en la imagen tras los filtros. El
+texto pasa a la forma del contenedor (mov_text en
+MP4/MOV, WebVTT en WEBM); lo que un contenedor no
+admite se omite y se indica en la salida de error
+estándar (predeterminado %1)</translation>
     </message>
     <message>
         <location line="-78"/>
@@ -523,7 +559,10 @@ are made the same at every level</source>
         <source>the output format, in any letter case (default %1):
 %2
 (mp4-hevc: MP4 with H.265; mkv-av1, webm-av1: AV1)</source>
-        <translation type="unfinished"></translation>
+        <translation>el formato de salida, en mayúsculas o minúsculas
+(predeterminado %1):
+%2
+(mp4-hevc: MP4 con H.265; mkv-av1, webm-av1: AV1)</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -538,14 +577,21 @@ pattern and the settings that shape the outputs
 from a built-in preset (%1),
 one saved in the window, or a preset file; the
 options after it change what it set</source>
-        <translation type="unfinished"></translation>
+        <translation>tomar el perfil, la calidad, los filtros, el patrón de
+nombre y los ajustes que dan forma a las salidas de un
+preajuste integrado (%1),
+uno guardado en la ventana o un archivo de preajuste;
+las opciones posteriores cambian lo que este fijó</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>name each output by PATTERN, the profile&apos;s extension
 added (default {name}); the placeholders:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nombrar cada salida según PATTERN, añadiendo la
+extensión del perfil (predeterminado {name}); los
+marcadores:
+%1</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -554,23 +600,30 @@ bit rate from the length (of the range) in two
 passes where the encoder takes them, encoded once
 more when over; SIZE as 25MB, 700KB or 8MiB (MB:
 10^6 bytes, MiB: 2^20); sets --quality target-size</source>
-        <translation type="unfinished"></translation>
+        <translation>hacer cada salida de como máximo SIZE, y cercana a ese
+tamaño: una tasa de bits a partir de la duración (del
+intervalo) en dos pasadas donde el codificador las
+admite, y una codificación más si se pasa; SIZE como
+25MB, 700KB o 8MiB (MB: 10^6 bytes, MiB: 2^20); fija
+--quality target-size</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>convert each file from time T on (frame-accurate);
 T in seconds (90, 12.5) or [HH:]MM:SS[.frac]</source>
-        <translation type="unfinished"></translation>
+        <translation>convertir cada archivo desde el instante T (con
+precisión de fotograma); T en segundos (90, 12.5) o
+[HH:]MM:SS[.frac]</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>convert each file up to time T</source>
-        <translation type="unfinished"></translation>
+        <translation>convertir cada archivo hasta el instante T</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>convert T of each file, from --start or the start</source>
-        <translation type="unfinished"></translation>
+        <translation>convertir T de cada archivo, desde --start o desde el principio</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -608,21 +661,30 @@ taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
 numbered tasks, one per file, with these options,
 for hosts that share DIR and the files to run with
 --task (a Slurm job array, GNU Parallel)</source>
-        <translation type="unfinished"></translation>
+        <translation>en lugar de convertir, escribir en DIR un plan de
+tareas numeradas, una por archivo, con estas opciones,
+para que las máquinas que comparten DIR y los archivos
+lo ejecuten con --task (un array de trabajos de Slurm,
+GNU Parallel)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>with --plan: the folder that the files, the
 destination and the overlay lie below, which the
 plan names them from (default: /)</source>
-        <translation type="unfinished"></translation>
+        <translation>con --plan: la carpeta bajo la que están los archivos,
+el destino y la superposición, a partir de la cual el
+plan los nombra (predeterminado: /)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>run task N of the plan in DIR: DIR N; a task that
 is done is left alone, one another host holds is
 refused, one whose host died is run again</source>
-        <translation type="unfinished"></translation>
+        <translation>ejecutar la tarea N del plan en DIR: DIR N; una tarea
+ya terminada no se toca, una que tiene otra máquina se
+rechaza y una cuya máquina se cayó se vuelve a
+ejecutar</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -630,13 +692,19 @@ refused, one whose host died is run again</source>
 failed, running and not started, each failed one
 with the end of its log, and the failed numbers as
 a Slurm array (1,4-6) to run again</source>
-        <translation type="unfinished"></translation>
+        <translation>mostrar cuántas tareas del plan en DIR están
+terminadas, fallidas, en curso y sin empezar, cada
+fallida con el final de su registro, y los números
+fallidos como array de Slurm (1,4-6) para volver a
+ejecutarlos</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>print the report of the plan in DIR, one line per
 file as a batch does; exit 0 only when all are OK</source>
-        <translation type="unfinished"></translation>
+        <translation>mostrar el informe del plan en DIR, una línea por
+archivo como en un lote; sale con 0 solo cuando todos
+están OK</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -663,7 +731,10 @@ file as a batch does; exit 0 only when all are OK</source>
        ambrell-cli --watch [OPTION]... FOLDER...
        ambrell-cli --plan DIR [--root DIR] [OPTION]... FILE|FOLDER...
        ambrell-cli --task DIR N | --status DIR | --finish DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>uso: ambrell-cli [OPTION]... FILE|FOLDER...
+     ambrell-cli --watch [OPTION]... FOLDER...
+     ambrell-cli --plan DIR [--root DIR] [OPTION]... FILE|FOLDER...
+     ambrell-cli --task DIR N | --status DIR | --finish DIR</translation>
     </message>
     <message>
         <location line="-7"/>
@@ -700,7 +771,8 @@ may follow, as in red@0.5. Examples: --resize 640:360:fit,
         <location line="+7"/>
         <source>With --chunks, a file that was cut short by a crash keeps its finished chunks:
 the same command run again encodes only those missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --chunks, un archivo interrumpido por un fallo conserva sus fragmentos
+terminados: la misma orden ejecutada de nuevo solo codifica los que faltan.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -714,7 +786,11 @@ interrupted batch or to convert only what is new in a growing folder.</source>
 it (task numbers 0 to N-1), each host runs tasks with --task, --status tells
 what is done and what failed, --finish prints the report. --task exits 0
 when its file is OK or Exists (now or before), 1 otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un plan reparte un lote entre máquinas que comparten DIR y los archivos: --plan
+lo escribe (números de tarea de 0 a N-1), cada máquina ejecuta tareas con
+--task, --status indica qué está terminado y qué falló, --finish imprime el
+informe. --task sale con 0 cuando su archivo está OK o Exists (ahora o antes),
+1 en caso contrario.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -730,12 +806,12 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/format/cliprange.cpp" line="+43"/>
         <source>The range ends at %1, before it starts (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>El intervalo termina en %1, antes de empezar (%2).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The range starts at %1, after the input&apos;s end (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>El intervalo empieza en %1, después del final de la entrada (%2).</translation>
     </message>
 </context>
 <context>
@@ -1250,27 +1326,27 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/checks/fullcheck.cpp" line="+135"/>
         <source>The output holds %1 of the %2 video streams planned.</source>
-        <translation type="unfinished"></translation>
+        <translation>La salida contiene %1 de los %2 flujos de vídeo previstos.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The output holds %1 of the %2 sound tracks planned.</source>
-        <translation type="unfinished"></translation>
+        <translation>La salida contiene %1 de las %2 pistas de audio previstas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The output holds %1 of the %2 subtitles planned.</source>
-        <translation type="unfinished"></translation>
+        <translation>La salida contiene %1 de los %2 subtítulos previstos.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The output holds %1 of the %2 attachments planned.</source>
-        <translation type="unfinished"></translation>
+        <translation>La salida contiene %1 de los %2 adjuntos previstos.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Sound track %1 lasts %2 s of the input&apos;s %3 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pista de audio %1 dura %2 s de los %3 s de la entrada.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1391,7 +1467,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+2"/>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
 </context>
 <context>
@@ -1452,7 +1528,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/jobs/joblistmodel.cpp" line="-32"/>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
 </context>
 <context>
@@ -1521,32 +1597,32 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+30"/>
         <source>&amp;Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automática</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>&amp;All Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Todas las pistas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Default Track Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo la pista &amp;predeterminada</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Todos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ninguno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Burn into the Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;crustar en la imagen</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1596,38 +1672,38 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+12"/>
         <source>Split &amp;Long Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir archivos &amp;largos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A long file&apos;s picture is encoded in chunks at once, then joined</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen de un archivo largo se codifica en fragmentos a la vez y luego se unen</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>&amp;Audio Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistas de &amp;audio</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+28"/>
         <source>&amp;Languages...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idiomas…</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>Sound tracks in these languages, in order (fra,eng):</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistas de audio en estos idiomas, en orden (fra,eng):</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>S&amp;ubtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ubtítulos</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Subtitles in these languages (eng,fra), or burn:LANG to burn one:</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulos en estos idiomas (eng,fra), o burn:LANG para incrustar uno:</translation>
     </message>
     <message>
         <location filename="../ui/mainactions.cpp" line="+59"/>
@@ -1707,7 +1783,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+16"/>
         <source>Output &amp;Names…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombres de salida…</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1742,7 +1818,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+6"/>
         <source>Open O&amp;utput</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la sa&amp;lida</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1752,7 +1828,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+3"/>
         <source>Show Output in File Ma&amp;nager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la salida e&amp;n el gestor de archivos</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1762,7 +1838,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+5"/>
         <source>Add F&amp;iles…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir arch&amp;ivos…</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1811,22 +1887,22 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/output/namepattern.cpp" line="+56"/>
         <source>The name pattern has a &quot;{&quot; that is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El patrón de nombre tiene una «{» sin cerrar.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The name pattern has an unknown placeholder {%1}; known are %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El patrón de nombre tiene un marcador desconocido {%1}; los conocidos son %2.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The name pattern makes a file name: it cannot hold &quot;/&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El patrón de nombre forma un nombre de archivo: no puede contener «/».</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The name pattern is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El patrón de nombre está vacío.</translation>
     </message>
 </context>
 <context>
@@ -1954,32 +2030,32 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/outputnamesdialog.cpp" line="+19"/>
         <source>Output Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de salida</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Name each output by this pattern (the profile&apos;s extension is added):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombrar cada salida según este patrón (se añade la extensión del perfil):</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Name pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrón de nombre</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Placeholders: %1. {date} is the input&apos;s creation date when it holds one, else the day it was last changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcadores: %1. {date} es la fecha de creación de la entrada si la tiene; si no, el día de su última modificación.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Select a file in the list to see its output&apos;s name here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un archivo de la lista para ver aquí el nombre de su salida.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Selected file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo seleccionado: %1</translation>
     </message>
 </context>
 <context>
@@ -1987,7 +2063,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/outputpresets.cpp" line="+47"/>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajuste:</translation>
     </message>
 </context>
 <context>
@@ -2008,47 +2084,47 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/run/preset.cpp" line="+111"/>
         <source>Left out of the preset: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitido del preajuste: %1.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>This is not a preset file: it is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto no es un archivo de preajuste: es %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>This is not a preset file: it has no [Preset], [Output] or [Filters] section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto no es un archivo de preajuste: no tiene ninguna sección [Preset], [Output] ni [Filters].</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>line %1, which is no &quot;key=value&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea %1, que no es «key=value»</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 = &quot;%2&quot;, not one of its values</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = «%2», que no es uno de sus valores</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>it was written by a newer version (%1), whose additions this one does not know</source>
-        <translation type="unfinished"></translation>
+        <translation>lo escribió una versión más reciente (%1), cuyas novedades esta no conoce</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>the section [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>la sección [%1]</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the unknown key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la clave desconocida %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Importado</translation>
     </message>
 </context>
 <context>
@@ -2056,114 +2132,114 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/presetbox.cpp" line="+24"/>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajuste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sets the profile, the quality, the filters and the output settings at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Establece a la vez el perfil, la calidad, los filtros y los ajustes de salida</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Preset menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú de preajustes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>…</source>
-        <translation type="unfinished"></translation>
+        <translation>…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save, rename, delete, import or export presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar, cambiar de nombre, eliminar, importar o exportar preajustes</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Save As…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar como…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar &amp;nombre…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar…</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ninguno)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 (built in)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (integrado)</translation>
     </message>
     <message>
         <location line="+98"/>
         <location line="+6"/>
         <source>Save Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar preajuste</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Name of the preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del preajuste:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Replace the preset &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Reemplazar el preajuste «%1»?</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Rename Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre del preajuste</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>New name of the preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo nombre del preajuste:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Delete Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar preajuste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete the preset &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el preajuste «%1»?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Import Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar preajuste</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+9"/>
         <source>Presets (*.ini)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes (*.ini)</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Export Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar preajuste</translation>
     </message>
 </context>
 <context>
@@ -2171,91 +2247,91 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/run/presetstore.cpp" line="+49"/>
         <source>There is no preset file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe el archivo de preajuste «%1».</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&quot;%1&quot; is too large for a preset file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» es demasiado grande para un archivo de preajuste.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot; is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un archivo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot; cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer «%1»: %2.</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>There is no preset &quot;%1&quot;; there are: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe el preajuste «%1»; los que hay son: %2.</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+26"/>
         <source>A preset needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un preajuste necesita un nombre.</translation>
     </message>
     <message>
         <location line="-24"/>
         <location line="+26"/>
         <source>&quot;%1&quot; is a built-in preset&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» es el nombre de un preajuste integrado.</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>There is no folder for presets (no home folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay carpeta para los preajustes (no hay carpeta personal).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The presets folder &quot;%1&quot; cannot be made: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de preajustes «%1»: %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+26"/>
         <source>The preset cannot be written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el preajuste: %1.</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>A built-in preset cannot be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cambiar el nombre de un preajuste integrado.</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+22"/>
         <source>There is no preset &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe el preajuste «%1».</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>There is a preset &quot;%1&quot; already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un preajuste «%1».</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>A built-in preset cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar un preajuste integrado.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The preset cannot be deleted: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar el preajuste: %1.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source> (imported)</source>
-        <translation type="unfinished"></translation>
+        <translation> (importado)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir «%1»: %2.</translation>
     </message>
 </context>
 <context>
@@ -2311,42 +2387,42 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+30"/>
         <source>Set &amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar &amp;inicio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The selected files&apos; range starts at this time</source>
-        <translation type="unfinished"></translation>
+        <translation>El intervalo de los archivos seleccionados empieza en este instante</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set &amp;End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar &amp;final</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The selected files&apos; range ends at this time</source>
-        <translation type="unfinished"></translation>
+        <translation>El intervalo de los archivos seleccionados termina en este instante</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Whole File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo &amp;completo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The selected files are converted whole</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos seleccionados se convierten completos</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Range: whole file</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo: archivo completo</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2467,9 +2543,9 @@ an encoder had to be stopped.</source>
     <message numerus="yes">
         <location line="+2"/>
         <source>, %n with something left out (see its tooltip)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %n con algo omitido (vea su información emergente)</numerusform>
+            <numerusform>, %n con algo omitido (vea su información emergente)</numerusform>
         </translation>
     </message>
     <message>
@@ -2485,17 +2561,17 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+2"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar fallidos</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2543,7 +2619,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+2"/>
         <source>Target Size…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño objetivo…</translation>
     </message>
     <message>
         <location filename="../ui/runpanel.cpp" line="+30"/>
@@ -2601,27 +2677,27 @@ an encoder had to be stopped.</source>
         <location line="+17"/>
         <location line="+6"/>
         <source>Target Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño objetivo</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Largest size of each output (25MB, 700KB, 8MiB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño máximo de cada salida (25MB, 700KB, 8MiB):</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;%1&quot; is no size. Write it as 25MB, 700KB or 8MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un tamaño. Escríbalo como 25MB, 700KB o 8MiB.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Each output at most %1, two passes where the encoder takes them</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada salida como máximo de %1, en dos pasadas donde el codificador las admite</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Target %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo %1…</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2647,22 +2723,22 @@ an encoder had to be stopped.</source>
         <location line="+17"/>
         <location line="+26"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <location line="-25"/>
         <source>Holds every running conversion where it is, and starts no other until Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Detiene cada conversión en curso donde está y no inicia ninguna otra hasta pulsar Reanudar</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -2749,7 +2825,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+5"/>
         <source>a subtitle is burned in</source>
-        <translation type="unfinished"></translation>
+        <translation>se incrusta un subtítulo</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2775,7 +2851,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+3"/>
         <source>%1 is not 4:2:0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es 4:2:0</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2785,7 +2861,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+6"/>
         <source>the range does not start on a key frame</source>
-        <translation type="unfinished"></translation>
+        <translation>el intervalo no empieza en un fotograma clave</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2843,82 +2919,82 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/command/streamplan.cpp" line="+72"/>
         <source>%1 holds no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene sonido</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the audio rule keeps the default track</source>
-        <translation type="unfinished"></translation>
+        <translation>la regla de audio conserva la pista predeterminada</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the audio rule keeps %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la regla de audio conserva %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>no track in %1, the default one kept</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna pista en %1, se conserva la predeterminada</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 holds one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene una</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 of %2 sound tracks kept: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 pistas de audio conservadas: %3</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>subtitles left out (%1): %2 has no picture to burn them into</source>
-        <translation type="unfinished"></translation>
+        <translation>subtítulos omitidos (%1): %2 no tiene imagen en la que incrustarlos</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>other subtitles left out (%1): one is burned into the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>otros subtítulos omitidos (%1): uno se incrusta en la imagen</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>%1 of %2 subtitles kept: the subtitle rule keeps %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 subtítulos conservados: la regla de subtítulos conserva %3</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>subtitles left out (%1): %2 cannot hold them</source>
-        <translation type="unfinished"></translation>
+        <translation>subtítulos omitidos (%1): %2 no puede contenerlos</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>the cover picture left out</source>
-        <translation type="unfinished"></translation>
+        <translation>imagen de portada omitida</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 of %2 video streams kept: the first</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 flujos de vídeo conservados: el primero</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>attachments left out (%1): %2 cannot hold them</source>
-        <translation type="unfinished"></translation>
+        <translation>adjuntos omitidos (%1): %2 no puede contenerlos</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>data streams left out (%1): no profile takes them as they are</source>
-        <translation type="unfinished"></translation>
+        <translation>flujos de datos omitidos (%1): ningún perfil los admite tal cual</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>chapters left out: %1 cannot hold them</source>
-        <translation type="unfinished"></translation>
+        <translation>capítulos omitidos: %1 no puede contenerlos</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>subtitles left out: %1 holds sound only</source>
-        <translation type="unfinished"></translation>
+        <translation>subtítulos omitidos: %1 solo contiene sonido</translation>
     </message>
 </context>
 <context>
@@ -2926,12 +3002,12 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/command/targetsize.cpp" line="+66"/>
         <source>A target size needs the input&apos;s length, which could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tamaño objetivo requiere la duración de la entrada, que no se pudo leer.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>%1 is too small for %2 s: it leaves %3 kbit/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es demasiado pequeño para %2 s: deja %3 kbit/s.</translation>
     </message>
 </context>
 <context>
@@ -2939,12 +3015,12 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/format/trackrules.cpp" line="+158"/>
         <source>Audio: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Subtitles: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulos: %1</translation>
     </message>
 </context>
 <context>
@@ -3051,22 +3127,22 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+10"/>
         <source>The system service that does this (systemd-logind) is not running here.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio del sistema que hace esto (systemd-logind) no se está ejecutando aquí.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This session is not allowed to do that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta sesión no tiene permiso para hacerlo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The system did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema no respondió a tiempo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The system refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema lo rechazó.</translation>
     </message>
 </context>
 </TS>

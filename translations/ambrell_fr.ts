@@ -70,37 +70,37 @@
     <message>
         <location filename="../convert/filters/activefilters.cpp" line="+31"/>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 frame</source>
-        <translation type="unfinished"></translation>
+        <translation>1 image</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 images</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Fade In %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondu d&apos;ouverture %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Fade Out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondu de fermeture %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>fit without padding</source>
-        <translation type="unfinished"></translation>
+        <translation>ajuster sans remplissage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fit</source>
-        <translation type="unfinished"></translation>
+        <translation>ajuster</translation>
     </message>
     <message>
         <location line="+70"/>
@@ -126,40 +126,44 @@
         <location filename="../convert/run/entryrun.cpp" line="+343"/>
         <source>Note: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque&#xa0;: %1
+</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 takes no target size.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;accepte pas de taille cible.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A target size needs one output file; %1 writes segments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une taille cible demande un seul fichier de sortie&#xa0;; %1 écrit des segments.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>No temporary folder for the passes&apos; log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier temporaire pour le journal des passes&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Size: %1 bytes, %2% of the target.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Taille&#xa0;: %1 octets, %2% de la cible.
+</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The output is %1 bytes, over the target size of %2 bytes.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie fait %1 octets, au-delà de la taille cible de %2 octets.
+</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The output is %1 bytes, over the target size of %2 bytes: encoding again at %3 kbit/s.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie fait %1 octets, au-delà de la taille cible de %2 octets&#xa0;: nouvel encodage à %3 kbit/s.
+</translation>
     </message>
     <message>
         <location line="+151"/>
@@ -172,55 +176,62 @@
         <location filename="../convert/run/chunkedencode.cpp" line="+124"/>
         <source>Split into %n chunks.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Découpé en %n morceau.
+</numerusform>
+            <numerusform>Découpé en %n morceaux.
+</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Kept from an earlier run:%1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Conservé d&apos;une exécution précédente&#xa0;:%1
+</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>sound</source>
-        <translation type="unfinished"></translation>
+        <translation>audio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>join</source>
-        <translation type="unfinished"></translation>
+        <translation>assemblage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>chunk %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>morceau %1 sur %2</translation>
     </message>
     <message>
         <location line="+115"/>
         <source>Encoding %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Encodage (%1)&#xa0;: %2
+</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>The kept %1 is damaged: encoded again.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Élément conservé endommagé (%1)&#xa0;: encodé à nouveau.
+</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The %1 failed:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Échec (%1)&#xa0;:
+</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Joining: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Assemblage&#xa0;: %1
+</translation>
     </message>
 </context>
 <context>
@@ -457,7 +468,11 @@ the same codec of it and no filter applies (H.264
 only in 8-bit 4:2:0, profiles Baseline, Main or
 High; H.265 and AV1 in 4:2:0, 8 or 10 bits); the
 others are encoded (default: off)</source>
-        <translation type="unfinished"></translation>
+        <translation>copier un flux tel quel quand le profil en ferait le
+même codec et qu&apos;aucun filtre ne s&apos;applique (H.264
+seulement en 8 bits 4:2:0, profils Baseline, Main ou
+High&#xa0;; H.265 et AV1 en 4:2:0, 8 ou 10 bits)&#xa0;; les
+autres sont encodés (par défaut&#xa0;: désactivé)</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -468,7 +483,14 @@ many chunks as slots, N that many; finished chunks
 are kept beside the output until it is done, so a
 run again after a crash encodes only those missing
 (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>encoder l&apos;image d&apos;un long fichier en morceaux coupés
+aux images clés, d&apos;au moins 30 s chacun, sur les
+emplacements de --jobs, et son audio une seule fois,
+puis les assembler&#xa0;: auto fait autant de morceaux que
+d&apos;emplacements, N en fait N&#xa0;; les morceaux terminés
+sont gardés à côté de la sortie jusqu&apos;à ce qu&apos;elle soit
+finie, si bien qu&apos;une nouvelle exécution après un
+plantage n&apos;encode que ceux qui manquent (par défaut %1)</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -478,7 +500,12 @@ one, or those in the languages named, in that
 order (fra,eng; the default one when none is).
 WAV, MP3 and FLV hold one: the default or the
 first wanted (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>les pistes audio que garde chaque sortie&#xa0;: all (chacune
+avec sa langue, son titre et ses indicateurs), celle
+par défaut, ou celles dans les langues nommées, dans
+cet ordre (fra,eng&#xa0;; celle par défaut si aucune ne
+correspond). WAV, MP3 et FLV n&apos;en contiennent qu&apos;une&#xa0;:
+celle par défaut ou la première voulue (par défaut %1)</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -490,7 +517,15 @@ default) into the picture after the filters. Text
 becomes the container&apos;s form (mov_text in MP4/MOV,
 WebVTT in WEBM); what a container cannot hold is
 left out and named on standard error (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>les sous-titres que garde chaque sortie, avec un
+fichier à côté de l&apos;entrée (clip.srt, clip.en.srt,
+.ass, .vtt) en plus&#xa0;: all, none, ceux dans les langues
+nommées, ou en incruster un (celui de LANG, sinon celui
+par défaut) dans l&apos;image après les filtres. Le texte
+prend la forme du conteneur (mov_text en MP4/MOV,
+WebVTT en WEBM)&#xa0;; ce qu&apos;un conteneur ne peut pas
+contenir est omis et nommé sur la sortie d&apos;erreur
+standard (par défaut %1)</translation>
     </message>
     <message>
         <location line="-78"/>
@@ -523,7 +558,10 @@ are made the same at every level</source>
         <source>the output format, in any letter case (default %1):
 %2
 (mp4-hevc: MP4 with H.265; mkv-av1, webm-av1: AV1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le format de sortie, en majuscules ou minuscules
+(par défaut %1)&#xa0;:
+%2
+(mp4-hevc&#xa0;: MP4 avec H.265&#xa0;; mkv-av1, webm-av1&#xa0;: AV1)</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -538,14 +576,21 @@ pattern and the settings that shape the outputs
 from a built-in preset (%1),
 one saved in the window, or a preset file; the
 options after it change what it set</source>
-        <translation type="unfinished"></translation>
+        <translation>prendre le profil, la qualité, les filtres, le modèle
+de nom et les réglages qui déterminent les sorties d&apos;un
+préréglage intégré (%1), d&apos;un préréglage enregistré
+dans la fenêtre ou d&apos;un fichier de préréglage&#xa0;; les
+options qui suivent modifient ce qu&apos;il a défini</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>name each output by PATTERN, the profile&apos;s extension
 added (default {name}); the placeholders:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nommer chaque sortie selon PATTERN, l&apos;extension du
+profil ajoutée (par défaut {name})&#xa0;; les espaces
+réservés&#xa0;:
+%1</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -554,23 +599,30 @@ bit rate from the length (of the range) in two
 passes where the encoder takes them, encoded once
 more when over; SIZE as 25MB, 700KB or 8MiB (MB:
 10^6 bytes, MiB: 2^20); sets --quality target-size</source>
-        <translation type="unfinished"></translation>
+        <translation>faire chaque sortie d&apos;au plus SIZE, et proche de cette
+taille&#xa0;: un débit calculé d&apos;après la durée (de la
+plage) en deux passes quand l&apos;encodeur les accepte,
+encodé une fois de plus en cas de dépassement&#xa0;; SIZE
+comme 25MB, 700KB ou 8MiB (MB&#xa0;: 10^6 octets, MiB&#xa0;:
+2^20)&#xa0;; définit --quality target-size</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>convert each file from time T on (frame-accurate);
 T in seconds (90, 12.5) or [HH:]MM:SS[.frac]</source>
-        <translation type="unfinished"></translation>
+        <translation>convertir chaque fichier à partir du temps T (à l&apos;image
+près)&#xa0;; T en secondes (90, 12.5) ou [HH:]MM:SS[.frac]</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>convert each file up to time T</source>
-        <translation type="unfinished"></translation>
+        <translation>convertir chaque fichier jusqu&apos;au temps T</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>convert T of each file, from --start or the start</source>
-        <translation type="unfinished"></translation>
+        <translation>convertir une durée T de chaque fichier, à partir de
+--start ou du début</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -608,21 +660,29 @@ taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
 numbered tasks, one per file, with these options,
 for hosts that share DIR and the files to run with
 --task (a Slurm job array, GNU Parallel)</source>
-        <translation type="unfinished"></translation>
+        <translation>au lieu de convertir, écrire dans DIR un plan de tâches
+numérotées, une par fichier, avec ces options, pour que
+des hôtes partageant DIR et les fichiers les exécutent
+avec --task (un tableau de tâches Slurm, GNU Parallel)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>with --plan: the folder that the files, the
 destination and the overlay lie below, which the
 plan names them from (default: /)</source>
-        <translation type="unfinished"></translation>
+        <translation>avec --plan&#xa0;: le dossier sous lequel se trouvent les
+fichiers, la destination et l&apos;incrustation, à partir
+duquel le plan les nomme (par défaut&#xa0;: /)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>run task N of the plan in DIR: DIR N; a task that
 is done is left alone, one another host holds is
 refused, one whose host died is run again</source>
-        <translation type="unfinished"></translation>
+        <translation>exécuter la tâche N du plan dans DIR&#xa0;: DIR N&#xa0;; une
+tâche terminée est laissée telle quelle, une tâche
+qu&apos;un autre hôte détient est refusée, une tâche dont
+l&apos;hôte est tombé est exécutée à nouveau</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -630,13 +690,19 @@ refused, one whose host died is run again</source>
 failed, running and not started, each failed one
 with the end of its log, and the failed numbers as
 a Slurm array (1,4-6) to run again</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher combien de tâches du plan dans DIR sont
+terminées, en échec, en cours et non commencées, chaque
+tâche en échec avec la fin de son journal, et les
+numéros en échec sous forme de tableau Slurm (1,4-6) à
+relancer</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>print the report of the plan in DIR, one line per
 file as a batch does; exit 0 only when all are OK</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher le rapport du plan dans DIR, une ligne par
+fichier comme pour un lot&#xa0;; code de sortie 0 seulement
+si tous sont OK</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -663,7 +729,10 @@ file as a batch does; exit 0 only when all are OK</source>
        ambrell-cli --watch [OPTION]... FOLDER...
        ambrell-cli --plan DIR [--root DIR] [OPTION]... FILE|FOLDER...
        ambrell-cli --task DIR N | --status DIR | --finish DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>usage&#xa0;: ambrell-cli [OPTION]... FILE|FOLDER...
+        ambrell-cli --watch [OPTION]... FOLDER...
+        ambrell-cli --plan DIR [--root DIR] [OPTION]... FILE|FOLDER...
+        ambrell-cli --task DIR N | --status DIR | --finish DIR</translation>
     </message>
     <message>
         <location line="-7"/>
@@ -700,7 +769,8 @@ may follow, as in red@0.5. Examples: --resize 640:360:fit,
         <location line="+7"/>
         <source>With --chunks, a file that was cut short by a crash keeps its finished chunks:
 the same command run again encodes only those missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --chunks, un fichier interrompu par un plantage garde ses morceaux
+terminés&#xa0;: la même commande relancée n&apos;encode que ceux qui manquent.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -714,7 +784,11 @@ interrupted batch or to convert only what is new in a growing folder.</source>
 it (task numbers 0 to N-1), each host runs tasks with --task, --status tells
 what is done and what failed, --finish prints the report. --task exits 0
 when its file is OK or Exists (now or before), 1 otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un plan répartit un lot sur des hôtes qui partagent DIR et les fichiers&#xa0;: --plan
+l&apos;écrit (tâches numérotées de 0 à N-1), chaque hôte exécute des tâches avec
+--task, --status indique ce qui est terminé et ce qui a échoué, --finish affiche
+le rapport. --task se termine avec 0 quand son fichier est OK ou Exists
+(maintenant ou avant), avec 1 sinon.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -730,12 +804,12 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/format/cliprange.cpp" line="+43"/>
         <source>The range ends at %1, before it starts (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La plage se termine à %1, avant son début (%2).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The range starts at %1, after the input&apos;s end (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La plage commence à %1, après la fin de l&apos;entrée (%2).</translation>
     </message>
 </context>
 <context>
@@ -1250,27 +1324,27 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/checks/fullcheck.cpp" line="+135"/>
         <source>The output holds %1 of the %2 video streams planned.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie contient %1 des %2 flux vidéo prévus.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The output holds %1 of the %2 sound tracks planned.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie contient %1 des %2 pistes audio prévues.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The output holds %1 of the %2 subtitles planned.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie contient %1 des %2 sous-titres prévus.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The output holds %1 of the %2 attachments planned.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie contient %1 des %2 pièces jointes prévues.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Sound track %1 lasts %2 s of the input&apos;s %3 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>La piste audio %1 dure %2 s sur les %3 s de l&apos;entrée.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1391,7 +1465,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+2"/>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage</translation>
     </message>
 </context>
 <context>
@@ -1452,7 +1526,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/jobs/joblistmodel.cpp" line="-32"/>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
 </context>
 <context>
@@ -1521,32 +1595,32 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+30"/>
         <source>&amp;Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatique</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>&amp;All Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toutes les pistes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Default Track Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste par &amp;défaut uniquement</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tous</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aucun</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Burn into the Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Incruster dans l&apos;image</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1596,38 +1670,38 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+12"/>
         <source>Split &amp;Long Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Découper les fichiers &amp;longs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A long file&apos;s picture is encoded in chunks at once, then joined</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image d&apos;un long fichier est encodée en plusieurs morceaux à la fois, puis assemblée</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>&amp;Audio Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistes au&amp;dio</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+28"/>
         <source>&amp;Languages...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langues…</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>Sound tracks in these languages, in order (fra,eng):</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistes audio dans ces langues, dans cet ordre (fra,eng)&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>S&amp;ubtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-&amp;titres</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Subtitles in these languages (eng,fra), or burn:LANG to burn one:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-titres dans ces langues (eng,fra), ou burn:LANG pour en incruster un&#xa0;:</translation>
     </message>
     <message>
         <location filename="../ui/mainactions.cpp" line="+59"/>
@@ -1707,7 +1781,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+16"/>
         <source>Output &amp;Names…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Noms des sorties…</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1742,7 +1816,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+6"/>
         <source>Open O&amp;utput</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la &amp;sortie</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1752,7 +1826,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+3"/>
         <source>Show Output in File Ma&amp;nager</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la sortie dans le gestionnaire de &amp;fichiers</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1762,7 +1836,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+5"/>
         <source>Add F&amp;iles…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter des fichiers…</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1811,22 +1885,22 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/output/namepattern.cpp" line="+56"/>
         <source>The name pattern has a &quot;{&quot; that is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle de nom contient une «&#xa0;{&#xa0;» qui n&apos;est pas fermée.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The name pattern has an unknown placeholder {%1}; known are %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle de nom contient un espace réservé inconnu {%1}&#xa0;; les espaces réservés connus sont %2.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The name pattern makes a file name: it cannot hold &quot;/&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle de nom produit un nom de fichier&#xa0;: il ne peut pas contenir «&#xa0;/&#xa0;».</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The name pattern is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle de nom est vide.</translation>
     </message>
 </context>
 <context>
@@ -1954,32 +2028,32 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/outputnamesdialog.cpp" line="+19"/>
         <source>Output Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms des sorties</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Name each output by this pattern (the profile&apos;s extension is added):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer chaque sortie selon ce modèle (l&apos;extension du profil est ajoutée)&#xa0;:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Name pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle de nom</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Placeholders: %1. {date} is the input&apos;s creation date when it holds one, else the day it was last changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaces réservés&#xa0;: %1. {date} est la date de création de l&apos;entrée si elle en contient une, sinon le jour de sa dernière modification.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Select a file in the list to see its output&apos;s name here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un fichier dans la liste pour voir ici le nom de sa sortie.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Selected file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier sélectionné&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1987,7 +2061,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/outputpresets.cpp" line="+47"/>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2008,47 +2082,47 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/run/preset.cpp" line="+111"/>
         <source>Left out of the preset: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non repris dans le préréglage&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>This is not a preset file: it is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier de préréglage&#xa0;: c&apos;est %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>This is not a preset file: it has no [Preset], [Output] or [Filters] section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier de préréglage&#xa0;: il n&apos;a pas de section [Preset], [Output] ou [Filters].</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>line %1, which is no &quot;key=value&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1, qui n&apos;est pas de la forme «&#xa0;key=value&#xa0;»</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 = &quot;%2&quot;, not one of its values</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = «&#xa0;%2&#xa0;», qui n&apos;est pas une de ses valeurs</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>it was written by a newer version (%1), whose additions this one does not know</source>
-        <translation type="unfinished"></translation>
+        <translation>il a été écrit par une version plus récente (%1), dont celle-ci ne connaît pas les ajouts</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>the section [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>la section [%1]</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the unknown key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la clé inconnue %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Importé</translation>
     </message>
 </context>
 <context>
@@ -2056,114 +2130,114 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/presetbox.cpp" line="+24"/>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sets the profile, the quality, the filters and the output settings at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Définit à la fois le profil, la qualité, les filtres et les réglages de sortie</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Preset menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu des préréglages</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>…</source>
-        <translation type="unfinished"></translation>
+        <translation>…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save, rename, delete, import or export presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer, renommer, supprimer, importer ou exporter des préréglages</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Save As…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer sous…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renommer…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter…</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 (built in)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (intégré)</translation>
     </message>
     <message>
         <location line="+98"/>
         <location line="+6"/>
         <source>Save Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le préréglage</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Name of the preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du préréglage&#xa0;:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Replace the preset &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer le préréglage «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Rename Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le préréglage</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>New name of the preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau nom du préréglage&#xa0;:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Delete Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le préréglage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete the preset &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le préréglage «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Import Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un préréglage</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+9"/>
         <source>Presets (*.ini)</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages (*.ini)</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Export Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le préréglage</translation>
     </message>
 </context>
 <context>
@@ -2171,91 +2245,91 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/run/presetstore.cpp" line="+49"/>
         <source>There is no preset file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de fichier de préréglage «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&quot;%1&quot; is too large for a preset file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est trop grand pour un fichier de préréglage.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot; is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot; cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>There is no preset &quot;%1&quot;; there are: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de préréglage «&#xa0;%1&#xa0;»&#xa0;; les préréglages existants sont&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+26"/>
         <source>A preset needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un préréglage doit avoir un nom.</translation>
     </message>
     <message>
         <location line="-24"/>
         <location line="+26"/>
         <source>&quot;%1&quot; is a built-in preset&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est le nom d&apos;un préréglage intégré.</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>There is no folder for presets (no home folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de dossier pour les préréglages (pas de dossier personnel).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The presets folder &quot;%1&quot; cannot be made: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier des préréglages «&#xa0;%1&#xa0;» ne peut pas être créé&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+26"/>
         <source>The preset cannot be written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le préréglage ne peut pas être écrit&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>A built-in preset cannot be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un préréglage intégré ne peut pas être renommé.</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+22"/>
         <source>There is no preset &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de préréglage «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>There is a preset &quot;%1&quot; already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il existe déjà un préréglage «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>A built-in preset cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un préréglage intégré ne peut pas être supprimé.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The preset cannot be deleted: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le préréglage ne peut pas être supprimé&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source> (imported)</source>
-        <translation type="unfinished"></translation>
+        <translation> (importé)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être écrit&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -2311,42 +2385,42 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+30"/>
         <source>Set &amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le &amp;début</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The selected files&apos; range starts at this time</source>
-        <translation type="unfinished"></translation>
+        <translation>La plage des fichiers sélectionnés commence à ce temps</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set &amp;End</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la &amp;fin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The selected files&apos; range ends at this time</source>
-        <translation type="unfinished"></translation>
+        <translation>La plage des fichiers sélectionnés se termine à ce temps</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Whole File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier &amp;entier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The selected files are converted whole</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers sélectionnés sont convertis en entier</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Range: whole file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage&#xa0;: fichier entier</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2467,9 +2541,9 @@ an encoder had to be stopped.</source>
     <message numerus="yes">
         <location line="+2"/>
         <source>, %n with something left out (see its tooltip)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %n avec des éléments omis (voir son info-bulle)</numerusform>
+            <numerusform>, %n avec des éléments omis (voir leur info-bulle)</numerusform>
         </translation>
     </message>
     <message>
@@ -2485,17 +2559,17 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+2"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les échecs</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2543,7 +2617,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+2"/>
         <source>Target Size…</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille cible…</translation>
     </message>
     <message>
         <location filename="../ui/runpanel.cpp" line="+30"/>
@@ -2601,27 +2675,27 @@ an encoder had to be stopped.</source>
         <location line="+17"/>
         <location line="+6"/>
         <source>Target Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille cible</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Largest size of each output (25MB, 700KB, 8MiB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille maximale de chaque sortie (25MB, 700KB, 8MiB)&#xa0;:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;%1&quot; is no size. Write it as 25MB, 700KB or 8MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une taille. Écrivez-la sous la forme 25MB, 700KB ou 8MiB.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Each output at most %1, two passes where the encoder takes them</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque sortie fait au plus %1, en deux passes quand l&apos;encodeur les accepte</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Target %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible %1…</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2647,22 +2721,22 @@ an encoder had to be stopped.</source>
         <location line="+17"/>
         <location line="+26"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <location line="-25"/>
         <source>Holds every running conversion where it is, and starts no other until Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspend chaque conversion en cours là où elle en est, et n&apos;en démarre aucune autre avant Reprendre</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -2749,7 +2823,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+5"/>
         <source>a subtitle is burned in</source>
-        <translation type="unfinished"></translation>
+        <translation>un sous-titre est incrusté</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2775,7 +2849,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+3"/>
         <source>%1 is not 4:2:0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas en 4:2:0</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2785,7 +2859,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+6"/>
         <source>the range does not start on a key frame</source>
-        <translation type="unfinished"></translation>
+        <translation>la plage ne commence pas sur une image clé</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2843,82 +2917,82 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/command/streamplan.cpp" line="+72"/>
         <source>%1 holds no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient pas d&apos;audio</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the audio rule keeps the default track</source>
-        <translation type="unfinished"></translation>
+        <translation>la règle audio garde la piste par défaut</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the audio rule keeps %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la règle audio garde %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>no track in %1, the default one kept</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune piste en %1, celle par défaut est gardée</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 holds one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;en contient qu&apos;une</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 of %2 sound tracks kept: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pistes audio sur %2 gardées&#xa0;: %3</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>subtitles left out (%1): %2 has no picture to burn them into</source>
-        <translation type="unfinished"></translation>
+        <translation>sous-titres omis (%1)&#xa0;: %2 n&apos;a pas d&apos;image où les incruster</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>other subtitles left out (%1): one is burned into the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>autres sous-titres omis (%1)&#xa0;: un est incrusté dans l&apos;image</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>%1 of %2 subtitles kept: the subtitle rule keeps %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sous-titres sur %2 gardés&#xa0;: la règle des sous-titres garde %3</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>subtitles left out (%1): %2 cannot hold them</source>
-        <translation type="unfinished"></translation>
+        <translation>sous-titres omis (%1)&#xa0;: %2 ne peut pas les contenir</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>the cover picture left out</source>
-        <translation type="unfinished"></translation>
+        <translation>image de couverture omise</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 of %2 video streams kept: the first</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 flux vidéo sur %2 gardés&#xa0;: le premier</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>attachments left out (%1): %2 cannot hold them</source>
-        <translation type="unfinished"></translation>
+        <translation>pièces jointes omises (%1)&#xa0;: %2 ne peut pas les contenir</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>data streams left out (%1): no profile takes them as they are</source>
-        <translation type="unfinished"></translation>
+        <translation>flux de données omis (%1)&#xa0;: aucun profil ne les prend tels quels</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>chapters left out: %1 cannot hold them</source>
-        <translation type="unfinished"></translation>
+        <translation>chapitres omis&#xa0;: %1 ne peut pas les contenir</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>subtitles left out: %1 holds sound only</source>
-        <translation type="unfinished"></translation>
+        <translation>sous-titres omis&#xa0;: %1 ne contient que de l&apos;audio</translation>
     </message>
 </context>
 <context>
@@ -2926,12 +3000,12 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/command/targetsize.cpp" line="+66"/>
         <source>A target size needs the input&apos;s length, which could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une taille cible demande la durée de l&apos;entrée, qui n&apos;a pas pu être lue.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>%1 is too small for %2 s: it leaves %3 kbit/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est trop petit pour %2 s&#xa0;: il reste %3 kbit/s.</translation>
     </message>
 </context>
 <context>
@@ -2939,12 +3013,12 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/format/trackrules.cpp" line="+158"/>
         <source>Audio: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Subtitles: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-titres&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -3051,22 +3125,22 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+10"/>
         <source>The system service that does this (systemd-logind) is not running here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service système qui s&apos;en charge (systemd-logind) ne fonctionne pas ici.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This session is not allowed to do that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette session n&apos;est pas autorisée à le faire.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The system did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système n&apos;a pas répondu à temps.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The system refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système a refusé.</translation>
     </message>
 </context>
 </TS>

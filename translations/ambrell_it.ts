@@ -70,37 +70,37 @@
     <message>
         <location filename="../convert/filters/activefilters.cpp" line="+31"/>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 frame</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fotogramma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fotogrammi</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Fade In %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissolvenza in entrata %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Fade Out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissolvenza in uscita %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>fit without padding</source>
-        <translation type="unfinished"></translation>
+        <translation>adatta senza bordi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fit</source>
-        <translation type="unfinished"></translation>
+        <translation>adatta</translation>
     </message>
     <message>
         <location line="+70"/>
@@ -126,40 +126,44 @@
         <location filename="../convert/run/entryrun.cpp" line="+343"/>
         <source>Note: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: %1
+</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 takes no target size.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non accetta una dimensione obiettivo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A target size needs one output file; %1 writes segments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una dimensione obiettivo richiede un solo file di output; %1 scrive segmenti.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>No temporary folder for the passes&apos; log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna cartella temporanea per il registro delle passate: %1</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Size: %1 bytes, %2% of the target.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione: %1 byte, %2% dell&apos;obiettivo.
+</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The output is %1 bytes, over the target size of %2 bytes.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;output è di %1 byte, oltre la dimensione obiettivo di %2 byte.
+</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The output is %1 bytes, over the target size of %2 bytes: encoding again at %3 kbit/s.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;output è di %1 byte, oltre la dimensione obiettivo di %2 byte: nuova codifica a %3 kbit/s.
+</translation>
     </message>
     <message>
         <location line="+151"/>
@@ -172,55 +176,62 @@
         <location filename="../convert/run/chunkedencode.cpp" line="+124"/>
         <source>Split into %n chunks.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Diviso in %n blocco.
+</numerusform>
+            <numerusform>Diviso in %n blocchi.
+</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Kept from an earlier run:%1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Conservati da un&apos;esecuzione precedente:%1
+</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>sound</source>
-        <translation type="unfinished"></translation>
+        <translation>audio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>join</source>
-        <translation type="unfinished"></translation>
+        <translation>unione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>chunk %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>blocco %1 di %2</translation>
     </message>
     <message>
         <location line="+115"/>
         <source>Encoding %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Codifica (%1): %2
+</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>The kept %1 is damaged: encoded again.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elemento conservato (%1) è danneggiato: codificato di nuovo.
+</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The %1 failed:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Non riuscito (%1):
+</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Joining: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Unione: %1
+</translation>
     </message>
 </context>
 <context>
@@ -457,7 +468,11 @@ the same codec of it and no filter applies (H.264
 only in 8-bit 4:2:0, profiles Baseline, Main or
 High; H.265 and AV1 in 4:2:0, 8 or 10 bits); the
 others are encoded (default: off)</source>
-        <translation type="unfinished"></translation>
+        <translation>copia un flusso così com&apos;è quando il profilo ne
+produrrebbe lo stesso codec e non si applica alcun
+filtro (H.264 solo in 8 bit 4:2:0, profili Baseline,
+Main o High; H.265 e AV1 in 4:2:0, 8 o 10 bit); gli
+altri vengono codificati (predefinito: disattivato)</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -468,7 +483,14 @@ many chunks as slots, N that many; finished chunks
 are kept beside the output until it is done, so a
 run again after a crash encodes only those missing
 (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>codifica l&apos;immagine di un file lungo in blocchi
+tagliati sui fotogrammi chiave, ognuno di almeno 30
+s, sugli slot di --jobs, e il suo audio una volta,
+poi li unisce: auto crea tanti blocchi quanti sono
+gli slot, N ne crea N; i blocchi finiti restano
+accanto all&apos;output finché non è completo, così una
+nuova esecuzione dopo un crash codifica solo quelli
+mancanti (predefinito %1)</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -478,7 +500,12 @@ one, or those in the languages named, in that
 order (fra,eng; the default one when none is).
 WAV, MP3 and FLV hold one: the default or the
 first wanted (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>quali tracce audio mantiene ogni output: all (ognuna
+con lingua, titolo e flag), quella predefinita,
+oppure quelle nelle lingue indicate, in quell&apos;ordine
+(fra,eng; la predefinita se non ce n&apos;è nessuna). WAV,
+MP3 e FLV ne contengono una: la predefinita o la
+prima richiesta (predefinito %1)</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -490,7 +517,15 @@ default) into the picture after the filters. Text
 becomes the container&apos;s form (mov_text in MP4/MOV,
 WebVTT in WEBM); what a container cannot hold is
 left out and named on standard error (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>quali sottotitoli mantiene ogni output, con un file
+accanto all&apos;input (clip.srt, clip.en.srt, .ass, .vtt)
+come uno in più: all, none, quelli nelle lingue
+indicate, oppure burn per imprimerne uno (quello di
+LANG, altrimenti il predefinito) nell&apos;immagine dopo i
+filtri. Il testo assume la forma del contenitore
+(mov_text in MP4/MOV, WebVTT in WEBM); ciò che un
+contenitore non può contenere viene omesso e indicato
+sullo standard error (predefinito %1)</translation>
     </message>
     <message>
         <location line="-78"/>
@@ -523,7 +558,10 @@ are made the same at every level</source>
         <source>the output format, in any letter case (default %1):
 %2
 (mp4-hevc: MP4 with H.265; mkv-av1, webm-av1: AV1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il formato di output, in maiuscole o minuscole
+(predefinito %1):
+%2
+(mp4-hevc: MP4 con H.265; mkv-av1, webm-av1: AV1)</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -538,14 +576,21 @@ pattern and the settings that shape the outputs
 from a built-in preset (%1),
 one saved in the window, or a preset file; the
 options after it change what it set</source>
-        <translation type="unfinished"></translation>
+        <translation>prende il profilo, la qualità, i filtri, lo schema
+dei nomi e le impostazioni che definiscono gli output
+da un preset integrato (%1), da uno salvato nella
+finestra o da un file di preset; le opzioni
+successive modificano ciò che ha impostato</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>name each output by PATTERN, the profile&apos;s extension
 added (default {name}); the placeholders:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>assegna a ogni output un nome secondo PATTERN, con
+l&apos;estensione del profilo aggiunta (predefinito
+{name}); i segnaposto:
+%1</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -554,23 +599,30 @@ bit rate from the length (of the range) in two
 passes where the encoder takes them, encoded once
 more when over; SIZE as 25MB, 700KB or 8MiB (MB:
 10^6 bytes, MiB: 2^20); sets --quality target-size</source>
-        <translation type="unfinished"></translation>
+        <translation>rende ogni output al massimo SIZE, e vicino a tale
+valore: un bitrate ricavato dalla durata
+(dell&apos;intervallo) in due passate dove il codificatore
+le supporta, con una nuova codifica se lo supera;
+SIZE come 25MB, 700KB o 8MiB (MB: 10^6 byte, MiB:
+2^20); imposta --quality target-size</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>convert each file from time T on (frame-accurate);
 T in seconds (90, 12.5) or [HH:]MM:SS[.frac]</source>
-        <translation type="unfinished"></translation>
+        <translation>converti ogni file dal tempo T in poi (preciso al
+fotogramma); T in secondi (90, 12.5) o
+[HH:]MM:SS[.frac]</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>convert each file up to time T</source>
-        <translation type="unfinished"></translation>
+        <translation>converti ogni file fino al tempo T</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>convert T of each file, from --start or the start</source>
-        <translation type="unfinished"></translation>
+        <translation>converti T di ogni file, da --start o dall&apos;inizio</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -608,21 +660,29 @@ taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
 numbered tasks, one per file, with these options,
 for hosts that share DIR and the files to run with
 --task (a Slurm job array, GNU Parallel)</source>
-        <translation type="unfinished"></translation>
+        <translation>invece di convertire, scrivi in DIR un piano di
+attività numerate, una per file, con queste opzioni,
+per host che condividono DIR e i file, da eseguire
+con --task (un job array di Slurm, GNU Parallel)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>with --plan: the folder that the files, the
 destination and the overlay lie below, which the
 plan names them from (default: /)</source>
-        <translation type="unfinished"></translation>
+        <translation>con --plan: la cartella sotto cui si trovano i file,
+la destinazione e la sovrapposizione, a partire dalla
+quale il piano li nomina (predefinito: /)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>run task N of the plan in DIR: DIR N; a task that
 is done is left alone, one another host holds is
 refused, one whose host died is run again</source>
-        <translation type="unfinished"></translation>
+        <translation>esegui l&apos;attività N del piano in DIR: DIR N;
+un&apos;attività completata viene lasciata com&apos;è, una
+occupata da un altro host viene rifiutata, una il cui
+host si è interrotto viene rieseguita</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -630,13 +690,19 @@ refused, one whose host died is run again</source>
 failed, running and not started, each failed one
 with the end of its log, and the failed numbers as
 a Slurm array (1,4-6) to run again</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra quante attività del piano in DIR sono
+completate, non riuscite, in corso e non avviate,
+ciascuna non riuscita con la fine del suo registro, e
+i numeri non riusciti come array Slurm (1,4-6) da
+rieseguire</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>print the report of the plan in DIR, one line per
 file as a batch does; exit 0 only when all are OK</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra il rapporto del piano in DIR, una riga per
+file come fa un lotto; esce con 0 solo se tutti sono
+OK</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -663,7 +729,10 @@ file as a batch does; exit 0 only when all are OK</source>
        ambrell-cli --watch [OPTION]... FOLDER...
        ambrell-cli --plan DIR [--root DIR] [OPTION]... FILE|FOLDER...
        ambrell-cli --task DIR N | --status DIR | --finish DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>uso: ambrell-cli [OPZIONE]... FILE|FOLDER...
+     ambrell-cli --watch [OPZIONE]... FOLDER...
+     ambrell-cli --plan DIR [--root DIR] [OPZIONE]... FILE|FOLDER...
+     ambrell-cli --task DIR N | --status DIR | --finish DIR</translation>
     </message>
     <message>
         <location line="-7"/>
@@ -700,7 +769,8 @@ may follow, as in red@0.5. Examples: --resize 640:360:fit,
         <location line="+7"/>
         <source>With --chunks, a file that was cut short by a crash keeps its finished chunks:
 the same command run again encodes only those missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --chunks, un file interrotto da un crash conserva i blocchi finiti: lo
+stesso comando eseguito di nuovo codifica solo quelli mancanti.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -714,7 +784,11 @@ interrupted batch or to convert only what is new in a growing folder.</source>
 it (task numbers 0 to N-1), each host runs tasks with --task, --status tells
 what is done and what failed, --finish prints the report. --task exits 0
 when its file is OK or Exists (now or before), 1 otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un piano distribuisce un lotto su host che condividono DIR e i file: --plan lo
+scrive (attività numerate da 0 a N-1), ogni host esegue attività con --task,
+--status indica cosa è completato e cosa non è riuscito, --finish mostra il
+rapporto. --task esce con 0 quando il suo file è OK o Exists (ora o prima),
+altrimenti con 1.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -730,12 +804,12 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/format/cliprange.cpp" line="+43"/>
         <source>The range ends at %1, before it starts (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intervallo finisce a %1, prima di iniziare (%2).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The range starts at %1, after the input&apos;s end (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intervallo inizia a %1, dopo la fine dell&apos;input (%2).</translation>
     </message>
 </context>
 <context>
@@ -1250,27 +1324,27 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/checks/fullcheck.cpp" line="+135"/>
         <source>The output holds %1 of the %2 video streams planned.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;output contiene %1 dei %2 flussi video previsti.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The output holds %1 of the %2 sound tracks planned.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;output contiene %1 delle %2 tracce audio previste.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The output holds %1 of the %2 subtitles planned.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;output contiene %1 dei %2 sottotitoli previsti.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The output holds %1 of the %2 attachments planned.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;output contiene %1 dei %2 allegati previsti.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Sound track %1 lasts %2 s of the input&apos;s %3 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>La traccia audio %1 dura %2 s dei %3 s dell&apos;input.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1391,7 +1465,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+2"/>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo</translation>
     </message>
 </context>
 <context>
@@ -1452,7 +1526,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/jobs/joblistmodel.cpp" line="-32"/>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa</translation>
     </message>
 </context>
 <context>
@@ -1521,32 +1595,32 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+30"/>
         <source>&amp;Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatica</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>&amp;All Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tutte le tracce</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Default Track Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo traccia &amp;predefinita</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tutti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nessuno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Burn into the Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimi nell&apos;immagine</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1596,38 +1670,38 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+12"/>
         <source>Split &amp;Long Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dividi i file lunghi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A long file&apos;s picture is encoded in chunks at once, then joined</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine di un file lungo viene codificata in blocchi contemporaneamente, poi unita</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>&amp;Audio Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracce &amp;audio</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+28"/>
         <source>&amp;Languages...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lingue…</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>Sound tracks in these languages, in order (fra,eng):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracce audio in queste lingue, in ordine (fra,eng):</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>S&amp;ubtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ottotitoli</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Subtitles in these languages (eng,fra), or burn:LANG to burn one:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottotitoli in queste lingue (eng,fra), oppure burn:LANG per imprimerne uno:</translation>
     </message>
     <message>
         <location filename="../ui/mainactions.cpp" line="+59"/>
@@ -1707,7 +1781,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+16"/>
         <source>Output &amp;Names…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nomi output…</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1742,7 +1816,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+6"/>
         <source>Open O&amp;utput</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri &amp;output</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1752,7 +1826,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+3"/>
         <source>Show Output in File Ma&amp;nager</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostra output nel gestore file</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1762,7 +1836,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+5"/>
         <source>Add F&amp;iles…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi &amp;file…</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1811,22 +1885,22 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/output/namepattern.cpp" line="+56"/>
         <source>The name pattern has a &quot;{&quot; that is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo schema dei nomi ha una «{» non chiusa.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The name pattern has an unknown placeholder {%1}; known are %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo schema dei nomi ha un segnaposto sconosciuto {%1}; quelli noti sono %2.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The name pattern makes a file name: it cannot hold &quot;/&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo schema dei nomi produce un nome di file: non può contenere «/».</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The name pattern is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo schema dei nomi è vuoto.</translation>
     </message>
 </context>
 <context>
@@ -1954,32 +2028,32 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/outputnamesdialog.cpp" line="+19"/>
         <source>Output Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomi output</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Name each output by this pattern (the profile&apos;s extension is added):</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegna a ogni output un nome secondo questo schema (l&apos;estensione del profilo viene aggiunta):</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Name pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema dei nomi</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Placeholders: %1. {date} is the input&apos;s creation date when it holds one, else the day it was last changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnaposto: %1. {date} è la data di creazione dell&apos;input se la contiene, altrimenti il giorno dell&apos;ultima modifica.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Select a file in the list to see its output&apos;s name here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un file nell&apos;elenco per vedere qui il nome del suo output.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Selected file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File selezionato: %1</translation>
     </message>
 </context>
 <context>
@@ -1987,7 +2061,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/outputpresets.cpp" line="+47"/>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset:</translation>
     </message>
 </context>
 <context>
@@ -2008,47 +2082,47 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/run/preset.cpp" line="+111"/>
         <source>Left out of the preset: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omesso dal preset: %1.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>This is not a preset file: it is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo non è un file di preset: è %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>This is not a preset file: it has no [Preset], [Output] or [Filters] section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo non è un file di preset: non ha una sezione [Preset], [Output] o [Filters].</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>line %1, which is no &quot;key=value&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga %1, che non è «chiave=valore»</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 = &quot;%2&quot;, not one of its values</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = «%2», non è uno dei suoi valori</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>it was written by a newer version (%1), whose additions this one does not know</source>
-        <translation type="unfinished"></translation>
+        <translation>è stato scritto da una versione più recente (%1), di cui questa non conosce le aggiunte</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>the section [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>la sezione [%1]</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the unknown key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la chiave sconosciuta %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Importato</translation>
     </message>
 </context>
 <context>
@@ -2056,114 +2130,114 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/presetbox.cpp" line="+24"/>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sets the profile, the quality, the filters and the output settings at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta in una volta il profilo, la qualità, i filtri e le impostazioni di output</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Preset menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu dei preset</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>…</source>
-        <translation type="unfinished"></translation>
+        <translation>…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save, rename, delete, import or export presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva, rinomina, elimina, importa o esporta preset</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Save As…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva come…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rinomina…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importa…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Es&amp;porta…</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nessuno)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 (built in)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (integrato)</translation>
     </message>
     <message>
         <location line="+98"/>
         <location line="+6"/>
         <source>Save Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva preset</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Name of the preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del preset:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Replace the preset &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituire il preset «%1»?</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Rename Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina preset</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>New name of the preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo nome del preset:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Delete Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina preset</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete the preset &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il preset «%1»?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Import Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa preset</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+9"/>
         <source>Presets (*.ini)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset (*.ini)</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Export Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta preset</translation>
     </message>
 </context>
 <context>
@@ -2171,91 +2245,91 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/run/presetstore.cpp" line="+49"/>
         <source>There is no preset file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non esiste un file di preset «%1».</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&quot;%1&quot; is too large for a preset file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» è troppo grande per un file di preset.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot; is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è un file.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot; cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non può essere letto: %2.</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>There is no preset &quot;%1&quot;; there are: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non esiste un preset «%1»; quelli presenti sono: %2.</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+26"/>
         <source>A preset needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un preset richiede un nome.</translation>
     </message>
     <message>
         <location line="-24"/>
         <location line="+26"/>
         <source>&quot;%1&quot; is a built-in preset&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» è il nome di un preset integrato.</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>There is no folder for presets (no home folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è una cartella per i preset (nessuna cartella home).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The presets folder &quot;%1&quot; cannot be made: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella dei preset «%1» non può essere creata: %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+26"/>
         <source>The preset cannot be written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il preset non può essere scritto: %1.</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>A built-in preset cannot be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un preset integrato non può essere rinominato.</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+22"/>
         <source>There is no preset &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non esiste un preset «%1».</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>There is a preset &quot;%1&quot; already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un preset «%1».</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>A built-in preset cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un preset integrato non può essere eliminato.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The preset cannot be deleted: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il preset non può essere eliminato: %1.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source> (imported)</source>
-        <translation type="unfinished"></translation>
+        <translation> (importato)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non può essere scritto: %2.</translation>
     </message>
 </context>
 <context>
@@ -2311,42 +2385,42 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+30"/>
         <source>Set &amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta &amp;inizio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The selected files&apos; range starts at this time</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intervallo dei file selezionati inizia a questo tempo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set &amp;End</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta &amp;fine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The selected files&apos; range ends at this time</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intervallo dei file selezionati finisce a questo tempo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Whole File</source>
-        <translation type="unfinished"></translation>
+        <translation>File i&amp;ntero</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The selected files are converted whole</source>
-        <translation type="unfinished"></translation>
+        <translation>I file selezionati vengono convertiti per intero</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Range: whole file</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo: file intero</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2467,9 +2541,9 @@ an encoder had to be stopped.</source>
     <message numerus="yes">
         <location line="+2"/>
         <source>, %n with something left out (see its tooltip)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %n con qualcosa omesso (vedi il suggerimento)</numerusform>
+            <numerusform>, %n con qualcosa omesso (vedi i suggerimenti)</numerusform>
         </translation>
     </message>
     <message>
@@ -2485,17 +2559,17 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+2"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra non riusciti</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2543,7 +2617,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+2"/>
         <source>Target Size…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione obiettivo…</translation>
     </message>
     <message>
         <location filename="../ui/runpanel.cpp" line="+30"/>
@@ -2601,27 +2675,27 @@ an encoder had to be stopped.</source>
         <location line="+17"/>
         <location line="+6"/>
         <source>Target Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione obiettivo</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Largest size of each output (25MB, 700KB, 8MiB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione massima di ogni output (25MB, 700KB, 8MiB):</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;%1&quot; is no size. Write it as 25MB, 700KB or 8MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è una dimensione. Scrivila come 25MB, 700KB o 8MiB.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Each output at most %1, two passes where the encoder takes them</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni output al massimo %1, due passate dove il codificatore le supporta</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Target %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo %1…</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2647,22 +2721,22 @@ an encoder had to be stopped.</source>
         <location line="+17"/>
         <location line="+26"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <location line="-25"/>
         <source>Holds every running conversion where it is, and starts no other until Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma ogni conversione in corso al punto in cui si trova e non ne avvia altre fino a Riprendi</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -2749,7 +2823,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+5"/>
         <source>a subtitle is burned in</source>
-        <translation type="unfinished"></translation>
+        <translation>un sottotitolo viene impresso</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2775,7 +2849,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+3"/>
         <source>%1 is not 4:2:0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è 4:2:0</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2785,7 +2859,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+6"/>
         <source>the range does not start on a key frame</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;intervallo non inizia su un fotogramma chiave</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2843,82 +2917,82 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/command/streamplan.cpp" line="+72"/>
         <source>%1 holds no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non contiene audio</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the audio rule keeps the default track</source>
-        <translation type="unfinished"></translation>
+        <translation>la regola audio mantiene la traccia predefinita</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the audio rule keeps %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la regola audio mantiene %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>no track in %1, the default one kept</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna traccia in %1, mantenuta quella predefinita</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 holds one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contiene una</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 of %2 sound tracks kept: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 tracce audio mantenute: %3</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>subtitles left out (%1): %2 has no picture to burn them into</source>
-        <translation type="unfinished"></translation>
+        <translation>sottotitoli omessi (%1): %2 non ha un&apos;immagine in cui imprimerli</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>other subtitles left out (%1): one is burned into the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>altri sottotitoli omessi (%1): uno viene impresso nell&apos;immagine</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>%1 of %2 subtitles kept: the subtitle rule keeps %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 sottotitoli mantenuti: la regola dei sottotitoli mantiene %3</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>subtitles left out (%1): %2 cannot hold them</source>
-        <translation type="unfinished"></translation>
+        <translation>sottotitoli omessi (%1): %2 non può contenerli</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>the cover picture left out</source>
-        <translation type="unfinished"></translation>
+        <translation>immagine di copertina omessa</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 of %2 video streams kept: the first</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 flussi video mantenuti: il primo</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>attachments left out (%1): %2 cannot hold them</source>
-        <translation type="unfinished"></translation>
+        <translation>allegati omessi (%1): %2 non può contenerli</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>data streams left out (%1): no profile takes them as they are</source>
-        <translation type="unfinished"></translation>
+        <translation>flussi di dati omessi (%1): nessun profilo li accetta così come sono</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>chapters left out: %1 cannot hold them</source>
-        <translation type="unfinished"></translation>
+        <translation>capitoli omessi: %1 non può contenerli</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>subtitles left out: %1 holds sound only</source>
-        <translation type="unfinished"></translation>
+        <translation>sottotitoli omessi: %1 contiene solo audio</translation>
     </message>
 </context>
 <context>
@@ -2926,12 +3000,12 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/command/targetsize.cpp" line="+66"/>
         <source>A target size needs the input&apos;s length, which could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una dimensione obiettivo richiede la durata dell&apos;input, che non è stato possibile leggere.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>%1 is too small for %2 s: it leaves %3 kbit/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è troppo piccolo per %2 s: lascia %3 kbit/s.</translation>
     </message>
 </context>
 <context>
@@ -2939,12 +3013,12 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/format/trackrules.cpp" line="+158"/>
         <source>Audio: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Subtitles: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottotitoli: %1</translation>
     </message>
 </context>
 <context>
@@ -3051,22 +3125,22 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+10"/>
         <source>The system service that does this (systemd-logind) is not running here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio di sistema che se ne occupa (systemd-logind) non è in esecuzione qui.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This session is not allowed to do that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa sessione non è autorizzata a farlo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The system did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sistema non ha risposto in tempo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The system refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sistema ha rifiutato.</translation>
     </message>
 </context>
 </TS>

@@ -70,37 +70,37 @@
     <message>
         <location filename="../convert/filters/activefilters.cpp" line="+31"/>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sn</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 frame</source>
-        <translation type="unfinished"></translation>
+        <translation>1 kare</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kare</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Fade In %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Belirme %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Fade Out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kararma %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>fit without padding</source>
-        <translation type="unfinished"></translation>
+        <translation>kenar boşluksuz sığdır</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fit</source>
-        <translation type="unfinished"></translation>
+        <translation>sığdır</translation>
     </message>
     <message>
         <location line="+70"/>
@@ -126,40 +126,44 @@
         <location filename="../convert/run/entryrun.cpp" line="+343"/>
         <source>Note: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Not: %1
+</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 takes no target size.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hedef boyut almaz.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A target size needs one output file; %1 writes segments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef boyut tek bir çıktı dosyası gerektirir; %1 parçalar yazar.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>No temporary folder for the passes&apos; log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçişlerin günlüğü için geçici klasör yok: %1</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Size: %1 bytes, %2% of the target.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut: %1 bayt, hedefin %%2&apos;si.
+</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The output is %1 bytes, over the target size of %2 bytes.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı %1 bayt, %2 baytlık hedef boyutun üzerinde.
+</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The output is %1 bytes, over the target size of %2 bytes: encoding again at %3 kbit/s.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı %1 bayt, %2 baytlık hedef boyutun üzerinde: %3 kbit/s ile yeniden kodlanıyor.
+</translation>
     </message>
     <message>
         <location line="+151"/>
@@ -172,54 +176,60 @@
         <location filename="../convert/run/chunkedencode.cpp" line="+124"/>
         <source>Split into %n chunks.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dilime ayrıldı.
+</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Kept from an earlier run:%1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki bir çalışmadan saklananlar:%1
+</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>sound</source>
-        <translation type="unfinished"></translation>
+        <translation>ses</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>join</source>
-        <translation type="unfinished"></translation>
+        <translation>birleştirme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>chunk %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>dilim %1 / %2</translation>
     </message>
     <message>
         <location line="+115"/>
         <source>Encoding %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kodlanıyor (%1): %2
+</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>The kept %1 is damaged: encoded again.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Saklanan %1 bozuk: yeniden kodlandı.
+</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The %1 failed:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Başarısız oldu (%1):
+</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Joining: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Birleştiriliyor: %1
+</translation>
     </message>
 </context>
 <context>
@@ -456,7 +466,11 @@ the same codec of it and no filter applies (H.264
 only in 8-bit 4:2:0, profiles Baseline, Main or
 High; H.265 and AV1 in 4:2:0, 8 or 10 bits); the
 others are encoded (default: off)</source>
-        <translation type="unfinished"></translation>
+        <translation>profil bir akıştan aynı kodeği üretecekse ve hiçbir
+filtre uygulanmıyorsa akışı olduğu gibi kopyala
+(H.264 yalnızca 8 bit 4:2:0 ve Baseline, Main veya
+High profillerinde; H.265 ve AV1 4:2:0, 8 veya 10 bit
+olarak); diğerleri kodlanır (varsayılan: kapalı)</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -467,7 +481,14 @@ many chunks as slots, N that many; finished chunks
 are kept beside the output until it is done, so a
 run again after a crash encodes only those missing
 (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>uzun bir dosyanın görüntüsünü anahtar karelerden
+kesilen, her biri en az 30 sn olan dilimler hâlinde
+--jobs yuvalarında, sesini ise bir kez kodla, sonra
+birleştir: auto yuva sayısı kadar dilim oluşturur, N
+o kadar; biten dilimler çıktı tamamlanana dek
+çıktının yanında tutulur, böylece bir çökmeden sonra
+yeniden çalıştırma yalnızca eksik olanları kodlar
+(varsayılan %1)</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -477,7 +498,12 @@ one, or those in the languages named, in that
 order (fra,eng; the default one when none is).
 WAV, MP3 and FLV hold one: the default or the
 first wanted (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>her çıktının hangi ses parçalarını tuttuğu: all (her
+biri dili, başlığı ve bayraklarıyla), varsayılan
+parça ya da adı verilen dillerdekiler, bu sırayla
+(fra,eng; hiçbiri yoksa varsayılan parça). WAV, MP3
+ve FLV tek parça tutar: varsayılanı veya istenen
+ilkini (varsayılan %1)</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -489,7 +515,16 @@ default) into the picture after the filters. Text
 becomes the container&apos;s form (mov_text in MP4/MOV,
 WebVTT in WEBM); what a container cannot hold is
 left out and named on standard error (default %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>her çıktının hangi altyazıları tuttuğu; girdinin
+yanındaki bir dosya (clip.srt, clip.en.srt, .ass,
+.vtt) bir altyazı daha sayılır: all, none, adı
+verilen dillerdekiler ya da birini (LANG dilindekini,
+yoksa varsayılanı) filtrelerden sonra görüntüye
+gömmek için burn. Metin, kapsayıcının biçimine
+dönüşür (MP4/MOV içinde mov_text, WEBM içinde
+WebVTT); bir kapsayıcının tutamadığı dışarıda
+bırakılır ve standart hatada bildirilir (varsayılan
+%1)</translation>
     </message>
     <message>
         <location line="-78"/>
@@ -522,7 +557,10 @@ are made the same at every level</source>
         <source>the output format, in any letter case (default %1):
 %2
 (mp4-hevc: MP4 with H.265; mkv-av1, webm-av1: AV1)</source>
-        <translation type="unfinished"></translation>
+        <translation>çıktı biçimi, büyük veya küçük harfle (varsayılan
+%1):
+%2
+(mp4-hevc: H.265 ile MP4; mkv-av1, webm-av1: AV1)</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -537,14 +575,20 @@ pattern and the settings that shape the outputs
 from a built-in preset (%1),
 one saved in the window, or a preset file; the
 options after it change what it set</source>
-        <translation type="unfinished"></translation>
+        <translation>profili, kaliteyi, filtreleri, ad şablonunu ve
+çıktıları biçimlendiren ayarları yerleşik bir hazır
+ayardan (%1), pencerede kaydedilmiş bir hazır ayardan
+veya bir hazır ayar dosyasından al; ondan sonraki
+seçenekler onun ayarladıklarını değiştirir</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>name each output by PATTERN, the profile&apos;s extension
 added (default {name}); the placeholders:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>her çıktıyı PATTERN şablonuyla adlandır, profilin
+uzantısı eklenir (varsayılan {name}); yer tutucular:
+%1</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -553,23 +597,30 @@ bit rate from the length (of the range) in two
 passes where the encoder takes them, encoded once
 more when over; SIZE as 25MB, 700KB or 8MiB (MB:
 10^6 bytes, MiB: 2^20); sets --quality target-size</source>
-        <translation type="unfinished"></translation>
+        <translation>her çıktıyı en fazla SIZE boyutunda ve ona yakın yap:
+kodlayıcı destekliyorsa iki geçişte, (aralığın)
+süresinden hesaplanan bir bit hızıyla; aşılırsa bir
+kez daha kodlanır; SIZE 25MB, 700KB veya 8MiB gibi
+(MB: 10^6 bayt, MiB: 2^20); --quality target-size
+ayarlar</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>convert each file from time T on (frame-accurate);
 T in seconds (90, 12.5) or [HH:]MM:SS[.frac]</source>
-        <translation type="unfinished"></translation>
+        <translation>her dosyayı T anından itibaren dönüştür (kare
+hassasiyetinde); T saniye olarak (90, 12.5) veya
+[HH:]MM:SS[.frac] biçiminde</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>convert each file up to time T</source>
-        <translation type="unfinished"></translation>
+        <translation>her dosyayı T anına kadar dönüştür</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>convert T of each file, from --start or the start</source>
-        <translation type="unfinished"></translation>
+        <translation>her dosyanın T kadarını --start konumundan veya baştan itibaren dönüştür</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -607,21 +658,30 @@ taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
 numbered tasks, one per file, with these options,
 for hosts that share DIR and the files to run with
 --task (a Slurm job array, GNU Parallel)</source>
-        <translation type="unfinished"></translation>
+        <translation>dönüştürmek yerine DIR içine, dosya başına bir tane
+olmak üzere, bu seçeneklerle numaralı görevlerden
+oluşan bir plan yaz; DIR&apos;i ve dosyaları paylaşan ana
+makinelerin --task ile çalıştırması için (bir Slurm
+iş dizisi, GNU Parallel)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>with --plan: the folder that the files, the
 destination and the overlay lie below, which the
 plan names them from (default: /)</source>
-        <translation type="unfinished"></translation>
+        <translation>--plan ile: dosyaların, hedefin ve bindirmenin
+altında bulunduğu, planın onları adlandırırken esas
+aldığı klasör (varsayılan: /)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>run task N of the plan in DIR: DIR N; a task that
 is done is left alone, one another host holds is
 refused, one whose host died is run again</source>
-        <translation type="unfinished"></translation>
+        <translation>DIR içindeki planın N numaralı görevini çalıştır: DIR
+N; tamamlanmış bir göreve dokunulmaz, başka bir ana
+makinenin tuttuğu görev reddedilir, ana makinesi
+çökmüş görev yeniden çalıştırılır</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -629,13 +689,19 @@ refused, one whose host died is run again</source>
 failed, running and not started, each failed one
 with the end of its log, and the failed numbers as
 a Slurm array (1,4-6) to run again</source>
-        <translation type="unfinished"></translation>
+        <translation>DIR içindeki planın kaç görevinin tamamlandığını,
+başarısız olduğunu, çalıştığını ve başlamadığını,
+başarısız olanların her birini günlüğünün sonuyla
+birlikte ve başarısız numaraları yeniden çalıştırmak
+için bir Slurm dizisi (1,4-6) olarak yazdır</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>print the report of the plan in DIR, one line per
 file as a batch does; exit 0 only when all are OK</source>
-        <translation type="unfinished"></translation>
+        <translation>DIR içindeki planın raporunu, bir toplu işin yaptığı
+gibi dosya başına bir satırla yazdır; yalnızca hepsi
+OK ise 0 ile çık</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -662,7 +728,10 @@ file as a batch does; exit 0 only when all are OK</source>
        ambrell-cli --watch [OPTION]... FOLDER...
        ambrell-cli --plan DIR [--root DIR] [OPTION]... FILE|FOLDER...
        ambrell-cli --task DIR N | --status DIR | --finish DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>kullanım: ambrell-cli [OPTION]... FILE|FOLDER...
+          ambrell-cli --watch [OPTION]... FOLDER...
+          ambrell-cli --plan DIR [--root DIR] [OPTION]... FILE|FOLDER...
+          ambrell-cli --task DIR N | --status DIR | --finish DIR</translation>
     </message>
     <message>
         <location line="-7"/>
@@ -699,7 +768,8 @@ may follow, as in red@0.5. Examples: --resize 640:360:fit,
         <location line="+7"/>
         <source>With --chunks, a file that was cut short by a crash keeps its finished chunks:
 the same command run again encodes only those missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>--chunks ile, bir çökme yüzünden yarıda kalan dosya biten dilimlerini saklar:
+aynı komut yeniden çalıştırıldığında yalnızca eksik olanlar kodlanır.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -713,7 +783,11 @@ interrupted batch or to convert only what is new in a growing folder.</source>
 it (task numbers 0 to N-1), each host runs tasks with --task, --status tells
 what is done and what failed, --finish prints the report. --task exits 0
 when its file is OK or Exists (now or before), 1 otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir plan, bir toplu işi DIR&apos;i ve dosyaları paylaşan ana makinelere dağıtır:
+--plan onu yazar (görev numaraları 0 ile N-1 arası), her ana makine --task ile
+görevleri çalıştırır, --status neyin tamamlandığını ve neyin başarısız
+olduğunu söyler, --finish raporu yazdırır. --task, dosyası OK veya Exists ise
+(şimdi ya da önceden) 0, değilse 1 ile çıkar.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -729,12 +803,12 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/format/cliprange.cpp" line="+43"/>
         <source>The range ends at %1, before it starts (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aralık %1 anında, başlamadan önce (%2) bitiyor.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The range starts at %1, after the input&apos;s end (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aralık %1 anında, girdinin sonundan (%2) sonra başlıyor.</translation>
     </message>
 </context>
 <context>
@@ -1249,27 +1323,27 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/checks/fullcheck.cpp" line="+135"/>
         <source>The output holds %1 of the %2 video streams planned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı, planlanan %2 video akışından %1 tanesini içeriyor.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The output holds %1 of the %2 sound tracks planned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı, planlanan %2 ses parçasından %1 tanesini içeriyor.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The output holds %1 of the %2 subtitles planned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı, planlanan %2 altyazıdan %1 tanesini içeriyor.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The output holds %1 of the %2 attachments planned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı, planlanan %2 ekten %1 tanesini içeriyor.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Sound track %1 lasts %2 s of the input&apos;s %3 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 numaralı ses parçası %2 sn sürüyor, girdi ise %3 sn.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1390,7 +1464,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+2"/>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Aralık</translation>
     </message>
 </context>
 <context>
@@ -1451,7 +1525,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/jobs/joblistmodel.cpp" line="-32"/>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklatıldı</translation>
     </message>
 </context>
 <context>
@@ -1520,32 +1594,32 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+30"/>
         <source>&amp;Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otomatik</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>&amp;All Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tüm parçalar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Default Track Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca &amp;varsayılan parça</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tümü</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hiçbiri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Burn into the Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Görüntüye göm</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1595,38 +1669,38 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+12"/>
         <source>Split &amp;Long Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uzun dosyaları böl</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A long file&apos;s picture is encoded in chunks at once, then joined</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzun bir dosyanın görüntüsü aynı anda dilimler hâlinde kodlanır, sonra birleştirilir</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>&amp;Audio Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ses parçaları</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+28"/>
         <source>&amp;Languages...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diller…</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>Sound tracks in these languages, in order (fra,eng):</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dillerdeki ses parçaları, sırayla (fra,eng):</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>S&amp;ubtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Altyazılar</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Subtitles in these languages (eng,fra), or burn:LANG to burn one:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dillerdeki altyazılar (eng,fra) veya birini gömmek için burn:LANG:</translation>
     </message>
     <message>
         <location filename="../ui/mainactions.cpp" line="+59"/>
@@ -1706,7 +1780,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+16"/>
         <source>Output &amp;Names…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Çıktı adları…</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1741,7 +1815,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+6"/>
         <source>Open O&amp;utput</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Çıktıyı aç</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1751,7 +1825,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+3"/>
         <source>Show Output in File Ma&amp;nager</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktıyı dosya yöneticisinde gö&amp;ster</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1761,7 +1835,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+5"/>
         <source>Add F&amp;iles…</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;osya ekle…</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1810,22 +1884,22 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/output/namepattern.cpp" line="+56"/>
         <source>The name pattern has a &quot;{&quot; that is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad şablonunda kapatılmamış bir &quot;{&quot; var.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The name pattern has an unknown placeholder {%1}; known are %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad şablonunda bilinmeyen bir yer tutucu var: {%1}; bilinenler: %2.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The name pattern makes a file name: it cannot hold &quot;/&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad şablonu bir dosya adı oluşturur: &quot;/&quot; içeremez.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The name pattern is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad şablonu boş.</translation>
     </message>
 </context>
 <context>
@@ -1953,32 +2027,32 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/outputnamesdialog.cpp" line="+19"/>
         <source>Output Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı adları</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Name each output by this pattern (the profile&apos;s extension is added):</source>
-        <translation type="unfinished"></translation>
+        <translation>Her çıktıyı bu şablonla adlandır (profilin uzantısı eklenir):</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Name pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad şablonu</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Placeholders: %1. {date} is the input&apos;s creation date when it holds one, else the day it was last changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yer tutucular: %1. {date}, girdide varsa oluşturulma tarihi, yoksa son değiştirildiği gündür.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Select a file in the list to see its output&apos;s name here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktısının adını burada görmek için listeden bir dosya seçin.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Selected file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili dosya: %1</translation>
     </message>
 </context>
 <context>
@@ -1986,7 +2060,7 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/outputpresets.cpp" line="+47"/>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır ayar:</translation>
     </message>
 </context>
 <context>
@@ -2007,47 +2081,47 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/run/preset.cpp" line="+111"/>
         <source>Left out of the preset: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır ayarın dışında bırakıldı: %1.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>This is not a preset file: it is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bir hazır ayar dosyası değil: %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>This is not a preset file: it has no [Preset], [Output] or [Filters] section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bir hazır ayar dosyası değil: [Preset], [Output] veya [Filters] bölümü yok.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>line %1, which is no &quot;key=value&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;anahtar=değer&quot; biçiminde olmayan %1. satır</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 = &quot;%2&quot;, not one of its values</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = &quot;%2&quot;, geçerli değerlerinden biri değil</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>it was written by a newer version (%1), whose additions this one does not know</source>
-        <translation type="unfinished"></translation>
+        <translation>daha yeni bir sürüm (%1) tarafından yazılmış; bu sürüm onun eklemelerini bilmiyor</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>the section [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] bölümü</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the unknown key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bilinmeyen %1 anahtarı</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktarıldı</translation>
     </message>
 </context>
 <context>
@@ -2055,114 +2129,114 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../ui/presetbox.cpp" line="+24"/>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır ayar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sets the profile, the quality, the filters and the output settings at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili, kaliteyi, filtreleri ve çıktı ayarlarını tek seferde ayarlar</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Preset menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır ayar menüsü</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>…</source>
-        <translation type="unfinished"></translation>
+        <translation>…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save, rename, delete, import or export presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır ayarları kaydet, yeniden adlandır, sil, içe veya dışa aktar</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Save As…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Farklı kaydet…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yeniden adlandır…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sil</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;İçe aktar…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dışa aktar…</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(yok)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 (built in)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (yerleşik)</translation>
     </message>
     <message>
         <location line="+98"/>
         <location line="+6"/>
         <source>Save Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır ayarı kaydet</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Name of the preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır ayarın adı:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Replace the preset &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; hazır ayarı değiştirilsin mi?</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Rename Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır ayarı yeniden adlandır</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>New name of the preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır ayarın yeni adı:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Delete Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır ayarı sil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete the preset &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; hazır ayarı silinsin mi?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Import Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır ayarı içe aktar</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+9"/>
         <source>Presets (*.ini)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır ayarlar (*.ini)</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Export Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır ayarı dışa aktar</translation>
     </message>
 </context>
 <context>
@@ -2170,91 +2244,91 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/run/presetstore.cpp" line="+49"/>
         <source>There is no preset file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; adlı bir hazır ayar dosyası yok.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&quot;%1&quot; is too large for a preset file.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; bir hazır ayar dosyası için çok büyük.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot; is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; bir dosya değil.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot; cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; okunamıyor: %2.</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>There is no preset &quot;%1&quot;; there are: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; adlı bir hazır ayar yok; olanlar: %2.</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+26"/>
         <source>A preset needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir hazır ayarın adı olmalı.</translation>
     </message>
     <message>
         <location line="-24"/>
         <location line="+26"/>
         <source>&quot;%1&quot; is a built-in preset&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; yerleşik bir hazır ayarın adı.</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>There is no folder for presets (no home folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır ayarlar için klasör yok (ev klasörü yok).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The presets folder &quot;%1&quot; cannot be made: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; hazır ayar klasörü oluşturulamıyor: %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+26"/>
         <source>The preset cannot be written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır ayar yazılamıyor: %1.</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>A built-in preset cannot be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerleşik bir hazır ayar yeniden adlandırılamaz.</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+22"/>
         <source>There is no preset &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; adlı bir hazır ayar yok.</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>There is a preset &quot;%1&quot; already.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; adlı bir hazır ayar zaten var.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>A built-in preset cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerleşik bir hazır ayar silinemez.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The preset cannot be deleted: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır ayar silinemiyor: %1.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source> (imported)</source>
-        <translation type="unfinished"></translation>
+        <translation> (içe aktarıldı)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; yazılamıyor: %2.</translation>
     </message>
 </context>
 <context>
@@ -2310,42 +2384,42 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+30"/>
         <source>Set &amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Başlangıcı ayarla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The selected files&apos; range starts at this time</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili dosyaların aralığı bu anda başlar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set &amp;End</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sonu ayarla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The selected files&apos; range ends at this time</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili dosyaların aralığı bu anda biter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Whole File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tüm dosya</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The selected files are converted whole</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili dosyalar bütünüyle dönüştürülür</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aralık: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Range: whole file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aralık: tüm dosya</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2466,8 +2540,8 @@ an encoder had to be stopped.</source>
     <message numerus="yes">
         <location line="+2"/>
         <source>, %n with something left out (see its tooltip)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %n dosyada bir şey dışarıda bırakıldı (ipucuna bakın)</numerusform>
         </translation>
     </message>
     <message>
@@ -2483,17 +2557,17 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+2"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Göster</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörü aç</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Başarısızları göster</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2541,7 +2615,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+2"/>
         <source>Target Size…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef boyut…</translation>
     </message>
     <message>
         <location filename="../ui/runpanel.cpp" line="+30"/>
@@ -2599,27 +2673,27 @@ an encoder had to be stopped.</source>
         <location line="+17"/>
         <location line="+6"/>
         <source>Target Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef boyut</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Largest size of each output (25MB, 700KB, 8MiB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Her çıktının en büyük boyutu (25MB, 700KB, 8MiB):</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;%1&quot; is no size. Write it as 25MB, 700KB or 8MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; bir boyut değil. 25MB, 700KB veya 8MiB biçiminde yazın.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Each output at most %1, two passes where the encoder takes them</source>
-        <translation type="unfinished"></translation>
+        <translation>Her çıktı en fazla %1, kodlayıcı destekliyorsa iki geçişte</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Target %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef boyut %1…</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2645,22 +2719,22 @@ an encoder had to be stopped.</source>
         <location line="+17"/>
         <location line="+26"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklat</translation>
     </message>
     <message>
         <location line="-25"/>
         <source>Holds every running conversion where it is, and starts no other until Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışan her dönüştürmeyi olduğu yerde tutar ve Sürdür&apos;e basılana dek başka birini başlatmaz</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürdür</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklatıldı</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -2747,7 +2821,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+5"/>
         <source>a subtitle is burned in</source>
-        <translation type="unfinished"></translation>
+        <translation>bir altyazı gömülüyor</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2773,7 +2847,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+3"/>
         <source>%1 is not 4:2:0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 4:2:0 değil</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2783,7 +2857,7 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+6"/>
         <source>the range does not start on a key frame</source>
-        <translation type="unfinished"></translation>
+        <translation>aralık bir anahtar karede başlamıyor</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2841,82 +2915,82 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/command/streamplan.cpp" line="+72"/>
         <source>%1 holds no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ses içermiyor</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the audio rule keeps the default track</source>
-        <translation type="unfinished"></translation>
+        <translation>ses kuralı varsayılan parçayı tutuyor</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the audio rule keeps %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ses kuralının tuttukları: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>no track in %1, the default one kept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dilinde parça yok, varsayılan parça tutuldu</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 holds one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tek parça tutar</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 of %2 sound tracks kept: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 ses parçasından %1 tanesi tutuldu: %3</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>subtitles left out (%1): %2 has no picture to burn them into</source>
-        <translation type="unfinished"></translation>
+        <translation>altyazılar dışarıda bırakıldı (%1): %2 içinde gömülecekleri görüntü yok</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>other subtitles left out (%1): one is burned into the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>diğer altyazılar dışarıda bırakıldı (%1): biri görüntüye gömülüyor</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>%1 of %2 subtitles kept: the subtitle rule keeps %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 altyazıdan %1 tanesi tutuldu: altyazı kuralının tuttukları: %3</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>subtitles left out (%1): %2 cannot hold them</source>
-        <translation type="unfinished"></translation>
+        <translation>altyazılar dışarıda bırakıldı (%1): %2 bunları tutamaz</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>the cover picture left out</source>
-        <translation type="unfinished"></translation>
+        <translation>kapak resmi dışarıda bırakıldı</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 of %2 video streams kept: the first</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 video akışından %1 tanesi tutuldu: ilki</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>attachments left out (%1): %2 cannot hold them</source>
-        <translation type="unfinished"></translation>
+        <translation>ekler dışarıda bırakıldı (%1): %2 bunları tutamaz</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>data streams left out (%1): no profile takes them as they are</source>
-        <translation type="unfinished"></translation>
+        <translation>veri akışları dışarıda bırakıldı (%1): hiçbir profil bunları olduğu gibi almıyor</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>chapters left out: %1 cannot hold them</source>
-        <translation type="unfinished"></translation>
+        <translation>bölümler dışarıda bırakıldı: %1 bunları tutamaz</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>subtitles left out: %1 holds sound only</source>
-        <translation type="unfinished"></translation>
+        <translation>altyazılar dışarıda bırakıldı: %1 yalnızca ses içeriyor</translation>
     </message>
 </context>
 <context>
@@ -2924,12 +2998,12 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/command/targetsize.cpp" line="+66"/>
         <source>A target size needs the input&apos;s length, which could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef boyut, girdinin süresini gerektirir; bu süre okunamadı.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>%1 is too small for %2 s: it leaves %3 kbit/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 sn için çok küçük: geriye %3 kbit/s kalıyor.</translation>
     </message>
 </context>
 <context>
@@ -2937,12 +3011,12 @@ an encoder had to be stopped.</source>
     <message>
         <location filename="../convert/format/trackrules.cpp" line="+158"/>
         <source>Audio: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Subtitles: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazılar: %1</translation>
     </message>
 </context>
 <context>
@@ -3049,22 +3123,22 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+10"/>
         <source>The system service that does this (systemd-logind) is not running here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunu yapan sistem hizmeti (systemd-logind) burada çalışmıyor.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This session is not allowed to do that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu oturumun bunu yapmasına izin verilmiyor.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The system did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem zamanında yanıt vermedi.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The system refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem reddetti.</translation>
     </message>
 </context>
 </TS>
