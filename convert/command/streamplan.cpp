@@ -315,7 +315,8 @@ void planOthers(const EncodeRequest &r, StreamPlan &plan)
 StreamPlan planStreams(const EncodeRequest &r, const QString &copiedAudioCodec)
 {
     StreamPlan plan;
-    if (!r.input.known)
+    // Facts without their streams (read by an older probe) promise nothing.
+    if (!r.input.known || r.input.streams.isEmpty())
         return plan;
     plan.planned.known = true;
     const bool overlayInput = !r.profile.isAudioOnly() && !r.filters.extraInput.isEmpty();

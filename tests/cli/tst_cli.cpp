@@ -358,8 +358,8 @@ private slots:
                       // The whole length at the end, as the output check wants it.
                       "printf 'frame=  500 fps=0.0 q=3.4 size=  512kB time=00:00:20.00 "
                       "bitrate= 304.8kbits/s speed=2.5x    \\r'\n"
-                      "printf x > \"${last#file:}\"")
-                      .arg(go));
+                      "cp '%2' \"${last#file:}\"")
+                      .arg(go, m_clip));
         QProcess p;
         p.setProcessEnvironment(env);
         p.setStandardErrorFile(terminal.slavePath());

@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
 
 #include <cmath>
@@ -378,7 +379,9 @@ private slots:
         MainWindow form(programIdentity());
         showActive(form);
         part<QTreeView>(form, "jobView")->setFocus();
-        const QList<QWidget *> chain = {part<QComboBox>(form, "profileCombo"),
+        const QList<QWidget *> chain = {part<QComboBox>(form, "presetCombo"),
+                                        part<QToolButton>(form, "presetMenuButton"),
+                                        part<QComboBox>(form, "profileCombo"),
                                         part<QComboBox>(form, "qualityCombo"),
                                         part<QPushButton>(form, "browseDestinationButton"),
                                         part<QLineEdit>(form, "destinationEdit"),
@@ -409,7 +412,8 @@ private slots:
                                      part<QTabWidget>(form, "filterTabs"),
                                      form.statusBar()};
         for (QAction *a : part<QToolBar>(form, "toolBar")->actions())
-            if (QWidget *w = part<QToolBar>(form, "toolBar")->widgetForAction(a))
+            // What does not fit goes behind the tool bar's extension button.
+            if (QWidget *w = part<QToolBar>(form, "toolBar")->widgetForAction(a); w && w->isVisible())
                 controls << w;
         for (QWidget *w : controls)
             QVERIFY2(wholeInWindow(w), qPrintable(w->objectName()));

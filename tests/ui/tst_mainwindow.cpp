@@ -105,8 +105,10 @@ private slots:
                               QStringLiteral("Copy Streams When Possible"),
                               QStringLiteral("-"), QStringLiteral("Keep Folder Structure"),
                               QStringLiteral("When the Output Exists"),
-                              QStringLiteral("When Finished"), QStringLiteral("-"),
-                              QStringLiteral("Output Names…")}));
+                              QStringLiteral("When Finished"),
+                              QStringLiteral("Split Long Files"), QStringLiteral("-"),
+                              QStringLiteral("Audio Tracks"), QStringLiteral("Subtitles"),
+                              QStringLiteral("-"), QStringLiteral("Output Names…")}));
         QCOMPARE(captions(part<QMenu>(form, "encoderMenu")),
                  (QStringList{QStringLiteral("Mpeg4"), QStringLiteral("OpenH264")}));
         QCOMPARE(captions(part<QMenu>(form, "helpMenu")),

@@ -35,7 +35,8 @@ private slots:
         auto *quality = part<QComboBox>(form, "qualityCombo");
         QCOMPARE(itemTexts(quality),
                  (QStringList{QStringLiteral("Profile Default"), QStringLiteral("High"),
-                              QStringLiteral("Balanced"), QStringLiteral("Small File")}));
+                              QStringLiteral("Balanced"), QStringLiteral("Small File"),
+                              QStringLiteral("Target Size…")}));
         QCOMPARE(quality->currentText(), QStringLiteral("Profile Default"));
         QCOMPARE(quality->accessibleName(), QStringLiteral("Quality"));
         // On the same line, right of Profile, neither covering the other.

@@ -73,8 +73,8 @@ private slots:
                     "while [ ! -e '%1' ]; do sleep 0.05; done\n"
                     "printf 'frame=  500 fps=497 q=3.8 Lsize=  942kB time=00:00:20.03 "
                     "bitrate= 385.0kbits/s speed=19.9x    \\n'\n"
-                    "printf x > \"$out\"")
-                    .arg(go));
+                    "cp '%2' \"$out\"")
+                    .arg(go, m_clip));
         QFile::copy(m_clip, work.filePath(QStringLiteral("second.mp4")));
         MainWindow form(programIdentity());
         const QString title = form.windowTitle();

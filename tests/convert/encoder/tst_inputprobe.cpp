@@ -182,7 +182,7 @@ private slots:
 
     // The run reads an input only when a setting needs it, and a probe that
     // hangs is ended by Stop with the run.
-    void runProbesOnlyWhenNeeded()
+    void runProbesOncePerFileAndOutput()
     {
         QTemporaryDir dest;
         const QString marks = path(QStringLiteral("probed.txt"));
@@ -210,7 +210,9 @@ private slots:
             QCOMPARE(statuses, QStringList({"OK", "OK"}));
             QFile file(marks);
             const int probes = file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
-            QCOMPARE(probes, copy ? 2 : 0);
+            // Each file's input once, for its streams, and its output's
+            // header once, by the check; copying streams asks nothing more.
+            QCOMPARE(probes, copy ? 8 : 4);
         }
     }
 

@@ -315,7 +315,8 @@ private slots:
             << kLastArg + QStringLiteral("printf x > \"$out\"; kill -9 $$")
             << QStringLiteral("Error") << false;
         QTest::newRow("bytes written, exit 0")
-            << kLastArg + QStringLiteral("printf x > \"$out\"") << QStringLiteral("OK") << true;
+            << kLastArg + QStringLiteral("cp '%1' \"$out\"").arg(m_clip) << QStringLiteral("OK")
+            << true;
         QTest::newRow("no output") << QStringLiteral("echo 'something broke' >&2; exit 0")
                                    << QStringLiteral("Error") << false;
     }

@@ -57,7 +57,8 @@ private slots:
         QList<Profile::Kind> kinds;
         for (const Profile &profile : Profile::all()) {
             QCOMPARE(Profile::parse(profile.name().toLower()), profile);
-            QCOMPARE(profile.extension(), profile.name().toLower());
+            // The H.265 and AV1 profiles share their container's extension.
+            QVERIFY(profile.name().toLower().startsWith(profile.extension()));
             QVERIFY(!profile.muxer().isEmpty());
             // Sound only has no picture to encode, and every other profile has.
             QCOMPARE(profile.ownVideoEncoder().isEmpty(), profile.isAudioOnly());
@@ -113,9 +114,12 @@ private slots:
         QFETCH(int, value);
         const RunOption &option = runOption(RunOptionId(id));
         QString error;
-        const auto parsed = parseCliArguments(
-            {u"--" + QLatin1String(option.cliName) + u'=' + word, QStringLiteral("clip.mp4")},
-            QStringLiteral("/tmp"), error);
+        QStringList args{u"--" + QLatin1String(option.cliName) + u'=' + word};
+        // Target Size needs its size.
+        if (word == QLatin1String("target-size"))
+            args << QStringLiteral("--target-size=25MB");
+        const auto parsed = parseCliArguments(args << QStringLiteral("clip.mp4"),
+                                              QStringLiteral("/tmp"), error);
         QVERIFY2(parsed.has_value(), qPrintable(error));
         QCOMPARE(option.get(parsed->settings), value);
     }
