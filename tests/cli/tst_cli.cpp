@@ -126,7 +126,8 @@ private slots:
         QVERIFY2(r.out.endsWith(
                      QStringLiteral(" -y -i file:%1 -filter_complex 'scale=640:360,transpose=1,"
                                     "crop=trunc(iw/2)*2:trunc(ih/2)*2:0:0' -vcodec libx264 "
-                                    "-pix_fmt yuv420p -f mp4 file:%2/clip.mp4\n")
+                                    "-pix_fmt yuv420p -map 0:1 -map_metadata 0 -map_chapters 0 "
+                                    "-movflags +use_metadata_tags -f mp4 file:%2/clip.mp4\n")
                          .arg(m_clip, dest.path())),
                  qPrintable(r.out));
         QCOMPARE(QDir(dest.path()).entryList(QDir::Files).size(), 0);
@@ -209,7 +210,7 @@ private slots:
         QTest::newRow("bad quality: the accepted values")
             << l("--quality x @CLIP@") << 2 << QString()
             << QStringLiteral("ambrell-cli: bad value for --quality: x (choose default, high, "
-                              "balanced, small)\n");
+                              "balanced, small, target-size)\n");
         QTest::newRow("bad rotation: the accepted values")
             << l("--rotate=left @CLIP@") << 2 << QString()
             << QStringLiteral("ambrell-cli: bad value for --rotate: left (choose ");
@@ -239,7 +240,8 @@ private slots:
                               "none)\n");
         QTest::newRow("--copy-streams: mpeg4 video encoded, AAC copied")
             << l("--dry-run --copy-streams --dest @DEST@ @CLIP@") << 0
-            << QStringLiteral(".* -vcodec libx264 -pix_fmt yuv420p -c:a copy -f mp4 "
+            << QStringLiteral(".* -vcodec libx264 -pix_fmt yuv420p -map 0:0 -map 0:1 -c:a:0 copy "
+                              "-map_metadata 0 -map_chapters 0 -movflags \\+use_metadata_tags -f mp4 "
                               "file:@DEST@/clip\\.mp4\n")
             << QString();
         QTest::newRow("--copy-streams takes no value")
@@ -293,7 +295,7 @@ private slots:
                                  " TS,",
                                  " M3U8,",
                                  " WAV,",
-                                 " MP3\n",
+                                 " MP3,",
                                  "default MP4",
                                  "openh264|mpeg4",
                                  "default openh264",
@@ -363,7 +365,10 @@ private slots:
         QProcess p;
         p.setProcessEnvironment(env);
         p.setStandardErrorFile(terminal.slavePath());
-        p.start(QStringLiteral(AMBRELL_CLI), {QStringLiteral("--dest"), work.path(), m_clip});
+        // The stand-in's output is no conversion: only its progress is looked at.
+        p.start(QStringLiteral(AMBRELL_CLI),
+                {QStringLiteral("--check"), QStringLiteral("none"), QStringLiteral("--dest"),
+                 work.path(), m_clip});
         const QRegularExpression line(
             QStringLiteral("^\\[1/1\\] clip\\.mp4  25%  \\d+\\.\\d×  ETA \\d+:\\d\\d$"));
         QTRY_VERIFY2(line.match(terminal.currentLine()).hasMatch(),

@@ -36,7 +36,7 @@ private slots:
         QCOMPARE(itemTexts(quality),
                  (QStringList{QStringLiteral("Profile Default"), QStringLiteral("High"),
                               QStringLiteral("Balanced"), QStringLiteral("Small File"),
-                              QStringLiteral("Target Size…")}));
+                              QStringLiteral("Target 25MB…")}));
         QCOMPARE(quality->currentText(), QStringLiteral("Profile Default"));
         QCOMPARE(quality->accessibleName(), QStringLiteral("Quality"));
         // On the same line, right of Profile, neither covering the other.

@@ -81,6 +81,8 @@ private slots:
         form.batchRun().setEncoderProgram(encoder);
         part<QLineEdit>(form, "destinationEdit")->setText(work.path());
         part<QAction>(form, "showErrorsAction")->setChecked(false);
+        // The stand-in's output is no conversion: only its progress is looked at.
+        part<QAction>(form, "checkOffAction")->trigger();
         form.addJob(m_clip);
         form.addJob(work.filePath(QStringLiteral("second.mp4")));
         QSignalSpy done(&form.batchRun(), &BatchRun::runFinished);
