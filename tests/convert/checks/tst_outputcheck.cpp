@@ -431,9 +431,11 @@ private slots:
         QVERIFY(h.convert(input));
         const QString log = h.run.log();
         QVERIFY2(h.statuses == QStringList{QStringLiteral("Error")}, qPrintable(log.right(600)));
-        // The playlist is written last and left empty, and the encoder says nothing.
+        // The playlist is written last and left empty, and the encoder says
+        // nothing; opening it for its streams is where the check stops.
         if (h.settings.profile == Profile::M3u8)
-            QVERIFY2(log.contains(QStringLiteral("The output is empty.\n")),
+            QVERIFY2(log.contains(QStringLiteral("The output is empty.\n")) ||
+                         log.contains(QStringLiteral("The output cannot be opened")),
                      qPrintable(log.right(600)));
         else
             QVERIFY2(log.contains(QStringLiteral("No space left on device")),
