@@ -13,6 +13,7 @@
 #include "ui/windowmemory.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QToolBar>
 #include <QVBoxLayout>

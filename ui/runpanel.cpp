@@ -5,6 +5,7 @@
 #include "convert/format/profile.h"
 #include "convert/format/trackrules.h"
 #include "convert/output/outputnaming.h"
+#include "convert/run/batchrun.h"
 #include "platform/programpaths.h"
 #include "ui/destinationchooser.h"
 #include "ui/fonts.h"

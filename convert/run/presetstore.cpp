@@ -1,5 +1,6 @@
 #include "convert/run/presetstore.h"
 
+#include "convert/run/presetini.h"
 #include "platform/files.h"
 #include "platform/programpaths.h"
 #include "platform/wholefile.h"
