@@ -176,6 +176,30 @@ bool takePreset(const QString &nameOrFile, CliOptions &options, QString &why)
     return true;
 }
 
+// The range and the target size: how much of each file, and how big.
+bool takeCutOption(CliOption::Action action, const QString &value, CliOptions &options)
+{
+    using A = CliOption::Action;
+    switch (action) {
+    case A::RangeStart:
+        options.range.start = parsePreviewTime(value);
+        return options.range.start.has_value();
+    case A::RangeEnd:
+        options.range.end = parsePreviewTime(value);
+        return options.range.end.has_value();
+    case A::RangeDuration:
+        options.rangeDuration = parsePreviewTime(value);
+        return options.rangeDuration.has_value();
+    default:
+        if (const std::optional<qint64> bytes = parseTargetSize(value)) {
+            options.settings.targetBytes = *bytes;
+            options.settings.quality = Quality::TargetSize;
+            return true;
+        }
+        return false;
+    }
+}
+
 // Takes one option as the parser found it; false when its value is not one
 // of its own, with `why` set when more can be said.
 bool takeOption(const QString &name, const QString &value, CliOptions &options, QString &why)
@@ -225,21 +249,10 @@ bool takeOption(const QString &name, const QString &value, CliOptions &options, 
         options.root = value;
         return !value.isEmpty();
     case A::RangeStart:
-        options.range.start = parsePreviewTime(value);
-        return options.range.start.has_value();
     case A::RangeEnd:
-        options.range.end = parsePreviewTime(value);
-        return options.range.end.has_value();
     case A::RangeDuration:
-        options.rangeDuration = parsePreviewTime(value);
-        return options.rangeDuration.has_value();
     case A::TargetSize:
-        if (const std::optional<qint64> bytes = parseTargetSize(value)) {
-            options.settings.targetBytes = *bytes;
-            options.settings.quality = Quality::TargetSize;
-            return true;
-        }
-        return false;
+        return takeCutOption(option->action, value, options);
     case A::Help:
         return options.help = true;
     case A::Version:
