@@ -78,6 +78,16 @@ void JobListKeeper::start(const QString &folder)
     if (!problem.isEmpty())
         m_parts.log(tr("The saved job list %1 was ignored: %2.").arg(path, problem));
 
+    keepIn(path);
+
+    if (m_offered)
+        m_parts.bar.offer(unconvertedCount(*m_offered));
+    else if (m_parts.model.rowCount() > 0)
+        listChanged();
+}
+
+void JobListKeeper::keepIn(const QString &path)
+{
     m_store = new JobListStore(
         path,
         [this] {
@@ -114,11 +124,6 @@ void JobListKeeper::start(const QString &folder)
     connect(&m_parts.run, &BatchRun::entryStarting, this, &JobListKeeper::listChanged);
     connect(&m_parts.run, &BatchRun::entryFinished, this, &JobListKeeper::listChanged);
     connect(&m_parts.run, &BatchRun::runFinished, this, &JobListKeeper::listChanged);
-
-    if (m_offered)
-        m_parts.bar.offer(unconvertedCount(*m_offered));
-    else if (m_parts.model.rowCount() > 0)
-        listChanged();
 }
 
 void JobListKeeper::listChanged()

@@ -65,6 +65,8 @@ signals:
     void cleanedUp();
 
 private:
+    // Writes the list to `path` whenever what it holds changes.
+    void keepIn(const QString &path);
     void listChanged();
     // Removes the dead run's leftovers of `list` off the UI thread.
     void cleanUp(const SavedJobList &list);

@@ -1,24 +1,22 @@
 #include "ui/mainwindow.h"
 
 #include "convert/run/batchrun.h"
-#include "core/site.h"
 #include "online/settingsstore.h"
 #include "platform/programpaths.h"
 #include "platform/windowcaption.h"
-#include "ui/aboutdialog.h"
 #include "ui/destinationchooser.h"
 #include "ui/encoderavailability.h"
 #include "ui/errorlogdialog.h"
-#include "ui/feedbackdialog.h"
 #include "ui/finishnotice.h"
 #include "ui/folderscanfeed.h"
 #include "ui/fonts.h"
+#include "ui/helpactions.h"
 #include "ui/jobcommands.h"
 #include "ui/joblistcontrol.h"
 #include "ui/joblistkeeper.h"
+#include "ui/jobmenuwiring.h"
 #include "ui/jobview.h"
 #include "ui/noticebar.h"
-#include "ui/openaddress.h"
 #include "ui/optionspanel.h"
 #include "ui/outputpresets.h"
 #include "ui/presetbox.h"
@@ -63,6 +61,37 @@ MainWindow::MainWindow(const LoadedIdentity &identity, QWidget *parent)
     setCentralWidget(buildCentral());
     m_statusBar = new RunStatusBar(statusBar());
 
+    buildRunParts();
+    connectActions();
+    saveOptionsOnChange();
+    setReadingOrder();
+
+    // As the toolkit would on a failed creation: the rest is skipped, the
+    // error is shown once the window is, and the window still opens.
+    if (m_identity.error.isEmpty()) {
+        setWindowTitle(m_identity.identity.title);
+        m_runPanel->destination().setText(Platform::desktopFolder());
+    }
+
+    // The client area of the layout: 597 by 500 below the menu bar.
+    resize(597, 500 + menuBar()->sizeHint().height());
+}
+
+MainWindow::~MainWindow()
+{
+    // It reads the run and the list when it writes.
+    delete m_keeper;
+    m_keeper = nullptr;
+    // The run's process and the scan's thread must end before the list they
+    // report to goes away.
+    delete m_run;
+    m_run = nullptr;
+    delete m_folderFeed;
+    m_folderFeed = nullptr;
+}
+
+void MainWindow::buildRunParts()
+{
     m_jobs = std::make_unique<JobListControl>(m_jobView);
     m_folderFeed = new FolderScanFeed(*m_jobs, m_statusBar->scanLabel(), this);
     BatchRun::Hooks hooks;
@@ -95,11 +124,12 @@ MainWindow::MainWindow(const LoadedIdentity &identity, QWidget *parent)
     m_whenFinished = new WhenFinished(m_actions, *m_finishNotice, *m_run, this);
     m_presets = new OutputPresets(
         {this, m_actions, *m_runPanel, *m_options, *m_jobs, *m_noticeBar, m_memory}, this);
-    connectActions();
-    saveOptionsOnChange();
+}
 
-    // Through the window in reading order: the list, the right-hand panel,
-    // then the filter tabs.
+// Through the window in reading order: the list, the right-hand panel, then
+// the filter tabs.
+void MainWindow::setReadingOrder()
+{
     setTabOrder(m_jobView, m_presets->presetBox().combo());
     setTabOrder(m_presets->presetBox().combo(), m_presets->presetBox().menuButton());
     setTabOrder(m_presets->presetBox().menuButton(), m_runPanel->profileCombo());
@@ -109,29 +139,6 @@ MainWindow::MainWindow(const LoadedIdentity &identity, QWidget *parent)
     setTabOrder(m_runPanel->destination().edit(), m_runPanel->convertButton());
     setTabOrder(m_runPanel->convertButton(), m_runPanel->previewButton());
     setTabOrder(m_runPanel->previewButton(), centralWidget()->findChild<QTabWidget *>());
-
-    // As the toolkit would on a failed creation: the rest is skipped, the
-    // error is shown once the window is, and the window still opens.
-    if (m_identity.error.isEmpty()) {
-        setWindowTitle(m_identity.identity.title);
-        m_runPanel->destination().setText(Platform::desktopFolder());
-    }
-
-    // The client area of the layout: 597 by 500 below the menu bar.
-    resize(597, 500 + menuBar()->sizeHint().height());
-}
-
-MainWindow::~MainWindow()
-{
-    // It reads the run and the list when it writes.
-    delete m_keeper;
-    m_keeper = nullptr;
-    // The run's process and the scan's thread must end before the list they
-    // report to goes away.
-    delete m_run;
-    m_run = nullptr;
-    delete m_folderFeed;
-    m_folderFeed = nullptr;
 }
 
 QWidget *MainWindow::buildCentral()
@@ -186,34 +193,7 @@ QWidget *MainWindow::buildCentral()
 void MainWindow::connectActions()
 {
     const MainActions &a = m_actions;
-    JobListCommands *jobs = m_commands;
-    connect(a.addFilesButton, &QToolButton::clicked, jobs, &JobListCommands::addFiles);
-    connect(a.addFiles, &QAction::triggered, jobs, &JobListCommands::addFiles);
-    connect(a.addFolder, &QAction::triggered, jobs, &JobListCommands::addFolder);
-    connect(a.open, &QAction::triggered, jobs, &JobListCommands::openSelected);
-    connect(a.reveal, &QAction::triggered, jobs, &JobListCommands::revealSelected);
-    connect(a.openOutput, &QAction::triggered, jobs, &JobListCommands::openSelectedOutputs);
-    connect(a.revealOutput, &QAction::triggered, jobs, &JobListCommands::revealSelectedOutputs);
-    connect(a.addFilesItem, &QAction::triggered, jobs, &JobListCommands::addFiles);
-    connect(m_run, &BatchRun::entryFinished, jobs,
-            [jobs](quint64 id, JobState state, const QString &, const QString &output) {
-                jobs->noteFinished(id, state, output);
-            });
-    connect(a.showLog, &QAction::triggered, jobs, &JobListCommands::showSelectedLogs);
-    connect(a.remove, &QAction::triggered, jobs, &JobListCommands::removeSelected);
-    connect(a.selectAll, &QAction::triggered, jobs, &JobListCommands::selectAll);
-    connect(a.clearList, &QAction::triggered, jobs, &JobListCommands::clearList);
-    connect(a.jobMenu, &QMenu::aboutToShow, this, &MainWindow::enableRowItems);
-    // Shortcuts (Delete) act on what is selected when pressed, not when
-    // the menu was last shown.
-    connect(a.jobMenu, &QMenu::aboutToHide, this, [this] {
-        for (QAction *item : {m_actions.open, m_actions.reveal, m_actions.remove})
-            item->setEnabled(true);
-    });
-    connect(m_jobView, &QTreeView::doubleClicked, a.open, &QAction::trigger);
-    connect(m_jobView, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        m_actions.jobMenu->popup(m_jobView->viewport()->mapToGlobal(at));
-    });
+    wireJobMenu(this, a, *m_commands, *m_jobs, m_jobView, *m_run);
 
     connect(a.openDestination, &QAction::triggered, this,
             [this] { m_runPanel->destination().openFolder(); });
@@ -238,25 +218,7 @@ void MainWindow::connectActions()
             a.onChosen(option.id, this,
                        [this, &option](int value) { m_memory.setValue(option, value); });
     }
-
-    connect(a.onlineHelp, &QAction::triggered, this, &MainWindow::openOnlineHelp);
-    connect(a.helpButton, &QToolButton::clicked, a.onlineHelp, &QAction::trigger);
-    connect(a.about, &QAction::triggered, this, &MainWindow::showAbout);
-    connect(a.aboutButton, &QToolButton::clicked, this, &MainWindow::showAbout);
-    connect(a.sendFeedback, &QAction::triggered, this, &MainWindow::showFeedback);
-    connect(a.feedbackButton, &QToolButton::clicked, this, &MainWindow::showFeedback);
-}
-
-void MainWindow::enableRowItems()
-{
-    const MainActions &a = m_actions;
-    const bool selected = !m_jobs->selectedIds().isEmpty();
-    for (QAction *item : {a.open, a.reveal, a.remove})
-        item->setEnabled(selected);
-    const bool output = m_commands->selectionHasOutput();
-    a.openOutput->setEnabled(output);
-    a.revealOutput->setEnabled(output);
-    a.showLog->setEnabled(m_commands->selectionHasLog());
+    new HelpActions(m_identity.identity, a, this);
 }
 
 void MainWindow::saveOptionsOnChange()
@@ -274,24 +236,6 @@ void MainWindow::saveOptionsOnChange()
     connect(m_options, &OptionsPanel::optionsChanged, pause, changed);
     connect(m_actions.openH264, &QAction::toggled, pause, changed);
     connect(m_actions.showErrors, &QAction::toggled, pause, changed);
-}
-
-void MainWindow::openOnlineHelp()
-{
-    const QString product = m_identity.identity.product;
-    openWebAddressOrShow(this, QUrl(Site::helpAddress(Site::host(), product)), product);
-}
-
-void MainWindow::showAbout()
-{
-    auto *about = new AboutDialog(m_identity.identity, this); // frees itself when closed
-    about->exec();
-}
-
-void MainWindow::showFeedback()
-{
-    auto *feedback = new FeedbackDialog(m_identity.identity, this); // frees itself when closed
-    feedback->exec();
 }
 
 void MainWindow::addJob(const QString &path)

@@ -90,13 +90,11 @@ protected:
 
 private:
     QWidget *buildCentral();
+    // The run and the parts that watch it, keep it or feed it.
+    void buildRunParts();
     void connectActions();
     void saveOptionsOnChange();
-    // The row menu's items for what is selected.
-    void enableRowItems();
-    void openOnlineHelp();
-    void showAbout();
-    void showFeedback();
+    void setReadingOrder();
 
     LoadedIdentity m_identity;
     MainActions m_actions;

@@ -112,26 +112,96 @@ QString PresetReading::ignoredMessage() const
         .arg(ignored.join(QStringLiteral("; ")));
 }
 
-PresetReading readPreset(const QByteArray &text, const QString &fallbackName)
+namespace {
+
+// What became of one key of a preset file.
+enum class ValueFate { Taken, Bad, Unknown };
+
+ValueFate readPresetValue(const IniValue &v, Preset &preset, QStringList &ignored)
 {
-    PresetReading reading;
-    const IniText ini = readIni(text);
-    if (!ini.error.isEmpty()) {
-        reading.error =
-            QCoreApplication::translate("Preset", "This is not a preset file: it is %1.")
-                .arg(ini.error);
-        return reading;
+    if (v.key == kNameKey) {
+        const QString name = safePresetName(v.value);
+        if (name.isEmpty())
+            return ValueFate::Bad;
+        preset.name = name;
+        return ValueFate::Taken;
     }
+    if (v.key != kVersionKey)
+        return ValueFate::Unknown;
+    bool ok = false;
+    const int version = v.value.toInt(&ok);
+    if (!ok || version < 1)
+        return ValueFate::Bad;
+    if (version > kPresetVersion)
+        ignored.prepend(QCoreApplication::translate("Preset",
+                                                    "it was written by a newer version (%1), whose "
+                                                    "additions this one does not know")
+                            .arg(version));
+    return ValueFate::Taken;
+}
+
+ValueFate readOutputValue(const IniValue &v, RunSettings &settings)
+{
+    if (v.key == kProfileKey) {
+        const auto profile = Profile::parse(v.value);
+        if (!profile)
+            return ValueFate::Bad;
+        settings.profile = *profile;
+        return ValueFate::Taken;
+    }
+    if (v.key == kPatternKey) {
+        if (!namePatternError(v.value).isEmpty())
+            return ValueFate::Bad;
+        settings.namePattern = v.value;
+        return ValueFate::Taken;
+    }
+    const auto &options = runOptions();
+    const auto option = std::find_if(options.begin(), options.end(), [&](const RunOption &o) {
+        return presetCarries(o) && v.key == QLatin1String(o.cliName);
+    });
+    if (option == options.end())
+        return ValueFate::Unknown;
+    return readRunOptionText(*option, v.value.trimmed(), settings) ? ValueFate::Taken
+                                                                   : ValueFate::Bad;
+}
+
+ValueFate readFilterValue(const IniValue &v, FilterOptions &filters)
+{
+    const auto &fields = filterFields();
+    const auto field = std::find_if(fields.begin(), fields.end(), [&](const FilterField &f) {
+        return f.settingsKey && v.key == QLatin1String(f.settingsKey);
+    });
+    if (field == fields.end())
+        return ValueFate::Unknown;
+    return readFieldText(*field, v.value, filters) ? ValueFate::Taken : ValueFate::Bad;
+}
+
+// Why `ini` is no preset at all, or nothing.
+QString notAPreset(const IniText &ini)
+{
+    if (!ini.error.isEmpty())
+        return QCoreApplication::translate("Preset", "This is not a preset file: it is %1.")
+            .arg(ini.error);
     const bool isPreset = std::any_of(ini.values.begin(), ini.values.end(), [](const IniValue &v) {
         return v.section == kPresetSection || v.section == kOutputSection ||
                v.section == kFiltersSection;
     });
-    if (!isPreset) {
-        reading.error = QCoreApplication::translate(
-            "Preset", "This is not a preset file: it has no [Preset], [Output] or [Filters] "
-                      "section.");
+    if (isPreset)
+        return QString();
+    return QCoreApplication::translate(
+        "Preset", "This is not a preset file: it has no [Preset], [Output] or [Filters] "
+                  "section.");
+}
+
+} // namespace
+
+PresetReading readPreset(const QByteArray &text, const QString &fallbackName)
+{
+    PresetReading reading;
+    const IniText ini = readIni(text);
+    reading.error = notAPreset(ini);
+    if (!reading.error.isEmpty())
         return reading;
-    }
     Preset preset;
     preset.filters = defaultFilterOptions();
     preset.name = safePresetName(fallbackName);
@@ -141,60 +211,13 @@ PresetReading readPreset(const QByteArray &text, const QString &fallbackName)
                                .arg(line);
     QSet<QString> unknownSections;
     for (const IniValue &v : ini.values) {
-        const auto bad = [&] {
-            reading.ignored << QCoreApplication::translate("Preset",
-                                                           "%1 = \"%2\", not one of its values")
-                                   .arg(placeOf(v.section, v.key), v.value.left(40));
-        };
-        bool known = true;
-        if (v.section == kPresetSection && v.key == kNameKey) {
-            if (const QString name = safePresetName(v.value); !name.isEmpty())
-                preset.name = name;
-            else
-                bad();
-        } else if (v.section == kPresetSection && v.key == kVersionKey) {
-            bool ok = false;
-            const int version = v.value.toInt(&ok);
-            if (!ok || version < 1)
-                bad();
-            else if (version > kPresetVersion)
-                reading.ignored.prepend(
-                    QCoreApplication::translate("Preset",
-                                                "it was written by a newer version (%1), whose "
-                                                "additions this one does not know")
-                        .arg(version));
-        } else if (v.section == kOutputSection && v.key == kProfileKey) {
-            if (const auto profile = Profile::parse(v.value))
-                preset.settings.profile = *profile;
-            else
-                bad();
-        } else if (v.section == kOutputSection && v.key == kPatternKey) {
-            if (namePatternError(v.value).isEmpty())
-                preset.settings.namePattern = v.value;
-            else
-                bad();
+        ValueFate fate = ValueFate::Unknown;
+        if (v.section == kPresetSection) {
+            fate = readPresetValue(v, preset, reading.ignored);
         } else if (v.section == kOutputSection) {
-            const auto &options = runOptions();
-            const auto option =
-                std::find_if(options.begin(), options.end(), [&](const RunOption &o) {
-                    return presetCarries(o) && v.key == QLatin1String(o.cliName);
-                });
-            if (option == options.end())
-                known = false;
-            else if (!readRunOptionText(*option, v.value.trimmed(), preset.settings))
-                bad();
+            fate = readOutputValue(v, preset.settings);
         } else if (v.section == kFiltersSection) {
-            const auto &fields = filterFields();
-            const auto field =
-                std::find_if(fields.begin(), fields.end(), [&](const FilterField &f) {
-                    return f.settingsKey && v.key == QLatin1String(f.settingsKey);
-                });
-            if (field == fields.end())
-                known = false;
-            else if (!readFieldText(*field, v.value, preset.filters))
-                bad();
-        } else if (v.section == kPresetSection) {
-            known = false;
+            fate = readFilterValue(v, preset.filters);
         } else {
             if (!unknownSections.contains(v.section))
                 reading.ignored
@@ -202,7 +225,11 @@ PresetReading readPreset(const QByteArray &text, const QString &fallbackName)
             unknownSections.insert(v.section);
             continue;
         }
-        if (!known)
+        if (fate == ValueFate::Bad)
+            reading.ignored << QCoreApplication::translate("Preset",
+                                                           "%1 = \"%2\", not one of its values")
+                                   .arg(placeOf(v.section, v.key), v.value.left(40));
+        else if (fate == ValueFate::Unknown)
             reading.ignored << QCoreApplication::translate("Preset", "the unknown key %1")
                                    .arg(placeOf(v.section, v.key));
     }
