@@ -1,6 +1,7 @@
 #include "core/identity.h"
 #include "core/installpaths.h"
 #include "core/translations.h"
+#include "laterstart.h"
 #include "online/helpers.h"
 #include "online/settingsmove.h"
 #include "online/settingsstore.h"
@@ -22,35 +23,12 @@
 #include <cstdlib>
 #include <optional>
 
-int main(int argc, char **argv)
+namespace {
+
+// Gives the window the per-user store, where the update check keeps its
+// values too, and puts it where it was, else in the screen's middle.
+void placeWindow(MainWindow &window, const LoadedIdentity &identity)
 {
-    // Qt would abort with its own message; say what to do instead.
-    if (!Platform::hasGraphicalSession(argc, argv)) {
-        std::fputs("ambrell: the window needs a graphical session (no DISPLAY or "
-                   "WAYLAND_DISPLAY is set); use ambrell-cli to convert without one\n",
-                   stderr);
-        return 1;
-    }
-    // Taken before the display connection, which consumes them.
-    const QVariantMap launch = Platform::launchPlatformData();
-    // A later start asks the running window before it connects to the
-    // display: handing files over then costs only the bus call. Arguments
-    // that may be the toolkit's own options wait for it to take them out.
-    const std::optional<QStringList> plainFiles = SingleWindow::plainArguments(argc, argv);
-    if (plainFiles && SingleWindow::handedOver(*plainFiles, launch))
-        return 0;
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Ambrell"));
-    Translations::install(app, QLocale::system(),
-                          Translations::folders(QCoreApplication::applicationDirPath()));
-    // Docks and task switchers group the window with its launcher by this.
-    QGuiApplication::setDesktopFileName(InstallPaths::appId());
-    QApplication::setFont(baseFont(11));
-    if (!plainFiles && SingleWindow::handedOver(QApplication::arguments().mid(1), launch))
-        return 0;
-    const LoadedIdentity identity = loadIdentity(Platform::programFile());
-    MainWindow window(identity);
-    // The per-user store; the update check keeps its values in the same file.
     const SettingsMove move = moveEarlierSettings(
         SettingsStore::earlierFileFor(md5Hex(identity.identity.title)), SettingsStore::userFile(),
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
@@ -65,6 +43,39 @@ int main(int argc, char **argv)
         frame.moveCenter(screen->availableGeometry().center());
         window.move(frame.topLeft());
     }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Qt would abort with its own message; say what to do instead.
+    if (!Platform::hasGraphicalSession(argc, argv)) {
+        std::fputs("ambrell: the window needs a graphical session (no DISPLAY or "
+                   "WAYLAND_DISPLAY is set); use ambrell-cli to convert without one\n",
+                   stderr);
+        return 1;
+    }
+    // Taken before the display connection, which consumes them.
+    const QVariantMap launch = Platform::launchPlatformData();
+    // Started by hand, not by the launcher: a later start still asks the
+    // running window before it connects to the display. Arguments that may
+    // be the toolkit's own options wait for it to take them out.
+    const std::optional<QStringList> plainFiles = LaterStart::plainArguments(argc, argv);
+    if (plainFiles && LaterStart::handedOver(*plainFiles, launch))
+        return 0;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ambrell"));
+    Translations::install(app, QLocale::system(),
+                          Translations::folders(QCoreApplication::applicationDirPath()));
+    // Docks and task switchers group the window with its launcher by this.
+    QGuiApplication::setDesktopFileName(InstallPaths::appId());
+    QApplication::setFont(baseFont(11));
+    if (!plainFiles && LaterStart::handedOver(QApplication::arguments().mid(1), launch))
+        return 0;
+    const LoadedIdentity identity = loadIdentity(Platform::programFile());
+    MainWindow window(identity);
+    placeWindow(window, identity);
     window.show();
     Platform::onInterrupt([&window] { window.quitWithoutAsking(); });
     // What the first picture does not need comes once the window is up: the

@@ -12,12 +12,15 @@ namespace Platform {
 
 QString programFolder()
 {
-    return QCoreApplication::applicationDirPath();
+    return QFileInfo(programFile()).path();
 }
 
 QString programFile()
 {
-    return QCoreApplication::applicationFilePath();
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationFilePath();
+    // Before the application object (the launcher never makes one).
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
 }
 
 QString desktopFolder()

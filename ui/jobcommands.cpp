@@ -2,6 +2,7 @@
 
 #include "convert/intake/droppedfiles.h"
 #include "convert/intake/folderscan.h"
+#include "core/commandlineurls.h"
 #include "core/filenametext.h"
 #include "platform/desktop.h"
 #include "platform/programpaths.h"
@@ -90,18 +91,6 @@ QStringList localPaths(const QList<QUrl> &urls)
 void JobListCommands::dropUrls(const QList<QUrl> &urls)
 {
     addPaths(localPaths(urls));
-}
-
-QList<QUrl> commandLineUrls(const QStringList &arguments)
-{
-    QList<QUrl> urls;
-    for (const QString &argument : arguments) {
-        if (argument.startsWith(QLatin1String("file:")))
-            urls << QUrl(argument);
-        else
-            urls << QUrl::fromLocalFile(QDir::current().absoluteFilePath(argument));
-    }
-    return urls;
 }
 
 void JobListCommands::addCommandLineFiles(const QStringList &arguments)

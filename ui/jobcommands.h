@@ -14,11 +14,6 @@ class JobListControl;
 class RunMonitor;
 class QWidget;
 
-// The window program's arguments as the local files they name: a
-// launcher's %U hands over file: URLs, shells and %F give paths, taken in
-// this process's working folder.
-QList<QUrl> commandLineUrls(const QStringList &arguments);
-
 // What the user does to the job list: add files, a folder, dropped or
 // command-line paths; open, reveal, show the log of, remove and select
 // entries; clear the list.

@@ -65,12 +65,14 @@ private slots:
         QTest::addColumn<QString>("path");
         QStringList paths = {
             QStringLiteral("bin/ambrell"),
+            QStringLiteral("bin/ambrell-window"),
             QStringLiteral("bin/ambrell-cli"),
             QStringLiteral("share/applications/%1.desktop").arg(appId),
             QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId),
             QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(appId),
             QStringLiteral("share/man/man1/ambrell.1"),
             QStringLiteral("share/man/man1/ambrell-cli.1"),
+            QStringLiteral("share/man/man1/ambrell-window.1"),
             QStringLiteral("share/doc/ambrell/license.txt"),
             QStringLiteral("share/dbus-1/services/%1.service").arg(appId),
         };
@@ -99,7 +101,8 @@ private slots:
     void nothingButProgramsInBin()
     {
         QCOMPARE(QDir(installed(QStringLiteral("bin"))).entryList(QDir::Files),
-                 (QStringList{QStringLiteral("ambrell"), QStringLiteral("ambrell-cli")}));
+                 (QStringList{QStringLiteral("ambrell"), QStringLiteral("ambrell-cli"),
+                              QStringLiteral("ambrell-window")}));
     }
 
     // The installed program finds its translations from where it is.
@@ -176,7 +179,8 @@ private slots:
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("name");
-        QTest::newRow("ambrell") << QStringLiteral("ambrell.1") << QStringLiteral("ambrell - ");
+        QTest::newRow("ambrell") << QStringLiteral("ambrell.1")
+                                 << QStringLiteral("ambrell, ambrell-window - ");
         QTest::newRow("ambrell-cli")
             << QStringLiteral("ambrell-cli.1") << QStringLiteral("ambrell-cli - ");
     }

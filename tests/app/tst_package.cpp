@@ -112,13 +112,14 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         for (const char *path :
-             {"usr/bin/ambrell", "usr/bin/ambrell-cli",
+             {"usr/bin/ambrell", "usr/bin/ambrell-window", "usr/bin/ambrell-cli",
               "usr/share/applications/example.norvelt.Ambrell.desktop",
               "usr/share/metainfo/example.norvelt.Ambrell.metainfo.xml",
               "usr/share/icons/hicolor/scalable/apps/example.norvelt.Ambrell.svg",
               "usr/share/icons/hicolor/48x48/apps/example.norvelt.Ambrell.png",
               "usr/share/man/man1/ambrell.1.gz", "usr/share/man/man1/ambrell-cli.1.gz",
-              "usr/share/doc/ambrell/copyright", "usr/share/doc/ambrell/changelog.Debian.gz",
+              "usr/share/man/man1/ambrell-window.1.gz", "usr/share/doc/ambrell/copyright",
+              "usr/share/doc/ambrell/changelog.Debian.gz",
               "usr/share/ambrell/translations/ambrell_de.qm",
               "usr/share/ambrell/translations/ambrell_tr.qm",
               "usr/share/dbus-1/services/example.norvelt.Ambrell.service"})
@@ -131,14 +132,16 @@ private slots:
         QVERIFY2(QFileInfo(m_unpacked.filePath(path)).isFile(), qPrintable(path));
     }
 
-    // Debian's hardened flags reached both programs, and their symbols are in
+    // Debian's hardened flags reached every program, and their symbols are in
     // the -dbgsym package under the same build ids. Fortified calls show only
-    // where the compiler could not prove a call safe: ambrell-cli has none.
+    // where the compiler could not prove a call safe: ambrell-cli and the
+    // launcher have none.
     void hardenedWithSymbolsApart_data()
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<bool>("fortifiedCalls");
-        QTest::newRow("ambrell") << QStringLiteral("usr/bin/ambrell") << true;
+        QTest::newRow("ambrell") << QStringLiteral("usr/bin/ambrell") << false;
+        QTest::newRow("ambrell-window") << QStringLiteral("usr/bin/ambrell-window") << true;
         QTest::newRow("ambrell-cli") << QStringLiteral("usr/bin/ambrell-cli") << false;
     }
     void hardenedWithSymbolsApart()
@@ -170,7 +173,7 @@ private slots:
         QVERIFY(!sections.out.contains(QLatin1String(".debug_info")));
         // The version block the window reads its identity from survives stripping.
         QCOMPARE(sections.out.contains(QLatin1String(".ambrell_version")),
-                 program.endsWith(QLatin1String("/ambrell")));
+                 !program.endsWith(QLatin1String("-cli")));
     }
 
     // dpkg with a root of its own: installed without the dependencies (they
