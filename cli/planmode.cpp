@@ -14,6 +14,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QPointer>
+#include <QSet>
 
 namespace {
 
@@ -174,8 +175,14 @@ int writePlanCommand(const CliOptions &options, const CliInputs &inputs)
                           .arg(plan.tasks.size())
                           .arg(plan.tasks.size() - 1)
                           .arg(escapeControls(*folder)));
-    if (entries != plan.tasks.size())
-        printText(stdout, QStringLiteral("%1 files, the long ones in chunks\n").arg(entries));
+    if (entries != plan.tasks.size()) {
+        QSet<int> chunked;
+        for (const PlanTask &task : std::as_const(plan.tasks))
+            if (task.kind != TaskKind::File)
+                chunked.insert(task.entry);
+        printText(stdout,
+                  QStringLiteral("files: %1, in chunks: %2\n").arg(entries).arg(chunked.size()));
+    }
     return withReportChecked(0);
 }
 

@@ -257,7 +257,7 @@ private slots:
                              env);
         QVERIFY2(r.code == 0, qPrintable(r.err));
         QCOMPARE(r.out, QStringLiteral("4 tasks, numbered 0 to 3, in %1\n"
-                                       "1 files, the long ones in chunks\n")
+                                       "files: 1, in chunks: 1\n")
                             .arg(plan));
 
         r = runCli({QStringLiteral("--finish"), plan});

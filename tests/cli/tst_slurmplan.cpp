@@ -365,7 +365,9 @@ private slots:
         QVERIFY(waitForJob(finish));
         const QString firstReport = readText(QStringLiteral("finish-%1.out").arg(finish));
         QCOMPARE(firstReport.count(QStringLiteral("OK\t")), kFiles - 1);
-        QCOMPARE(firstReport.count(QStringLiteral("Error\t")), 2);
+        // The killed file never ended; the long clip lacks a chunk.
+        QCOMPARE(firstReport.count(QStringLiteral("Skipped\t")), 1);
+        QCOMPARE(firstReport.count(QStringLiteral("Error\t")), 1);
         QVERIFY2(firstReport.contains(QStringLiteral("not done: %1 (chunk 2)").arg(kKilledChunk)),
                  qPrintable(firstReport));
 
