@@ -232,9 +232,14 @@ int planStatusCommand(const CliOptions &options)
                        .arg(status.running.size())
                        .arg(status.notStarted.size());
     for (const int task : status.failed) {
-        text += QStringLiteral("failed task %1: %2\n")
+        const PlanTask &failed = plan->tasks.at(task);
+        const QString part = failed.kind == TaskKind::Chunk
+                                 ? QStringLiteral(" (chunk %1)").arg(failed.chunk + 1)
+                             : failed.kind == TaskKind::Sound ? QStringLiteral(" (sound)")
+                                                              : QString();
+        text += QStringLiteral("failed task %1: %2%3\n")
                     .arg(task)
-                    .arg(escapeControls(plan->absolute(plan->tasks.at(task).input)));
+                    .arg(escapeControls(plan->absolute(failed.input)), part);
         for (const QString &line : logTail(folder, task, kLogLinesShown))
             text += QStringLiteral("    ") + escapeControls(line) + u'\n';
     }

@@ -374,6 +374,10 @@ private slots:
         const QString status = run(QStringLiteral(AMBRELL_CLI), {QStringLiteral("--status"), plan});
         QVERIFY2(status.contains(QStringLiteral("\ndone: %1\nfailed: 2\n").arg(kTasks - 2)),
                  qPrintable(status));
+        QVERIFY2(status.contains(QStringLiteral("failed task %1: %2/long.mp4 (chunk 2)\n")
+                                     .arg(kKilledChunk)
+                                     .arg(in)),
+                 qPrintable(status));
         const QString failed = QStringLiteral("%1,%2").arg(kKilledTask).arg(kKilledChunk);
         QVERIFY(status.endsWith(QStringLiteral("failed array: ") + failed + u'\n'));
 
