@@ -2,6 +2,7 @@
 
 #include "cli/reportlines.h"
 #include "convert/output/outputnaming.h"
+#include "convert/plan/fileparts.h"
 #include "convert/plan/planstatus.h"
 #include "convert/plan/taskrun.h"
 #include "core/filenametext.h"
@@ -10,7 +11,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QPointer>
+#include <QSet>
 
 namespace {
 
@@ -53,13 +57,14 @@ QString reportOf(const Plan &plan, const TaskResult &result)
                       plan.absolute(result.output));
 }
 
-// The line of one file of the plan for --finish; `ok` stays true only when
-// it has its output, as checked when its task ended.
-QString finishLine(const QString &folder, const Plan &plan, int task, bool &ok)
+QString reportOf(const TaskRun &task)
 {
-    const PlanTask &entry = plan.tasks.at(task);
-    const QString input = plan.absolute(entry.input);
-    const std::optional<TaskResult> result = readTaskResult(folder, task);
+    return reportLine(jobStateWord(task.result().state), task.inputPath(), task.outputPath());
+}
+
+QString finishLineOf(const Plan &plan, const QString &input,
+                     const std::optional<TaskResult> &result, bool &ok)
+{
     if (!result) {
         ok = false;
         return skippedLine(input);
@@ -79,6 +84,56 @@ QString finishLine(const QString &folder, const Plan &plan, int task, bool &ok)
     return reportOf(plan, *result);
 }
 
+// The line of one file of the plan for --finish; `ok` stays true only when
+// it has its output, as checked when its task ended.
+QString finishLine(const QString &folder, const Plan &plan, int task, bool &ok)
+{
+    const PlanTask &entry = plan.tasks.at(task);
+    const QString input = plan.absolute(entry.input);
+    const std::optional<TaskResult> result = readTaskResult(folder, task);
+    return finishLineOf(plan, input, result, ok);
+}
+
+// Joins the chunks of the entry whose first task is `first`, once every one
+// of them is done, as a task of its own (claimed, its output checked and put
+// in place as a local run's); a join done before is only read back.
+QString joinLine(const QString &folder, const Plan &plan, int first, QPointer<TaskRun> &running,
+                 bool &ok)
+{
+    const PlanTask &entry = plan.tasks.at(first);
+    const QString input = plan.absolute(entry.input);
+    QStringList missing;
+    const std::optional<ReadyParts> parts = gatherParts(folder, plan, entry.entry, missing);
+    if (!parts) {
+        // A join done before needs its parts no more.
+        const auto joined = readTaskResult(folder, joinStateNumber(plan, entry.entry));
+        if (joined && hasOutput(joined->state))
+            return finishLineOf(plan, input, joined, ok);
+        ok = false;
+        printText(stderr, fileErrorLine(input, QStringLiteral("chunk tasks not done: ") +
+                                                   missing.join(QStringLiteral(", "))));
+        return reportLine(jobStateWord(JobState::Error), input, QString());
+    }
+    TaskRun join(folder, plan, first, *parts);
+    QObject::connect(&join, &TaskRun::notice, &join,
+                     [](const QString &text) { printMessage(escapeControls(text)); });
+    QString message;
+    QEventLoop loop;
+    QObject::connect(&join, &TaskRun::finished, &loop, &QEventLoop::quit);
+    const TaskRun::Start start = join.start(message);
+    running = &join;
+    if (start == TaskRun::Start::Running)
+        loop.exec();
+    running = nullptr;
+    if (start == TaskRun::Start::Held || start == TaskRun::Start::Failed) {
+        ok = false;
+        printMessage(escapeControls(message));
+        return reportLine(jobStateWord(JobState::Error), input, QString());
+    }
+    if (!hasOutput(join.result().state))
+        ok = false;
+    return reportOf(join);
+}
 } // namespace
 
 int writePlanCommand(const CliOptions &options, const CliInputs &inputs)
@@ -92,10 +147,12 @@ int writePlanCommand(const CliOptions &options, const CliInputs &inputs)
     plan.settings = inputs.settings;
     plan.filters = inputs.filters;
     plan.range = inputs.jobs.everyRange;
+    const double shortest = shortestChunkSeconds();
+    int entries = 0;
     for (auto job = inputs.jobs.index.nextAfter(0); job;
          job = inputs.jobs.index.nextAfter(job->id)) {
         PlanTask task;
-        task.entry = int(plan.tasks.size());
+        task.entry = entries++;
         const auto input = relativeToRoot(plan.root, job->path);
         const QString source = inputs.jobs.sourceFolders.value(job->id);
         const auto sourceFolder = source.isEmpty() ? QString() : relativeToRoot(plan.root, source);
@@ -104,7 +161,7 @@ int writePlanCommand(const CliOptions &options, const CliInputs &inputs)
                 QStringLiteral("not below the root %1: %2").arg(plan.root, job->path));
         task.input = *input;
         task.sourceFolder = *sourceFolder;
-        plan.tasks << task;
+        plan.tasks << tasksOfFile(plan, task, shortest);
     }
     if (plan.tasks.isEmpty()) {
         printMessage(QStringLiteral("no files to plan"));
@@ -118,6 +175,14 @@ int writePlanCommand(const CliOptions &options, const CliInputs &inputs)
                           .arg(plan.tasks.size())
                           .arg(plan.tasks.size() - 1)
                           .arg(escapeControls(*folder)));
+    if (entries != plan.tasks.size()) {
+        QSet<int> chunked;
+        for (const PlanTask &task : std::as_const(plan.tasks))
+            if (task.kind != TaskKind::File)
+                chunked.insert(task.entry);
+        printText(stdout,
+                  QStringLiteral("files: %1, in chunks: %2\n").arg(entries).arg(chunked.size()));
+    }
     return withReportChecked(0);
 }
 
@@ -130,8 +195,8 @@ int runTaskCommand(const CliOptions &options)
     TaskRun task(folder, *plan, options.task);
     QObject::connect(&task, &TaskRun::notice, &task,
                      [](const QString &text) { printMessage(escapeControls(text)); });
-    QObject::connect(&task, &TaskRun::finished, &task, [&task, &plan](JobState state) {
-        printText(stdout, reportOf(*plan, task.result()));
+    QObject::connect(&task, &TaskRun::finished, &task, [&task](JobState state) {
+        printText(stdout, reportOf(task));
         QCoreApplication::exit(hasOutput(state) ? 0 : 1);
     });
     QString message;
@@ -139,7 +204,7 @@ int runTaskCommand(const CliOptions &options)
     case TaskRun::Start::AlreadyDone:
         printMessage(QStringLiteral("task %1 was done before; its output is left as it is")
                          .arg(options.task));
-        printText(stdout, reportOf(*plan, task.result()));
+        printText(stdout, reportOf(task));
         return withReportChecked(0);
     case TaskRun::Start::Held:
     case TaskRun::Start::Failed:
@@ -167,9 +232,14 @@ int planStatusCommand(const CliOptions &options)
                        .arg(status.running.size())
                        .arg(status.notStarted.size());
     for (const int task : status.failed) {
-        text += QStringLiteral("failed task %1: %2\n")
+        const PlanTask &failed = plan->tasks.at(task);
+        const QString part = failed.kind == TaskKind::Chunk
+                                 ? QStringLiteral(" (chunk %1)").arg(failed.chunk + 1)
+                             : failed.kind == TaskKind::Sound ? QStringLiteral(" (sound)")
+                                                              : QString();
+        text += QStringLiteral("failed task %1: %2%3\n")
                     .arg(task)
-                    .arg(escapeControls(plan->absolute(plan->tasks.at(task).input)));
+                    .arg(escapeControls(plan->absolute(failed.input)), part);
         for (const QString &line : logTail(folder, task, kLogLinesShown))
             text += QStringLiteral("    ") + escapeControls(line) + u'\n';
     }
@@ -186,19 +256,21 @@ int finishPlanCommand(const CliOptions &options)
     if (!plan)
         return 1;
     bool allOk = true;
-    for (int task = 0; task < plan->tasks.size(); ++task) {
+    bool stopped = false;
+    QPointer<TaskRun> running;
+    Platform::onInterrupt([&running, &stopped] {
+        stopped = true;
+        if (running)
+            running->stop();
+    });
+    for (int task = 0; task < plan->tasks.size() && !stopped; ++task) {
         const PlanTask &entry = plan->tasks.at(task);
-        if (entry.kind == TaskKind::Chunk) {
-            // Chunks of one file are joined once all of them are done; this
-            // version plans none.
-            if (entry.chunk == 0) {
-                allOk = false;
-                printText(stdout, reportLine(jobStateWord(JobState::Error),
-                                             plan->absolute(entry.input), QString()));
-            }
-            continue;
-        }
-        printText(stdout, finishLine(folder, *plan, task, allOk));
+        if (entry.kind == TaskKind::File)
+            printText(stdout, finishLine(folder, *plan, task, allOk));
+        else if (task == 0 || plan->tasks.at(task - 1).entry != entry.entry)
+            printText(stdout, joinLine(folder, *plan, task, running, allOk));
     }
+    if (stopped)
+        allOk = false;
     return withReportChecked(allOk ? 0 : 1);
 }

@@ -1,5 +1,7 @@
 #include "convert/chunks/chunkplan.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cmath>
 
@@ -76,4 +78,11 @@ QList<ChunkRange> planChunks(const ChunkRequest &request)
         chunks << chunk;
     }
     return chunks;
+}
+
+double shortestChunkSeconds()
+{
+    bool ok = false;
+    const double shortest = qEnvironmentVariable("AMBRELL_SHORTEST_CHUNK_SECONDS").toDouble(&ok);
+    return ok && shortest > 0 ? shortest : kShortestChunkSeconds;
 }

@@ -15,6 +15,9 @@ constexpr int kMostChunks = 256;
 // A chunk shorter than this costs more in start-up and key frames than it
 // saves.
 constexpr double kShortestChunkSeconds = 30;
+// That, or what AMBRELL_SHORTEST_CHUNK_SECONDS says: the tests split short
+// clips with it; not an option anyone else needs.
+double shortestChunkSeconds();
 
 // One frame of the input's picture, in presentation order: its time from the
 // whole file's start as the encoder counts it (the container's start time

@@ -217,3 +217,8 @@ QString planLogPath(const QString &folder, int task)
 {
     return folder + QStringLiteral("/logs/") + QString::number(task) + QStringLiteral(".log");
 }
+
+int joinStateNumber(const Plan &plan, int entry)
+{
+    return int(plan.tasks.size()) + entry;
+}

@@ -47,3 +47,6 @@ std::optional<Plan> readPlan(const QString &folder, QString &error, const QStrin
 QString planStatePath(const QString &folder, int task, QLatin1StringView suffix);
 QString planLogPath(const QString &folder, int task);
 QString planStateFolder(const QString &folder);
+// The join of a chunked entry keeps its state as a task past the plan's
+// would: --status counts the tasks a scheduler runs, not the joins.
+int joinStateNumber(const Plan &plan, int entry);

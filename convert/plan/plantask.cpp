@@ -4,8 +4,8 @@
 
 template <> const QList<EnumWord<TaskKind>> &EnumWords<TaskKind>::rows()
 {
-    static const QList<EnumWord<TaskKind>> table = {{TaskKind::File, "file"},
-                                                    {TaskKind::Chunk, "chunk"}};
+    static const QList<EnumWord<TaskKind>> table = {
+        {TaskKind::File, "file"}, {TaskKind::Chunk, "chunk"}, {TaskKind::Sound, "sound"}};
     return table;
 }
 
@@ -55,17 +55,29 @@ QString unescapedField(QByteArrayView field)
     return decodeFileName(bytes);
 }
 
+namespace {
+// Microseconds, as the encoder is given them: a chunk's bounds come back the same.
+QByteArray secondsField(double seconds)
+{
+    return QByteArray::number(seconds, 'f', 6);
+}
+} // namespace
+
 QByteArray taskLine(const PlanTask &task)
 {
-    return EnumWords<TaskKind>::stored(task.kind).toLatin1() + '\t' +
-           QByteArray::number(task.entry) + '\t' + QByteArray::number(task.chunk) + '\t' +
-           escapedField(task.input) + '\t' + escapedField(task.sourceFolder);
+    QByteArray line = EnumWords<TaskKind>::stored(task.kind).toLatin1() + '\t' +
+                      QByteArray::number(task.entry) + '\t' + QByteArray::number(task.chunk) +
+                      '\t' + escapedField(task.input) + '\t' + escapedField(task.sourceFolder);
+    if (task.kind == TaskKind::Chunk)
+        line += '\t' + secondsField(task.start) + '\t' + secondsField(task.end) + '\t' +
+                secondsField(task.seekFrom) + '\t' + secondsField(task.seekLength);
+    return line;
 }
 
 std::optional<PlanTask> taskFromLine(QByteArrayView line)
 {
     const QList<QByteArray> fields = line.toByteArray().split('\t');
-    if (fields.size() != 5)
+    if (fields.size() != 5 && fields.size() != 9)
         return std::nullopt;
     PlanTask task;
     const auto kind = EnumWords<TaskKind>::parseStored(QString::fromLatin1(fields[0]));
@@ -73,10 +85,21 @@ std::optional<PlanTask> taskFromLine(QByteArrayView line)
     bool chunkOk = false;
     task.entry = fields[1].toInt(&entryOk);
     task.chunk = fields[2].toInt(&chunkOk);
-    if (!kind || !entryOk || !chunkOk || task.entry < 0 || fields[3].isEmpty())
+    if (!kind || !entryOk || !chunkOk || task.entry < 0 || fields[3].isEmpty() ||
+        (*kind == TaskKind::Chunk) != (fields.size() == 9) ||
+        (*kind == TaskKind::Chunk) != (task.chunk >= 0))
         return std::nullopt;
     task.kind = *kind;
     task.input = unescapedField(fields[3]);
     task.sourceFolder = unescapedField(fields[4]);
+    if (task.kind == TaskKind::Chunk) {
+        bool ok[4] = {};
+        task.start = fields[5].toDouble(&ok[0]);
+        task.end = fields[6].toDouble(&ok[1]);
+        task.seekFrom = fields[7].toDouble(&ok[2]);
+        task.seekLength = fields[8].toDouble(&ok[3]);
+        if (!ok[0] || !ok[1] || !ok[2] || !ok[3])
+            return std::nullopt;
+    }
     return task;
 }

@@ -7,9 +7,10 @@
 
 #include <optional>
 
-// What one task of a plan does: a whole file, or one chunk of a long file
-// (whose chunks --finish joins). Every task of a file shares its entry number.
-enum class TaskKind { File, Chunk };
+// What one task of a plan does: a whole file, or one chunk of a long file's
+// picture, or its whole sound (which --finish joins). Every task of a file
+// shares its entry number.
+enum class TaskKind { File, Chunk, Sound };
 template <> const QList<EnumWord<TaskKind>> &EnumWords<TaskKind>::rows();
 template <> const char *EnumWords<TaskKind>::context();
 
@@ -22,6 +23,11 @@ struct PlanTask
     // The folder the file was found in, relative to the root, for a kept
     // tree; empty for a file given on its own.
     QString sourceFolder;
+    // A chunk's bounds, in seconds of the whole file, as planChunks gave them.
+    double start = 0;
+    double end = -1;
+    double seekFrom = 0;
+    double seekLength = -1;
 };
 
 // The task as one line of the plan's task list (without its line break),

@@ -22,6 +22,11 @@ QLatin1StringView failedSuffix()
     return QLatin1StringView("failed");
 }
 
+QLatin1StringView intendedSuffix()
+{
+    return QLatin1StringView("output");
+}
+
 } // namespace
 
 QByteArray TaskResult::text() const
@@ -71,4 +76,29 @@ std::optional<TaskResult> readTaskResult(const QString &folder, int task)
             return TaskResult::parse(file.bytes);
     }
     return std::nullopt;
+}
+
+QString writeIntendedOutput(const QString &folder, int task, const QString &output)
+{
+    const QString path = planStatePath(folder, task, intendedSuffix());
+    if (const int code = Platform::replaceWholeFile(path, escapedField(output) + '\n'))
+        return path + QStringLiteral(": ") + Platform::errorText(code);
+    return QString();
+}
+
+std::optional<QString> readIntendedOutput(const QString &folder, int task)
+{
+    const Platform::WholeFile file =
+        Platform::readWholeFile(planStatePath(folder, task, intendedSuffix()), kMostResultBytes);
+    if (file.outcome != Platform::WholeFile::Outcome::Read || !file.bytes.endsWith('\n'))
+        return std::nullopt;
+    const QString output = unescapedField(QByteArrayView(file.bytes).chopped(1));
+    if (output.isEmpty())
+        return std::nullopt;
+    return output;
+}
+
+void forgetIntendedOutput(const QString &folder, int task)
+{
+    QFile::remove(planStatePath(folder, task, intendedSuffix()));
 }

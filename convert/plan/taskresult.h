@@ -27,3 +27,11 @@ struct TaskResult
 QString writeTaskResult(const QString &folder, int task, const TaskResult &result);
 // The result the task's last run left; nothing when it has none.
 std::optional<TaskResult> readTaskResult(const QString &folder, int task);
+
+// The name a task's output takes (relative to the root), kept in N.output
+// from before its encoder starts until its result is written: a host that
+// dies between putting the output in place and writing the result leaves
+// it, so the next run finds its own output instead of taking a second name.
+QString writeIntendedOutput(const QString &folder, int task, const QString &output);
+std::optional<QString> readIntendedOutput(const QString &folder, int task);
+void forgetIntendedOutput(const QString &folder, int task);

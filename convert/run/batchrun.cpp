@@ -45,11 +45,7 @@ BatchRun::BatchRun(JobSource &source, Hooks hooks, Platform::ProcessLauncher &la
     m_tools.decoderProgram = m_tools.encoder;
     m_tools.filterSource = m_hooks.filterSource;
     m_tools.filterOptions = m_hooks.filterOptions;
-    // Lets the tests split short clips; not an option anyone else needs.
-    bool ok = false;
-    const double shortest = qEnvironmentVariable("AMBRELL_SHORTEST_CHUNK_SECONDS").toDouble(&ok);
-    if (ok && shortest > 0)
-        m_tools.shortestChunkSeconds = shortest;
+    m_tools.shortestChunkSeconds = shortestChunkSeconds();
 }
 
 BatchRun::~BatchRun()

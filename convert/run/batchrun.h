@@ -51,6 +51,8 @@ public:
     void setDryRun(bool dryRun) { m_tools.dryRun = dryRun; }
     // For tests: how long an encoder may be silent (default kEncoderSilenceLimit).
     void setSilenceLimit(std::chrono::milliseconds limit) { m_tools.silenceLimit = limit; }
+    // Inputs whose chunks were encoded elsewhere: the run only joins them.
+    void setReadyParts(const QHash<QString, ReadyParts> &parts) { m_tools.readyParts = parts; }
 
     // Starts a run; false when the list is empty, a run is going on, or the
     // destination folder is missing and cannot be created (cannotStart).

@@ -3,6 +3,7 @@
 #include "convert/chunks/frameprobe.h"
 #include "convert/command/encodercommand.h"
 #include "convert/encoder/encoderexit.h"
+#include "convert/run/chunkpart.h"
 #include "platform/files.h"
 #include "platform/programpaths.h"
 
@@ -54,6 +55,10 @@ ChunkedEncode::~ChunkedEncode()
 
 void ChunkedEncode::start()
 {
+    if (m_setup.ready) {
+        QTimer::singleShot(0, this, &ChunkedEncode::useReadyParts);
+        return;
+    }
     Platform::LaunchOptions options;
     options.workingFolder = Platform::programFolder();
     auto *process = m_launcher.launch(m_setup.probe, frameProbeArguments(m_setup.request.inputPath),
@@ -131,6 +136,35 @@ void ChunkedEncode::plan(const QList<ChunkFrame> &frames)
     fillSlots();
 }
 
+void ChunkedEncode::useReadyParts()
+{
+    const ReadyParts &ready = *m_setup.ready;
+    m_chunks = ready.chunks;
+    m_duration = ready.duration;
+    for (const ChunkRange &chunk : std::as_const(m_chunks)) {
+        auto job = std::make_unique<Job>();
+        job->chunk = chunk.index;
+        job->path = ready.pictures.value(chunk.index);
+        job->done = true;
+        m_jobs.push_back(std::move(job));
+    }
+    if (!ready.sound.isEmpty()) {
+        auto job = std::make_unique<Job>();
+        job->kind = Job::Kind::Sound;
+        job->path = ready.sound;
+        job->done = true;
+        m_jobs.push_back(std::move(job));
+    }
+    emit planned(int(m_chunks.size()));
+    reportProgress();
+    fillSlots();
+}
+
+QString ChunkedEncode::partPath(const Job &job) const
+{
+    return job.path.isEmpty() ? m_folder->finishedPath(job.key) : job.path;
+}
+
 QString ChunkedEncode::jobName(const Job &job) const
 {
     if (job.kind == Job::Kind::Sound)
@@ -144,20 +178,9 @@ QString ChunkedEncode::jobName(const Job &job) const
 
 EncodeRequest ChunkedEncode::partRequest(const Job &job) const
 {
-    EncodeRequest request = m_setup.request;
-    request.segmentPattern.clear();
-    EncodePart part;
-    if (job.kind == Job::Kind::Sound) {
-        part.stream = EncodePart::Stream::Sound;
-    } else {
-        const ChunkRange &chunk = m_chunks.at(job.chunk);
-        part.seekFrom = chunk.seekFrom;
-        part.length = chunk.seekLength;
-        part.start = chunk.start;
-    }
-    request.part = part;
-    request.outputPath = job.key.isEmpty() ? QString() : m_folder->workPath(job.key);
-    return request;
+    const ChunkRange *chunk = job.kind == Job::Kind::Sound ? nullptr : &m_chunks.at(job.chunk);
+    return chunkPartRequest(m_setup.request, chunk,
+                            job.key.isEmpty() ? QString() : m_folder->workPath(job.key));
 }
 
 QString ChunkedEncode::keyOf(const EncodeRequest &request) const
@@ -236,16 +259,8 @@ void ChunkedEncode::launch(Job &job)
     QStringList arguments;
     QString program = m_setup.encoder;
     if (job.kept) {
-        // A kept chunk: every packet read, no error.
         program = m_setup.probe;
-        arguments = {QStringLiteral("-v"),
-                     QStringLiteral("error"),
-                     QStringLiteral("-count_packets"),
-                     QStringLiteral("-show_entries"),
-                     QStringLiteral("stream=nb_read_packets"),
-                     QStringLiteral("-of"),
-                     QStringLiteral("csv=p=0"),
-                     encoderPathArgument(m_folder->finishedPath(job.key))};
+        arguments = partCheckArguments(m_folder->finishedPath(job.key));
         job.kept = false;
         job.validating = true;
     } else {
@@ -328,10 +343,7 @@ void ChunkedEncode::onJobEnded(Job &job, bool started)
     }
     if (job.validating) {
         job.validating = false;
-        bool counted = false;
-        const bool ok = exit.normalExit && exit.exitCode == 0 &&
-                        job.answer.trimmed().toLongLong(&counted) > 0 && counted;
-        onValidated(job, ok);
+        onValidated(job, partCheckPassed(exit.normalExit && exit.exitCode == 0, job.answer));
         return;
     }
     const EncoderVerdict verdict =
@@ -389,14 +401,14 @@ void ChunkedEncode::join()
 {
     QString list = QStringLiteral("ffconcat version 1.0\n");
     for (const ChunkRange &chunk : std::as_const(m_chunks)) {
-        list += QStringLiteral("file ") +
-                concatQuoted(m_folder->finishedPath(m_jobs.at(chunk.index)->key)) + u'\n';
+        list += QStringLiteral("file ") + concatQuoted(partPath(*m_jobs.at(chunk.index))) + u'\n';
         // The first chunk counts from the file's start, as its times do.
         if (chunk.end >= 0)
             list += QStringLiteral("duration ") +
                     secondsArgument(chunk.end - (chunk.index == 0 ? 0 : chunk.start)) + u'\n';
     }
-    const QString listPath = m_folder->path() + QStringLiteral("/join.ffconcat");
+    const QString listPath =
+        (m_folder ? m_folder->path() : m_setup.ready->folder) + QStringLiteral("/join.ffconcat");
     QFile file(listPath);
     m_join = std::make_unique<Job>();
     m_join->kind = Job::Kind::Join;
@@ -412,8 +424,7 @@ void ChunkedEncode::join()
                              encoderPathArgument(listPath)};
     const bool sound = m_setup.request.input.hasAudio;
     if (sound)
-        arguments << QStringLiteral("-i")
-                  << encoderPathArgument(m_folder->finishedPath(m_jobs.back()->key));
+        arguments << QStringLiteral("-i") << encoderPathArgument(partPath(*m_jobs.back()));
     // The input's own tags and chapters, as a whole-file encode keeps them.
     arguments << QStringLiteral("-i") << encoderPathArgument(m_setup.request.inputPath)
               << QStringLiteral("-map") << QStringLiteral("0:v");

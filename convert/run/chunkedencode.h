@@ -5,6 +5,7 @@
 #include "convert/encoder/boundedlog.h"
 #include "convert/encoder/progress.h"
 #include "convert/output/chunkfolder.h"
+#include "convert/run/readyparts.h"
 #include "platform/processlauncher.h"
 
 #include <QObject>
@@ -25,6 +26,7 @@ struct ChunkedSetup
     int setting = kChunksOff;
     int encoderSlots = 1;
     double shortestSeconds = kShortestChunkSeconds;
+    std::optional<ReadyParts> ready; // encoded elsewhere: only joined
 };
 
 // One entry encoded in chunks: the input's frames are read, the chunks
@@ -78,10 +80,13 @@ private:
         QByteArray answer;       // the reading's
         bool done = false;
         bool running = false;
+        QString path; // a part encoded elsewhere
     };
 
     void onProbed(bool started);
     void plan(const QList<ChunkFrame> &frames);
+    void useReadyParts();
+    QString partPath(const Job &job) const;
     EncodeRequest partRequest(const Job &job) const;
     QString keyOf(const EncodeRequest &request) const;
     void fillSlots();

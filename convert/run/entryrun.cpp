@@ -15,6 +15,7 @@
 #include "convert/output/outputnaming.h"
 #include "convert/output/treeplacement.h"
 #include "convert/run/chunkedencode.h"
+#include "convert/run/entryrequest.h"
 #include "convert/run/inputneeds.h"
 #include "convert/run/namedoutput.h"
 #include "platform/files.h"
@@ -162,34 +163,19 @@ void EntryRun::start()
         emit ended(EntryEnd::DryRun, JobState::Waiting);
     } else if (chunkable(request, filterOptions)) {
         launchChunked(request, command);
+    } else if (m_tools.readyParts.contains(m_input)) {
+        appendLog(QCoreApplication::translate("BatchRun",
+                                              "The chunks encoded apart cannot be joined into "
+                                              "this output.\n"));
+        end(JobState::Error);
     } else {
         launch(command);
     }
 }
 
-namespace {
-// The join takes one picture and one sound track; an output planned to hold
-// more (several tracks, subtitles, fonts, a burned subtitle) stays whole
-// rather than lose them.
-bool joinKeepsPlan(const EncodeRequest &request)
-{
-    const StreamPlan plan = planStreams(request, QString());
-    return plan.burnStep.isEmpty() &&
-           (!plan.planned.known || (plan.planned.audio <= 1 && plan.planned.subtitles == 0 &&
-                                    plan.planned.attachments == 0));
-}
-} // namespace
-
 bool EntryRun::chunkable(const EncodeRequest &request, const FilterOptions &filterOptions) const
 {
-    const Profile profile = m_settings.profile;
-    // Fades counted in frames count each chunk's own.
-    const bool frameFades =
-        (filterOptions.fadeInEnabled && filterOptions.fadeInUnit == FadeUnit::Frames) ||
-        (filterOptions.fadeOutEnabled && filterOptions.fadeOutUnit == FadeUnit::Frames);
-    return m_settings.chunks != kChunksOff && m_facts && m_facts->hasVideo && m_partial &&
-           !profile.isAudioOnly() && !profile.isPlaylist() && profile != Profile::Gif &&
-           !chooseStreamCopy(request).video && !frameFades && joinKeepsPlan(request);
+    return m_partial && chunkableRequest(request, m_settings, filterOptions);
 }
 
 void EntryRun::launchChunked(const EncodeRequest &request, const EncoderCommand &command)
@@ -203,6 +189,9 @@ void EntryRun::launchChunked(const EncodeRequest &request, const EncoderCommand 
     setup.setting = m_settings.chunks;
     setup.encoderSlots = std::clamp(m_settings.jobs, 1, kMostJobs);
     setup.shortestSeconds = m_tools.shortestChunkSeconds;
+    if (const auto ready = m_tools.readyParts.constFind(m_input);
+        ready != m_tools.readyParts.constEnd())
+        setup.ready = *ready;
     auto *chunked = new ChunkedEncode(m_tools.launcher, setup, this);
     m_chunked = chunked;
     connect(chunked, &ChunkedEncode::planned, this, [this, command](int chunks) {
@@ -292,36 +281,23 @@ bool EntryRun::askEncoderFacts()
 
 EncodeRequest EntryRun::request(const FilterOptions &filterOptions) const
 {
-    EncodeRequest request;
-    request.inputPath = m_input;
-    if (m_facts)
-        request.input = *m_facts;
-    request.range = m_range;
-    // Fades count from the range's ends, as they would in a file holding the range only.
-    if (m_range.isSet() && request.input.known)
-        request.input.duration = m_range.length(request.input.duration);
+    EntryRequestSource source;
+    source.input = m_input;
+    source.facts = m_facts;
+    source.range = m_range;
+    if (m_tools.filterOptions)
+        source.filterOptions = filterOptions;
+    source.filterSource = m_tools.filterSource;
+    source.haveLibopenh264 = m_tools.facts.hasLibopenh264().value_or(false);
+    if (m_settings.copyStreams)
+        source.containerCodecs =
+            m_tools.facts.containerCodecs(m_settings.profile.muxer()).value_or(ContainerCodecs());
+    EncodeRequest request = entryRequest(source, m_settings);
     request.outputPath = m_output;
     if (m_partial) {
         request.outputPath = m_partial->encoderPath();
         request.segmentPattern = m_partial->segmentPattern();
     }
-    request.profile = m_settings.profile;
-    request.openH264 = m_settings.openH264;
-    request.haveLibopenh264 = m_tools.facts.hasLibopenh264().value_or(false);
-    request.copyStreams = m_settings.copyStreams;
-    if (m_settings.copyStreams)
-        request.containerCodecs =
-            m_tools.facts.containerCodecs(m_settings.profile.muxer()).value_or(ContainerCodecs());
-    request.quality = m_settings.quality;
-    request.audioRule = m_settings.audioRule;
-    request.subtitleRule = m_settings.subtitleRule;
-    if (request.input.known)
-        request.externalSubtitles = externalSubtitlesBeside(m_input);
-    if (m_tools.filterOptions)
-        request.filters = buildFilterChain(filterOptions, &Platform::fileExists, request.input);
-    else if (m_tools.filterSource)
-        request.filters = m_tools.filterSource();
-    request.resizedPicture = qualityPictureSize(filterOptions, InputFacts{});
     return request;
 }
 

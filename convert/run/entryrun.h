@@ -10,9 +10,11 @@
 #include "convert/jobs/jobsource.h"
 #include "convert/output/outputnames.h"
 #include "convert/output/partialoutput.h"
+#include "convert/run/readyparts.h"
 #include "convert/run/runsettings.h"
 #include "platform/processlauncher.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -57,6 +59,8 @@ struct EntryTools
     QSet<QString> claimed;
     // Folders below the destination (a kept tree) already rid of dead runs' leftovers.
     QSet<QString> cleanedFolders;
+    // Inputs whose chunks a plan's tasks encoded: they are only joined.
+    QHash<QString, ReadyParts> readyParts;
 };
 
 // How an entry's life ended.
@@ -171,7 +175,7 @@ private:
     bool m_retried = false;                      // encoded again for being over its target
     bool m_paused = false;
     std::optional<EncoderCommand> m_held; // to launch once the run goes on
-    QString m_plain;                    // the output's name as the entry wanted it
-    QPointer<ChunkedEncode> m_chunked;  // while the input is encoded in chunks
-    PlannedStreams m_planned;           // what the output should hold
+    QString m_plain;                      // the output's name as the entry wanted it
+    QPointer<ChunkedEncode> m_chunked;    // while the input is encoded in chunks
+    PlannedStreams m_planned;             // what the output should hold
 };

@@ -7,12 +7,25 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 
 namespace {
+
+int frameCount(const QString &path)
+{
+    QProcess probe;
+    probe.start(Fixtures::ffprobe(),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+                 QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+                 QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_frames"),
+                 QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
+    probe.waitForFinished(60000);
+    return probe.readAllStandardOutput().trimmed().toInt();
+}
 
 QStringList filesBelow(const QString &folder)
 {
@@ -165,6 +178,136 @@ private slots:
         QCOMPARE(filesBelow(plan + QStringLiteral("/state")),
                  QStringList{QStringLiteral("0.done")});
         QVERIFY(Fixtures::probeOk(out + QStringLiteral("/clip.mp4")));
+    }
+
+    void anOutputPutInPlaceIsNotWrittenTwice()
+    {
+        const QString plan = path(QStringLiteral("lost/plan"));
+        const QString out = path(QStringLiteral("lost/out"));
+        QVERIFY(QDir().mkpath(path(QStringLiteral("lost/in"))));
+        const QString clip = path(QStringLiteral("lost/in/clip.mp4"));
+        QVERIFY(QFile::copy(Fixtures::sharedClip(), clip));
+        CliResult r = runCli({QStringLiteral("--plan"), plan, QStringLiteral("--root"),
+                              path(QStringLiteral("lost")), QStringLiteral("--check"),
+                              QStringLiteral("full"), QStringLiteral("--dest"), out, clip});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        r = runCli({QStringLiteral("--task"), plan, QStringLiteral("0")});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        const QString output = out + QStringLiteral("/clip.mp4");
+        QCOMPARE(filesBelow(plan + QStringLiteral("/state")),
+                 QStringList{QStringLiteral("0.done")});
+
+        // What a host leaves that dies after putting the output in place,
+        // before writing the task's result: the name it meant, no result.
+        QVERIFY(QFile::remove(plan + QStringLiteral("/state/0.done")));
+        QFile intended(plan + QStringLiteral("/state/0.output"));
+        QVERIFY(intended.open(QIODevice::WriteOnly));
+        intended.write("out/clip.mp4\n");
+        intended.close();
+        const QDateTime made = QFileInfo(output).lastModified();
+        QTest::qWait(20);
+
+        r = runCli({QStringLiteral("--task"), plan, QStringLiteral("0")});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QVERIFY2(r.err.contains(QStringLiteral("left as it is")), qPrintable(r.err));
+        QCOMPARE(r.out, QStringLiteral("OK\t%1\t%2\n").arg(clip, output));
+        QCOMPARE(filesBelow(out), QStringList{QStringLiteral("clip.mp4")});
+        QCOMPARE(QFileInfo(output).lastModified(), made);
+        QCOMPARE(filesBelow(plan + QStringLiteral("/state")),
+                 QStringList{QStringLiteral("0.done")});
+        r = runCli({QStringLiteral("--finish"), plan});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, QStringLiteral("OK\t%1\t%2\n").arg(clip, output));
+
+        // A name that holds no whole output is encoded again.
+        QVERIFY(QFile::remove(plan + QStringLiteral("/state/0.done")));
+        QVERIFY(intended.open(QIODevice::WriteOnly));
+        intended.write("out/clip.mp4\n");
+        intended.close();
+        QVERIFY(QFile::resize(output, QFileInfo(output).size() / 2));
+        r = runCli({QStringLiteral("--task"), plan, QStringLiteral("0")});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QVERIFY2(r.err.contains(QStringLiteral("encoded again")), qPrintable(r.err));
+        QVERIFY(Fixtures::probeOk(out + QStringLiteral("/clip (2).mp4")));
+    }
+
+    void chunkTasksAreJoinedByFinish()
+    {
+        const QString plan = path(QStringLiteral("chunked/plan"));
+        const QString out = path(QStringLiteral("chunked/out"));
+        QVERIFY(QDir().mkpath(path(QStringLiteral("chunked/in"))));
+        const QString clip = path(QStringLiteral("chunked/in/long.mp4"));
+        // Key frames every 2 s, sound all along: three chunks of 4 s.
+        QProcess make;
+        make.start(Fixtures::ffmpeg(),
+                   {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
+                    QStringLiteral("lavfi"), QStringLiteral("-i"),
+                    QStringLiteral("testsrc=s=64x48:r=10:d=12"), QStringLiteral("-f"),
+                    QStringLiteral("lavfi"), QStringLiteral("-i"),
+                    QStringLiteral("sine=f=440:d=12"), QStringLiteral("-c:v"),
+                    QStringLiteral("libx264"), QStringLiteral("-g"), QStringLiteral("20"),
+                    QStringLiteral("-c:a"), QStringLiteral("aac"), clip});
+        QVERIFY(make.waitForFinished(60000) && make.exitCode() == 0);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("AMBRELL_SHORTEST_CHUNK_SECONDS"), QStringLiteral("2"));
+        CliResult r = runCli({QStringLiteral("--plan"), plan, QStringLiteral("--root"),
+                              path(QStringLiteral("chunked")), QStringLiteral("--chunks"),
+                              QStringLiteral("3"), QStringLiteral("--check"),
+                              QStringLiteral("full"), QStringLiteral("--dest"), out, clip},
+                             env);
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QCOMPARE(r.out, QStringLiteral("4 tasks, numbered 0 to 3, in %1\n"
+                                       "files: 1, in chunks: 1\n")
+                            .arg(plan));
+
+        r = runCli({QStringLiteral("--finish"), plan});
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.out, QStringLiteral("Error\t%1\t\n").arg(clip));
+        QVERIFY2(r.err.contains(QStringLiteral("0 (chunk 1), 1 (chunk 2), 2 (chunk 3), 3 (sound)")),
+                 qPrintable(r.err));
+
+        for (const QString &task :
+             {QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("3")}) {
+            r = runCli({QStringLiteral("--task"), plan, task});
+            QVERIFY2(r.code == 0, qPrintable(r.err));
+        }
+        r = runCli({QStringLiteral("--status"), plan});
+        QVERIFY2(r.out.startsWith(QStringLiteral("tasks: 4\ndone: 3\nfailed: 0\nrunning: 0\n"
+                                                 "not started: 1\n")),
+                 qPrintable(r.out));
+        r = runCli({QStringLiteral("--finish"), plan});
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("not done: 1 (chunk 2)\n")), qPrintable(r.err));
+        QVERIFY(!QFileInfo::exists(out + QStringLiteral("/long.mp4")));
+
+        // A finished part is left alone.
+        const QString first = plan + QStringLiteral("/parts/0/chunk-000.nut");
+        const QDateTime made = QFileInfo(first).lastModified();
+        r = runCli({QStringLiteral("--task"), plan, QStringLiteral("0")});
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.err.contains(QStringLiteral("done before")), qPrintable(r.err));
+        QCOMPARE(QFileInfo(first).lastModified(), made);
+
+        r = runCli({QStringLiteral("--task"), plan, QStringLiteral("1")});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        r = runCli({QStringLiteral("--finish"), plan});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        const QString output = out + QStringLiteral("/long.mp4");
+        QCOMPARE(r.out, QStringLiteral("OK\t%1\t%2\n").arg(clip, output));
+        QCOMPARE(frameCount(output), 120);
+        QVERIFY(Fixtures::probeOk(output));
+        QVERIFY(!QFileInfo::exists(plan + QStringLiteral("/parts/0")));
+
+        // Finished once: a second --finish and a task run again change nothing.
+        const QDateTime joined = QFileInfo(output).lastModified();
+        r = runCli({QStringLiteral("--finish"), plan});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, QStringLiteral("OK\t%1\t%2\n").arg(clip, output));
+        r = runCli({QStringLiteral("--task"), plan, QStringLiteral("2")});
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.err.contains(QStringLiteral("done before")), qPrintable(r.err));
+        QCOMPARE(filesBelow(out), QStringList{QStringLiteral("long.mp4")});
+        QCOMPARE(QFileInfo(output).lastModified(), joined);
     }
 
     void refusesWhatItCannotPlan_data()

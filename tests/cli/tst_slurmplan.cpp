@@ -1,6 +1,7 @@
 // A plan run as a Slurm job array, as the README says, on a real single-host
 // Slurm (munged, slurmctld and slurmd started here on loopback ports with a
-// generated configuration), with one task's step killed mid-encode.
+// generated configuration), with one task's step killed mid-encode, and one
+// long clip in chunk tasks, one of which is killed too.
 #include "mediafixtures.h"
 #include "platform/childprocess.h"
 
@@ -26,6 +27,11 @@ namespace {
 
 constexpr int kFiles = 12;
 constexpr int kKilledTask = 5;
+// The long clip sorts after the others: its three chunks are tasks 12 to 14,
+// its sound 15. A chunk must last 11 s, so only it is split.
+constexpr int kChunkTasks = 4;
+constexpr int kKilledChunk = 13;
+constexpr int kTasks = kFiles + kChunkTasks;
 
 QString run(const QString &program, const QStringList &args, int *code = nullptr)
 {
@@ -49,6 +55,23 @@ quint16 freeLoopbackPort()
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
     return probe.serverPort();
+}
+
+// A clip of 36 s with a key frame every 2 s: three chunks of 12 s, each long
+// enough to be caught encoding.
+bool makeLongClip(const QString &path)
+{
+    int code = -1;
+    run(Fixtures::ffmpeg(),
+        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
+         QStringLiteral("lavfi"), QStringLiteral("-i"),
+         QStringLiteral("testsrc=size=640x480:rate=10:duration=36"), QStringLiteral("-f"),
+         QStringLiteral("lavfi"), QStringLiteral("-i"),
+         QStringLiteral("sine=frequency=440:duration=36"), QStringLiteral("-c:v"),
+         QStringLiteral("mpeg4"), QStringLiteral("-g"), QStringLiteral("20"),
+         QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("file:") + path},
+        &code);
+    return code == 0;
 }
 
 // The children of a process, from /proc.
@@ -154,6 +177,37 @@ class TestSlurmPlan : public QObject
             QTest::qWait(250);
         }
         return false;
+    }
+
+    // Kills task `task`'s step once its encoder runs, as when its host dies:
+    // nothing of the task gets to tidy up.
+    bool killOnceEncoding(const QString &plan, int task, int afterMs)
+    {
+        const QString claim = plan + QStringLiteral("/state/%1.claim").arg(task);
+        qint64 taskPid = 0;
+        QList<qint64> encoders;
+        QElapsedTimer clock;
+        clock.start();
+        while (encoders.isEmpty() && clock.elapsed() < 120000) {
+            QFile file(claim);
+            if (file.open(QIODevice::ReadOnly))
+                taskPid = file.readAll().split('\t').value(2).toLongLong();
+            // Its encoder, not the reading of its input before.
+            if (taskPid > 0)
+                for (const qint64 child : childrenOf(taskPid))
+                    if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(child)).symLinkTarget() ==
+                        QFileInfo(Fixtures::ffmpeg()).canonicalFilePath())
+                        encoders << child;
+            if (encoders.isEmpty())
+                QTest::qWait(20);
+        }
+        if (encoders.isEmpty())
+            return false;
+        QTest::qWait(afterMs);
+        ::kill(pid_t(taskPid), SIGKILL);
+        for (const qint64 encoder : encoders)
+            ::kill(pid_t(encoder), SIGKILL);
+        return true;
     }
 
     QString readText(const QString &name) const
@@ -283,52 +337,49 @@ private slots:
             QVERIFY(i == kKilledTask ? Fixtures::makeClip(name, 20.0, QStringLiteral("640x480"))
                                      : QFile::copy(Fixtures::sharedClip(), name));
         }
+        QVERIFY(makeLongClip(in + QStringLiteral("/long.mp4")));
         int code = 0;
+        // Only for the plan: the chunks' bounds are written into it.
+        qputenv("AMBRELL_SHORTEST_CHUNK_SECONDS", "11");
         const QString planned = run(QStringLiteral(AMBRELL_CLI),
                                     {QStringLiteral("--plan"), plan, QStringLiteral("--root"),
-                                     path(QStringLiteral("share")), QStringLiteral("--check"),
+                                     path(QStringLiteral("share")), QStringLiteral("--chunks"),
+                                     QStringLiteral("3"), QStringLiteral("--check"),
                                      QStringLiteral("full"), QStringLiteral("--dest"), out, in},
                                     &code);
+        qunsetenv("AMBRELL_SHORTEST_CHUNK_SECONDS");
         QVERIFY2(code == 0, qPrintable(planned));
+        QVERIFY2(planned.startsWith(QStringLiteral("%1 tasks,").arg(kTasks)), qPrintable(planned));
 
         const QString job =
-            submitTasks(QStringLiteral("0-%1").arg(kFiles - 1) + QStringLiteral("%4"), plan);
+            submitTasks(QStringLiteral("0-%1").arg(kTasks - 1) + QStringLiteral("%4"), plan);
         QVERIFY2(!job.isEmpty(), qPrintable(daemonLogs()));
         const QString finish = submitFinish(job, plan);
         QVERIFY(!finish.isEmpty());
 
-        // The killed task's step: its ambrell-cli, found by its claim, once its encoder runs.
-        const QString claim = plan + QStringLiteral("/state/%1.claim").arg(kKilledTask);
-        qint64 taskPid = 0;
-        QList<qint64> encoders;
-        QElapsedTimer clock;
-        clock.start();
-        while (encoders.isEmpty() && clock.elapsed() < 120000) {
-            QFile file(claim);
-            if (file.open(QIODevice::ReadOnly))
-                taskPid = file.readAll().split('\t').value(2).toLongLong();
-            if (taskPid > 0)
-                encoders = childrenOf(taskPid);
-            if (encoders.isEmpty())
-                QTest::qWait(20);
-        }
-        QVERIFY2(!encoders.isEmpty(), "the long task's encoder was never seen");
-        QTest::qWait(300);
-        // As when its host dies: nothing of the task gets to tidy up.
-        ::kill(pid_t(taskPid), SIGKILL);
-        for (const qint64 encoder : encoders)
-            ::kill(pid_t(encoder), SIGKILL);
+        QVERIFY2(killOnceEncoding(plan, kKilledTask, 300),
+                 "the long task's encoder was never seen");
+        QVERIFY2(killOnceEncoding(plan, kKilledChunk, 100), "the chunk's encoder was never seen");
 
         QVERIFY(waitForJob(job));
         QVERIFY(waitForJob(finish));
         const QString firstReport = readText(QStringLiteral("finish-%1.out").arg(finish));
-        QCOMPARE(firstReport.count(u'\n'), kFiles);
         QCOMPARE(firstReport.count(QStringLiteral("OK\t")), kFiles - 1);
+        // The killed file never ended; the long clip lacks a chunk.
+        QCOMPARE(firstReport.count(QStringLiteral("Skipped\t")), 1);
+        QCOMPARE(firstReport.count(QStringLiteral("Error\t")), 1);
+        QVERIFY2(firstReport.contains(QStringLiteral("not done: %1 (chunk 2)").arg(kKilledChunk)),
+                 qPrintable(firstReport));
 
         const QString status = run(QStringLiteral(AMBRELL_CLI), {QStringLiteral("--status"), plan});
-        QVERIFY2(status.contains(QStringLiteral("\ndone: %1\nfailed: 1\n").arg(kFiles - 1)),
+        QVERIFY2(status.contains(QStringLiteral("\ndone: %1\nfailed: 2\n").arg(kTasks - 2)),
                  qPrintable(status));
-        QVERIFY(status.endsWith(QStringLiteral("failed array: %1\n").arg(kKilledTask)));
+        QVERIFY2(status.contains(QStringLiteral("failed task %1: %2/long.mp4 (chunk 2)\n")
+                                     .arg(kKilledChunk)
+                                     .arg(in)),
+                 qPrintable(status));
+        const QString failed = QStringLiteral("%1,%2").arg(kKilledTask).arg(kKilledChunk);
+        QVERIFY(status.endsWith(QStringLiteral("failed array: ") + failed + u'\n'));
 
         // What the first run made stays as it is.
         QHash<QString, QDateTime> made;
@@ -338,18 +389,23 @@ private slots:
             made.insert(info.fileName(), info.lastModified());
         }
         QCOMPARE(made.size(), kFiles - 1);
+        // The parts the chunk tasks finished, none of the killed one's.
+        QCOMPARE(QDir(plan + QStringLiteral("/parts/%1").arg(kFiles))
+                     .entryList({QStringLiteral("*.nut")}, QDir::Files, QDir::Name),
+                 (QStringList{QStringLiteral("chunk-000.nut"), QStringLiteral("chunk-002.nut"),
+                              QStringLiteral("sound.nut")}));
 
-        // Only the failed index again, then the report.
-        const QString again = submitTasks(QString::number(kKilledTask), plan);
+        // Only the failed indices again, then the report.
+        const QString again = submitTasks(failed, plan);
         QVERIFY(!again.isEmpty());
         const QString secondFinish = submitFinish(again, plan);
         QVERIFY(waitForJob(again));
         QVERIFY(waitForJob(secondFinish));
         const QString report = readText(QStringLiteral("finish-%1.out").arg(secondFinish));
-        QCOMPARE(report.count(QStringLiteral("OK\t")), kFiles);
+        QCOMPARE(report.count(QStringLiteral("OK\t")), kFiles + 1);
 
         const QStringList names = QDir(out).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-        QCOMPARE(names.size(), kFiles); // no second name, no leftover
+        QCOMPARE(names.size(), kFiles + 1); // no second name, no leftover
         for (const QString &name : names) {
             QVERIFY2(Fixtures::probeOk(out + u'/' + name), qPrintable(name));
             if (made.contains(name))
@@ -357,6 +413,8 @@ private slots:
         }
         QVERIFY(Fixtures::duration(out + QStringLiteral("/clip %1.mp4")
                                              .arg(kKilledTask, 2, 10, QLatin1Char('0'))) > 19.0);
+        QVERIFY(Fixtures::duration(out + QStringLiteral("/long.mp4")) > 35.0);
+        QVERIFY(!QFileInfo::exists(plan + QStringLiteral("/parts/%1").arg(kFiles)));
     }
 };
 

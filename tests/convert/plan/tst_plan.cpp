@@ -55,6 +55,10 @@ private slots:
         task.chunk = 3;
         task.input = input;
         task.sourceFolder = sourceFolder;
+        task.start = 90.04;
+        task.end = 120.08;
+        task.seekFrom = 90.02;
+        task.seekLength = 30.04;
         const QByteArray line = taskLine(task);
         QVERIFY(!line.contains('\n'));
         const auto back = taskFromLine(line);
@@ -64,6 +68,18 @@ private slots:
         QCOMPARE(back->chunk, 3);
         QCOMPARE(encodeFileName(back->input), encodeFileName(input));
         QCOMPARE(back->sourceFolder, sourceFolder);
+        QCOMPARE(back->start, 90.04);
+        QCOMPARE(back->end, 120.08);
+        QCOMPARE(back->seekFrom, 90.02);
+        QCOMPARE(back->seekLength, 30.04);
+
+        // The sound of the same file: no bounds.
+        task.kind = TaskKind::Sound;
+        task.chunk = -1;
+        const auto sound = taskFromLine(taskLine(task));
+        QVERIFY(sound);
+        QCOMPARE(sound->kind, TaskKind::Sound);
+        QCOMPARE(sound->chunk, -1);
     }
 
     void refusesForeignLines()
@@ -72,6 +88,10 @@ private slots:
         QVERIFY(!taskFromLine("slice\t1\t-1\tclip.mp4\t"));
         QVERIFY(!taskFromLine("file\tx\t-1\tclip.mp4\t"));
         QVERIFY(!taskFromLine("file\t1\t-1\t\t"));
+        // A chunk without its bounds, or bounds on a whole file.
+        QVERIFY(!taskFromLine("chunk\t1\t0\tclip.mp4\t"));
+        QVERIFY(!taskFromLine("file\t1\t-1\tclip.mp4\t\t0\t1\t0\t1"));
+        QVERIFY(!taskFromLine("chunk\t1\t0\tclip.mp4\t\t0\tx\t0\t1"));
     }
 
     void arrayRanges_data()
