@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QInputDialog>
 
+#include <utility>
+
 namespace {
 
 QString menuText(const char *text)
@@ -19,7 +21,6 @@ TrackRuleBox::TrackRuleBox(RunOptionId id, QWidget *parent) : QComboBox(parent),
         addItem(menuText(item->caption), QLatin1String(item->words));
     // The last item asks; its data stays empty.
     addItem(menuText(option.askCaption));
-    setToolTip(menuText(option.askPrompt));
     connect(this, &QComboBox::activated, this, &TrackRuleBox::onActivated);
     showWords(option.defaultText());
 }
@@ -44,7 +45,7 @@ void TrackRuleBox::onActivated(int index)
 {
     const QString data = itemData(index).toString();
     if (!data.isEmpty()) {
-        if (data != m_words)
+        if (data != std::exchange(m_words, data))
             emit wordsChosen(data);
         return;
     }
