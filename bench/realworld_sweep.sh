@@ -5,6 +5,9 @@
 #   bench/realworld_sweep.sh build/app/ambrell-cli [scratch-folder]
 # CHECK=quick|full|none picks the program's own output check (default quick);
 # each failed file's encoder log, with the check's sentence, is in PROFILE.err.
+# PROFILES="MP4 MKV" and INPUTS="long_*" run a part of it (the long inputs
+# alone take an hour and ten minutes of input per profile); run it niced on a
+# shared machine: nice -n 10 bench/realworld_sweep.sh ...
 set -u
 cli=$(realpath "${1:?path to ambrell-cli}")
 work=${2:-$(mktemp -d)}
@@ -74,10 +77,13 @@ impossible() {
 duration() { ffprobe -v error -show_entries format=duration -of csv=p=0 "file:$1" 2>/dev/null; }
 
 failures=0
-for profile in MP4 WEBM MKV FLV MOV AVI MPEG WMV GIF TS M3U8 WAV MP3; do
+echo "start: $(uptime)"
+for profile in ${PROFILES:-MP4 WEBM MKV FLV MOV AVI MPEG WMV GIF TS M3U8 WAV MP3}; do
     out=$work/out/$profile
     rm -rf "$out"
-    "$cli" --check "${CHECK:-quick}" --show-errors --profile "$profile" --dest "$out" "$inputs"/* > "$work/$profile.txt" 2> "$work/$profile.err"
+    started=$(date +%s)
+    # shellcheck disable=SC2086 # INPUTS is a pattern
+    "$cli" --check "${CHECK:-quick}" --show-errors --profile "$profile" --dest "$out" "$inputs"/${INPUTS:-*} > "$work/$profile.txt" 2> "$work/$profile.err"
     while IFS=$'\t' read -r status input output; do
         name=$(basename "$input")
         if impossible "$name" "$profile"; then
@@ -91,14 +97,15 @@ for profile in MP4 WEBM MKV FLV MOV AVI MPEG WMV GIF TS M3U8 WAV MP3; do
         verdict=$(awk -v a="$want" -v b="$got" 'BEGIN {
             if (b == "") { print "unreadable"; exit }
             d = a - b; if (d < 0) d = -d
-            tol = a * 0.02; if (tol < 0.5) tol = 0.5; if (tol > 2) tol = 2
+            # The program'"'"'s own tolerance: max(0.25 s, min(3%, 2 s)).
+            tol = a * 0.03; if (tol > 2) tol = 2; if (tol < 0.25) tol = 0.25
             print (d <= tol) ? "ok" : "length " b " of " a }')
         if [ "$status" != OK ] || [ "$verdict" != ok ]; then
             echo "FAIL $profile $name: $status, $verdict"
             failures=$((failures + 1))
         fi
     done < "$work/$profile.txt"
-    echo "$profile done"
+    echo "$profile done in $(($(date +%s) - started)) s, $(uptime | sed 's/.*load/load/')"
 done
 echo "failures: $failures (outputs in $work/out)"
 [ "$failures" = 0 ]

@@ -1,5 +1,7 @@
 #include "ui/mainactions.h"
 
+#include "ui/runoptionitems.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -191,6 +193,10 @@ void addTextMenu(QMainWindow &window, QMenu *menu, const RunOption &option, Main
         submenu->addAction(QCoreApplication::translate("MainActions", option.askCaption));
     ask->setObjectName(key + QStringLiteral("AskAction"));
     ask->setCheckable(true);
+    // Before the group's own connection, so that it asks before the group
+    // tells its listeners.
+    QObject::connect(ask, &QAction::triggered, group,
+                     [group, &option, &window] { askTextWords(group, option, &window); });
     group->addAction(ask);
     a.choiceGroups.insert(option.id, group);
 }

@@ -86,6 +86,9 @@ struct MainActions
     // A Text option's words as the menu holds them, and set there.
     QString textValue(RunOptionId id) const;
     void setTextValue(RunOptionId id, const QString &words) const;
+    // Chooses `words` as if picked or written in the menu (from another
+    // window that offers the rule): those called by onTextChosen() hear it.
+    void chooseText(RunOptionId id, const QString &words) const;
     // Calls `chosen` with the words each time a rule is picked or written.
     void onTextChosen(RunOptionId id, QObject *context,
                       const std::function<void(const QString &)> &chosen) const;

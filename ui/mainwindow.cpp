@@ -109,7 +109,8 @@ void MainWindow::buildRunParts()
                        [this] { return m_actions.simultaneousConversions(); });
     m_runPanel->attach(*m_run);
     new PreviewOpener(
-        {this, m_actions.preview, *m_jobs, m_jobView, *m_runPanel, *m_options, *m_run}, this);
+        {this, m_actions.preview, *m_jobs, m_jobView, *m_runPanel, *m_options, *m_run, m_actions},
+        this);
     new EncoderAvailability(m_actions.encoderMenu, m_actions.openH264, *m_run);
     m_commands = new JobListCommands(this, *m_jobs, *m_folderFeed, *m_monitor);
     m_updateWatch = new UpdateWatch(m_identity.identity, m_actions.updateNotifications, this);

@@ -6,6 +6,7 @@
 #include "convert/preview/previewrender.h"
 #include "convert/preview/previewrequest.h"
 #include "platform/programpaths.h"
+#include "ui/trackrulebox.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -41,7 +42,8 @@ PreviewDialog::PreviewDialog(Sources sources, Platform::ProcessLauncher &launche
       m_render(new PreviewRender(launcher, this)), m_fileLabel(new QLabel(this)),
       m_picture(new QLabel(this)), m_slider(new QSlider(Qt::Horizontal, this)),
       m_timeLabel(new QLabel(this)), m_sizeLabel(new QLabel(this)), m_stateLabel(new QLabel(this)),
-      m_rangeLabel(new QLabel(this))
+      m_rangeLabel(new QLabel(this)), m_audioBox(new TrackRuleBox(RunOptionId::Audio, this)),
+      m_subtitleBox(new TrackRuleBox(RunOptionId::Subtitles, this))
 {
     setObjectName(QStringLiteral("previewDialog"));
     setWindowTitle(tr("Preview"));
@@ -61,6 +63,7 @@ PreviewDialog::PreviewDialog(Sources sources, Platform::ProcessLauncher &launche
     connect(m_render, &PreviewRender::finished, this, &PreviewDialog::onRendered);
     showTime();
     showRange();
+    showTrackRules();
 }
 
 // Names for the tests and screen readers, and how each part shows itself.
@@ -100,8 +103,8 @@ QHBoxLayout *PreviewDialog::rangeRow()
         button->setAutoDefault(false);
         if (!key.isEmpty()) {
             button->setShortcut(key);
-            button->setToolTip(tip + QStringLiteral(" (") +
-                               key.toString(QKeySequence::NativeText) + u')');
+            button->setToolTip(tip + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) +
+                               u')');
         } else {
             button->setToolTip(tip);
         }
@@ -128,6 +131,37 @@ void PreviewDialog::showRange()
                                         : tr("Range: whole file"));
 }
 
+// Audio Tracks and Subtitles, as in the Settings menu: "burn" shows the
+// burned subtitle in the picture.
+QHBoxLayout *PreviewDialog::trackRow()
+{
+    auto *row = new QHBoxLayout;
+    const auto add = [this, row](TrackRuleBox *box, const QString &caption, const char *name) {
+        box->setObjectName(QLatin1String(name));
+        auto *label = new QLabel(caption, this);
+        label->setBuddy(box);
+        box->setAccessibleName(label->text().remove(u'&'));
+        row->addWidget(label);
+        row->addWidget(box, 1);
+        connect(box, &TrackRuleBox::wordsChosen, this, [this, box](const QString &words) {
+            if (m_sources.chooseTrackRule)
+                m_sources.chooseTrackRule(box->optionId(), words);
+            scheduleRender();
+        });
+    };
+    add(m_audioBox, tr("&Audio:"), "previewAudioBox");
+    add(m_subtitleBox, tr("S&ubtitles:"), "previewSubtitlesBox");
+    return row;
+}
+
+void PreviewDialog::showTrackRules()
+{
+    if (!m_sources.trackRule)
+        return;
+    for (TrackRuleBox *box : {m_audioBox, m_subtitleBox})
+        box->showWords(m_sources.trackRule(box->optionId()));
+}
+
 // The file, the picture taking the room left, the time, the facts and Close.
 void PreviewDialog::layOut()
 {
@@ -148,9 +182,15 @@ void PreviewDialog::layOut()
     column->addWidget(m_picture, 1);
     column->addLayout(timeRow);
     column->addLayout(rangeRow());
+    if (m_sources.trackRule) {
+        column->addLayout(trackRow());
+    } else {
+        m_audioBox->hide();
+        m_subtitleBox->hide();
+    }
     column->addLayout(infoRow);
     column->addWidget(buttons);
-    resize(560, 470);
+    resize(560, 500);
 }
 
 PreviewDialog::~PreviewDialog()

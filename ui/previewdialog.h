@@ -1,9 +1,10 @@
 #pragma once
 
-#include "convert/run/runsettings.h"
 #include "convert/filters/filterchain.h"
 #include "convert/format/cliprange.h"
 #include "convert/format/inputfacts.h"
+#include "convert/run/runoptions.h"
+#include "convert/run/runsettings.h"
 #include "platform/processlauncher.h"
 
 #include <QDialog>
@@ -18,6 +19,7 @@ class PreviewRender;
 class QHBoxLayout;
 class QLabel;
 class QSlider;
+class TrackRuleBox;
 
 // The preview: the selected entry's frame at a time chosen on a slider, made
 // by the encoder through the filters and the profile's even-size step, with
@@ -38,6 +40,11 @@ public:
         QString probeProgram;
         // The selected entry's range, shown under the slider; may be empty.
         std::function<ClipRange()> range = {};
+        // The track rules as the Settings menu holds them, and a rule chosen
+        // here for it to hold; both may be empty, and the choices are then
+        // not shown.
+        std::function<QString(RunOptionId)> trackRule = {};
+        std::function<void(RunOptionId, const QString &)> chooseTrackRule = {};
     };
 
     PreviewDialog(Sources sources, Platform::ProcessLauncher &launcher, QWidget *parent);
@@ -53,6 +60,8 @@ public:
     void setTime(double seconds);
     // Shows the selected entry's range again, after it changed.
     void showRange();
+    // Shows the track rules again, after they changed in the menu.
+    void showTrackRules();
 
 signals:
     // A render ended, with a picture or with an error shown.
@@ -71,6 +80,7 @@ private:
     void setUpParts();
     void layOut();
     QHBoxLayout *rangeRow();
+    QHBoxLayout *trackRow();
     void startProbe();
     void stopProbe();
     void onProbed(const InputFacts &facts);
@@ -98,4 +108,6 @@ private:
     QLabel *m_sizeLabel;
     QLabel *m_stateLabel;
     QLabel *m_rangeLabel;
+    TrackRuleBox *m_audioBox;
+    TrackRuleBox *m_subtitleBox;
 };

@@ -4,6 +4,7 @@
 #include "platform/programpaths.h"
 #include "platform/systemlauncher.h"
 #include "ui/joblistcontrol.h"
+#include "ui/mainactions.h"
 #include "ui/optionspanel.h"
 #include "ui/previewdialog.h"
 #include "ui/runpanel.h"
@@ -55,16 +56,28 @@ void PreviewOpener::open()
             const QList<quint64> ids = m_parts.jobs.selectedIds();
             return ids.isEmpty() ? ClipRange{} : m_parts.jobs.model().range(ids.constFirst());
         };
+        // One rule for the menu and the preview: the menu holds it.
+        sources.trackRule = [this](RunOptionId id) { return m_parts.actions.textValue(id); };
+        sources.chooseTrackRule = [this](RunOptionId id, const QString &words) {
+            m_parts.actions.chooseText(id, words);
+        };
         m_dialog = new PreviewDialog(sources, Platform::systemLauncher(), m_parts.window);
         PreviewDialog *dialog = m_dialog;
+        for (const RunOptionId id : {RunOptionId::Audio, RunOptionId::Subtitles})
+            m_parts.actions.onTextChosen(id, dialog, [dialog](const QString &) {
+                dialog->showTrackRules();
+                dialog->scheduleRender();
+            });
         connect(&m_parts.options, &OptionsPanel::optionsChanged, dialog,
                 &PreviewDialog::scheduleRender);
         connect(m_parts.runPanel.profileCombo(), &QComboBox::currentIndexChanged, dialog,
                 &PreviewDialog::scheduleRender);
-        connect(dialog, &PreviewDialog::rangeStartChosen, this,
-                [this](double seconds) { changeRanges([seconds](ClipRange &r) { r.start = seconds; }); });
-        connect(dialog, &PreviewDialog::rangeEndChosen, this,
-                [this](double seconds) { changeRanges([seconds](ClipRange &r) { r.end = seconds; }); });
+        connect(dialog, &PreviewDialog::rangeStartChosen, this, [this](double seconds) {
+            changeRanges([seconds](ClipRange &r) { r.start = seconds; });
+        });
+        connect(dialog, &PreviewDialog::rangeEndChosen, this, [this](double seconds) {
+            changeRanges([seconds](ClipRange &r) { r.end = seconds; });
+        });
         connect(dialog, &PreviewDialog::rangeCleared, this,
                 [this] { changeRanges([](ClipRange &r) { r = {}; }); });
         connect(m_parts.view->selectionModel(), &QItemSelectionModel::selectionChanged, dialog,

@@ -13,9 +13,11 @@ class PreviewDialog;
 class QAction;
 class QTreeView;
 class RunPanel;
+struct MainActions;
 
 // Opens the preview from its action (the Preview button, F5) and keeps it
-// following the window: the selected entry, the filters and the profile.
+// following the window: the selected entry, the filters, the profile and the
+// track rules, which the preview offers and the Settings menu holds.
 class PreviewOpener : public QObject
 {
     Q_OBJECT
@@ -29,6 +31,8 @@ public:
         RunPanel &runPanel;
         OptionsPanel &options;
         BatchRun &run;
+        // The Settings menu, whose track rules the preview offers too.
+        const MainActions &actions;
     };
 
     explicit PreviewOpener(const Parts &parts, QObject *parent = nullptr);

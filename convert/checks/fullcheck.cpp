@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // ffprobe's answer is a few lines; a decode that fails prints a line per
@@ -29,34 +31,46 @@ QString probeMessages(QStringView text)
         if (!line.startsWith(QLatin1String("codec_type=")) &&
             !line.startsWith(QLatin1String("duration=")) &&
             !line.startsWith(QLatin1String("TAG:DURATION=")) &&
+            !line.startsWith(QLatin1String("TAG:language=")) &&
             !(line.startsWith(u'[') && line.trimmed().endsWith(u']')) && !line.trimmed().isEmpty())
             messages << line.trimmed().toString();
     }
     return messages.join(u'\n');
 }
 
+QString soundTrackName(qsizetype index, const QString &language)
+{
+    return language.isEmpty() || language == u"und"
+               ? QCoreApplication::translate("FullCheck", "Sound track %1").arg(index + 1)
+               : QCoreApplication::translate("FullCheck", "Sound track %1 (%2)")
+                     .arg(index + 1)
+                     .arg(language);
+}
+
 } // namespace
 
 QStringList probeArguments(const QString &path)
 {
-    return {QStringLiteral("-v"),
-            QStringLiteral("error"),
-            QStringLiteral("-show_entries"),
-            QStringLiteral("stream=codec_type,duration:stream_tags=DURATION:format=duration"),
-            QStringLiteral("-of"),
-            QStringLiteral("default"),
-            encoderPathArgument(path)};
+    return {
+        QStringLiteral("-v"),
+        QStringLiteral("error"),
+        QStringLiteral("-show_entries"),
+        QStringLiteral("stream=codec_type,duration:stream_tags=DURATION,language:format=duration"),
+        QStringLiteral("-of"),
+        QStringLiteral("default"),
+        encoderPathArgument(path)};
 }
 
 QStringList decodeArguments(const QString &path)
 {
     // Every picture and sound stream decoded; subtitles read through, since
-    // no muxer takes them decoded.
+    // no muxer takes them decoded. The frame listing on standard output says
+    // how long each stream lasts; messages go to standard error.
     return {QStringLiteral("-nostdin"), QStringLiteral("-v"),      QStringLiteral("error"),
             QStringLiteral("-i"),       encoderPathArgument(path), QStringLiteral("-map"),
             QStringLiteral("0:v?"),     QStringLiteral("-map"),    QStringLiteral("0:a?"),
             QStringLiteral("-map"),     QStringLiteral("0:s?"),    QStringLiteral("-c:s"),
-            QStringLiteral("copy"),     QStringLiteral("-f"),      QStringLiteral("null"),
+            QStringLiteral("copy"),     QStringLiteral("-f"),      QStringLiteral("framecrc"),
             QStringLiteral("-")};
 }
 
@@ -87,12 +101,16 @@ ProbeFacts parseProbeOutput(QStringView text)
     bool inStream = false;
     QString type;
     double length = -1;
+    QString language;
     const auto endStream = [&] {
-        if (type == u"audio")
+        if (type == u"audio") {
             facts.audioDurations << length;
+            facts.audioLanguages << language;
+        }
         inStream = false;
         type.clear();
         length = -1;
+        language.clear();
     };
     for (QStringView line : text.split(u'\n', Qt::SkipEmptyParts)) {
         line = line.trimmed();
@@ -107,8 +125,10 @@ ProbeFacts parseProbeOutput(QStringView text)
             facts.videoStreams += type == u"video";
             facts.subtitles += type == u"subtitle";
             facts.attachments += type == u"attachment";
-            if (!inStream && type == u"audio")
+            if (!inStream && type == u"audio") {
                 facts.audioDurations << -1;
+                facts.audioLanguages << QString();
+            }
         } else if (line.startsWith(QLatin1String("duration="))) {
             if (inStream)
                 length = secondsOf(line.mid(9));
@@ -116,6 +136,8 @@ ProbeFacts parseProbeOutput(QStringView text)
                 facts.duration = seconds;
         } else if (line.startsWith(QLatin1String("TAG:DURATION=")) && inStream && length < 0) {
             length = clockSeconds(line.mid(13));
+        } else if (line.startsWith(QLatin1String("TAG:language=")) && inStream) {
+            language = line.mid(13).toString();
         }
     }
     return facts;
@@ -149,9 +171,8 @@ CheckVerdict judgePlannedStreams(const ProbeFacts &facts, const PlannedStreams &
                 facts.audioDurations[i] >= 0 ? facts.audioDurations[i] : facts.duration;
             if (got >= 0 && !coversInput(got, want))
                 verdict.sentence =
-                    QCoreApplication::translate("FullCheck",
-                                                "Sound track %1 lasts %2 s of the input's %3 s.")
-                        .arg(i + 1)
+                    QCoreApplication::translate("FullCheck", "%1 lasts %2 s of the input's %3 s.")
+                        .arg(soundTrackName(i, facts.audioLanguages.value(i)))
                         .arg(got, 0, 'f', 1)
                         .arg(want, 0, 'f', 1);
         }
@@ -201,6 +222,39 @@ CheckVerdict judgeDecode(bool cleanExit, QStringView messages)
     return verdict;
 }
 
+CheckVerdict judgeDecodedLengths(const QList<DecodedLengths::Stream> &decoded,
+                                 const FullCheckRequest &request, const QStringList &audioLanguages)
+{
+    CheckVerdict verdict;
+    const PlannedStreams &planned = request.planned;
+    QList<double> video, audio;
+    for (const DecodedLengths::Stream &stream : decoded) {
+        if (stream.kind == DecodedLengths::Kind::Video)
+            video << std::max(0.0, stream.seconds);
+        else if (stream.kind == DecodedLengths::Kind::Audio)
+            audio << std::max(0.0, stream.seconds);
+    }
+    const double pictureWanted =
+        planned.known && planned.videoDuration >= 0 ? planned.videoDuration : request.inputDuration;
+    if (request.needVideo && !video.isEmpty() && !coversInput(video.constFirst(), pictureWanted))
+        verdict.sentence = QCoreApplication::translate(
+                               "FullCheck", "The decoded picture lasts %1 s of the input's %2 s.")
+                               .arg(video.constFirst(), 0, 'f', 1)
+                               .arg(pictureWanted, 0, 'f', 1);
+    for (qsizetype i = 0; verdict.sentence.isEmpty() && planned.known && i < audio.size() &&
+                          i < planned.audioDurations.size();
+         ++i) {
+        if (!coversInput(audio[i], planned.audioDurations[i]))
+            verdict.sentence =
+                QCoreApplication::translate("FullCheck", "%1 decodes to %2 s of the input's %3 s.")
+                    .arg(soundTrackName(i, audioLanguages.value(i)))
+                    .arg(audio[i], 0, 'f', 1)
+                    .arg(planned.audioDurations[i], 0, 'f', 1);
+    }
+    verdict.ok = verdict.sentence.isEmpty();
+    return verdict;
+}
+
 FullCheck::FullCheck(Platform::ProcessLauncher &launcher, FullCheckRequest request, QObject *parent)
     : QObject(parent), m_launcher(launcher), m_request(std::move(request))
 {
@@ -223,25 +277,38 @@ void FullCheck::launchStep(Step step)
 {
     m_step = step;
     m_output.clear();
+    m_lengths = DecodedLengths();
     EncoderCommand command;
     command.program = step == Step::Probe ? m_request.probeProgram : m_request.decoderProgram;
     command.arguments =
         step == Step::Probe ? probeArguments(m_request.path) : decodeArguments(m_request.path);
     emit logText(command.text() + u'\n');
     Platform::LaunchOptions options;
-    options.mergeChannels = true;
+    // The decode's frame listing is read apart from its messages.
+    options.mergeChannels = step == Step::Probe;
     auto *process = m_launcher.launch(command.program, command.arguments, options, this);
     m_process = process;
     connect(process, &Platform::LaunchedProcess::outputReady, this, [this] {
-        if (!m_process)
-            return;
-        const QByteArray chunk = m_process->readOutput();
-        if (m_output.size() < kMostOutput)
-            m_output += chunk.left(kMostOutput - m_output.size());
+        if (m_process)
+            readStep(*m_process);
     });
     connect(process, &Platform::LaunchedProcess::finished, this, [this] { onStepEnded(true); });
     connect(process, &Platform::LaunchedProcess::failedToStart, this,
             [this] { onStepEnded(false); });
+}
+
+void FullCheck::readStep(Platform::LaunchedProcess &process)
+{
+    const auto keep = [this](const QByteArray &chunk) {
+        if (m_output.size() < kMostOutput)
+            m_output += chunk.left(kMostOutput - m_output.size());
+    };
+    if (m_step == Step::Probe) {
+        keep(process.readOutput());
+        return;
+    }
+    m_lengths.add(process.readOutput());
+    keep(process.readErrorOutput());
 }
 
 void FullCheck::onStepEnded(bool started)
@@ -257,9 +324,8 @@ void FullCheck::onStepEnded(bool started)
         return;
     }
     if (started) {
-        const QByteArray rest = process->readOutput();
-        if (m_output.size() < kMostOutput)
-            m_output += rest.left(kMostOutput - m_output.size());
+        readStep(*process);
+        m_lengths.finish();
     }
     const bool clean = started &&
                        process->exitStatus() == Platform::LaunchedProcess::ExitStatus::Normal &&
@@ -281,7 +347,9 @@ void FullCheck::onStepEnded(bool started)
         const QString messages = probeMessages(text);
         if (!messages.isEmpty())
             emit logText(messages + u'\n');
-        verdict = judgeProbe(clean, parseProbeOutput(text), m_request, messages);
+        const ProbeFacts facts = parseProbeOutput(text);
+        m_audioLanguages = facts.audioLanguages;
+        verdict = judgeProbe(clean, facts, m_request, messages);
         if (verdict.ok && m_request.decode) {
             launchStep(Step::Decode);
             return;
@@ -290,6 +358,8 @@ void FullCheck::onStepEnded(bool started)
         if (!text.isEmpty())
             emit logText(text.endsWith(u'\n') ? text : text + u'\n');
         verdict = judgeDecode(clean, text);
+        if (verdict.ok)
+            verdict = judgeDecodedLengths(m_lengths.streams(), m_request, m_audioLanguages);
     }
     emit finished(verdict);
 }

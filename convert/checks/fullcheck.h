@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/checks/decodedlengths.h"
 #include "convert/checks/quickcheck.h"
 #include "convert/command/streamplan.h"
 #include "platform/processlauncher.h"
@@ -36,6 +37,8 @@ struct ProbeFacts
     // Each sound track's own length, in the output's order; negative when
     // not stated (the whole file's then counts).
     QList<double> audioDurations;
+    // Each sound track's language tag, in the same order; empty when none.
+    QStringList audioLanguages;
 };
 
 QStringList probeArguments(const QString &path);
@@ -51,6 +54,14 @@ CheckVerdict judgeProbe(bool opened, const ProbeFacts &facts, const FullCheckReq
 CheckVerdict judgePlannedStreams(const ProbeFacts &facts, const PlannedStreams &planned);
 // Any message of a decode at level "error", or a failed exit, fails the output.
 CheckVerdict judgeDecode(bool cleanExit, QStringView messages);
+// Whether the decoded picture and each decoded sound track last as long as
+// the input's (the range's), within the tolerance; the sentence names the
+// first that does not, a sound track by its number and language
+// (`audioLanguages`, from the probe). Subtitles are not measured: their last
+// cue ends where the talk does, not where the film does; the probe counts them.
+CheckVerdict judgeDecodedLengths(const QList<DecodedLengths::Stream> &decoded,
+                                 const FullCheckRequest &request,
+                                 const QStringList &audioLanguages);
 
 // Opens the output with ffprobe, then decodes it whole, one process after
 // the other through the launcher the encoder ran with, so the caller's event
@@ -80,6 +91,7 @@ signals:
 private:
     enum class Step { Probe, Decode };
     void launchStep(Step step);
+    void readStep(Platform::LaunchedProcess &process);
     void onStepEnded(bool started);
 
     Platform::ProcessLauncher &m_launcher;
@@ -87,5 +99,7 @@ private:
     Step m_step = Step::Probe;
     QPointer<Platform::LaunchedProcess> m_process;
     QByteArray m_output;
+    DecodedLengths m_lengths;
+    QStringList m_audioLanguages; // from the probe, for the decode's sentence
     bool m_stopping = false;
 };

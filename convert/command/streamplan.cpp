@@ -267,6 +267,7 @@ void planVideo(const EncodeRequest &r, bool complexGraph, StreamPlan &plan)
         plan.mapArguments << QStringLiteral("-map")
                           << QStringLiteral("0:%1").arg(pictures.constFirst().index);
     plan.planned.video = 1;
+    plan.planned.videoDuration = pictures.constFirst().duration;
     if (pictures.size() > 1)
         plan.notes << QCoreApplication::translate("StreamPlan",
                                                   "%1 of %2 video streams kept: the first")

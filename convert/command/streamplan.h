@@ -17,12 +17,15 @@ struct PlannedStreams
     // Each planned sound track's length in the input, in the output's
     // order; negative when the input does not state it.
     QList<double> audioDurations;
+    // The kept picture's length in the input; negative when it does not
+    // state one (the input's whole length then counts).
+    double videoDuration = -1;
 
     friend bool operator==(const PlannedStreams &a, const PlannedStreams &b)
     {
         return a.known == b.known && a.video == b.video && a.audio == b.audio &&
                a.subtitles == b.subtitles && a.attachments == b.attachments &&
-               a.audioDurations == b.audioDurations;
+               a.audioDurations == b.audioDurations && a.videoDuration == b.videoDuration;
     }
 };
 

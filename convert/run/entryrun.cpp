@@ -314,11 +314,14 @@ void EntryRun::showCommand(const EncodeRequest &request, const EncoderCommand &c
     const StreamPlan plan =
         planStreams(request, copy.audio ? request.containerCodecs.audio : QString());
     m_planned = plan.planned;
-    // A range cuts every sound track to its own length.
-    if (m_range.isSet())
+    // A range cuts every sound track and the picture to its own length.
+    if (m_range.isSet()) {
         for (double &seconds : m_planned.audioDurations)
             if (seconds > 0)
                 seconds = m_range.length(seconds);
+        if (m_planned.videoDuration > 0)
+            m_planned.videoDuration = m_range.length(m_planned.videoDuration);
+    }
     if (!plan.notes.isEmpty()) {
         const QString note = streamNotesLine(plan.notes);
         appendLog(QCoreApplication::translate("BatchRun", "Note: %1\n").arg(note));

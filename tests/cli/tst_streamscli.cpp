@@ -75,10 +75,14 @@ private slots:
     void everyProfile();
     void trackRules_data();
     void trackRules();
+    void burnedSubtitle_data();
     void burnedSubtitle();
+    void pictureSubtitles_data();
     void pictureSubtitles();
     void longInputCutShortIsError();
     void missingSoundTrackIsError();
+    void shortTrackIsErrorUnderFull_data();
+    void shortTrackIsErrorUnderFull();
 
 private:
     CliResult convert(const QStringList &options, const QString &input,
@@ -86,6 +90,7 @@ private:
 
     QTemporaryDir m_dir;
     QString m_input;
+    QString m_pictureInput; // the film with a picture subtitle instead of text
 };
 
 void StreamsCli::initTestCase()
@@ -170,6 +175,19 @@ void StreamsCli::initTestCase()
     // A subtitle file beside it, in German by its name.
     QVERIFY(
         write(in + QStringLiteral("/film.de.srt"), "1\n00:00:00,500 --> 00:00:01,500\nHallo\n\n"));
+    // The same film with a picture subtitle, as a disc holds it: a white box
+    // at the bottom from 0.2 to 1.8 s. In a folder of its own, with no file beside.
+    const QString sup = m_dir.filePath(QStringLiteral("box.sup"));
+    QVERIFY(Fixtures::writePictureSubtitle(sup, QSize(160, 120), QRect(30, 90, 100, 20), 0.2, 1.8));
+    QDir().mkpath(m_dir.filePath(QStringLiteral("picture")));
+    m_pictureInput = m_dir.filePath(QStringLiteral("picture/disc.mkv"));
+    QVERIFY(runTool(
+        Fixtures::ffmpeg(),
+        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-i"),
+         m_input, QStringLiteral("-i"), sup, QStringLiteral("-map"), QStringLiteral("0:v"),
+         QStringLiteral("-map"), QStringLiteral("0:a"), QStringLiteral("-map"), QStringLiteral("1"),
+         QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-metadata:s:s:0"),
+         QStringLiteral("language=eng"), m_pictureInput}));
 }
 
 CliResult StreamsCli::convert(const QStringList &options, const QString &input,
@@ -303,19 +321,30 @@ void StreamsCli::trackRules()
     QVERIFY2(r.err.contains(QStringLiteral(" kept: ")) == leftOut, qPrintable(r.err));
 }
 
-// The burned text is in the frame, at the bottom where subtitles go, and
-// nowhere else beyond the encoder's noise.
+void StreamsCli::burnedSubtitle_data()
+{
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<QString>("rule");
+    QTest::newRow("text") << false << "burn:eng";
+    QTest::newRow("picture") << true << "burn";
+}
+
+// The burned text or picture is in the frame, at the bottom where subtitles
+// go, and nowhere else beyond the encoder's noise.
 void StreamsCli::burnedSubtitle()
 {
+    QFETCH(bool, picture);
+    QFETCH(QString, rule);
     QImage frames[2];
-    const QStringList rules = {QStringLiteral("none"), QStringLiteral("burn:eng")};
+    const QStringList rules = {QStringLiteral("none"), rule};
     for (int i = 0; i < 2; ++i) {
         const CliResult r = convert({QStringLiteral("--profile"), QStringLiteral("MKV"),
                                      QStringLiteral("--subtitles"), rules[i]},
-                                    m_input);
+                                    picture ? m_pictureInput : m_input);
         QVERIFY2(r.out.startsWith(u"OK\t"), qPrintable(r.out + r.err));
         QVERIFY(streamsOf(probe(outputOf(r)), QStringLiteral("subtitle")).isEmpty());
-        const QString png = m_dir.filePath(QStringLiteral("frame%1.png").arg(i));
+        const QString png =
+            m_dir.filePath(QStringLiteral("frame%1%2.png").arg(i).arg(picture ? "p" : "t"));
         QVERIFY(runTool(Fixtures::ffmpeg(),
                         {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
                          QStringLiteral("-ss"), QStringLiteral("1"), QStringLiteral("-i"),
@@ -340,12 +369,40 @@ void StreamsCli::burnedSubtitle()
     QVERIFY2(changedAbove <= changed / 20, qPrintable(QString::number(changedAbove)));
 }
 
+void StreamsCli::pictureSubtitles_data()
+{
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<QString>("subtitles"); // codecs in the output
+    QTest::addColumn<QString>("note");      // on standard error; empty: none
+    QTest::newRow("MKV keeps it") << "MKV"
+                                  << "hdmv_pgs_subtitle"
+                                  << "";
+    QTest::newRow("MP4 leaves it out")
+        << "MP4"
+        << ""
+        << "subtitles left out (hdmv_pgs_subtitle eng): MP4 cannot hold them";
+}
+
+// A picture subtitle stays a picture where the container takes one, and is
+// named where it cannot.
 void StreamsCli::pictureSubtitles()
 {
-    // The encoder makes picture subtitles only from picture subtitles: there
-    // is no source of them to make one from in a test.
-    QSKIP("ffmpeg cannot make a DVD or DVB subtitle from a picture; picture subtitles are "
-          "covered by the stream plan's table");
+    QFETCH(QString, profile);
+    QFETCH(QString, subtitles);
+    QFETCH(QString, note);
+    const CliResult r = convert({QStringLiteral("--profile"), profile}, m_pictureInput);
+    QVERIFY2(r.code == 0 && r.out.startsWith(u"OK\t"), qPrintable(r.out + r.err));
+    const QJsonArray streams = streamsOf(probe(outputOf(r)), QStringLiteral("subtitle"));
+    QStringList codecs;
+    for (const QJsonValue &s : streams)
+        codecs << s.toObject().value(u"codec_name").toString();
+    QCOMPARE(codecs.join(u','), subtitles);
+    if (!subtitles.isEmpty())
+        QCOMPARE(languages(streams), QStringLiteral("eng"));
+    if (note.isEmpty())
+        QVERIFY2(!r.err.contains(m_pictureInput), qPrintable(r.err));
+    else
+        QVERIFY2(r.err.contains(note), qPrintable(r.err));
 }
 
 // 20 minutes by its header, its data 30 s short: a download cut off. A
@@ -386,6 +443,43 @@ void StreamsCli::missingSoundTrackIsError()
     const CliResult r = convert({QStringLiteral("--profile"), QStringLiteral("MKV")}, m_input,
                                 withFakeEncoder(fake, body));
     QVERIFY2(r.out.startsWith(u"Error\t"), qPrintable(r.out + r.err));
+}
+
+void StreamsCli::shortTrackIsErrorUnderFull_data()
+{
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("Quick trusts the header") << "quick"
+                                             << "OK";
+    QTest::newRow("Full decodes it") << "full"
+                                     << "Error";
+}
+
+// An encoder that cuts the French track to its first second and writes the
+// MKV as a stream, which states no length per track: only decoding the
+// output shows it short. The check's own decode goes through untouched.
+void StreamsCli::shortTrackIsErrorUnderFull()
+{
+    QFETCH(QString, check);
+    QFETCH(QString, status);
+    QTemporaryDir fake;
+    const QString body = QStringLiteral("for out do :; done\n"
+                                        "[ \"$out\" = - ] && exec '%1' \"$@\"\n"
+                                        "n=$#; i=0\n"
+                                        "for a do\n"
+                                        "  i=$((i+1)); shift\n"
+                                        "  [ $i -eq $n ] || set -- \"$@\" \"$a\"\n"
+                                        "done\n"
+                                        "exec '%1' \"$@\" -filter:a:1 atrim=end=1 -f matroska "
+                                        "pipe:1 >\"${out#file:}\"\n")
+                             .arg(Fixtures::ffmpeg());
+    const CliResult r = convert({QStringLiteral("--profile"), QStringLiteral("MKV"),
+                                 QStringLiteral("--check"), check, QStringLiteral("--show-errors")},
+                                m_input, withFakeEncoder(fake, body));
+    QVERIFY2(r.out.startsWith(status + u'\t'), qPrintable(r.out + r.err));
+    if (status == u"Error")
+        QVERIFY2(r.err.contains(QStringLiteral("Sound track 2 (fra) decodes to 1.0 s")),
+                 qPrintable(r.err));
 }
 
 QTEST_GUILESS_MAIN(StreamsCli)

@@ -128,4 +128,63 @@ QString writeScript(const QString &path, const QString &body)
     return path;
 }
 
+namespace {
+
+QByteArray bigEndian(quint64 value, int bytes)
+{
+    QByteArray out;
+    for (int i = bytes - 1; i >= 0; --i)
+        out += char((value >> (8 * i)) & 0xff);
+    return out;
+}
+
+// One segment: "PG", its time at 90 kHz (no decoding time), type, size.
+QByteArray pgsSegment(quint32 pts, quint8 type, const QByteArray &payload)
+{
+    return QByteArray("PG") + bigEndian(pts, 4) + bigEndian(0, 4) + bigEndian(type, 1) +
+           bigEndian(quint64(payload.size()), 2) + payload;
+}
+
+// A display set: the box shown (its window, palette and object), or the
+// screen cleared.
+QByteArray pgsDisplaySet(double seconds, QSize canvas, QRect box, int number, bool show)
+{
+    const auto pts = quint32(seconds * 90000);
+    QByteArray composition = bigEndian(canvas.width(), 2) + bigEndian(canvas.height(), 2) +
+                             bigEndian(0x10, 1) + bigEndian(number, 2) +
+                             bigEndian(show ? 0x80 : 0x00, 1) + bigEndian(0, 2) +
+                             bigEndian(show ? 1 : 0, 1);
+    if (show)
+        composition +=
+            bigEndian(0, 2) + bigEndian(0, 2) + bigEndian(box.x(), 2) + bigEndian(box.y(), 2);
+    QByteArray set = pgsSegment(pts, 0x16, composition);
+    set += pgsSegment(pts, 0x17,
+                      bigEndian(1, 1) + bigEndian(0, 1) + bigEndian(box.x(), 2) +
+                          bigEndian(box.y(), 2) + bigEndian(box.width(), 2) +
+                          bigEndian(box.height(), 2));
+    if (show) {
+        // Colour 1: white, opaque (Y, Cr, Cb, alpha).
+        set += pgsSegment(pts, 0x14, bigEndian(0, 2) + bigEndian(0x01EB8080FF, 5));
+        // Each line one run of colour 1, then the line's end.
+        const QByteArray line = bigEndian(0, 1) + bigEndian(0xC000 | box.width(), 2) +
+                                bigEndian(1, 1) + bigEndian(0, 2);
+        const QByteArray data =
+            bigEndian(box.width(), 2) + bigEndian(box.height(), 2) + line.repeated(box.height());
+        set += pgsSegment(pts, 0x15,
+                          bigEndian(0, 2) + bigEndian(0, 1) + bigEndian(0xC0, 1) +
+                              bigEndian(quint64(data.size()), 3) + data);
+    }
+    return set + pgsSegment(pts, 0x80, {});
+}
+
+} // namespace
+
+bool writePictureSubtitle(const QString &path, QSize canvas, QRect box, double start, double end)
+{
+    QFile file(path);
+    const QByteArray stream =
+        pgsDisplaySet(start, canvas, box, 0, true) + pgsDisplaySet(end, canvas, box, 1, false);
+    return file.open(QIODevice::WriteOnly) && file.write(stream) == stream.size();
+}
+
 } // namespace Fixtures

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +28,11 @@ QString sharedClip();
 // A fake encoder that answers the capability query with nothing, writes its
 // pid to `pidFile` and then sleeps (for Stop and quitting).
 QString sleepingEncoder(const QString &path, const QString &pidFile);
+// Writes a picture subtitle stream (PGS, as on Blu-ray discs, ".sup") to
+// `path`: one white box `box` on a `canvas`-sized picture, shown from `start`
+// to `end` seconds. The encoder makes picture subtitles only from pictures,
+// so the bytes are written here.
+bool writePictureSubtitle(const QString &path, QSize canvas, QRect box, double start, double end);
 // Writes an executable shell script standing in for the encoder.
 QString writeScript(const QString &path, const QString &body);
 

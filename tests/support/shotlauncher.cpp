@@ -1,7 +1,9 @@
 // Not a test: the window with Fusion and a dark palette, saved as a picture,
 // for looking at how it reads on a dark desktop (QT_SCALE_FACTOR=2 for 200%).
 // In the locale's language (LANGUAGE=de).
-// Usage: ambrell_shot OUT.png [dark|light] [WIDTHxHEIGHT|min|menu] [presetmenu|outputnames]
+// Usage: ambrell_shot OUT.png [dark|light] [WIDTHxHEIGHT|min|menu]
+//        [presetmenu|outputnames|preview]
+// "preview": the Preview of a clip with a subtitle, Subtitles set to burn.
 // "min": at its minimum size, which it prints in logical and device pixels.
 // "menu": a row converted with the real ffmpeg, its right-click menu open.
 #include "core/translations.h"
@@ -11,16 +13,20 @@
 #include "ui/outputnamesdialog.h"
 #include "ui/outputpresets.h"
 #include "ui/presetbox.h"
+#include "ui/previewdialog.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QPainter>
-#include <QToolButton>
 #include <QPalette>
+#include <QProcess>
 #include <QStatusBar>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 
 #include <cstdio>
@@ -119,6 +125,33 @@ int main(int argc, char **argv)
             },
             &form);
         names->show();
+    }
+    if (what == QLatin1String("preview")) {
+        const QString srt = work.filePath(QStringLiteral("holiday.srt"));
+        QFile text(srt);
+        if (!text.open(QIODevice::WriteOnly) ||
+            text.write("1\n00:00:00,000 --> 00:00:03,000\nBurned into the picture\n") <= 0)
+            return 1;
+        text.close();
+        const QString clip = work.filePath(QStringLiteral("holiday.mkv"));
+        QProcess::execute(Fixtures::ffmpeg(),
+                          {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
+                           QStringLiteral("lavfi"), QStringLiteral("-i"),
+                           QStringLiteral("testsrc2=size=320x180:rate=10:duration=3"),
+                           QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                           QStringLiteral("sine=d=3"), QStringLiteral("-i"), srt,
+                           QStringLiteral("-c:s"), QStringLiteral("srt"), clip});
+        form.jobList().clear();
+        form.addJob(clip);
+        WindowRows::clickRow(form, 0);
+        form.findChild<QAction *>(QStringLiteral("subtitlesburnAction"))->trigger();
+        form.findChild<QAction *>(QStringLiteral("previewAction"))->trigger();
+        auto *preview = form.findChild<PreviewDialog *>(QStringLiteral("previewDialog"));
+        QObject::connect(preview, &PreviewDialog::renderEnded, preview, [&args, preview] {
+            preview->grab().save(args.at(1));
+            QApplication::quit();
+        });
+        return QApplication::exec();
     }
     QTimer::singleShot(500, &form, [&] {
         if (names) {

@@ -1,14 +1,18 @@
 #include "convert/filters/filterfields.h"
 #include "mediafixtures.h"
+#include "modalwatcher.h"
 #include "panelcontrols.h"
 #include "ui/previewdialog.h"
 #include "windowrows.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -272,6 +276,87 @@ private slots:
         PreviewDialog &dialog = openPreview(form);
         QTRY_COMPARE_WITH_TIMEOUT(pictureText(dialog), sentence, 30000);
         QVERIFY(!showsPicture(dialog));
+    }
+
+    // The Preview offers the track rules of the Settings menu, the same
+    // rules: a choice in either shows in the other, is remembered, and the
+    // picture is made with it (a burned subtitle in its command).
+    void previewOffersTheTrackRules()
+    {
+        qputenv("XDG_CONFIG_HOME", m_work.filePath(QStringLiteral("config")).toLocal8Bit());
+        const QString folder = m_work.filePath(QStringLiteral("rules"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString input = folder + QStringLiteral("/film.") + QFileInfo(m_clip).suffix();
+        QVERIFY(QFile::copy(m_clip, input));
+        QFile srt(folder + QStringLiteral("/film.srt"));
+        QVERIFY(srt.open(QIODevice::WriteOnly));
+        srt.write("1\n00:00:00,000 --> 00:00:01,000\nHello\n");
+        srt.close();
+        const QString argsFile = m_work.filePath(QStringLiteral("preview-args"));
+        const QString recorder =
+            Fixtures::writeScript(m_work.filePath(QStringLiteral("recorder")),
+                                  QStringLiteral("printf '%s\\n' \"$@\" > '%1'\nexec '%2' \"$@\"")
+                                      .arg(argsFile, Fixtures::ffmpeg()));
+        const auto command = [&argsFile] {
+            QFile file(argsFile);
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+
+        MainWindow form(programIdentity());
+        form.rememberIn(programStore());
+        form.show();
+        form.batchRun().setEncoderProgram(recorder);
+        form.addJob(input);
+        PreviewDialog &dialog = openPreview(form);
+        QTRY_VERIFY_WITH_TIMEOUT(showsPicture(dialog), 30000);
+        QVERIFY(!command().contains(QLatin1String("subtitles=")));
+        auto *subtitles = part<QComboBox>(dialog, "previewSubtitlesBox");
+        auto *audio = part<QComboBox>(dialog, "previewAudioBox");
+        QCOMPARE(subtitles->currentData().toString(), QStringLiteral("all"));
+        QCOMPARE(audio->currentData().toString(), QStringLiteral("all"));
+
+        // Burn, chosen in the Preview with the keys: the menu holds it.
+        QSignalSpy rendered(&dialog, &PreviewDialog::renderEnded);
+        subtitles->setFocus();
+        while (subtitles->currentData().toString() != u"burn")
+            QTest::keyClick(subtitles, Qt::Key_Down);
+        QCOMPARE(part<QActionGroup>(form, "subtitlesGroup")->checkedAction()->data().toString(),
+                 QStringLiteral("burn"));
+        QVERIFY(part<QLabel>(form, "activeFiltersLabel")
+                    ->toolTip()
+                    .endsWith(QLatin1String("Subtitles: burn")));
+        QTRY_VERIFY_WITH_TIMEOUT(command().contains(QLatin1String("subtitles=filename=")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(rendered.count() > 0 && showsPicture(dialog), 30000);
+        QTest::keyClick(audio, Qt::Key_Down);
+        QCOMPARE(part<QActionGroup>(form, "audioTracksGroup")->checkedAction()->data().toString(),
+                 QStringLiteral("default"));
+        {
+            MainWindow again(programIdentity());
+            again.rememberIn(programStore());
+            QVERIFY(part<QAction>(again, "subtitlesburnAction")->isChecked());
+            QVERIFY(part<QAction>(again, "audioTracksdefaultAction")->isChecked());
+        }
+
+        // And the menu's choice shows in the Preview, whose next picture has none.
+        part<QAction>(form, "subtitlesnoneAction")->trigger();
+        QCOMPARE(subtitles->currentData().toString(), QStringLiteral("none"));
+        QTRY_VERIFY_WITH_TIMEOUT(!command().contains(QLatin1String("subtitles=")), 30000);
+        // Languages written in the Preview: asked once, held by the menu.
+        int asked = 0;
+        onNextModal([&asked](QWidget *modal) {
+            ++asked;
+            auto *dialog = qobject_cast<QInputDialog *>(modal);
+            QVERIFY(dialog);
+            dialog->setTextValue(QStringLiteral("fr"));
+            dialog->accept();
+        });
+        QTest::keyClick(audio, Qt::Key_End);
+        QTRY_COMPARE(audio->currentData().toString(), QStringLiteral("fra"));
+        QCOMPARE(asked, 1);
+        QAction *ask = part<QAction>(form, "audioTracksAskAction");
+        QVERIFY(ask->isChecked());
+        QCOMPARE(ask->data().toString(), QStringLiteral("fra"));
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     // A change while a picture is being made ends that render; closing the

@@ -252,6 +252,101 @@ private slots:
         QCOMPARE(verdict.ok, sentence.isEmpty());
     }
 
+    // The decode's frame listing, as ffmpeg writes it, cut into pieces
+    // anywhere: each stream's length from its first frame to its last one's end.
+    void decodedLengths_data()
+    {
+        QTest::addColumn<int>("piece");
+        QTest::addColumn<QString>("lengths");
+        for (const int piece : {1, 7, 64, 100000})
+            QTest::newRow(qPrintable(QStringLiteral("pieces of %1").arg(piece)))
+                << piece << QStringLiteral("video 2.00, audio 2.02, audio 1.00, subtitle 1.60");
+    }
+    void decodedLengths()
+    {
+        QFETCH(int, piece);
+        QFETCH(QString, lengths);
+        const QByteArray listing = "#software: Lavf59.27.100\n"
+                                   "#tb 0: 1/10\n#media_type 0: video\n#codec_id 0: rawvideo\n"
+                                   "#tb 1: 1/44100\n#media_type 1: audio\n"
+                                   "#tb 2: 1/44100\n#media_type 2: audio\n"
+                                   "#tb 3: 1/1000\n#media_type 3: subtitle\n"
+                                   "0,          0,          0,        1,    28800, 0x09d5c283\n"
+                                   "1,          0,          0,     1024,     2048, 0x4ff1e56f\n"
+                                   "2,          0,          0,     1024,     2048, 0x4355e4ec\n"
+                                   "3,        200,        200,     1600,        5, 0x058701f4\n"
+                                   "2,      43076,      43076,     1024,     2048, 0x4355e4ec\n"
+                                   "0,         19,         19,        1,    28800, 0x09d5c283\n"
+                                   "1,      88068,      88068,     1024,     2048, 0xb32a0b5c\n"
+                                   "1,      88068,      88068,     1024,     2048, 0xb32a0b5c";
+        DecodedLengths decoded;
+        for (qsizetype at = 0; at < listing.size(); at += piece)
+            decoded.add(QByteArrayView(listing).sliced(
+                at, std::min<qsizetype>(piece, listing.size() - at)));
+        decoded.finish();
+        QStringList found;
+        static const char *const kinds[] = {"video", "audio", "subtitle", "other"};
+        for (const DecodedLengths::Stream &s : decoded.streams())
+            found << QLatin1String(kinds[int(s.kind)]) + u' ' + QString::number(s.seconds, 'f', 2);
+        QCOMPARE(found.join(QStringLiteral(", ")), lengths);
+    }
+
+    // Full's measure of each decoded stream, within the tolerance of the
+    // input's (or the range's) length.
+    void decodedJudgement_data()
+    {
+        QTest::addColumn<double>("video");
+        QTest::addColumn<double>("english");
+        QTest::addColumn<double>("french");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("whole") << 120.0 << 120.0 << 119.9 << QString();
+        QTest::newRow("within 2 s of a 2 min input") << 118.5 << 120.0 << 118.3 << QString();
+        QTest::newRow("French track cut short")
+            << 120.0 << 120.0 << 60.0
+            << QStringLiteral("Sound track 2 (fra) decodes to 60.0 s of the input's 120.0 s.");
+        QTest::newRow("picture cut short")
+            << 100.0 << 120.0 << 120.0
+            << QStringLiteral("The decoded picture lasts 100.0 s of the input's 120.0 s.");
+        QTest::newRow("a track without frames")
+            << 120.0 << -1.0 << 120.0
+            << QStringLiteral("Sound track 1 (eng) decodes to 0.0 s of the input's 120.0 s.");
+    }
+    void decodedJudgement()
+    {
+        QFETCH(double, video);
+        QFETCH(double, english);
+        QFETCH(double, french);
+        QFETCH(QString, sentence);
+        FullCheckRequest request;
+        request.needVideo = true;
+        request.needAudio = true;
+        request.inputDuration = 121.0; // the container's; the picture's own counts
+        request.planned.known = true;
+        request.planned.video = 1;
+        request.planned.audio = 2;
+        request.planned.videoDuration = 120.0;
+        request.planned.audioDurations = {120.0, 120.0};
+        using K = DecodedLengths::Kind;
+        const QList<DecodedLengths::Stream> decoded = {
+            {K::Video, video}, {K::Audio, english}, {K::Audio, french}, {K::Subtitle, 3.0}};
+        const CheckVerdict verdict =
+            judgeDecodedLengths(decoded, request, {QStringLiteral("eng"), QStringLiteral("fra")});
+        QCOMPARE(verdict.sentence, sentence);
+        QCOMPARE(verdict.ok, sentence.isEmpty());
+    }
+
+    // The probe's answer names each sound track's language for the sentence.
+    void probeReadsLanguages()
+    {
+        const ProbeFacts facts =
+            parseProbeOutput(u"[STREAM]\ncodec_type=audio\nduration=N/A\n[/STREAM]\n[STREAM]\n"
+                             u"codec_type=audio\nduration=N/A\nTAG:language=fra\n[/STREAM]\n"
+                             u"[FORMAT]\nduration=2.023000\n[/FORMAT]\n");
+        QCOMPARE(facts.audioLanguages, (QStringList{QString(), QStringLiteral("fra")}));
+        QCOMPARE(facts.audioDurations, (QList<double>{-1, -1}));
+        QCOMPARE(facts.duration, 2.023);
+    }
+
     void cliCheckOption_data()
     {
         QTest::addColumn<QString>("argument");
@@ -519,7 +614,7 @@ private slots:
         QVERIFY(h.convert(Fixtures::sharedClip()));
         QVERIFY2(h.statuses == QStringList{QStringLiteral("OK")}, qPrintable(h.run.log()));
         QCOMPARE(statusWhileChecking, QStringLiteral("Checking"));
-        QVERIFY(h.run.log().contains(QStringLiteral(" -f null -\n")));
+        QVERIFY(h.run.log().contains(QStringLiteral(" -f framecrc -\n")));
         QCOMPARE(everything(work.path()), QStringList{QStringLiteral("clip.mp4")});
     }
 
