@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 // ffprobe's answer is a few lines; a decode that fails prints a line per
@@ -221,6 +223,10 @@ void FullCheck::start()
 
 void FullCheck::launchStep(Step step)
 {
+    if (m_paused) {
+        m_held = step;
+        return;
+    }
     m_step = step;
     m_output.clear();
     EncoderCommand command;
@@ -297,13 +303,28 @@ void FullCheck::onStepEnded(bool started)
 void FullCheck::stop()
 {
     m_stopping = true;
-    if (m_process)
+    if (std::exchange(m_held, std::nullopt))
+        emit finished(CheckVerdict{false, QString()});
+    else if (m_process)
         m_process->stop();
 }
 
 void FullCheck::stopNow()
 {
     m_stopping = true;
-    if (m_process)
+    if (std::exchange(m_held, std::nullopt))
+        emit finished(CheckVerdict{false, QString()});
+    else if (m_process)
         m_process->stop(Platform::LaunchedProcess::StopWait::UntilEnded);
+}
+
+void FullCheck::setPaused(bool paused)
+{
+    if (m_paused == paused)
+        return;
+    m_paused = paused;
+    if (m_process)
+        paused ? m_process->pause() : m_process->proceed();
+    if (!paused && m_held)
+        launchStep(*std::exchange(m_held, std::nullopt));
 }

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <optional>
+
 // What the full check of one output needs to know.
 struct FullCheckRequest
 {
@@ -71,6 +73,9 @@ public:
     void stop();
     // Like stop(), but returns only once the step has ended.
     void stopNow();
+    // Holds the running step's process group where it is (and a step due to
+    // start, until unpaused), as a paused batch holds its encoders.
+    void setPaused(bool paused);
 
 signals:
     // Text for the entry's log: each step's command, and what it printed.
@@ -88,4 +93,6 @@ private:
     QPointer<Platform::LaunchedProcess> m_process;
     QByteArray m_output;
     bool m_stopping = false;
+    bool m_paused = false;
+    std::optional<Step> m_held; // due to start once unpaused
 };

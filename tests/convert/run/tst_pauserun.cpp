@@ -1,10 +1,12 @@
 // Pause and resume: the encoders are held (stopped, not killed), nothing
 // starts meanwhile, the run does not end while paused, every output comes
 // out whole, and the paused time counts in no speed.
+#include "convert/checks/fullcheck.h"
 #include "convert/run/batchprogress.h"
 #include "convert/run/batchrun.h"
 #include "listjobs.h"
 #include "mediafixtures.h"
+#include "platform/systemlauncher.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -142,6 +145,36 @@ private slots:
         QCOMPARE(jobs.statuses.value(id), QStringLiteral("Stopped"));
         QTRY_VERIFY_WITH_TIMEOUT(childStates().isEmpty() || !childStates().contains('T'), 10000);
         QVERIFY(QDir(settings.destination).entryList(QDir::Files).isEmpty());
+    }
+
+    // A check that decodes the output is held with the run: a step due is
+    // not started, a running one is stopped where it is, and stop() still
+    // ends it.
+    void fullCheckIsHeldToo()
+    {
+        QTemporaryDir work;
+        // Nobody writes to the pipe: ffprobe waits on it, a step caught running.
+        const QString pipe = work.filePath(QStringLiteral("output.mp4"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        FullCheckRequest request;
+        request.probeProgram = Fixtures::ffprobe();
+        request.decoderProgram = Fixtures::ffmpeg();
+        request.path = pipe;
+        request.needVideo = true;
+        FullCheck check(Platform::systemLauncher(), request);
+        QSignalSpy finished(&check, &FullCheck::finished);
+        check.setPaused(true);
+        check.start();
+        QTest::qWait(300);
+        QVERIFY(childStates().isEmpty());
+        check.setPaused(false);
+        QTRY_VERIFY_WITH_TIMEOUT(childStates().size() == 1 && childStates().at(0) != 'T', 10000);
+        check.setPaused(true);
+        QTRY_VERIFY_WITH_TIMEOUT(childStates() == QList<char>{'T'}, 10000);
+        check.stop();
+        QVERIFY(finished.wait(10000) || finished.count() == 1);
+        QCOMPARE(finished.at(0).at(0).value<CheckVerdict>().ok, false);
+        QTRY_VERIFY_WITH_TIMEOUT(childStates().isEmpty(), 10000);
     }
 };
 
