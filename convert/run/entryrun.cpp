@@ -505,6 +505,8 @@ void EntryRun::complete(bool cleanExit)
         const TargetAttempts::Next next =
             m_target->afterEncode(m_partial, *m_reservation, cleanExit);
         appendLog(next.log);
+        if (!next.notice.isEmpty())
+            emit notice(m_input + QStringLiteral(": ") + next.notice);
         if (next.again) {
             encodeAgain(*next.again);
             return;

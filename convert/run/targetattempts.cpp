@@ -180,12 +180,13 @@ TargetAttempts::Next TargetAttempts::pickRaised(std::optional<PartialOutput> &pa
             (m_request.target.videoKbps - m_keptKbps) * 1000.0 / 8 * m_request.input.duration;
         // The higher rate bought little: no rate gives this input more.
         if (size > 0 && double(size - m_keptSize) < offered * kLeastGain)
-            next.log += QCoreApplication::translate(
+            next.notice = QCoreApplication::translate(
                 "BatchRun", "The encoder's best quality is smaller than the target: the output "
-                            "is as good as it gets.\n");
+                            "is as good as it gets.");
         else
-            next.log += QCoreApplication::translate("BatchRun",
-                                                    "The output stays under 90% of the target.\n");
+            next.notice = QCoreApplication::translate("BatchRun",
+                                                      "The output stays under 90% of the target.");
+        next.log += next.notice + u'\n';
     }
     return next;
 }
