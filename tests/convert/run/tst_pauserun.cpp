@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,6 +70,8 @@ private slots:
         settings.jobs = 2;
         settings.check = OutputCheck::Full;
         BatchRun run(jobs, BatchRun::Hooks{[&settings] { return settings; }, nullptr});
+        // Shorter than the pause: a held encoder is silent, not hung.
+        run.setSilenceLimit(std::chrono::milliseconds(2500));
         QStringList outputs;
         QObject::connect(&run, &BatchRun::entryFinished, &run,
                          [&outputs](quint64, JobState, const QString &, const QString &path) {
