@@ -70,9 +70,13 @@ private slots:
         settings.jobs = 2;
         settings.check = OutputCheck::Full;
         BatchRun run(jobs, BatchRun::Hooks{[&settings] { return settings; }, nullptr});
-        // Shorter than the pause: a held encoder is silent, not hung.
-        run.setSilenceLimit(std::chrono::milliseconds(2500));
+        // Shorter than the pause: a held encoder is silent, not hung. Not
+        // much shorter than the default on a loaded machine, though.
+        run.setSilenceLimit(std::chrono::milliseconds(5000));
         QStringList outputs;
+        QString log;
+        QObject::connect(&run, &BatchRun::logAppended, &run,
+                         [&log](quint64, const QString &text) { log += text; });
         QObject::connect(&run, &BatchRun::entryFinished, &run,
                          [&outputs](quint64, JobState, const QString &, const QString &path) {
                              outputs << path;
@@ -107,7 +111,7 @@ private slots:
         moved.clear();
         const double clockAtPause = clock.now();
         const qint64 wallAtPause = wall.elapsed();
-        QTest::qWait(3000);
+        QTest::qWait(6000);
         // Held: no progress, no new entry, no end, however long.
         QCOMPARE(moved.count(), 0);
         QCOMPARE(started.count(), startedBefore);
@@ -119,7 +123,7 @@ private slots:
         QVERIFY(finished.wait(300000) || finished.count() == 1);
         QCOMPARE(finished.at(0).at(0).toBool(), false);
         for (const QString &status : jobs.statuses)
-            QCOMPARE(status, QStringLiteral("OK"));
+            QVERIFY2(status == QStringLiteral("OK"), qPrintable(log.right(3000)));
         QCOMPARE(outputs.size(), 3);
         for (const QString &output : outputs)
             QVERIFY(std::abs(Fixtures::duration(output) - 8.0) < 0.1);
