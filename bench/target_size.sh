@@ -1,7 +1,8 @@
 #!/bin/bash
 # Converts clips with --target-size and prints, per clip and target, the
 # output's size and its share of the target, which must lie between 90% and
-# 100%. The inputs are realworld_sweep.sh's clips (made there first: run it
+# 100%, unless the program says the encoder's best quality is smaller than
+# the target (the "best" column). The inputs are realworld_sweep.sh's clips (made there first: run it
 # once on the same scratch folder) and quality_sweep.sh's 1280x720 clip. Run by
 # hand (two passes of each clip; the 720p rows take minutes on 2 cores):
 #   bench/target_size.sh build/app/ambrell-cli [scratch-folder]
@@ -30,7 +31,7 @@ bytes_of() {
   *) echo "$1" ;;
   esac
 }
-printf '%-26s %7s %10s %7s %6s %7s\n' input target bytes share status seconds
+printf '%-26s %7s %10s %7s %6s %5s %7s\n' input target bytes share status best seconds
 bad=0
 measure() {
   local input=$1 target=$2
@@ -39,7 +40,9 @@ measure() {
   mkdir -p "$dest"
   local start=$(date +%s.%N)
   local line
-  line=$("$cli" --profile "$profile" --target-size "$target" --dest "$dest" "$input" 2>/dev/null | head -1 | cut -f1)
+  line=$("$cli" --profile "$profile" --target-size "$target" --dest "$dest" "$input" 2>"$dest.err" | head -1 | cut -f1)
+  local best=no
+  grep -q "best quality is smaller than the target" "$dest.err" && best=yes
   local took=$(echo "$(date +%s.%N) - $start" | bc)
   local output
   output=$(find "$dest" -type f | head -1)
@@ -49,8 +52,8 @@ measure() {
   want=$(bytes_of "$target")
   local share
   share=$(echo "scale=3; $size / $want" | bc)
-  printf '%-26s %7s %10s %7s %6s %7.1f\n' "$(basename "$input")" "$target" "$size" "$share" "$line" "$took"
-  if [ "$line" = OK ] && { [ "$size" -gt "$want" ] || [ "$(echo "$share < 0.9" | bc)" = 1 ]; }; then
+  printf '%-26s %7s %10s %7s %6s %5s %7.1f\n' "$(basename "$input")" "$target" "$size" "$share" "$line" "$best" "$took"
+  if [ "$line" = OK ] && { [ "$size" -gt "$want" ] || { [ "$(echo "$share < 0.9" | bc)" = 1 ] && [ $best = no ]; }; }; then
     bad=$((bad + 1))
   fi
   # Never OK over the size.
@@ -71,4 +74,4 @@ if [ -d "$work/inputs" ]; then
     done
   done
 fi
-echo "outputs OK but outside 90-100%: $bad"
+echo "outputs OK but outside 90-100% (and not at the encoder's best quality): $bad"

@@ -4,6 +4,7 @@
 #include "cli/filterflagreading.h"
 #include "convert/command/targetsize.h"
 #include "convert/filters/fieldcodec.h"
+#include "convert/format/cliprange.h"
 #include "convert/output/namepattern.h"
 #include "convert/preview/previewrequest.h"
 #include "convert/run/presetstore.h"
@@ -298,6 +299,14 @@ bool takeRange(CliOptions &options, QString &error)
     }
     if (options.range.isEmpty()) {
         error = QStringLiteral("the range ends before it starts");
+        return false;
+    }
+    // --preview counts from the range's start, as the output's own time.
+    if (options.previewAt && options.range.end &&
+        *options.previewAt >= *options.range.end - options.range.from()) {
+        error = QStringLiteral("--preview %1 lies past the range, which lasts %2")
+                    .arg(clipTimeText(*options.previewAt),
+                         clipTimeText(*options.range.end - options.range.from()));
         return false;
     }
     if (options.settings.quality == Quality::TargetSize && options.settings.targetBytes <= 0) {

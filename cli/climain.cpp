@@ -10,6 +10,7 @@
 #include "core/filenametext.h"
 #include "core/translations.h"
 #include "platform/terminal.h"
+#include "platform/terminalkeys.h"
 
 #include <QCoreApplication>
 
@@ -32,7 +33,20 @@ int runBatch(CliInputs &inputs, const CliOptions &options)
         return runWatchLoop(run, inputs.watchedFolders, inputs.settings.destination,
                             options.dryRun);
     Platform::onInterrupt([&run] { run.interrupt(); });
-    Platform::onPauseSignals([&run](bool paused) { run.setPaused(paused); });
+    // Read before the run starts, given back on every way out of this
+    // function (the end, Ctrl-C, an error) and while the program is stopped.
+    Platform::TerminalKeys keys;
+    QObject::connect(&keys, &Platform::TerminalKeys::keyPressed, &run, [&run](char key) {
+        if (key == 'p' || key == 'P' || key == ' ')
+            run.togglePause();
+    });
+    Platform::onPauseSignals([&run, &keys](bool paused) {
+        if (paused)
+            keys.release();
+        run.setPaused(paused);
+        if (!paused)
+            keys.take();
+    });
     if (!run.start())
         return 1;
     return QCoreApplication::exec();

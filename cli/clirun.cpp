@@ -84,10 +84,22 @@ void CliRun::interrupt()
 
 void CliRun::setPaused(bool paused)
 {
-    if (!m_run.isRunning())
+    hold(paused, false);
+}
+
+void CliRun::togglePause()
+{
+    hold(!m_run.isPaused(), true);
+}
+
+void CliRun::hold(bool paused, bool inPlace)
+{
+    if (!m_run.isRunning() || m_run.isPaused() == paused)
         return;
     m_run.setPaused(paused);
-    m_progress.setPaused(paused);
+    if (m_run.isPaused() != paused)
+        return; // a run stopping is not held
+    m_progress.setPaused(paused, inPlace);
     // Said also without a terminal: a log shows where the time went.
     if (!m_progress.isShown())
         printMessage(paused ? QStringLiteral("paused") : QStringLiteral("resumed"));

@@ -34,6 +34,9 @@ public:
     void interrupt();
     // SIGTSTP and SIGCONT: every encoder is held, or goes on.
     void setPaused(bool paused);
+    // A key on the terminal: the run is held, or goes on, and the program
+    // keeps running.
+    void togglePause();
     int exitCode() const { return m_allOk ? 0 : 1; }
 
 private:
@@ -41,6 +44,7 @@ private:
     void connectMessages();
     void entryFinished(quint64 id, JobState state, const QString &input, const QString &output);
     void runFinished(bool stopped);
+    void hold(bool paused, bool inPlace);
 
     PlainJobList &m_jobs;
     const bool m_dryRun;

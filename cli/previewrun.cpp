@@ -18,6 +18,7 @@ PreviewBatch::Job previewJob(const CliInputs &inputs, double at, bool dryRun)
     job.settings = inputs.settings;
     job.filters = inputs.filters;
     job.at = at;
+    job.range = inputs.jobs.everyRange;
     job.dryRun = dryRun;
     return job;
 }
@@ -34,17 +35,17 @@ int runPreviews(const CliInputs &inputs, double at, bool dryRun)
         if (dryRun)
             printText(stdout, escapeControls(command) + u'\n', false);
     });
-    QObject::connect(&batch, &PreviewBatch::fileFinished, &batch,
-                     [&](JobState state, const QString &input, const QString &output,
-                         const QString &error) {
-                         ++reported;
-                         if (state != JobState::Ok)
-                             allOk = false;
-                         if (!error.isEmpty())
-                             printText(stderr, fileErrorLine(input, error));
-                         if (!dryRun)
-                             printText(stdout, reportLine(jobStateWord(state), input, output));
-                     });
+    QObject::connect(
+        &batch, &PreviewBatch::fileFinished, &batch,
+        [&](JobState state, const QString &input, const QString &output, const QString &error) {
+            ++reported;
+            if (state != JobState::Ok)
+                allOk = false;
+            if (!error.isEmpty())
+                printText(stderr, fileErrorLine(input, error));
+            if (!dryRun)
+                printText(stdout, reportLine(jobStateWord(state), input, output));
+        });
     QObject::connect(&batch, &PreviewBatch::finished, &batch, [&](bool stopped) {
         // As a stopped run: every file is named.
         for (qsizetype i = reported; stopped && !dryRun && i < job.inputs.size(); ++i)

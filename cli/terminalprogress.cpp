@@ -77,14 +77,15 @@ void TerminalProgress::runFinished(bool stopped)
                               u'\n');
 }
 
-void TerminalProgress::setPaused(bool paused)
+void TerminalProgress::setPaused(bool paused, bool inPlace)
 {
     m_clock.setPaused(paused);
+    m_pausedInPlace = paused && inPlace;
     if (paused)
         m_stallWatch.stop();
     else if (!m_names.isEmpty())
         m_stallWatch.start();
-    if (m_shown && paused)
+    if (m_shown && paused && !inPlace)
         printText(stderr, QStringLiteral("\r\033[KPaused\n"));
     else
         showLine();
@@ -92,6 +93,11 @@ void TerminalProgress::setPaused(bool paused)
 
 void TerminalProgress::showLine()
 {
+    if (m_shown && m_pausedInPlace) {
+        printText(stderr, QStringLiteral("\r\033[K") +
+                              QCoreApplication::translate("Cli", "Paused (press p to go on)"));
+        return;
+    }
     if (!m_shown || !m_names.contains(m_shownId))
         return;
     ProgressLineValues values;

@@ -27,8 +27,10 @@ public:
     // Clears the line for the report line that follows.
     void entryFinished(quint64 id, JobState state);
     void runFinished(bool stopped);
-    // The run is held: its time stands still, and the line says so.
-    void setPaused(bool paused);
+    // The run is held: its time stands still, and the line says so, in
+    // place when the program goes on (a key), on a line of its own when it
+    // stops (Ctrl-Z) and the shell writes below.
+    void setPaused(bool paused, bool inPlace = false);
     bool isShown() const { return m_shown; }
 
 private:
@@ -43,6 +45,7 @@ private:
     QHash<quint64, QString> m_names; // of the entries converting now
     QSet<quint64> m_checking;        // of those, the ones whose output is checked in full
     quint64 m_shownId = 0;           // the entry the line shows
+    bool m_pausedInPlace = false;
     int m_done = 0;
     int m_total = 0;
     int m_running = 0;

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -275,6 +276,10 @@ void FullCheck::start()
 
 void FullCheck::launchStep(Step step)
 {
+    if (m_paused) {
+        m_held = step;
+        return;
+    }
     m_step = step;
     m_output.clear();
     m_lengths = DecodedLengths();
@@ -367,13 +372,28 @@ void FullCheck::onStepEnded(bool started)
 void FullCheck::stop()
 {
     m_stopping = true;
-    if (m_process)
+    if (std::exchange(m_held, std::nullopt))
+        emit finished(CheckVerdict{false, QString()});
+    else if (m_process)
         m_process->stop();
 }
 
 void FullCheck::stopNow()
 {
     m_stopping = true;
-    if (m_process)
+    if (std::exchange(m_held, std::nullopt))
+        emit finished(CheckVerdict{false, QString()});
+    else if (m_process)
         m_process->stop(Platform::LaunchedProcess::StopWait::UntilEnded);
+}
+
+void FullCheck::setPaused(bool paused)
+{
+    if (m_paused == paused)
+        return;
+    m_paused = paused;
+    if (m_process)
+        paused ? m_process->pause() : m_process->proceed();
+    if (!paused && m_held)
+        launchStep(*std::exchange(m_held, std::nullopt));
 }

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <optional>
+
 // What the full check of one output needs to know.
 struct FullCheckRequest
 {
@@ -82,6 +84,9 @@ public:
     void stop();
     // Like stop(), but returns only once the step has ended.
     void stopNow();
+    // Holds the running step's process group where it is (and a step due to
+    // start, until unpaused), as a paused batch holds its encoders.
+    void setPaused(bool paused);
 
 signals:
     // Text for the entry's log: each step's command, and what it printed.
@@ -102,4 +107,6 @@ private:
     DecodedLengths m_lengths;
     QStringList m_audioLanguages; // from the probe, for the decode's sentence
     bool m_stopping = false;
+    bool m_paused = false;
+    std::optional<Step> m_held; // due to start once unpaused
 };

@@ -102,12 +102,30 @@ bool takesTwoPasses(const QString &videoEncoder)
     return twoPass.contains(videoEncoder);
 }
 
+namespace {
+
+// FFmpeg's own MPEG family stops at quantiser 2 however high the rate, so a
+// small picture given a generous size ends well under it; quantiser 1 (118
+// in lambda units) lets it spend up to half as much again.
+bool stopsAtQuantiserTwo(const QString &videoEncoder)
+{
+    static const QStringList family = {QStringLiteral("mpeg4"), QStringLiteral("msmpeg4"),
+                                       QStringLiteral("mpeg1video"), QStringLiteral("mpeg2video"),
+                                       QStringLiteral("flv")};
+    return family.contains(videoEncoder);
+}
+
+} // namespace
+
 QStringList targetArguments(const TargetPass &target, bool hasVideo, bool hasAudio)
 {
     QStringList args;
     if (hasVideo && target.videoKbps > 0) {
         const QString kbps = QString::number(target.videoKbps) + u'k';
         args << QStringLiteral("-b:v") << kbps;
+        if (stopsAtQuantiserTwo(target.videoEncoder))
+            args << QStringLiteral("-qmin") << QStringLiteral("1") << QStringLiteral("-lmin")
+                 << QStringLiteral("118");
         if (target.pass == 0)
             // One pass has no plan of the whole: a ceiling keeps it near the rate.
             args << QStringLiteral("-maxrate") << kbps << QStringLiteral("-bufsize")

@@ -31,6 +31,10 @@ struct TargetRate
 TargetRate targetRate(qint64 bytes, double seconds, bool hasVideo, bool hasAudio,
                       const QString &audioEncoder, double aim = kTargetAim);
 
+// How much of the target an output must fill: one under it is encoded once
+// more at a higher rate, unless the encoder is at its best quality already.
+inline constexpr double kTargetLeast = 0.9;
+
 // Whether the encoder takes a first pass that reads the picture and a second
 // that spends the bits where the first found them needed.
 bool takesTwoPasses(const QString &videoEncoder);
@@ -42,6 +46,7 @@ struct TargetPass
     int videoKbps = 0;
     int audioKbps = 0;
     int pass = 0;
-    QString passLog; // the log's path without its encoder's suffixes
+    QString passLog;      // the log's path without its encoder's suffixes
+    QString videoEncoder; // for the switches only some encoders take
 };
 QStringList targetArguments(const TargetPass &target, bool hasVideo, bool hasAudio);

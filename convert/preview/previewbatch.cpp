@@ -1,14 +1,15 @@
 #include "convert/preview/previewbatch.h"
 
-#include "convert/output/entryoutput.h"
 #include "convert/checks/inputcheck.h"
 #include "convert/encoder/inputprobe.h"
+#include "convert/output/entryoutput.h"
 #include "convert/output/outputnaming.h"
 #include "convert/preview/previewrender.h"
 #include "convert/preview/previewrequest.h"
 #include "platform/programpaths.h"
 #include "platform/systemlauncher.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTimer>
 
@@ -104,7 +105,17 @@ void PreviewBatch::onProbed(const InputFacts &facts)
 {
     if (m_input.isEmpty() || m_stopped)
         return;
-    if (const QString refused = previewRefusal(m_job.settings, facts, m_job.at);
+    // The time counts from the range's start; past the range's end is
+    // nothing the output would hold.
+    const double length =
+        m_job.range.isSet() && facts.known ? m_job.range.length(facts.duration) : -1;
+    if (length >= 0 && m_job.at >= length) {
+        finishFile(JobState::Error,
+                   QCoreApplication::translate("Preview", "The range lasts only %1.")
+                       .arg(previewTimeText(length)));
+        return;
+    }
+    if (const QString refused = previewRefusal(m_job.settings, facts, inputTime());
         !refused.isEmpty()) {
         finishFile(JobState::Error, refused);
         return;
@@ -128,7 +139,7 @@ void PreviewBatch::render(const InputFacts &facts)
         m_output = held->path;
     }
     const EncodeRequest request =
-        previewRequest(m_input, m_output, m_job.settings, m_job.filters, facts, m_job.at);
+        previewRequest(m_input, m_output, m_job.settings, m_job.filters, facts, inputTime());
     const EncoderCommand encoderCommand = buildEncoderCommand(m_encoder, request);
     emit commandLine(encoderCommand.text());
     if (m_job.dryRun) {

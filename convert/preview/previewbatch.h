@@ -1,8 +1,9 @@
 #pragma once
 
+#include "convert/filters/filterchain.h"
+#include "convert/format/cliprange.h"
 #include "convert/jobs/jobstate.h"
 #include "convert/run/runsettings.h"
-#include "convert/filters/filterchain.h"
 #include "platform/processlauncher.h"
 
 #include <QObject>
@@ -31,7 +32,8 @@ public:
         QStringList inputs;
         RunSettings settings; // its destination is where the pictures go
         FilterOptions filters;
-        double at = 0;       // seconds
+        double at = 0;       // seconds, from the range's start
+        ClipRange range;     // the part of each input its output would hold
         bool dryRun = false; // the commands only, nothing read or written
     };
 
@@ -59,6 +61,8 @@ signals:
     void finished(bool stopped);
 
 private:
+    // The job's time in the input: the range's start, and as far on.
+    double inputTime() const { return m_job.range.from() + m_job.at; }
     void next();
     void onProbed(const InputFacts &facts);
     void render(const InputFacts &facts);

@@ -18,14 +18,12 @@
 #include "convert/run/entryrequest.h"
 #include "convert/run/inputneeds.h"
 #include "convert/run/namedoutput.h"
+#include "convert/run/targetattempts.h"
 #include "platform/files.h"
 #include "platform/programpaths.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 
-#include <cmath>
 #include <utility>
 
 #include <algorithm>
@@ -146,9 +144,10 @@ void EntryRun::start()
         m_error = request.filters.error;
     if (m_error.isEmpty())
         m_error = clipRangeProblem(m_range, m_facts ? m_facts->duration : -1);
-    if (m_error.isEmpty() && m_settings.quality == Quality::TargetSize)
-        m_error = planTarget(request);
-    m_request = request;
+    if (m_error.isEmpty() && m_settings.quality == Quality::TargetSize) {
+        m_target = std::make_unique<TargetAttempts>(m_settings.targetBytes);
+        m_error = m_target->plan(request);
+    }
     const EncoderCommand command = buildEncoderCommand(m_tools.encoder, request);
     showCommand(request, command);
     if (m_tools.dryRun && request.target.pass == 1) {
@@ -329,81 +328,13 @@ void EntryRun::showCommand(const EncodeRequest &request, const EncoderCommand &c
     }
 }
 
-QString EntryRun::planTarget(EncodeRequest &request)
+void EntryRun::encodeAgain(const EncodeRequest &request)
 {
-    const Profile profile = m_settings.profile;
-    if (!profileTakesQuality(profile))
-        return QCoreApplication::translate("BatchRun", "%1 takes no target size.")
-            .arg(profile.name());
-    if (profile.isPlaylist())
-        return QCoreApplication::translate(
-                   "BatchRun", "A target size needs one output file; %1 writes segments.")
-            .arg(profile.name());
-    const InputFacts &in = request.input;
-    const TargetRate rate = targetRate(m_settings.targetBytes, in.duration, in.hasVideo,
-                                       in.hasAudio, audioEncoderFor(profile));
-    if (!rate.problem.isEmpty())
-        return rate.problem;
-    const QString encoder = videoEncoderFor(profile, request.openH264, request.haveLibopenh264);
-    const bool twoPasses = in.hasVideo && takesTwoPasses(encoder);
-    request.target = {rate.videoKbps, rate.audioKbps, twoPasses ? 1 : 0, {}};
-    if (twoPasses) {
-        // The passes' log is no output: it goes where only this user looks,
-        // never beside the user's files, and leaves with the entry.
-        m_passFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() +
-                                                       QStringLiteral("/ambrell-passes-XXXXXX"));
-        if (!m_passFolder->isValid())
-            return QCoreApplication::translate("BatchRun",
-                                               "No temporary folder for the passes' log: %1")
-                .arg(m_passFolder->errorString());
-        request.target.passLog = m_passFolder->filePath(QStringLiteral("pass"));
-    }
-    return {};
-}
-
-void EntryRun::encodeAgain(int videoKbps, int pass)
-{
-    m_request.target.videoKbps = videoKbps;
-    m_request.target.pass = pass;
-    const EncoderCommand command = buildEncoderCommand(m_tools.encoder, m_request);
+    const EncoderCommand command = buildEncoderCommand(m_tools.encoder, request);
     appendLog(u'\n' + command.text() + u'\n');
     m_progress.reset();
     m_decoder.resetState();
     launch(command);
-}
-
-bool EntryRun::retryOverTarget()
-{
-    const qint64 size = QFileInfo(m_partial->encoderPath()).size();
-    const qint64 target = m_settings.targetBytes;
-    if (size <= target) {
-        appendLog(QCoreApplication::translate("BatchRun", "Size: %1 bytes, %2% of the target.\n")
-                      .arg(size)
-                      .arg(100.0 * double(size) / double(target), 0, 'f', 1));
-        return false;
-    }
-    const double seconds = m_request.input.duration;
-    // The bits over the target, and a little more, come off the picture.
-    const double excessKbps =
-        (double(size) - double(target) * kTargetRetryAim) * 8 / seconds / 1000;
-    const int lower = int(m_request.target.videoKbps - std::ceil(excessKbps));
-    if (m_retried || lower < 1 || m_stopping) {
-        appendLog(QCoreApplication::translate("BatchRun",
-                                              "The output is %1 bytes, over the target size "
-                                              "of %2 bytes.\n")
-                      .arg(size)
-                      .arg(target));
-        return false;
-    }
-    m_retried = true;
-    appendLog(QCoreApplication::translate("BatchRun",
-                                          "The output is %1 bytes, over the target size of %2 "
-                                          "bytes: encoding again at %3 kbit/s.\n")
-                  .arg(size)
-                  .arg(target)
-                  .arg(lower));
-    encodeAgain(lower, m_passFolder ? 2 : 0);
-    return true;
 }
 
 void EntryRun::launch(const EncoderCommand &command)
@@ -475,8 +406,8 @@ void EntryRun::onEncoderEnded(bool started)
 
     if (m_stopping)
         end(JobState::Stopped);
-    else if (verdict.cleanExit && m_request.target.pass == 1)
-        encodeAgain(m_request.target.videoKbps, 2);
+    else if (verdict.cleanExit && m_target && m_target->wantsSecondPass())
+        encodeAgain(m_target->secondPass());
     else if (verdict.cleanExit && m_settings.check != OutputCheck::Off && m_partial)
         checkOutput(m_log.output(), m_progress.duration(), m_progress.position());
     else
@@ -526,6 +457,8 @@ void EntryRun::checkOutput(const QString &output, double duration, double positi
         m_tools.source.setState(m_id, JobState::Checking);
     if (full)
         emit checking(m_id);
+    // The encoder may have ended just before the run was paused.
+    m_check->setPaused(m_paused);
     m_check->start();
 }
 
@@ -537,10 +470,8 @@ void EntryRun::onCheckEnded(bool ok, const QString &sentence)
     }
     if (!sentence.isEmpty())
         appendLog(sentence + u'\n');
-    if (ok)
-        complete(true);
-    else
-        end(JobState::Error);
+    // Through complete(): a target size may still hold a good output aside.
+    complete(ok);
 }
 
 void EntryRun::complete(bool cleanExit)
@@ -549,11 +480,18 @@ void EntryRun::complete(bool cleanExit)
     if (m_hung)
         reason = QCoreApplication::translate("BatchRun", "The encoder stopped responding.\n");
     // Never OK over the size it was asked for.
-    const bool target = m_settings.quality == Quality::TargetSize && m_partial;
-    if (cleanExit && !m_hung && target && retryOverTarget())
-        return;
-    if (target && QFileInfo(m_partial->encoderPath()).size() > m_settings.targetBytes)
-        cleanExit = false;
+    if (m_target && m_partial && m_reservation && !m_hung) {
+        const TargetAttempts::Next next =
+            m_target->afterEncode(m_partial, *m_reservation, cleanExit);
+        appendLog(next.log);
+        if (!next.notice.isEmpty())
+            emit notice(m_input + QStringLiteral(": ") + next.notice);
+        if (next.again) {
+            encodeAgain(*next.again);
+            return;
+        }
+        cleanExit = next.ok;
+    }
     const bool ok = !m_hung && completeEntryOutput(m_partial, cleanExit, reason, m_output);
     if (ok)
         m_tools.claimed.insert(m_output); // a playlist may have moved to another name
@@ -564,7 +502,7 @@ void EntryRun::complete(bool cleanExit)
 void EntryRun::end(JobState state)
 {
     m_ended = true;
-    m_passFolder.reset();
+    m_target.reset();
     emit ended(EntryEnd::Ended, state);
 }
 
@@ -603,6 +541,9 @@ void EntryRun::setPaused(bool paused)
             m_silence.start();
         }
     }
+    // A check decodes the whole output: held like the encoder.
+    if (m_check)
+        m_check->setPaused(paused);
     if (!paused && m_held)
         launch(*std::exchange(m_held, std::nullopt));
 }

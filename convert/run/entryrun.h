@@ -31,6 +31,7 @@ class ChunkedEncode;
 class EncoderFacts;
 class FullCheck;
 class InputProbe;
+class TargetAttempts;
 
 // What every entry of a run uses and the run sets up: the programs, the
 // encoder's facts, the list, and the names the entries have taken.
@@ -132,12 +133,8 @@ private:
     EncodeRequest request(const FilterOptions &filterOptions) const;
     void showCommand(const EncodeRequest &request, const EncoderCommand &command);
     void launch(const EncoderCommand &command);
-    // A target size's rates and passes; the reason when it cannot be reached.
-    QString planTarget(EncodeRequest &request);
-    // The next encode of a target size: its second pass, or again lower.
-    void encodeAgain(int videoKbps, int pass);
-    // An output over its target size is encoded once more; true when it is.
-    bool retryOverTarget();
+    // The next encode of a target size: its second pass, or again at another rate.
+    void encodeAgain(const EncodeRequest &request);
     bool chunkable(const EncodeRequest &request, const FilterOptions &filterOptions) const;
     void launchChunked(const EncodeRequest &request, const EncoderCommand &command);
     void onChunkedEnded(bool ok, const QString &joinOutput, double joinPosition);
@@ -166,13 +163,11 @@ private:
     bool m_hung = false;
     bool m_stopping = false;
     bool m_ended = false;
-    std::unique_ptr<FullCheck> m_check; // while the output is checked in full
-    QPointer<InputProbe> m_probe;       // while the input is read before its command
-    std::optional<InputFacts> m_facts;  // once read: what the input holds
-    const ClipRange m_range;            // read once, as the settings are
-    EncodeRequest m_request;            // the last command's, for a target size's next pass
-    std::unique_ptr<QTemporaryDir> m_passFolder; // the two passes' log, private and removed
-    bool m_retried = false;                      // encoded again for being over its target
+    std::unique_ptr<FullCheck> m_check;       // while the output is checked in full
+    QPointer<InputProbe> m_probe;             // while the input is read before its command
+    std::optional<InputFacts> m_facts;        // once read: what the input holds
+    const ClipRange m_range;                  // read once, as the settings are
+    std::unique_ptr<TargetAttempts> m_target; // with a target size: its encodes
     bool m_paused = false;
     std::optional<EncoderCommand> m_held; // to launch once the run goes on
     QString m_plain;                      // the output's name as the entry wanted it

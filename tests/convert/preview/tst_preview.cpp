@@ -427,6 +427,23 @@ private slots:
                                     "-update 1 -f image2 -vcodec png file:%2/clip.png\n"
                                  << ""
                                  << "";
+        // The time counts from the range's start, as in the ranged output.
+        QTest::newRow("dry run, from the range's start")
+            << QStringList{"--dry-run", "--start", "0.5", "--preview", "0.25"} << false << 0
+            << "%3 -y -ss 0.75 -i file:%1 -vf "
+               "'crop=trunc(iw/2)*2:trunc(ih/2)*2:0:0' -an -frames:v 1 "
+               "-update 1 -f image2 -vcodec png file:%2/clip.png\n"
+            << ""
+            << "";
+        QTest::newRow("past the range's length")
+            << QStringList{"--start", "0.2", "--duration", "0.4", "--preview", "0.5"} << false << 2
+            << ""
+            << "--preview 0:00.5 lies past the range, which lasts 0:00.4"
+            << "";
+        QTest::newRow("past an open range's end")
+            << QStringList{"--start", "0.8", "--preview", "0.5"} << false << 1 << "Error\t%1\t\n"
+            << ": The range lasts only 0:00.2."
+            << "";
     }
     void cliPreview()
     {

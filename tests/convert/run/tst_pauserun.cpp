@@ -1,10 +1,12 @@
 // Pause and resume: the encoders are held (stopped, not killed), nothing
 // starts meanwhile, the run does not end while paused, every output comes
 // out whole, and the paused time counts in no speed.
+#include "convert/checks/fullcheck.h"
 #include "convert/run/batchprogress.h"
 #include "convert/run/batchrun.h"
 #include "listjobs.h"
 #include "mediafixtures.h"
+#include "platform/systemlauncher.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -65,7 +70,13 @@ private slots:
         settings.jobs = 2;
         settings.check = OutputCheck::Full;
         BatchRun run(jobs, BatchRun::Hooks{[&settings] { return settings; }, nullptr});
+        // Shorter than the pause: a held encoder is silent, not hung. Not
+        // much shorter than the default on a loaded machine, though.
+        run.setSilenceLimit(std::chrono::milliseconds(5000));
         QStringList outputs;
+        QString log;
+        QObject::connect(&run, &BatchRun::logAppended, &run,
+                         [&log](quint64, const QString &text) { log += text; });
         QObject::connect(&run, &BatchRun::entryFinished, &run,
                          [&outputs](quint64, JobState, const QString &, const QString &path) {
                              outputs << path;
@@ -100,7 +111,7 @@ private slots:
         moved.clear();
         const double clockAtPause = clock.now();
         const qint64 wallAtPause = wall.elapsed();
-        QTest::qWait(3000);
+        QTest::qWait(6000);
         // Held: no progress, no new entry, no end, however long.
         QCOMPARE(moved.count(), 0);
         QCOMPARE(started.count(), startedBefore);
@@ -112,7 +123,7 @@ private slots:
         QVERIFY(finished.wait(300000) || finished.count() == 1);
         QCOMPARE(finished.at(0).at(0).toBool(), false);
         for (const QString &status : jobs.statuses)
-            QCOMPARE(status, QStringLiteral("OK"));
+            QVERIFY2(status == QStringLiteral("OK"), qPrintable(log.right(3000)));
         QCOMPARE(outputs.size(), 3);
         for (const QString &output : outputs)
             QVERIFY(std::abs(Fixtures::duration(output) - 8.0) < 0.1);
@@ -142,6 +153,36 @@ private slots:
         QCOMPARE(jobs.statuses.value(id), QStringLiteral("Stopped"));
         QTRY_VERIFY_WITH_TIMEOUT(childStates().isEmpty() || !childStates().contains('T'), 10000);
         QVERIFY(QDir(settings.destination).entryList(QDir::Files).isEmpty());
+    }
+
+    // A check that decodes the output is held with the run: a step due is
+    // not started, a running one is stopped where it is, and stop() still
+    // ends it.
+    void fullCheckIsHeldToo()
+    {
+        QTemporaryDir work;
+        // Nobody writes to the pipe: ffprobe waits on it, a step caught running.
+        const QString pipe = work.filePath(QStringLiteral("output.mp4"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        FullCheckRequest request;
+        request.probeProgram = Fixtures::ffprobe();
+        request.decoderProgram = Fixtures::ffmpeg();
+        request.path = pipe;
+        request.needVideo = true;
+        FullCheck check(Platform::systemLauncher(), request);
+        QSignalSpy finished(&check, &FullCheck::finished);
+        check.setPaused(true);
+        check.start();
+        QTest::qWait(300);
+        QVERIFY(childStates().isEmpty());
+        check.setPaused(false);
+        QTRY_VERIFY_WITH_TIMEOUT(childStates().size() == 1 && childStates().at(0) != 'T', 10000);
+        check.setPaused(true);
+        QTRY_VERIFY_WITH_TIMEOUT(childStates() == QList<char>{'T'}, 10000);
+        check.stop();
+        QVERIFY(finished.wait(10000) || finished.count() == 1);
+        QCOMPARE(finished.at(0).at(0).value<CheckVerdict>().ok, false);
+        QTRY_VERIFY_WITH_TIMEOUT(childStates().isEmpty(), 10000);
     }
 };
 

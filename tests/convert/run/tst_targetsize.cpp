@@ -14,7 +14,8 @@
 namespace {
 
 // Noise keeps the encoder from reaching a size with ease: every bit counts.
-bool makeNoisyClip(const QString &path, const QString &size, bool sound)
+// Without it, a small test pattern is smaller than 1 MB at any quality.
+bool makeClip(const QString &path, const QString &size, bool sound, bool noise)
 {
     QStringList args = {"-v",
                         "error",
@@ -22,7 +23,8 @@ bool makeNoisyClip(const QString &path, const QString &size, bool sound)
                         "-f",
                         "lavfi",
                         "-i",
-                        "testsrc2=size=" + size + ":rate=25,noise=alls=30:allf=t"};
+                        "testsrc2=size=" + size + ":rate=25" +
+                            (noise ? QStringLiteral(",noise=alls=30:allf=t") : QString())};
     if (sound)
         args << QStringList{"-f", "lavfi", "-i", "sine=frequency=330", "-c:a", "aac"};
     args << QStringList{"-t", "3", "-c:v", "libx264", "-preset", "ultrafast", "-qp", "0", path};
@@ -78,28 +80,33 @@ private slots:
     }
 
     // Short inputs keep the suite fast; bench/target_size.sh measures 1, 5
-    // and 25 MB on the real-world set.
+    // and 25 MB on the real-world set and a larger clip.
     void outputLandsUnderAndNearTheTarget_data()
     {
         QTest::addColumn<QString>("size");
         QTest::addColumn<bool>("sound");
+        QTest::addColumn<bool>("noise");
         QTest::addColumn<QString>("profile");
-        QTest::addColumn<qint64>("target");
-        QTest::newRow("landscape with sound, MP4, 1 MB")
-            << QStringLiteral("320x240") << true << QStringLiteral("MP4") << qint64(1000000);
-        QTest::newRow("portrait without sound, MKV, 1 MB")
-            << QStringLiteral("240x320") << false << QStringLiteral("MKV") << qint64(1000000);
-        QTest::newRow("wide with sound, AVI (mpeg4), 600 KB")
-            << QStringLiteral("400x224") << true << QStringLiteral("AVI") << qint64(600000);
+        // The input is smaller than the target even at the encoder's best
+        // quality: the only output allowed under 90%, and the log says why.
+        QTest::addColumn<bool>("bestQualitySmaller");
+        QTest::newRow("noisy, with sound, MP4")
+            << QStringLiteral("320x240") << true << true << QStringLiteral("MP4") << false;
+        QTest::newRow("noisy, with sound, AVI (mpeg4)")
+            << QStringLiteral("400x224") << true << true << QStringLiteral("AVI") << false;
+        QTest::newRow("plain test pattern, MKV")
+            << QStringLiteral("240x180") << false << false << QStringLiteral("MKV") << true;
     }
     void outputLandsUnderAndNearTheTarget()
     {
         QFETCH(QString, size);
         QFETCH(bool, sound);
+        QFETCH(bool, noise);
         QFETCH(QString, profile);
-        QFETCH(qint64, target);
+        QFETCH(bool, bestQualitySmaller);
+        const qint64 target = 1000000;
         const QString input = m_work.filePath(QTest::currentDataTag() + QStringLiteral(".mkv"));
-        QVERIFY(makeNoisyClip(input, size, sound));
+        QVERIFY(makeClip(input, size, sound, noise));
         PlainJobList jobs;
         RunSettings settings;
         settings.destination = m_work.filePath(QStringLiteral("out-") + QTest::currentDataTag());
@@ -117,7 +124,18 @@ private slots:
         QVERIFY(runBatchToEnd(run, 300000));
         QVERIFY2(jobs.statuses.value(id) == QStringLiteral("OK"), qPrintable(log.right(1500)));
         const double share = double(QFileInfo(output).size()) / double(target);
-        QVERIFY2(share <= 1.0 && share >= 0.9, qPrintable(QString::number(share)));
+        const QString note = QString::number(share) + u'\n' + log.right(1500);
+        QVERIFY2(share <= 1.0, qPrintable(note));
+        const bool saidBest =
+            log.contains(QStringLiteral("best quality is smaller than the target"));
+        QCOMPARE(saidBest, bestQualitySmaller);
+        if (bestQualitySmaller) {
+            QVERIFY2(share < 0.9, qPrintable(note));
+            // The encoder was offered more and could not spend it.
+            QVERIFY2(log.contains(QStringLiteral("encoding again at")), qPrintable(note));
+        } else {
+            QVERIFY2(share >= 0.9, qPrintable(note));
+        }
         // The passes' log went with the entry, and never beside the output.
         QCOMPARE(QDir(settings.destination).entryList(QDir::Files).size(), 1);
         QCOMPARE(QDir::tempPath(), m_work.filePath(QStringLiteral("tmp")));
