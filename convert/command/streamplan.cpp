@@ -1,10 +1,13 @@
 #include "convert/command/streamplan.h"
 
 #include "convert/command/encodercommand.h"
+#include "convert/command/qualityswitches.h"
 #include "convert/filters/filterchain.h"
 #include "convert/format/containerstreams.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace {
 
@@ -102,15 +105,57 @@ AudioChoice chooseAudio(const EncodeRequest &r, const QList<StreamFacts> &all)
     return choice;
 }
 
+// Sound encoders that refuse, or mislabel, some tracks: libopus fails the
+// whole encode on any layout past two channels but the Vorbis orders
+// (5.1(side), 4.0, 2.1), libvorbis writes such a track with its speakers
+// mixed up, and wmav2 takes at most two channels. Such a track is remixed to
+// the Vorbis layout of the channels the encoder takes.
+struct SoundEncoderLimit
+{
+    const char *encoder;
+    int channels;     // the most it takes
+    bool vorbisOrder; // beyond two channels, only the Vorbis layouts
+};
+constexpr SoundEncoderLimit kSoundEncoderLimits[] = {
+    {"libopus", 8, true},
+    {"libvorbis", 8, true},
+    {"wmav2", 2, false},
+};
+const char *const kVorbisLayouts[] = {"mono", "stereo", "3.0", "quad", "5.0", "5.1", "6.1", "7.1"};
+
+QString remixedLayoutFor(const QString &encoder, const StreamFacts &track)
+{
+    const auto limit = std::find_if(
+        std::begin(kSoundEncoderLimits), std::end(kSoundEncoderLimits),
+        [&](const SoundEncoderLimit &l) { return encoder == QLatin1String(l.encoder); });
+    if (limit == std::end(kSoundEncoderLimits) || track.channels <= 0)
+        return QString();
+    const int channels = std::min(track.channels, limit->channels);
+    if (channels == track.channels) {
+        const bool vorbis = std::any_of(
+            std::begin(kVorbisLayouts), std::end(kVorbisLayouts),
+            [&](const char *layout) { return track.channelLayout == QLatin1String(layout); });
+        if (channels <= 2 || !limit->vorbisOrder || vorbis || track.channelLayout.isEmpty())
+            return QString();
+    }
+    return QLatin1String(kVorbisLayouts[channels - 1]);
+}
+
 void planAudio(const EncodeRequest &r, const QString &copiedCodec, StreamPlan &plan)
 {
+    const QString encoder = audioEncoderFor(r.profile);
     const QList<StreamFacts> all = streamsOf(r.input, Kind::Audio);
     const AudioChoice choice = chooseAudio(r, all);
     for (const StreamFacts &track : choice.tracks) {
         const QString out = QString::number(plan.planned.audio);
         plan.mapArguments << QStringLiteral("-map") << QStringLiteral("0:%1").arg(track.index);
-        if (!copiedCodec.isEmpty() && track.codec == copiedCodec)
+        const bool copied = !copiedCodec.isEmpty() && track.codec == copiedCodec;
+        if (copied)
             plan.mapArguments << QStringLiteral("-c:a:") + out << QStringLiteral("copy");
+        if (const QString layout = copied ? QString() : remixedLayoutFor(encoder, track);
+            !layout.isEmpty())
+            plan.mapArguments << QStringLiteral("-filter:a:") + out
+                              << QStringLiteral("aformat=channel_layouts=") + layout;
         appendLanguage(r, QStringLiteral("a:") + out, track.language, false, plan);
         plan.planned.audio += 1;
         plan.planned.audioDurations << (track.duration >= 0 ? track.duration : r.input.duration);

@@ -98,6 +98,8 @@ StreamFacts streamFactsOf(const QJsonObject &stream, int position)
     facts.forced = disposition.value(u"forced").toInt() == 1;
     facts.attachedPicture = disposition.value(u"attached_pic").toInt() == 1;
     facts.duration = streamDurationOf(stream);
+    facts.channels = std::max(0, stream.value(u"channels").toInt());
+    facts.channelLayout = stream.value(u"channel_layout").toString();
     return facts;
 }
 

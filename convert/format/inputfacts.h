@@ -19,6 +19,8 @@ struct StreamFacts
     bool forced = false;
     bool attachedPicture = false; // cover art rather than the picture
     double duration = -1;         // seconds, its own; negative when unknown
+    int channels = 0;             // a sound track's; 0 when unknown
+    QString channelLayout;        // a sound track's: "stereo", "5.1(side)"
 
     // A subtitle of pictures (DVD, DVB, Blu-ray), which only some containers
     // take and which cannot become text.

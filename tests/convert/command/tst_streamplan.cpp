@@ -30,6 +30,12 @@ const char kDvd[] =
     R"({"index":2,"codec_name":"dvd_subtitle","codec_type":"subtitle","disposition":{},"tags":{"language":"deu"}}],)"
     R"("format":{"format_name":"matroska,webm","duration":"60.0"}})";
 
+// A film with 5.1 sound in the side order, which libopus refuses as it is.
+const char kSurround[] =
+    R"({"streams":[{"index":0,"codec_name":"h264","codec_type":"video","width":64,"height":48,"pix_fmt":"yuv420p","avg_frame_rate":"25/1","disposition":{"default":1}},)"
+    R"x({"index":1,"codec_name":"ac3","codec_type":"audio","sample_rate":"48000","channels":6,"channel_layout":"5.1(side)","disposition":{"default":1},"duration":"2.0"}],)x"
+    R"("format":{"format_name":"matroska,webm","duration":"2.0"}})";
+
 EncodeRequest requestOf(const char *probe, Profile profile)
 {
     EncodeRequest r;
@@ -71,7 +77,7 @@ void StreamPlanTest::plan_data()
     QTest::addColumn<QString>("burn");
     QTest::addColumn<QString>("note");
 
-    const QByteArray film(kFilm), dvd(kDvd);
+    const QByteArray film(kFilm), dvd(kDvd), surround(kSurround);
     const QString tail = QStringLiteral(" -map_metadata 0 -map_chapters 0");
     QTest::newRow("MKV keeps all")
         << film << "MKV"
@@ -96,6 +102,34 @@ void StreamPlanTest::plan_data()
                                   << "1 2 1 0"
                                   << ""
                                   << "attachments left out (1)";
+    QTest::newRow("WEBM: 5.1(side) remixed to the order Opus takes")
+        << surround << "WEBM"
+        << "all"
+        << "all" << false << "-map 0:0 -map 0:1 -filter:a:0 aformat=channel_layouts=5.1" + tail
+        << "1 1 0 0"
+        << ""
+        << "";
+    QTest::newRow("MKV: 5.1(side) in the order Vorbis writes correctly")
+        << surround << "MKV"
+        << "all"
+        << "all" << false << "-map 0:0 -map 0:1 -filter:a:0 aformat=channel_layouts=5.1" + tail
+        << "1 1 0 0"
+        << ""
+        << "";
+    QTest::newRow("WMV: 5.1 to the two channels wmav2 takes")
+        << surround << "WMV"
+        << "all"
+        << "all" << false << "-map 0:0 -map 0:1 -filter:a:0 aformat=channel_layouts=stereo" + tail
+        << "1 1 0 0"
+        << ""
+        << "";
+    QTest::newRow("MP4: 5.1(side) as it is")
+        << surround << "MP4"
+        << "all"
+        << "all" << false << "-map 0:0 -map 0:1" + tail + " -movflags +use_metadata_tags"
+        << "1 1 0 0"
+        << ""
+        << "";
     QTest::newRow("MP3: the default track") << film << "MP3"
                                             << "all"
                                             << "all" << false << "-map 0:1" + tail << "0 1 0 0"
