@@ -2,6 +2,7 @@
 
 #include "convert/chunks/frameprobe.h"
 #include "convert/command/encodercommand.h"
+#include "convert/command/partcommand.h"
 #include "convert/encoder/encoderexit.h"
 #include "platform/files.h"
 #include "platform/programpaths.h"
@@ -107,7 +108,7 @@ void ChunkedEncode::plan(const QList<ChunkFrame> &frames)
         job->chunk = chunk.index;
         m_jobs.push_back(std::move(job));
     }
-    if (m_setup.request.input.hasAudio) {
+    if (partsHaveSound(m_setup.request)) {
         auto job = std::make_unique<Job>();
         job->kind = Job::Kind::Sound;
         m_jobs.push_back(std::move(job));
@@ -255,12 +256,17 @@ void ChunkedEncode::launch(Job &job)
         emit logText(QCoreApplication::translate("BatchRun", "Encoding %1: %2\n")
                          .arg(jobName(job), command.text()));
     }
+    job.progress.reset();
+    job.progress.setInputPath(m_setup.request.inputPath);
+    startProcess(job, program, arguments);
+}
+
+void ChunkedEncode::startProcess(Job &job, const QString &program, const QStringList &arguments)
+{
     Platform::LaunchOptions options;
     options.mergeChannels = !job.validating;
     options.workingFolder = Platform::programFolder();
     job.running = true;
-    job.progress.reset();
-    job.progress.setInputPath(m_setup.request.inputPath);
     auto *process = m_launcher.launch(program, arguments, options, this);
     job.process = process;
     Job *target = &job;
@@ -406,46 +412,15 @@ void ChunkedEncode::join()
         return;
     }
     file.close();
-    QStringList arguments = {QStringLiteral("-y"),         QStringLiteral("-f"),
-                             QStringLiteral("concat"),     QStringLiteral("-safe"),
-                             QStringLiteral("0"),          QStringLiteral("-i"),
-                             encoderPathArgument(listPath)};
-    const bool sound = m_setup.request.input.hasAudio;
-    if (sound)
-        arguments << QStringLiteral("-i")
-                  << encoderPathArgument(m_folder->finishedPath(m_jobs.back()->key));
-    // The input's own tags and chapters, as a whole-file encode keeps them.
-    arguments << QStringLiteral("-i") << encoderPathArgument(m_setup.request.inputPath)
-              << QStringLiteral("-map") << QStringLiteral("0:v");
-    if (sound)
-        arguments << QStringLiteral("-map") << QStringLiteral("1:a");
-    const QString whole = QString::number(sound ? 2 : 1);
-    // AVI counts a picture's time in frames: at the chunks' finer clock every
-    // other frame would be an empty one.
-    if (m_setup.request.profile.muxer() == QLatin1String("avi") &&
-        m_setup.request.input.frameRate > 0)
-        arguments << QStringLiteral("-r")
-                  << QString::number(m_setup.request.input.frameRate, 'g', 12);
-    arguments << QStringLiteral("-map_metadata") << whole << QStringLiteral("-map_chapters")
-              << whole << QStringLiteral("-c") << QStringLiteral("copy") << QStringLiteral("-f")
-              << m_setup.request.profile.muxer() << encoderPathArgument(m_setup.request.outputPath);
-    EncoderCommand command{m_setup.encoder, arguments};
+    const Job &last = *m_jobs.back();
+    const QString sound =
+        last.kind == Job::Kind::Sound ? m_folder->finishedPath(last.key) : QString();
+    const EncoderCommand command =
+        buildJoinCommand(m_setup.encoder, m_setup.request, listPath, sound);
     m_join->log.reset(command.text());
     m_join->progress.setInputPath(listPath);
     emit logText(QCoreApplication::translate("BatchRun", "Joining: %1\n").arg(command.text()));
-    Platform::LaunchOptions options;
-    options.mergeChannels = true;
-    options.workingFolder = Platform::programFolder();
-    m_join->running = true;
-    auto *process = m_launcher.launch(command.program, command.arguments, options, this);
-    m_join->process = process;
-    Job *target = m_join.get();
-    connect(process, &Platform::LaunchedProcess::outputReady, this,
-            [this, target] { onJobOutput(*target); });
-    connect(process, &Platform::LaunchedProcess::finished, this,
-            [this, target] { onJobEnded(*target, true); });
-    connect(process, &Platform::LaunchedProcess::failedToStart, this,
-            [this, target] { onJobEnded(*target, false); });
+    startProcess(*m_join, command.program, command.arguments);
 }
 
 void ChunkedEncode::stop(Platform::LaunchedProcess::StopWait wait)

@@ -86,6 +86,7 @@ private:
     QString keyOf(const EncodeRequest &request) const;
     void fillSlots();
     void launch(Job &job);
+    void startProcess(Job &job, const QString &program, const QStringList &arguments);
     void onJobOutput(Job &job);
     void onJobEnded(Job &job, bool started);
     void onValidated(Job &job, bool ok);

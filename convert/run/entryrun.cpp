@@ -167,19 +167,6 @@ void EntryRun::start()
     }
 }
 
-namespace {
-// The join takes one picture and one sound track; an output planned to hold
-// more (several tracks, subtitles, fonts, a burned subtitle) stays whole
-// rather than lose them.
-bool joinKeepsPlan(const EncodeRequest &request)
-{
-    const StreamPlan plan = planStreams(request, QString());
-    return plan.burnStep.isEmpty() &&
-           (!plan.planned.known || (plan.planned.audio <= 1 && plan.planned.subtitles == 0 &&
-                                    plan.planned.attachments == 0));
-}
-} // namespace
-
 bool EntryRun::chunkable(const EncodeRequest &request, const FilterOptions &filterOptions) const
 {
     const Profile profile = m_settings.profile;
@@ -187,9 +174,14 @@ bool EntryRun::chunkable(const EncodeRequest &request, const FilterOptions &filt
     const bool frameFades =
         (filterOptions.fadeInEnabled && filterOptions.fadeInUnit == FadeUnit::Frames) ||
         (filterOptions.fadeOutEnabled && filterOptions.fadeOutUnit == FadeUnit::Frames);
+    // A picture subtitle is a stream of its own, which a chunk's seek would
+    // cut: one shown across a cut would be lost. A range and a target size
+    // are the whole file's.
+    const bool pictureBurn = planStreams(request, QString()).burnNeedsComplexGraph;
     return m_settings.chunks != kChunksOff && m_facts && m_facts->hasVideo && m_partial &&
            !profile.isAudioOnly() && !profile.isPlaylist() && profile != Profile::Gif &&
-           !chooseStreamCopy(request).video && !frameFades && joinKeepsPlan(request);
+           !chooseStreamCopy(request).video && !frameFades && !pictureBurn && !m_range.isSet() &&
+           m_settings.quality != Quality::TargetSize;
 }
 
 void EntryRun::launchChunked(const EncodeRequest &request, const EncoderCommand &command)
