@@ -72,11 +72,11 @@ bool partsHaveSound(const EncodeRequest &request)
 
 namespace {
 // The picture's disposition as a whole encode gives it: the input picture's,
-// or for a complex graph's output, the only picture's "default".
+// or none for a complex graph's output.
 QString pictureDisposition(const EncodeRequest &request, const StreamPlan &plan)
 {
     if (plan.videoMap.isEmpty())
-        return QStringLiteral("default");
+        return QStringLiteral("0");
     for (const StreamFacts &stream : request.input.streams) {
         if (stream.kind != StreamFacts::Kind::Video || stream.attachedPicture)
             continue;
@@ -114,7 +114,8 @@ EncoderCommand buildJoinCommand(const QString &encoderProgram, const EncodeReque
     if (plan.planned.known) {
         args << plan.otherMap;
         // The concat demuxer drops the picture's disposition.
-        args << QStringLiteral("-disposition:v:0") << pictureDisposition(request, plan);
+        args << QStringLiteral("-disposition:v:0") << pictureDisposition(request, plan)
+             << plan.inferredDefaults;
     } else {
         // The input's own tags and chapters, as a whole encode keeps them.
         args << QStringLiteral("-map_metadata") << whole << QStringLiteral("-map_chapters")

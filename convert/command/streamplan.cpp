@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 using Kind = StreamFacts::Kind;
@@ -122,6 +124,15 @@ void planAudio(const EncodeRequest &r, const QString &main, const QString &copie
                           .arg(choice.why);
 }
 
+// Of several streams of a kind none marked default, the encoder marks the
+// first, unless a disposition is named: a join that names one says it.
+void appendInferredDefault(const QString &kind, int count, bool anyDefault, StreamPlan &plan)
+{
+    if (count > 1 && !anyDefault)
+        plan.inferredDefaults << QStringLiteral("-disposition:") + kind + QStringLiteral(":0")
+                              << QStringLiteral("+default");
+}
+
 // A subtitle stream or file that may go into the output.
 struct SubtitleSource
 {
@@ -232,6 +243,7 @@ void planSubtitles(const EncodeRequest &r, const StreamInputs &inputs, StreamPla
         chosen = byLanguage(sources, rule.languages);
     QStringList refused;
     const ContainerStreams &container = containerStreams(r.profile);
+    bool anyDefault = false;
     for (const SubtitleSource &s : chosen) {
         const QString codec = subtitleCodecFor(container, s);
         if (codec.isEmpty()) {
@@ -242,7 +254,9 @@ void planSubtitles(const EncodeRequest &r, const StreamInputs &inputs, StreamPla
         plan.otherMap << QStringLiteral("-map") << s.input + u':' + QString::number(s.index)
                       << QStringLiteral("-c:s:") + out << codec;
         appendLanguage(r, QStringLiteral("s:") + out, s.language, !s.path.isEmpty(), plan.otherMap);
+        anyDefault = anyDefault || s.isDefault;
     }
+    appendInferredDefault(QStringLiteral("s"), plan.planned.subtitles, anyDefault, plan);
     if (chosen.size() < sources.size())
         plan.notes << QCoreApplication::translate(
                           "StreamPlan", "%1 of %2 subtitles kept: the subtitle rule keeps %3")
@@ -288,6 +302,10 @@ void planOthers(const EncodeRequest &r, const QString &main, StreamPlan &plan)
         for (const StreamFacts &a : attachments)
             plan.otherMap << QStringLiteral("-map") << main + u':' + QString::number(a.index);
         plan.planned.attachments = int(attachments.size());
+        appendInferredDefault(QStringLiteral("t"), plan.planned.attachments,
+                              std::any_of(attachments.begin(), attachments.end(),
+                                          [](const StreamFacts &a) { return a.isDefault; }),
+                              plan);
     } else if (!attachments.isEmpty()) {
         plan.notes << QCoreApplication::translate("StreamPlan",
                                                   "attachments left out (%1): %2 cannot hold them")
@@ -355,6 +373,7 @@ StreamPlan planStreams(const EncodeRequest &r, const QString &copiedAudioCodec,
     plan.burnStep = subtitles.burnStep;
     plan.burnNeedsComplexGraph = subtitles.burnNeedsComplexGraph;
     plan.planned.subtitles = subtitles.planned.subtitles;
+    plan.inferredDefaults << subtitles.inferredDefaults;
     planOthers(r, main, plan);
     plan.mapArguments = plan.videoMap + plan.audioMap + plan.otherMap;
     // Files read only for the filter that burns one need no input of their own.

@@ -42,6 +42,10 @@ struct StreamPlan
     QStringList videoMap;
     QStringList audioMap;
     QStringList otherMap;
+    // "-disposition:s:0 +default" for each kind of which the encoder would
+    // mark the first stream default itself; it does not once any disposition
+    // is named, as the join names the picture's.
+    QStringList inferredDefaults;
     // Set when a subtitle is burned into the picture: the filter step that
     // does it, after the other filters. A picture subtitle needs a complex
     // graph: `burnStep` then starts with ";" and labels what comes before.
