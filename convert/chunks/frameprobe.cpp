@@ -53,3 +53,15 @@ QList<ChunkFrame> parseFrameProbe(const QByteArray &answer)
                      [](const ChunkFrame &a, const ChunkFrame &b) { return a.time < b.time; });
     return frames;
 }
+
+QStringList packetCountArguments(const QString &path)
+{
+    return {QStringLiteral("-v"),
+            QStringLiteral("error"),
+            QStringLiteral("-count_packets"),
+            QStringLiteral("-show_entries"),
+            QStringLiteral("stream=nb_read_packets"),
+            QStringLiteral("-of"),
+            QStringLiteral("csv=p=0"),
+            QStringLiteral("file:") + path};
+}

@@ -16,3 +16,7 @@ QStringList frameProbeArguments(const QString &inputPath);
 // container's start; empty when the answer lacks a time anywhere (a chunk
 // could then not be found again).
 QList<ChunkFrame> parseFrameProbe(const QByteArray &answer);
+
+// ffprobe's arguments that read every packet of a finished part and print
+// their count: a part cut short or damaged by a crash fails or counts none.
+QStringList packetCountArguments(const QString &path);

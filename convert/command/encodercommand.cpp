@@ -59,7 +59,7 @@ QStringList videoEncoderArguments(Profile profile, bool openH264, bool haveLibop
         // AVI keeps no presentation times, so no frame may come out of order:
         // B-frames would show every picture two frames late.
         if (profile.muxer() == QLatin1String("avi"))
-            return {QStringLiteral("-vcodec"), QStringLiteral("libx264"),
+            return {QStringLiteral("-vcodec"),  QStringLiteral("libx264"),
                     QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
                     QStringLiteral("-bf"),      QStringLiteral("0")};
         return {QStringLiteral("-vcodec"), QStringLiteral("libx264"), QStringLiteral("-pix_fmt"),
@@ -178,9 +178,8 @@ void appendBurnStep(const StreamPlan &plan, FilterGraph &graph)
     if (plan.burnStep.isEmpty())
         return;
     if (plan.burnNeedsComplexGraph) {
-        graph.graph = (graph.graph.isEmpty()
-                           ? QStringLiteral("[0:v]")
-                           : graph.graph + QStringLiteral("[burnin];[burnin]")) +
+        graph.graph = (graph.graph.isEmpty() ? QStringLiteral("[0:v]")
+                                             : graph.graph + QStringLiteral("[burnin];[burnin]")) +
                       plan.burnStep;
         graph.filterSwitch = QStringLiteral("-filter_complex");
         return;
@@ -234,8 +233,8 @@ FilterGraph pictureFilters(const EncodeRequest &request, const StreamPlan &plan,
 
 // The streams' switches and the rates: each stream the plan keeps, the
 // level's quality, a target size's rates.
-void appendStreamsAndRates(QStringList &args, const EncodeRequest &request,
-                           const StreamPlan &plan, const StreamCopy &copy)
+void appendStreamsAndRates(QStringList &args, const EncodeRequest &request, const StreamPlan &plan,
+                           const StreamCopy &copy)
 {
     if (plan.planned.known)
         args << plan.mapArguments;
@@ -309,9 +308,8 @@ EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRe
             ? copiedVideoArguments(request.input.videoCodec, request.profile.muxer())
             : videoEncoderArguments(request.profile, request.openH264, request.haveLibopenh264);
     if (request.part) {
-        const QStringList quality = profileTakesQuality(request.profile)
-                                        ? requestQualityArguments(request)
-                                        : QStringList();
+        const QStringList quality =
+            profileTakesQuality(request.profile) ? requestQualityArguments(request) : QStringList();
         appendPartOutput(args, request, plan, {video, quality, copy.audio});
         return command;
     }

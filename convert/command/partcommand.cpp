@@ -2,6 +2,10 @@
 
 #include "convert/command/qualityswitches.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFileInfo>
+
 #include <algorithm>
 
 void FilterGraph::append(const QString &step)
@@ -128,4 +132,21 @@ EncoderCommand buildJoinCommand(const QString &encoderProgram, const EncodeReque
     args << containerTimingArguments(request.profile, false) << QStringLiteral("-f")
          << request.profile.muxer() << encoderPathArgument(request.outputPath);
     return command;
+}
+
+QString partKey(const EncodeRequest &part)
+{
+    // The input as it is now and the whole command but its output: a part
+    // made of another input, or with other settings, is never taken.
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const QFileInfo input(part.inputPath);
+    hash.addData(input.absoluteFilePath().toUtf8());
+    hash.addData(QByteArray::number(input.size()));
+    hash.addData(QByteArray::number(input.lastModified().toMSecsSinceEpoch()));
+    EncodeRequest keyed = part;
+    keyed.outputPath.clear();
+    for (const QString &argument : buildEncoderCommand(QString(), keyed).arguments)
+        hash.addData(QByteArray(argument.toUtf8() + '\0'));
+    const QString kind = isSoundPart(part) ? QStringLiteral("sound") : QStringLiteral("picture");
+    return kind + u'-' + QString::fromLatin1(hash.result().toHex().left(20));
 }

@@ -52,3 +52,7 @@ bool partsHaveSound(const EncodeRequest &request);
 // a whole encode's holds.
 EncoderCommand buildJoinCommand(const QString &encoderProgram, const EncodeRequest &request,
                                 const QString &listPath, const QString &soundPath);
+
+// A part's name among the kept ones: its kind and a hash of the input as it
+// is now and of its command but the output.
+QString partKey(const EncodeRequest &part);

@@ -154,15 +154,9 @@ QList<SubtitleSource> subtitleSources(const EncodeRequest &r, const StreamInputs
     QList<SubtitleSource> sources;
     int subIndex = 0;
     for (const StreamFacts &s : streamsOf(r.input, Kind::Subtitle))
-        sources << SubtitleSource{QString::number(inputs.input),
-                                  s.index,
-                                  subIndex++,
-                                  s.codec,
-                                  s.language,
-                                  QString(),
-                                  s.isPictureSubtitle(),
-                                  s.isDefault,
-                                  s.forced};
+        sources << SubtitleSource{
+            QString::number(inputs.input), s.index,     subIndex++, s.codec, s.language, QString(),
+            s.isPictureSubtitle(),         s.isDefault, s.forced};
     int number = inputs.firstFile;
     for (const ExternalSubtitle &file : r.externalSubtitles)
         sources << SubtitleSource{QString::number(number++),

@@ -1,5 +1,6 @@
 #include "convert/run/chunkedencode.h"
 
+#include "convert/chunks/concatlist.h"
 #include "convert/chunks/frameprobe.h"
 #include "convert/command/encodercommand.h"
 #include "convert/command/partcommand.h"
@@ -8,27 +9,11 @@
 #include "platform/programpaths.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
 #include <algorithm>
-
-namespace {
-// The concat list's quoting: inside '…' only a quote needs care.
-QString concatQuoted(const QString &path)
-{
-    QString quoted = path;
-    quoted.replace(u'\'', QStringLiteral("'\\''"));
-    return u'\'' + quoted + u'\'';
-}
-
-QString secondsArgument(double seconds)
-{
-    return QString::number(std::max(0.0, seconds), 'f', 6);
-}
-} // namespace
 
 ChunkedEncode::ChunkedEncode(Platform::ProcessLauncher &launcher, ChunkedSetup setup,
                              QObject *parent)
@@ -38,19 +23,23 @@ ChunkedEncode::ChunkedEncode(Platform::ProcessLauncher &launcher, ChunkedSetup s
 
 ChunkedEncode::~ChunkedEncode()
 {
-    if (Platform::LaunchedProcess *probe = m_probe) {
-        probe->disconnect(this);
-        probe->killAndWait();
+    for (Platform::LaunchedProcess *process : processes()) {
+        process->disconnect(this);
+        process->killAndWait();
     }
+}
+
+QList<Platform::LaunchedProcess *> ChunkedEncode::processes() const
+{
+    QList<Platform::LaunchedProcess *> list;
+    if (m_probe)
+        list << m_probe;
     for (const auto &job : m_jobs)
-        if (Platform::LaunchedProcess *process = job->process) {
-            process->disconnect(this);
-            process->killAndWait();
-        }
-    if (m_join && m_join->process) {
-        m_join->process->disconnect(this);
-        m_join->process->killAndWait();
-    }
+        if (job->process)
+            list << job->process;
+    if (m_join && m_join->process)
+        list << m_join->process;
+    return list;
 }
 
 void ChunkedEncode::start()
@@ -115,7 +104,7 @@ void ChunkedEncode::plan(const QList<ChunkFrame> &frames)
     }
     QString kept;
     for (const auto &job : m_jobs) {
-        job->key = keyOf(partRequest(*job));
+        job->key = partKey(partRequest(*job));
         // A chunk a dead run finished is read through before it is trusted.
         if (QFileInfo::exists(m_folder->finishedPath(job->key))) {
             job->kept = true;
@@ -159,25 +148,6 @@ EncodeRequest ChunkedEncode::partRequest(const Job &job) const
     request.part = part;
     request.outputPath = job.key.isEmpty() ? QString() : m_folder->workPath(job.key);
     return request;
-}
-
-QString ChunkedEncode::keyOf(const EncodeRequest &request) const
-{
-    // The input as it is now and the whole command but its output: a chunk
-    // made of another input, or with other settings, is never taken.
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    const QFileInfo input(m_setup.request.inputPath);
-    hash.addData(input.absoluteFilePath().toUtf8());
-    hash.addData(QByteArray::number(input.size()));
-    hash.addData(QByteArray::number(input.lastModified().toMSecsSinceEpoch()));
-    EncodeRequest keyed = request;
-    keyed.outputPath.clear();
-    for (const QString &argument : buildEncoderCommand(QString(), keyed).arguments)
-        hash.addData(QByteArray(argument.toUtf8() + '\0'));
-    const QString kind = request.part->stream == EncodePart::Stream::Sound
-                             ? QStringLiteral("sound")
-                             : QStringLiteral("picture");
-    return kind + u'-' + QString::fromLatin1(hash.result().toHex().left(20));
 }
 
 int ChunkedEncode::slotsHeld() const
@@ -239,14 +209,7 @@ void ChunkedEncode::launch(Job &job)
     if (job.kept) {
         // A kept chunk: every packet read, no error.
         program = m_setup.probe;
-        arguments = {QStringLiteral("-v"),
-                     QStringLiteral("error"),
-                     QStringLiteral("-count_packets"),
-                     QStringLiteral("-show_entries"),
-                     QStringLiteral("stream=nb_read_packets"),
-                     QStringLiteral("-of"),
-                     QStringLiteral("csv=p=0"),
-                     encoderPathArgument(m_folder->finishedPath(job.key))};
+        arguments = packetCountArguments(m_folder->finishedPath(job.key));
         job.kept = false;
         job.validating = true;
     } else {
@@ -333,11 +296,7 @@ void ChunkedEncode::onJobEnded(Job &job, bool started)
         return;
     }
     if (job.validating) {
-        job.validating = false;
-        bool counted = false;
-        const bool ok = exit.normalExit && exit.exitCode == 0 &&
-                        job.answer.trimmed().toLongLong(&counted) > 0 && counted;
-        onValidated(job, ok);
+        onValidated(job, exit);
         return;
     }
     const EncoderVerdict verdict =
@@ -348,11 +307,7 @@ void ChunkedEncode::onJobEnded(Job &job, bool started)
         endWith(verdict.cleanExit, job.log.output(), job.progress.position());
         return;
     }
-    QString why;
-    if (!verdict.cleanExit)
-        why = verdict.tail;
-    else
-        why = m_folder->keep(job.key);
+    const QString why = verdict.cleanExit ? m_folder->keep(job.key) : verdict.tail;
     if (!why.isEmpty()) {
         fail(job, why);
         return;
@@ -362,9 +317,12 @@ void ChunkedEncode::onJobEnded(Job &job, bool started)
     fillSlots();
 }
 
-void ChunkedEncode::onValidated(Job &job, bool ok)
+void ChunkedEncode::onValidated(Job &job, const EncoderExit &exit)
 {
-    if (ok) {
+    job.validating = false;
+    bool counted = false;
+    if (exit.normalExit && exit.exitCode == 0 && job.answer.trimmed().toLongLong(&counted) > 0 &&
+        counted) {
         job.done = true;
     } else {
         QFile::remove(m_folder->finishedPath(job.key));
@@ -381,27 +339,17 @@ void ChunkedEncode::fail(Job &job, const QString &why)
     m_failed = true;
     emit logText(QCoreApplication::translate("BatchRun", "The %1 failed:\n").arg(jobName(job)) +
                  job.log.text() + u'\n' + (why.endsWith(u'\n') ? why : why + u'\n'));
-    bool anyRunning = false;
-    for (const auto &other : m_jobs)
-        if (other->process) {
-            anyRunning = true;
-            other->process->stop();
-        }
-    if (!anyRunning)
+    const QList<Platform::LaunchedProcess *> running = processes();
+    for (Platform::LaunchedProcess *process : running)
+        process->stop();
+    if (running.isEmpty())
         endWith(false, QString(), 0);
 }
 
 void ChunkedEncode::join()
 {
-    QString list = QStringLiteral("ffconcat version 1.0\n");
-    for (const ChunkRange &chunk : std::as_const(m_chunks)) {
-        list += QStringLiteral("file ") +
-                concatQuoted(m_folder->finishedPath(m_jobs.at(chunk.index)->key)) + u'\n';
-        // The first chunk counts from the file's start, as its times do.
-        if (chunk.end >= 0)
-            list += QStringLiteral("duration ") +
-                    secondsArgument(chunk.end - (chunk.index == 0 ? 0 : chunk.start)) + u'\n';
-    }
+    const QString list = concatList(
+        m_chunks, [this](int chunk) { return m_folder->finishedPath(m_jobs.at(chunk)->key); });
     const QString listPath = m_folder->path() + QStringLiteral("/join.ffconcat");
     QFile file(listPath);
     m_join = std::make_unique<Job>();
@@ -426,38 +374,18 @@ void ChunkedEncode::join()
 void ChunkedEncode::stop(Platform::LaunchedProcess::StopWait wait)
 {
     m_stopping = true;
-    bool anyRunning = false;
-    if (m_probe) {
-        anyRunning = true;
-        m_probe->stop(wait);
-    }
-    for (const auto &job : m_jobs)
-        if (job->process) {
-            anyRunning = true;
-            job->process->stop(wait);
-        }
-    if (m_join && m_join->process) {
-        anyRunning = true;
-        m_join->process->stop(wait);
-    }
-    if (!anyRunning)
+    const QList<Platform::LaunchedProcess *> running = processes();
+    for (Platform::LaunchedProcess *process : running)
+        process->stop(wait);
+    if (running.isEmpty())
         QTimer::singleShot(0, this, [this] { endWith(false, QString(), 0); });
 }
 
 void ChunkedEncode::endWith(bool ok, const QString &output, double position)
 {
-    if (m_ended)
-        return;
     // The last of the running processes ends the encode.
-    if (!ok) {
-        if (m_probe)
-            return;
-        for (const auto &job : m_jobs)
-            if (job->process)
-                return;
-        if (m_join && m_join->process)
-            return;
-    }
+    if (m_ended || (!ok && !processes().isEmpty()))
+        return;
     m_ended = true;
     emit finished(ok, output, position);
 }

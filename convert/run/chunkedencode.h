@@ -3,6 +3,7 @@
 #include "convert/chunks/chunkplan.h"
 #include "convert/command/encoderequest.h"
 #include "convert/encoder/boundedlog.h"
+#include "convert/encoder/encoderexit.h"
 #include "convert/encoder/progress.h"
 #include "convert/output/chunkfolder.h"
 #include "platform/processlauncher.h"
@@ -83,18 +84,19 @@ private:
     void onProbed(bool started);
     void plan(const QList<ChunkFrame> &frames);
     EncodeRequest partRequest(const Job &job) const;
-    QString keyOf(const EncodeRequest &request) const;
     void fillSlots();
     void launch(Job &job);
     void startProcess(Job &job, const QString &program, const QStringList &arguments);
     void onJobOutput(Job &job);
     void onJobEnded(Job &job, bool started);
-    void onValidated(Job &job, bool ok);
+    void onValidated(Job &job, const EncoderExit &exit);
     void fail(Job &job, const QString &why);
     void join();
     void reportProgress();
     QString jobName(const Job &job) const;
     void endWith(bool ok, const QString &output, double position);
+    // The probe's and the jobs' processes still running.
+    QList<Platform::LaunchedProcess *> processes() const;
 
     Platform::ProcessLauncher &m_launcher;
     const ChunkedSetup m_setup;

@@ -1,0 +1,98 @@
+#include "convert/run/entryrun.h"
+
+#include "convert/command/streamcopy.h"
+#include "convert/command/streamplan.h"
+#include "convert/run/chunkedencode.h"
+#include "convert/run/chunkedentry.h"
+
+#include <algorithm>
+
+// The part of an entry's life when its input is encoded in chunks: whether
+// it is, the chunks' run on the batch's slots, and its end.
+
+bool EntryRun::chunkable(const EncodeRequest &request, const FilterOptions &filterOptions) const
+{
+    return chunkableEntry(m_settings, m_facts ? &*m_facts : nullptr, m_partial.has_value(), m_range,
+                          request, filterOptions);
+}
+
+bool chunkableEntry(const RunSettings &settings, const InputFacts *facts, bool partialOutput,
+                    const ClipRange &range, const EncodeRequest &request,
+                    const FilterOptions &filterOptions)
+{
+    const Profile profile = settings.profile;
+    // Fades counted in frames count each chunk's own.
+    const bool frameFades =
+        (filterOptions.fadeInEnabled && filterOptions.fadeInUnit == FadeUnit::Frames) ||
+        (filterOptions.fadeOutEnabled && filterOptions.fadeOutUnit == FadeUnit::Frames);
+    // A picture subtitle is a stream of its own, which a chunk's seek would
+    // cut: one shown across a cut would be lost. A range and a target size
+    // are the whole file's.
+    const bool pictureBurn = planStreams(request, QString()).burnNeedsComplexGraph;
+    return settings.chunks != kChunksOff && facts && facts->hasVideo && partialOutput &&
+           !profile.isAudioOnly() && !profile.isPlaylist() && profile != Profile::Gif &&
+           !chooseStreamCopy(request).video && !frameFades && !pictureBurn && !range.isSet() &&
+           settings.quality != Quality::TargetSize;
+}
+
+void EntryRun::launchChunked(const EncodeRequest &request, const EncoderCommand &command)
+{
+    emit progressChanged(m_id, -1);
+    ChunkedSetup setup;
+    setup.request = request;
+    setup.encoder = m_tools.encoder;
+    setup.probe = m_tools.probeProgram;
+    setup.plainOutput = m_plain;
+    setup.setting = m_settings.chunks;
+    setup.encoderSlots = std::clamp(m_settings.jobs, 1, kMostJobs);
+    setup.shortestSeconds = m_tools.shortestChunkSeconds;
+    auto *chunked = new ChunkedEncode(m_tools.launcher, setup, this);
+    m_chunked = chunked;
+    connect(chunked, &ChunkedEncode::planned, this, [this, command](int chunks) {
+        if (chunks == 0 && !m_stopping) {
+            m_chunked->deleteLater();
+            m_chunked = nullptr;
+            launch(command);
+        }
+    });
+    connect(chunked, &ChunkedEncode::slotsChanged, this, &EntryRun::slotsChanged);
+    connect(chunked, &ChunkedEncode::logText, this, &EntryRun::appendLog);
+    connect(chunked, &ChunkedEncode::progressMoved, this, [this](double position, double duration) {
+        emit progressChanged(m_id, duration > 0 ? std::clamp(position / duration, 0.0, 1.0) : -1);
+        emit progressMoved(m_id, position, duration);
+    });
+    connect(chunked, &ChunkedEncode::finished, this, &EntryRun::onChunkedEnded);
+    chunked->start();
+}
+
+void EntryRun::onChunkedEnded(bool ok, const QString &joinOutput, double joinPosition)
+{
+    if (m_stopping) {
+        end(JobState::Stopped);
+        return;
+    }
+    if (!ok) {
+        end(JobState::Error);
+        return;
+    }
+    if (m_settings.check != OutputCheck::Off)
+        checkOutput(joinOutput, m_facts ? m_facts->duration : -1, joinPosition);
+    else
+        complete(true);
+}
+
+int EntryRun::slotsHeld() const
+{
+    return m_chunked ? m_chunked->slotsHeld() : 1;
+}
+
+bool EntryRun::wantsSlot() const
+{
+    return m_chunked && m_chunked->wantsSlot();
+}
+
+void EntryRun::grantSlot()
+{
+    if (m_chunked)
+        m_chunked->grantSlot();
+}
