@@ -5,8 +5,10 @@
 #include "convert/command/streamcopy.h"
 #include "convert/command/targetsize.h"
 
-#include <QProcess>
+#include "convert/command/partcommand.h"
 #include "convert/command/streamplan.h"
+
+#include <QProcess>
 
 #include <algorithm>
 
@@ -54,6 +56,12 @@ QStringList videoEncoderArguments(Profile profile, bool openH264, bool haveLibop
     case H264Encoder::LibOpenH264:
         return {QStringLiteral("-vcodec"), QStringLiteral("libopenh264")};
     case H264Encoder::LibX264:
+        // AVI keeps no presentation times, so no frame may come out of order:
+        // B-frames would show every picture two frames late.
+        if (profile.muxer() == QLatin1String("avi"))
+            return {QStringLiteral("-vcodec"),  QStringLiteral("libx264"),
+                    QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                    QStringLiteral("-bf"),      QStringLiteral("0")};
         return {QStringLiteral("-vcodec"), QStringLiteral("libx264"), QStringLiteral("-pix_fmt"),
                 QStringLiteral("yuv420p")};
     case H264Encoder::None:
@@ -162,57 +170,28 @@ void appendSegmentArguments(QStringList &args, const EncodeRequest &request, con
     args << QStringLiteral("-hls_playlist_type") << QStringLiteral("vod")
          << QStringLiteral("-hls_segment_filename") << encoderPathArgument(request.segmentPattern);
 }
-// Microseconds: a part's bounds lie half a frame from a frame's time.
-QString partTime(double seconds)
-{
-    return QString::number(std::max(0.0, seconds), 'f', 6);
-}
 
-// The filters see the part's frames at their whole-file times (a fade counted
-// from the end, a time in a text), and the part starts at 0 for the join.
-void shiftToWholeFileTime(QString &filterSwitch, QString &filterGraph, const EncodePart &part)
-{
-    const QString before = QStringLiteral("setpts=PTS+%1/TB").arg(partTime(part.seekFrom));
-    const QString after = QStringLiteral("setpts=PTS-%1/TB").arg(partTime(part.start));
-    if (filterSwitch.isEmpty())
-        filterSwitch = QStringLiteral("-vf");
-    filterGraph = before + u',' + (filterGraph.isEmpty() ? QString() : filterGraph + u',') + after;
-}
-} // namespace
-
-namespace {
 // The burning step after the other filters: a text subtitle through the
 // subtitles filter, a picture subtitle laid over the picture.
-void appendBurnStep(const StreamPlan &plan, QString &filterSwitch, QString &filterGraph)
+void appendBurnStep(const StreamPlan &plan, FilterGraph &graph)
 {
     if (plan.burnStep.isEmpty())
         return;
     if (plan.burnNeedsComplexGraph) {
-        filterGraph = (filterGraph.isEmpty() ? QStringLiteral("[0:v]")
-                                             : filterGraph + QStringLiteral("[burnin];[burnin]")) +
+        graph.graph = (graph.graph.isEmpty() ? QStringLiteral("[0:v]")
+                                             : graph.graph + QStringLiteral("[burnin];[burnin]")) +
                       plan.burnStep;
-        filterSwitch = QStringLiteral("-filter_complex");
+        graph.filterSwitch = QStringLiteral("-filter_complex");
         return;
     }
-    filterGraph += (filterGraph.isEmpty() ? QString() : QStringLiteral(",")) + plan.burnStep;
-    if (filterSwitch.isEmpty())
-        filterSwitch = QStringLiteral("-vf");
+    graph.append(plan.burnStep);
 }
-} // namespace
 
-EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRequest &request)
+// The inputs, each with the seek before it: the range's, the preview's or
+// the part's; the overlay picture and the subtitle files.
+void appendInputs(QStringList &args, const EncodeRequest &request, const StreamPlan &plan,
+                  bool seekInput)
 {
-    EncoderCommand command;
-    command.program = encoderProgram;
-    QStringList &args = command.arguments;
-    const bool audioOnly = request.profile.isAudioOnly();
-    const StreamCopy copy = chooseStreamCopy(request);
-    const StreamPlan plan =
-        planStreams(request, copy.audio ? request.containerCodecs.audio : QString());
-    // A subtitle's times count from the input's start: seeking the input
-    // would show the one at its start.
-    const bool seekInput =
-        request.previewAt && !request.previewFromStart && plan.burnStep.isEmpty();
     args << QStringLiteral("-y");
     // Seeking the input is fast: the frames before are not decoded.
     if (seekInput)
@@ -221,48 +200,42 @@ EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRe
     // decodes from the key frame before and drops what lies ahead of the start.
     if (!request.previewAt && !request.part && request.range.from() > 0)
         args << QStringLiteral("-ss") << rangeTimeArgument(request.range.from());
-    const std::optional<EncodePart> &part = request.part;
-    if (part) {
-        if (part->seekFrom > 0)
-            args << QStringLiteral("-ss") << partTime(part->seekFrom);
-        if (part->length >= 0)
-            args << QStringLiteral("-t") << partTime(part->length);
-    }
+    if (request.part)
+        args << partSeekArguments(*request.part);
     args << QStringLiteral("-i") << encoderPathArgument(request.inputPath);
-    const bool soundPart = part && part->stream == EncodePart::Stream::Sound;
-    QString filterSwitch, filterGraph;
-    if (!audioOnly && !soundPart) {
-        if (!request.filters.extraInput.isEmpty())
-            args << QStringLiteral("-i") << encoderPathArgument(request.filters.extraInput);
-        filterSwitch = request.filters.filterSwitch;
-        filterGraph = request.filters.filterGraph;
-    }
+    if (!request.profile.isAudioOnly() && !isSoundPart(request) &&
+        !request.filters.extraInput.isEmpty())
+        args << QStringLiteral("-i") << encoderPathArgument(request.filters.extraInput);
     if (!request.previewAt)
         args << plan.inputArguments;
-    appendBurnStep(plan, filterSwitch, filterGraph);
-    const QStringList video =
-        copy.video
-            ? copiedVideoArguments(request.input.videoCodec, request.profile.muxer())
-            : videoEncoderArguments(request.profile, request.openH264, request.haveLibopenh264);
+}
+
+// The user's filters, the burned subtitle and the encoder's size steps, at
+// the whole file's times in a part.
+FilterGraph pictureFilters(const EncodeRequest &request, const StreamPlan &plan,
+                           const StreamCopy &copy)
+{
+    FilterGraph graph;
+    const bool soundPart = isSoundPart(request);
+    if (!request.profile.isAudioOnly() && !soundPart) {
+        graph.filterSwitch = request.filters.filterSwitch;
+        graph.graph = request.filters.filterGraph;
+    }
+    appendBurnStep(plan, graph);
     // Also with the "Mpeg4" item: these containers then default to libx264,
     // which rejects odd sizes in 4:2:0 just the same. A copy keeps its size.
-    if (request.profile.encodesIn420() && !copy.video && !soundPart) {
-        filterGraph += (filterGraph.isEmpty() ? QString() : QStringLiteral(",")) +
-                       encoderSizeSteps(request.profile);
-        if (filterSwitch.isEmpty())
-            filterSwitch = QStringLiteral("-vf");
-    }
-    if (part && !soundPart && part->seekFrom > 0)
-        shiftToWholeFileTime(filterSwitch, filterGraph, *part);
-    if (!filterSwitch.isEmpty())
-        args << filterSwitch << filterGraph;
-    if (request.previewAt) {
-        EncodeRequest preview = request;
-        preview.previewFromStart = !seekInput;
-        appendPreviewOutput(args, preview);
-        return command;
-    }
-    args << video;
+    if (request.profile.encodesIn420() && !copy.video && !soundPart)
+        graph.append(encoderSizeSteps(request.profile));
+    if (request.part && !soundPart && request.part->seekFrom > 0)
+        shiftToWholeFileTime(graph, *request.part);
+    return graph;
+}
+
+// The streams' switches and the rates: each stream the plan keeps, the
+// level's quality, a target size's rates.
+void appendStreamsAndRates(QStringList &args, const EncodeRequest &request, const StreamPlan &plan,
+                           const StreamCopy &copy)
+{
     if (plan.planned.known)
         args << plan.mapArguments;
     else if (copy.audio)
@@ -270,38 +243,81 @@ EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRe
     if (profileTakesQuality(request.profile))
         args << requestQualityArguments(request);
     if (request.quality == Quality::TargetSize)
-        args << targetArguments(request.target, !audioOnly, true);
-    if (audioOnly)
+        args << targetArguments(request.target, !request.profile.isAudioOnly(), true);
+    if (request.profile.isAudioOnly())
         args << QStringLiteral("-vn");
-    if (request.quality == Quality::TargetSize && request.target.pass == 1) {
-        // The first pass writes nothing but its log.
-        appendRangeLength(args, request);
-        // Through the output's own muxer, so that both passes see the same
-        // frames (a muxer may duplicate or drop some to keep its rate).
-        args << QStringLiteral("-f") << request.profile.muxer()
-             << encoderPathArgument(QProcess::nullDevice());
-        return command;
-    }
-    if (part) {
-        // Only the part's own stream, its encoder named since NUT's own
-        // default is not the profile's; NUT keeps any codec and exact times.
-        if (soundPart)
-            args << QStringLiteral("-c:a") << audioEncoderFor(request.profile)
-                 << QStringLiteral("-vn");
-        else if (video.isEmpty())
-            args << QStringLiteral("-c:v")
-                 << videoEncoderFor(request.profile, request.openH264, request.haveLibopenh264)
-                 << QStringLiteral("-an");
-        else
-            args << QStringLiteral("-an");
-        args << QStringLiteral("-sn") << QStringLiteral("-dn") << QStringLiteral("-f")
-             << QStringLiteral("nut") << encoderPathArgument(request.outputPath);
-        return command;
-    }
+}
+
+// The first pass of a target size writes nothing but its log, through the
+// output's own muxer so that both passes see the same frames (a muxer may
+// duplicate or drop some to keep its rate).
+void appendFirstPassOutput(QStringList &args, const EncodeRequest &request)
+{
+    appendRangeLength(args, request);
+    args << QStringLiteral("-f") << request.profile.muxer()
+         << encoderPathArgument(QProcess::nullDevice());
+}
+
+void appendOutput(QStringList &args, const EncodeRequest &request, const StreamCopy &copy)
+{
     appendSegmentArguments(args, request, copy);
     appendRangeLength(args, request);
+    args << containerTimingArguments(request.profile, copy.video);
     // Named, since the encoder writes to a hidden name without the extension.
     args << QStringLiteral("-f") << request.profile.muxer()
          << encoderPathArgument(request.outputPath);
+}
+
+} // namespace
+
+QStringList containerTimingArguments(Profile profile, bool copiedVideo)
+{
+    // AVI keeps no presentation times: a frame's time is its place in the
+    // file. The sound's lead-in (MP3's first packet starts before 0) would
+    // shift every picture after the first one frame late, through an empty
+    // frame; a copied video keeps the times it has.
+    if (profile.muxer() == QLatin1String("avi") && !copiedVideo)
+        return {QStringLiteral("-avoid_negative_ts"), QStringLiteral("disabled")};
+    return {};
+}
+
+EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRequest &request)
+{
+    EncoderCommand command;
+    command.program = encoderProgram;
+    QStringList &args = command.arguments;
+    const StreamCopy copy = chooseStreamCopy(request);
+    const StreamPlan plan =
+        planStreams(request, copy.audio ? request.containerCodecs.audio : QString());
+    // A subtitle's times count from the input's start: seeking the input
+    // would show the one at its start.
+    const bool seekInput =
+        request.previewAt && !request.previewFromStart && plan.burnStep.isEmpty();
+    appendInputs(args, request, plan, seekInput);
+    const FilterGraph graph = pictureFilters(request, plan, copy);
+    if (!graph.filterSwitch.isEmpty())
+        args << graph.filterSwitch << graph.graph;
+    if (request.previewAt) {
+        EncodeRequest preview = request;
+        preview.previewFromStart = !seekInput;
+        appendPreviewOutput(args, preview);
+        return command;
+    }
+    const QStringList video =
+        copy.video
+            ? copiedVideoArguments(request.input.videoCodec, request.profile.muxer())
+            : videoEncoderArguments(request.profile, request.openH264, request.haveLibopenh264);
+    if (request.part) {
+        const QStringList quality =
+            profileTakesQuality(request.profile) ? requestQualityArguments(request) : QStringList();
+        appendPartOutput(args, request, plan, {video, quality, copy.audio});
+        return command;
+    }
+    args << video;
+    appendStreamsAndRates(args, request, plan, copy);
+    if (request.quality == Quality::TargetSize && request.target.pass == 1)
+        appendFirstPassOutput(args, request);
+    else
+        appendOutput(args, request, copy);
     return command;
 }

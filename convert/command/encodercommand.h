@@ -45,4 +45,8 @@ QString seekArgument(double seconds);
 // A range's time as -ss and -t read it: seconds, to the microsecond.
 QString rangeTimeArgument(double seconds);
 
+// What the container needs of the encoder's times: AVI's picture starts at
+// 0 whatever the sound's lead-in.
+QStringList containerTimingArguments(Profile profile, bool copiedVideo);
+
 EncoderCommand buildEncoderCommand(const QString &encoderProgram, const EncodeRequest &request);

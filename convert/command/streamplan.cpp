@@ -45,7 +45,7 @@ template <typename T> QList<T> byLanguage(const QList<T> &tracks, const QStringL
 // A language tag the output would lose or never get: a file's, which has
 // none of its own, or one MOV writes only in its bibliographic form.
 void appendLanguage(const EncodeRequest &r, const QString &stream, const QString &language,
-                    bool fromFile, StreamPlan &plan)
+                    bool fromFile, QStringList &args)
 {
     QString written = fromFile ? language : QString();
     if (containerStreams(r.profile).bibliographicLanguages) {
@@ -54,8 +54,7 @@ void appendLanguage(const EncodeRequest &r, const QString &stream, const QString
             written = bibliographicLanguage(normal);
     }
     if (!written.isEmpty())
-        plan.mapArguments << QStringLiteral("-metadata:s:") + stream
-                          << QStringLiteral("language=") + written;
+        args << QStringLiteral("-metadata:s:") + stream << QStringLiteral("language=") + written;
 }
 
 struct AudioChoice
@@ -141,22 +140,23 @@ QString remixedLayoutFor(const QString &encoder, const StreamFacts &track)
     return QLatin1String(kVorbisLayouts[channels - 1]);
 }
 
-void planAudio(const EncodeRequest &r, const QString &copiedCodec, StreamPlan &plan)
+void planAudio(const EncodeRequest &r, const QString &main, const QString &copiedCodec,
+               StreamPlan &plan)
 {
     const QString encoder = audioEncoderFor(r.profile);
     const QList<StreamFacts> all = streamsOf(r.input, Kind::Audio);
     const AudioChoice choice = chooseAudio(r, all);
     for (const StreamFacts &track : choice.tracks) {
         const QString out = QString::number(plan.planned.audio);
-        plan.mapArguments << QStringLiteral("-map") << QStringLiteral("0:%1").arg(track.index);
+        plan.audioMap << QStringLiteral("-map") << main + u':' + QString::number(track.index);
         const bool copied = !copiedCodec.isEmpty() && track.codec == copiedCodec;
         if (copied)
-            plan.mapArguments << QStringLiteral("-c:a:") + out << QStringLiteral("copy");
+            plan.audioMap << QStringLiteral("-c:a:") + out << QStringLiteral("copy");
         if (const QString layout = copied ? QString() : remixedLayoutFor(encoder, track);
             !layout.isEmpty())
-            plan.mapArguments << QStringLiteral("-filter:a:") + out
-                              << QStringLiteral("aformat=channel_layouts=") + layout;
-        appendLanguage(r, QStringLiteral("a:") + out, track.language, false, plan);
+            plan.audioMap << QStringLiteral("-filter:a:") + out
+                          << QStringLiteral("aformat=channel_layouts=") + layout;
+        appendLanguage(r, QStringLiteral("a:") + out, track.language, false, plan.audioMap);
         plan.planned.audio += 1;
         plan.planned.audioDurations << (track.duration >= 0 ? track.duration : r.input.duration);
     }
@@ -165,6 +165,15 @@ void planAudio(const EncodeRequest &r, const QString &copiedCodec, StreamPlan &p
                           .arg(choice.tracks.size())
                           .arg(all.size())
                           .arg(choice.why);
+}
+
+// Of several streams of a kind none marked default, the encoder marks the
+// first, unless a disposition is named: a join that names one says it.
+void appendInferredDefault(const QString &kind, int count, bool anyDefault, StreamPlan &plan)
+{
+    if (count > 1 && !anyDefault)
+        plan.inferredDefaults << QStringLiteral("-disposition:") + kind + QStringLiteral(":0")
+                              << QStringLiteral("+default");
 }
 
 // A subtitle stream or file that may go into the output.
@@ -183,15 +192,15 @@ struct SubtitleSource
     bool operator==(const SubtitleSource &o) const { return input == o.input && index == o.index; }
 };
 
-QList<SubtitleSource> subtitleSources(const EncodeRequest &r, int firstFileInput)
+QList<SubtitleSource> subtitleSources(const EncodeRequest &r, const StreamInputs &inputs)
 {
     QList<SubtitleSource> sources;
     int subIndex = 0;
     for (const StreamFacts &s : streamsOf(r.input, Kind::Subtitle))
         sources << SubtitleSource{
-            QStringLiteral("0"),   s.index,     subIndex++, s.codec, s.language, QString(),
-            s.isPictureSubtitle(), s.isDefault, s.forced};
-    int number = firstFileInput;
+            QString::number(inputs.input), s.index,     subIndex++, s.codec, s.language, QString(),
+            s.isPictureSubtitle(),         s.isDefault, s.forced};
+    int number = inputs.firstFile;
     for (const ExternalSubtitle &file : r.externalSubtitles)
         sources << SubtitleSource{QString::number(number++),
                                   0,
@@ -230,7 +239,7 @@ void planBurn(const EncodeRequest &r, const QList<SubtitleSource> &sources, Stre
     const SubtitleSource burned = burnedOf(sources, r.subtitleRule.languages);
     if (burned.picture) {
         plan.burnNeedsComplexGraph = true;
-        plan.burnStep = QStringLiteral("[0:%1]overlay").arg(burned.index);
+        plan.burnStep = QStringLiteral("[%1:%2]overlay").arg(burned.input).arg(burned.index);
     } else {
         const QString file = burned.path.isEmpty() ? r.inputPath : burned.path;
         plan.burnStep = QStringLiteral("subtitles=filename=") +
@@ -254,9 +263,9 @@ QString subtitleCodecFor(const ContainerStreams &c, const SubtitleSource &s)
     return c.textSubtitles;
 }
 
-void planSubtitles(const EncodeRequest &r, int firstFileInput, StreamPlan &plan)
+void planSubtitles(const EncodeRequest &r, const StreamInputs &inputs, StreamPlan &plan)
 {
-    const QList<SubtitleSource> sources = subtitleSources(r, firstFileInput);
+    const QList<SubtitleSource> sources = subtitleSources(r, inputs);
     if (sources.isEmpty())
         return;
     const SubtitleRule &rule = r.subtitleRule;
@@ -271,6 +280,7 @@ void planSubtitles(const EncodeRequest &r, int firstFileInput, StreamPlan &plan)
         chosen = byLanguage(sources, rule.languages);
     QStringList refused;
     const ContainerStreams &container = containerStreams(r.profile);
+    bool anyDefault = false;
     for (const SubtitleSource &s : chosen) {
         const QString codec = subtitleCodecFor(container, s);
         if (codec.isEmpty()) {
@@ -278,10 +288,12 @@ void planSubtitles(const EncodeRequest &r, int firstFileInput, StreamPlan &plan)
             continue;
         }
         const QString out = QString::number(plan.planned.subtitles++);
-        plan.mapArguments << QStringLiteral("-map") << s.input + u':' + QString::number(s.index)
-                          << QStringLiteral("-c:s:") + out << codec;
-        appendLanguage(r, QStringLiteral("s:") + out, s.language, !s.path.isEmpty(), plan);
+        plan.otherMap << QStringLiteral("-map") << s.input + u':' + QString::number(s.index)
+                      << QStringLiteral("-c:s:") + out << codec;
+        appendLanguage(r, QStringLiteral("s:") + out, s.language, !s.path.isEmpty(), plan.otherMap);
+        anyDefault = anyDefault || s.isDefault;
     }
+    appendInferredDefault(QStringLiteral("s"), plan.planned.subtitles, anyDefault, plan);
     if (chosen.size() < sources.size())
         plan.notes << QCoreApplication::translate(
                           "StreamPlan", "%1 of %2 subtitles kept: the subtitle rule keeps %3")
@@ -294,7 +306,7 @@ void planSubtitles(const EncodeRequest &r, int firstFileInput, StreamPlan &plan)
                           .arg(refused.join(QStringLiteral(", ")), r.profile.name());
 }
 
-void planVideo(const EncodeRequest &r, bool complexGraph, StreamPlan &plan)
+void planVideo(const EncodeRequest &r, const QString &main, bool complexGraph, StreamPlan &plan)
 {
     const QList<StreamFacts> videos = streamsOf(r.input, Kind::Video);
     QList<StreamFacts> pictures, covers;
@@ -309,8 +321,8 @@ void planVideo(const EncodeRequest &r, bool complexGraph, StreamPlan &plan)
         return;
     // A complex graph's output is the picture; the encoder adds it itself.
     if (!complexGraph)
-        plan.mapArguments << QStringLiteral("-map")
-                          << QStringLiteral("0:%1").arg(pictures.constFirst().index);
+        plan.videoMap << QStringLiteral("-map")
+                      << main + u':' + QString::number(pictures.constFirst().index);
     plan.planned.video = 1;
     plan.planned.videoDuration = pictures.constFirst().duration;
     if (pictures.size() > 1)
@@ -320,14 +332,18 @@ void planVideo(const EncodeRequest &r, bool complexGraph, StreamPlan &plan)
                           .arg(pictures.size());
 }
 
-void planOthers(const EncodeRequest &r, StreamPlan &plan)
+void planOthers(const EncodeRequest &r, const QString &main, StreamPlan &plan)
 {
     const ContainerStreams &container = containerStreams(r.profile);
     const QList<StreamFacts> attachments = streamsOf(r.input, Kind::Attachment);
     if (container.attachments) {
         for (const StreamFacts &a : attachments)
-            plan.mapArguments << QStringLiteral("-map") << QStringLiteral("0:%1").arg(a.index);
+            plan.otherMap << QStringLiteral("-map") << main + u':' + QString::number(a.index);
         plan.planned.attachments = int(attachments.size());
+        appendInferredDefault(QStringLiteral("t"), plan.planned.attachments,
+                              std::any_of(attachments.begin(), attachments.end(),
+                                          [](const StreamFacts &a) { return a.isDefault; }),
+                              plan);
     } else if (!attachments.isEmpty()) {
         plan.notes << QCoreApplication::translate("StreamPlan",
                                                   "attachments left out (%1): %2 cannot hold them")
@@ -345,28 +361,34 @@ void planOthers(const EncodeRequest &r, StreamPlan &plan)
                           "StreamPlan",
                           "data streams left out (%1): no profile takes them as they are")
                           .arg(data);
-    plan.mapArguments << QStringLiteral("-map_metadata") << QStringLiteral("0");
+    plan.otherMap << QStringLiteral("-map_metadata") << main;
     if (container.chapters)
-        plan.mapArguments << QStringLiteral("-map_chapters") << QStringLiteral("0");
+        plan.otherMap << QStringLiteral("-map_chapters") << main;
     else if (r.input.chapters > 0)
         plan.notes << QCoreApplication::translate("StreamPlan",
                                                   "chapters left out: %1 cannot hold them")
                           .arg(r.profile.name());
     if (container.metadataTags)
-        plan.mapArguments << QStringLiteral("-movflags") << QStringLiteral("+use_metadata_tags");
+        plan.otherMap << QStringLiteral("-movflags") << QStringLiteral("+use_metadata_tags");
 }
 
 } // namespace
 
 StreamPlan planStreams(const EncodeRequest &r, const QString &copiedAudioCodec)
 {
+    const bool overlayInput = !r.profile.isAudioOnly() && !r.filters.extraInput.isEmpty();
+    return planStreams(r, copiedAudioCodec, StreamInputs{0, overlayInput ? 2 : 1});
+}
+
+StreamPlan planStreams(const EncodeRequest &r, const QString &copiedAudioCodec,
+                       const StreamInputs &inputs)
+{
     StreamPlan plan;
     // Facts without their streams (read by an older probe) promise nothing.
     if (!r.input.known || r.input.streams.isEmpty())
         return plan;
     plan.planned.known = true;
-    const bool overlayInput = !r.profile.isAudioOnly() && !r.filters.extraInput.isEmpty();
-    const int firstFileInput = overlayInput ? 2 : 1;
+    const QString main = QString::number(inputs.input);
     // Planned first, since burning a picture subtitle makes the graph
     // complex, whose output the encoder then adds itself; mapped after the
     // picture and the sound.
@@ -374,22 +396,24 @@ StreamPlan planStreams(const EncodeRequest &r, const QString &copiedAudioCodec)
     const bool hasSubtitles =
         !streamsOf(r.input, Kind::Subtitle).isEmpty() || !r.externalSubtitles.isEmpty();
     if (!r.profile.isAudioOnly() || r.subtitleRule.mode == SubtitleRule::Mode::Burn)
-        planSubtitles(r, firstFileInput, subtitles);
+        planSubtitles(r, inputs, subtitles);
     else if (hasSubtitles)
         subtitles.notes << QCoreApplication::translate("StreamPlan",
                                                        "subtitles left out: %1 holds sound only")
                                .arg(r.profile.name());
-    planVideo(r,
+    planVideo(r, main,
               r.filters.filterSwitch == QLatin1String("-filter_complex") ||
                   subtitles.burnNeedsComplexGraph,
               plan);
-    planAudio(r, copiedAudioCodec, plan);
-    plan.mapArguments << subtitles.mapArguments;
+    planAudio(r, main, copiedAudioCodec, plan);
+    plan.otherMap << subtitles.otherMap;
     plan.notes << subtitles.notes;
     plan.burnStep = subtitles.burnStep;
     plan.burnNeedsComplexGraph = subtitles.burnNeedsComplexGraph;
     plan.planned.subtitles = subtitles.planned.subtitles;
-    planOthers(r, plan);
+    plan.inferredDefaults << subtitles.inferredDefaults;
+    planOthers(r, main, plan);
+    plan.mapArguments = plan.videoMap + plan.audioMap + plan.otherMap;
     // Files read only for the filter that burns one need no input of their own.
     if (r.subtitleRule.mode != SubtitleRule::Mode::Burn)
         for (const ExternalSubtitle &file : r.externalSubtitles)

@@ -38,6 +38,17 @@ struct StreamPlan
     QStringList inputArguments;
     // -map, -c:s, -metadata:s, -map_metadata, -map_chapters, -movflags.
     QStringList mapArguments;
+    // The same in three parts, for an input encoded in parts and joined: the
+    // picture's -map (none with a complex graph), the sound tracks' -map,
+    // -c:a and -metadata:s:a, and what the join takes from the input itself
+    // (subtitles, attachments, its tags and chapters).
+    QStringList videoMap;
+    QStringList audioMap;
+    QStringList otherMap;
+    // "-disposition:s:0 +default" for each kind of which the encoder would
+    // mark the first stream default itself; it does not once any disposition
+    // is named, as the join names the picture's.
+    QStringList inferredDefaults;
     // Set when a subtitle is burned into the picture: the filter step that
     // does it, after the other filters. A picture subtitle needs a complex
     // graph: `burnStep` then starts with ";" and labels what comes before.
@@ -52,6 +63,17 @@ struct StreamPlan
 // known: the encoder then picks as it always did. `copiedAudioCodec` is the
 // codec of sound tracks copied as they are; empty when none is.
 StreamPlan planStreams(const EncodeRequest &request, const QString &copiedAudioCodec);
+
+// Where the input and the subtitle files beside it stand among a command's
+// inputs: the encode's (0, then after the overlay picture), or the join's,
+// whose first inputs are the encoded parts.
+struct StreamInputs
+{
+    int input = 0;
+    int firstFile = 1;
+};
+StreamPlan planStreams(const EncodeRequest &request, const QString &copiedAudioCodec,
+                       const StreamInputs &inputs);
 
 // The note as one line for the row's tooltip and the notification: "1 of 2
 // sound tracks kept: MP3 holds one; …".

@@ -1,34 +1,20 @@
 #include "convert/run/chunkedencode.h"
 
+#include "convert/chunks/concatlist.h"
 #include "convert/chunks/frameprobe.h"
 #include "convert/command/encodercommand.h"
+#include "convert/command/partcommand.h"
 #include "convert/encoder/encoderexit.h"
 #include "convert/run/chunkpart.h"
 #include "platform/files.h"
 #include "platform/programpaths.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
 #include <algorithm>
-
-namespace {
-// The concat list's quoting: inside '…' only a quote needs care.
-QString concatQuoted(const QString &path)
-{
-    QString quoted = path;
-    quoted.replace(u'\'', QStringLiteral("'\\''"));
-    return u'\'' + quoted + u'\'';
-}
-
-QString secondsArgument(double seconds)
-{
-    return QString::number(std::max(0.0, seconds), 'f', 6);
-}
-} // namespace
 
 ChunkedEncode::ChunkedEncode(Platform::ProcessLauncher &launcher, ChunkedSetup setup,
                              QObject *parent)
@@ -38,19 +24,23 @@ ChunkedEncode::ChunkedEncode(Platform::ProcessLauncher &launcher, ChunkedSetup s
 
 ChunkedEncode::~ChunkedEncode()
 {
-    if (Platform::LaunchedProcess *probe = m_probe) {
-        probe->disconnect(this);
-        probe->killAndWait();
+    for (Platform::LaunchedProcess *process : processes()) {
+        process->disconnect(this);
+        process->killAndWait();
     }
+}
+
+QList<Platform::LaunchedProcess *> ChunkedEncode::processes() const
+{
+    QList<Platform::LaunchedProcess *> list;
+    if (m_probe)
+        list << m_probe;
     for (const auto &job : m_jobs)
-        if (Platform::LaunchedProcess *process = job->process) {
-            process->disconnect(this);
-            process->killAndWait();
-        }
-    if (m_join && m_join->process) {
-        m_join->process->disconnect(this);
-        m_join->process->killAndWait();
-    }
+        if (job->process)
+            list << job->process;
+    if (m_join && m_join->process)
+        list << m_join->process;
+    return list;
 }
 
 void ChunkedEncode::start()
@@ -112,14 +102,14 @@ void ChunkedEncode::plan(const QList<ChunkFrame> &frames)
         job->chunk = chunk.index;
         m_jobs.push_back(std::move(job));
     }
-    if (m_setup.request.input.hasAudio) {
+    if (partsHaveSound(m_setup.request)) {
         auto job = std::make_unique<Job>();
         job->kind = Job::Kind::Sound;
         m_jobs.push_back(std::move(job));
     }
     QString kept;
     for (const auto &job : m_jobs) {
-        job->key = keyOf(partRequest(*job));
+        job->key = partKey(partRequest(*job));
         // A chunk a dead run finished is read through before it is trusted.
         if (QFileInfo::exists(m_folder->finishedPath(job->key))) {
             job->kept = true;
@@ -181,25 +171,6 @@ EncodeRequest ChunkedEncode::partRequest(const Job &job) const
     const ChunkRange *chunk = job.kind == Job::Kind::Sound ? nullptr : &m_chunks.at(job.chunk);
     return chunkPartRequest(m_setup.request, chunk,
                             job.key.isEmpty() ? QString() : m_folder->workPath(job.key));
-}
-
-QString ChunkedEncode::keyOf(const EncodeRequest &request) const
-{
-    // The input as it is now and the whole command but its output: a chunk
-    // made of another input, or with other settings, is never taken.
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    const QFileInfo input(m_setup.request.inputPath);
-    hash.addData(input.absoluteFilePath().toUtf8());
-    hash.addData(QByteArray::number(input.size()));
-    hash.addData(QByteArray::number(input.lastModified().toMSecsSinceEpoch()));
-    EncodeRequest keyed = request;
-    keyed.outputPath.clear();
-    for (const QString &argument : buildEncoderCommand(QString(), keyed).arguments)
-        hash.addData(QByteArray(argument.toUtf8() + '\0'));
-    const QString kind = request.part->stream == EncodePart::Stream::Sound
-                             ? QStringLiteral("sound")
-                             : QStringLiteral("picture");
-    return kind + u'-' + QString::fromLatin1(hash.result().toHex().left(20));
 }
 
 int ChunkedEncode::slotsHeld() const
@@ -270,12 +241,17 @@ void ChunkedEncode::launch(Job &job)
         emit logText(QCoreApplication::translate("BatchRun", "Encoding %1: %2\n")
                          .arg(jobName(job), command.text()));
     }
+    job.progress.reset();
+    job.progress.setInputPath(m_setup.request.inputPath);
+    startProcess(job, program, arguments);
+}
+
+void ChunkedEncode::startProcess(Job &job, const QString &program, const QStringList &arguments)
+{
     Platform::LaunchOptions options;
     options.mergeChannels = !job.validating;
     options.workingFolder = Platform::programFolder();
     job.running = true;
-    job.progress.reset();
-    job.progress.setInputPath(m_setup.request.inputPath);
     auto *process = m_launcher.launch(program, arguments, options, this);
     job.process = process;
     Job *target = &job;
@@ -354,11 +330,7 @@ void ChunkedEncode::onJobEnded(Job &job, bool started)
         endWith(verdict.cleanExit, job.log.output(), job.progress.position());
         return;
     }
-    QString why;
-    if (!verdict.cleanExit)
-        why = verdict.tail;
-    else
-        why = m_folder->keep(job.key);
+    const QString why = verdict.cleanExit ? m_folder->keep(job.key) : verdict.tail;
     if (!why.isEmpty()) {
         fail(job, why);
         return;
@@ -387,26 +359,17 @@ void ChunkedEncode::fail(Job &job, const QString &why)
     m_failed = true;
     emit logText(QCoreApplication::translate("BatchRun", "The %1 failed:\n").arg(jobName(job)) +
                  job.log.text() + u'\n' + (why.endsWith(u'\n') ? why : why + u'\n'));
-    bool anyRunning = false;
-    for (const auto &other : m_jobs)
-        if (other->process) {
-            anyRunning = true;
-            other->process->stop();
-        }
-    if (!anyRunning)
+    const QList<Platform::LaunchedProcess *> running = processes();
+    for (Platform::LaunchedProcess *process : running)
+        process->stop();
+    if (running.isEmpty())
         endWith(false, QString(), 0);
 }
 
 void ChunkedEncode::join()
 {
-    QString list = QStringLiteral("ffconcat version 1.0\n");
-    for (const ChunkRange &chunk : std::as_const(m_chunks)) {
-        list += QStringLiteral("file ") + concatQuoted(partPath(*m_jobs.at(chunk.index))) + u'\n';
-        // The first chunk counts from the file's start, as its times do.
-        if (chunk.end >= 0)
-            list += QStringLiteral("duration ") +
-                    secondsArgument(chunk.end - (chunk.index == 0 ? 0 : chunk.start)) + u'\n';
-    }
+    const QString list =
+        concatList(m_chunks, [this](int chunk) { return partPath(*m_jobs.at(chunk)); });
     const QString listPath =
         (m_folder ? m_folder->path() : m_setup.ready->folder) + QStringLiteral("/join.ffconcat");
     QFile file(listPath);
@@ -418,82 +381,31 @@ void ChunkedEncode::join()
         return;
     }
     file.close();
-    QStringList arguments = {QStringLiteral("-y"),         QStringLiteral("-f"),
-                             QStringLiteral("concat"),     QStringLiteral("-safe"),
-                             QStringLiteral("0"),          QStringLiteral("-i"),
-                             encoderPathArgument(listPath)};
-    const bool sound = m_setup.request.input.hasAudio;
-    if (sound)
-        arguments << QStringLiteral("-i") << encoderPathArgument(partPath(*m_jobs.back()));
-    // The input's own tags and chapters, as a whole-file encode keeps them.
-    arguments << QStringLiteral("-i") << encoderPathArgument(m_setup.request.inputPath)
-              << QStringLiteral("-map") << QStringLiteral("0:v");
-    if (sound)
-        arguments << QStringLiteral("-map") << QStringLiteral("1:a");
-    const QString whole = QString::number(sound ? 2 : 1);
-    // AVI counts a picture's time in frames: at the chunks' finer clock every
-    // other frame would be an empty one.
-    if (m_setup.request.profile.muxer() == QLatin1String("avi") &&
-        m_setup.request.input.frameRate > 0)
-        arguments << QStringLiteral("-r")
-                  << QString::number(m_setup.request.input.frameRate, 'g', 12);
-    arguments << QStringLiteral("-map_metadata") << whole << QStringLiteral("-map_chapters")
-              << whole << QStringLiteral("-c") << QStringLiteral("copy") << QStringLiteral("-f")
-              << m_setup.request.profile.muxer() << encoderPathArgument(m_setup.request.outputPath);
-    EncoderCommand command{m_setup.encoder, arguments};
+    const Job &last = *m_jobs.back();
+    const QString sound = last.kind == Job::Kind::Sound ? partPath(last) : QString();
+    const EncoderCommand command =
+        buildJoinCommand(m_setup.encoder, m_setup.request, listPath, sound);
     m_join->log.reset(command.text());
     m_join->progress.setInputPath(listPath);
     emit logText(QCoreApplication::translate("BatchRun", "Joining: %1\n").arg(command.text()));
-    Platform::LaunchOptions options;
-    options.mergeChannels = true;
-    options.workingFolder = Platform::programFolder();
-    m_join->running = true;
-    auto *process = m_launcher.launch(command.program, command.arguments, options, this);
-    m_join->process = process;
-    Job *target = m_join.get();
-    connect(process, &Platform::LaunchedProcess::outputReady, this,
-            [this, target] { onJobOutput(*target); });
-    connect(process, &Platform::LaunchedProcess::finished, this,
-            [this, target] { onJobEnded(*target, true); });
-    connect(process, &Platform::LaunchedProcess::failedToStart, this,
-            [this, target] { onJobEnded(*target, false); });
+    startProcess(*m_join, command.program, command.arguments);
 }
 
 void ChunkedEncode::stop(Platform::LaunchedProcess::StopWait wait)
 {
     m_stopping = true;
-    bool anyRunning = false;
-    if (m_probe) {
-        anyRunning = true;
-        m_probe->stop(wait);
-    }
-    for (const auto &job : m_jobs)
-        if (job->process) {
-            anyRunning = true;
-            job->process->stop(wait);
-        }
-    if (m_join && m_join->process) {
-        anyRunning = true;
-        m_join->process->stop(wait);
-    }
-    if (!anyRunning)
+    const QList<Platform::LaunchedProcess *> running = processes();
+    for (Platform::LaunchedProcess *process : running)
+        process->stop(wait);
+    if (running.isEmpty())
         QTimer::singleShot(0, this, [this] { endWith(false, QString(), 0); });
 }
 
 void ChunkedEncode::endWith(bool ok, const QString &output, double position)
 {
-    if (m_ended)
-        return;
     // The last of the running processes ends the encode.
-    if (!ok) {
-        if (m_probe)
-            return;
-        for (const auto &job : m_jobs)
-            if (job->process)
-                return;
-        if (m_join && m_join->process)
-            return;
-    }
+    if (m_ended || (!ok && !processes().isEmpty()))
+        return;
     m_ended = true;
     emit finished(ok, output, position);
 }

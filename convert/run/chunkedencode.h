@@ -3,6 +3,7 @@
 #include "convert/chunks/chunkplan.h"
 #include "convert/command/encoderequest.h"
 #include "convert/encoder/boundedlog.h"
+#include "convert/encoder/encoderexit.h"
 #include "convert/encoder/progress.h"
 #include "convert/output/chunkfolder.h"
 #include "convert/run/readyparts.h"
@@ -88,9 +89,9 @@ private:
     void useReadyParts();
     QString partPath(const Job &job) const;
     EncodeRequest partRequest(const Job &job) const;
-    QString keyOf(const EncodeRequest &request) const;
     void fillSlots();
     void launch(Job &job);
+    void startProcess(Job &job, const QString &program, const QStringList &arguments);
     void onJobOutput(Job &job);
     void onJobEnded(Job &job, bool started);
     void onValidated(Job &job, bool ok);
@@ -99,6 +100,8 @@ private:
     void reportProgress();
     QString jobName(const Job &job) const;
     void endWith(bool ok, const QString &output, double position);
+    // The probe's and the jobs' processes still running.
+    QList<Platform::LaunchedProcess *> processes() const;
 
     Platform::ProcessLauncher &m_launcher;
     const ChunkedSetup m_setup;

@@ -35,19 +35,6 @@ EncodeRequest entryRequest(const EntryRequestSource &source, const RunSettings &
     return request;
 }
 
-namespace {
-// The join takes one picture and one sound track; an output planned to hold
-// more (several tracks, subtitles, fonts, a burned subtitle) stays whole
-// rather than lose them.
-bool joinKeepsPlan(const EncodeRequest &request)
-{
-    const StreamPlan plan = planStreams(request, QString());
-    return plan.burnStep.isEmpty() &&
-           (!plan.planned.known || (plan.planned.audio <= 1 && plan.planned.subtitles == 0 &&
-                                    plan.planned.attachments == 0));
-}
-} // namespace
-
 bool chunkableRequest(const EncodeRequest &request, const RunSettings &settings,
                       const FilterOptions &filterOptions)
 {
@@ -56,7 +43,12 @@ bool chunkableRequest(const EncodeRequest &request, const RunSettings &settings,
     const bool frameFades =
         (filterOptions.fadeInEnabled && filterOptions.fadeInUnit == FadeUnit::Frames) ||
         (filterOptions.fadeOutEnabled && filterOptions.fadeOutUnit == FadeUnit::Frames);
+    // A picture subtitle is a stream of its own, which a chunk's seek would
+    // cut: one shown across a cut would be lost. A range and a target size
+    // are the whole file's.
+    const bool pictureBurn = planStreams(request, QString()).burnNeedsComplexGraph;
     return settings.chunks != kChunksOff && request.input.hasVideo && !profile.isAudioOnly() &&
            !profile.isPlaylist() && profile != Profile::Gif && !chooseStreamCopy(request).video &&
-           !frameFades && joinKeepsPlan(request);
+           !frameFades && !pictureBurn && !request.range.isSet() &&
+           settings.quality != Quality::TargetSize;
 }

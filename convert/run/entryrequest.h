@@ -27,6 +27,7 @@ EncodeRequest entryRequest(const EntryRequestSource &source, const RunSettings &
 
 // Whether the picture of an input of `facts` may be encoded in chunks and
 // joined again: not for a sound-only or segmented output, a copied picture,
-// fades counted in frames, or streams the join would drop.
+// fades counted in frames, a burned picture subtitle, a range or a target
+// size, which need the whole file at once.
 bool chunkableRequest(const EncodeRequest &request, const RunSettings &settings,
                       const FilterOptions &filterOptions);

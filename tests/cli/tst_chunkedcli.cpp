@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -65,13 +66,19 @@ QPair<double, double> soundSpan(const QString &path)
     return {first, last - first};
 }
 
-// SSIM of each frame of `a` against the same frame of `b`.
+// SSIM of each frame of `a` against the same frame of `b`, paired by their
+// number: the filter pairs by time, and a few milliseconds between the two
+// files' starts (an encoder's lead-in that the muxer moves the picture by)
+// would pair each frame with the one before. The times are held apart.
 QList<double> ssimPerFrame(const QString &a, const QString &b, const QString &stats)
 {
-    run(Fixtures::ffmpeg(), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), a,
-                             QStringLiteral("-i"), b, QStringLiteral("-lavfi"),
-                             QStringLiteral("[0:v][1:v]ssim=stats_file=") + stats,
-                             QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+    run(Fixtures::ffmpeg(),
+        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), a,
+         QStringLiteral("-i"), b, QStringLiteral("-lavfi"),
+         QStringLiteral("[0:v]settb=1/10,setpts=N[a];[1:v]settb=1/10,setpts=N[b];[a][b]ssim="
+                        "stats_file=") +
+             stats,
+         QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
     QFile file(stats);
     QList<double> values;
     if (!file.open(QIODevice::ReadOnly))
@@ -92,6 +99,18 @@ QProcessEnvironment notingEncoder(const QTemporaryDir &dir, const QString &calls
                                  .arg(calls, before, Fixtures::ffmpeg()));
     env.insert(QStringLiteral("AMBRELL_SHORTEST_CHUNK_SECONDS"), QStringLiteral("2"));
     return env;
+}
+
+// What a player sees of the output besides its frames: each stream's kind,
+// codec, language and dispositions, the chapters and the file's title.
+QString streamSummary(const QString &path)
+{
+    return run(Fixtures::ffprobe(),
+               {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                QStringLiteral("stream=codec_type,codec_name:stream_tags=language,title:"
+                               "stream_disposition=default,forced:chapter=start_time,end_time:"
+                               "chapter_tags=title:format_tags=title"),
+                QStringLiteral("-of"), QStringLiteral("compact"), path});
 }
 
 int countLines(const QString &path, const QString &containing)
@@ -128,26 +147,68 @@ private slots:
              QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-g"),
              QStringLiteral("20"), QStringLiteral("-c:a"), QStringLiteral("aac"), m_input});
         QCOMPARE(frameTimes(m_input).size(), kFrames);
+
+        // The same picture with two sound tracks in two languages, the
+        // second not the default, a text subtitle, chapters and a title.
+        m_tracks = m_dir.filePath(QStringLiteral("tracks.mkv"));
+        const QString subtitle = m_dir.filePath(QStringLiteral("tracks.srt"));
+        const QString chapters = m_dir.filePath(QStringLiteral("chapters.txt"));
+        QFile srt(subtitle);
+        QVERIFY(srt.open(QIODevice::WriteOnly));
+        srt.write("1\n00:00:01,000 --> 00:00:03,000\nOne\n\n"
+                  "2\n00:00:07,000 --> 00:00:09,000\nAcross the cut\n");
+        srt.close();
+        QFile meta(chapters);
+        QVERIFY(meta.open(QIODevice::WriteOnly));
+        meta.write(";FFMETADATA1\ntitle=Two tracks\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\n"
+                   "END=6000\ntitle=First\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=6000\n"
+                   "END=12000\ntitle=Second\n");
+        meta.close();
+        run(Fixtures::ffmpeg(),
+            QStringList{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
+                        QStringLiteral("-i"), m_input, QStringLiteral("-f"),
+                        QStringLiteral("lavfi"), QStringLiteral("-i"),
+                        QStringLiteral("sine=f=660:d=12"), QStringLiteral("-i"), subtitle,
+                        QStringLiteral("-i"), chapters}
+                << QStringLiteral("-map 0:v -map 0:a -map 1:a -map 2:s -map_metadata 3 "
+                                  "-map_chapters 3 -c:v copy -c:a aac -c:s srt "
+                                  "-metadata:s:a:0 language=eng -metadata:s:a:1 language=fre "
+                                  "-metadata:s:s:0 language=eng -disposition:a:0 default "
+                                  "-disposition:a:1 0")
+                       .split(u' ')
+                << m_tracks);
+        QVERIFY(streamSummary(m_tracks).contains(QStringLiteral("language=fre")));
     }
 
     void sameAsWhole_data()
     {
+        QTest::addColumn<bool>("tracks");
         QTest::addColumn<QString>("profile");
         QTest::addColumn<QStringList>("filters");
-        QTest::newRow("webm") << QStringLiteral("webm") << QStringList();
-        QTest::newRow("mp4") << QStringLiteral("mp4") << QStringList();
-        QTest::newRow("avi") << QStringLiteral("avi") << QStringList();
+        QTest::newRow("webm") << false << QStringLiteral("webm") << QStringList();
+        QTest::newRow("mp4") << false << QStringLiteral("mp4") << QStringList();
+        QTest::newRow("avi") << false << QStringLiteral("avi") << QStringList();
         // The fade starts at 7 s, across the cut at 8 s.
         QTest::newRow("webm fade-out and text")
-            << QStringLiteral("webm")
+            << false << QStringLiteral("webm")
             << QStringList{QStringLiteral("--fade-out"), QStringLiteral("5s:black"),
                            QStringLiteral("--text"), QStringLiteral("Chunked")};
+        QTest::newRow("mkv two sound tracks, subtitle, chapters")
+            << true << QStringLiteral("mkv") << QStringList();
+        QTest::newRow("mp4 two sound tracks, subtitle, chapters")
+            << true << QStringLiteral("mp4") << QStringList();
+        // The subtitle shown across the cut at 8 s, burned at its whole-file times.
+        QTest::newRow("webm burned subtitle")
+            << true << QStringLiteral("webm")
+            << QStringList{QStringLiteral("--subtitles"), QStringLiteral("burn")};
     }
 
     void sameAsWhole()
     {
+        QFETCH(bool, tracks);
         QFETCH(QString, profile);
         QFETCH(QStringList, filters);
+        const QString input = tracks ? m_tracks : m_input;
         QTemporaryDir work;
         const QString calls = work.filePath(QStringLiteral("calls"));
         const QProcessEnvironment env = notingEncoder(work, calls);
@@ -158,24 +219,22 @@ private slots:
         const QString whole = work.filePath(QStringLiteral("whole"));
         const QString chunked = work.filePath(QStringLiteral("chunked"));
         CliResult result =
-            runCli(common + QStringList{QStringLiteral("--dest"), whole, m_input}, env);
+            runCli(common + QStringList{QStringLiteral("--dest"), whole, input}, env);
         QVERIFY2(result.code == 0, qPrintable(result.out + result.err));
         QCOMPARE(countLines(calls, QStringLiteral("-f nut")), 0);
         result = runCli(common + QStringList{QStringLiteral("--chunks"), QStringLiteral("3"),
-                                             QStringLiteral("--dest"), chunked, m_input},
+                                             QStringLiteral("--dest"), chunked, input},
                         env);
         QVERIFY2(result.code == 0, qPrintable(result.out + result.err));
-        // Three pictures and the sound, each encoded once.
+        // Three pictures and the sound (every track at once), each encoded once.
         QCOMPARE(countLines(calls, QStringLiteral("-an -sn -dn -f nut")), 3);
         QCOMPARE(countLines(calls, QStringLiteral("-vn -sn -dn -f nut")), 1);
         QVERIFY(hiddenChunkFolders(chunked).isEmpty());
 
-        const QString name = QStringLiteral("/counter.") + profile;
+        const QString name = u'/' + QFileInfo(input).completeBaseName() + u'.' +
+                             (profile == QLatin1String("mkv") ? QStringLiteral("mkv") : profile);
         const QList<double> wholeTimes = frameTimes(whole + name);
         const QList<double> chunkedTimes = frameTimes(chunked + name);
-        QEXPECT_FAIL("avi", "ffprobe reads two frames fewer from the whole AVI encode; the "
-                            "chunked one is held to it below",
-                     Continue);
         QCOMPARE(wholeTimes.size(), kFrames);
         QCOMPARE(chunkedTimes.size(), wholeTimes.size());
         for (int i = 1; i < chunkedTimes.size(); ++i)
@@ -189,10 +248,9 @@ private slots:
                 // which is encoded whole.
                 QVERIFY2(qAbs(chunkedTimes.at(frame) - wholeTimes.at(frame)) < 1 / kRate,
                          qPrintable(QString::number(frame)));
-                // The chunk's first frame as the whole encode's; the frame
-                // before ends a chunk, where the encoder spends its bits
-                // otherwise, so its margin is the codec's.
-                QVERIFY2(ssim.at(frame) >= (frame == boundary ? 0.99 : 0.98),
+                // The chunk's first frame and the frame before as the whole
+                // encode's.
+                QVERIFY2(ssim.at(frame) >= 0.99,
                          qPrintable(QStringLiteral("frame %1: %2").arg(frame).arg(ssim.at(frame))));
             }
         }
@@ -201,6 +259,8 @@ private slots:
         QVERIFY(wholeLength > 11);
         QVERIFY(qAbs(chunkedStart - wholeStart) < 1 / kRate);
         QVERIFY(qAbs(chunkedLength - wholeLength) < 1 / kRate);
+        // Every stream, language, disposition, chapter and tag a whole encode keeps.
+        QCOMPARE(streamSummary(chunked + name), streamSummary(whole + name));
     }
 
     // A chunk's encoder failing ends the entry Error with that chunk's log,
@@ -273,6 +333,7 @@ private slots:
 private:
     QTemporaryDir m_dir;
     QString m_input;
+    QString m_tracks;
 };
 
 QTEST_GUILESS_MAIN(ChunkedCliTest)

@@ -149,7 +149,7 @@ private slots:
         row("webm high", Profile::Webm, true, false, Quality::High, {}, none,
             "-crf 24 -b:v 0 -b:a 128k");
         row("avi mpeg4 item balanced", Profile::Avi, false, false, Quality::Balanced, {}, none,
-            QByteArray(even) + "-q:v 6 -b:a 128k");
+            QByteArray(even) + "-q:v 6 -b:a 128k -avoid_negative_ts disabled");
         row("wmv mpeg4 item small", Profile::Wmv, false, false, Quality::Small, {}, none,
             QByteArray(even) + "-q:v 12 -b:a 96k");
         row("flv mpeg4 item high", Profile::Flv, false, false, Quality::High, {}, none,
