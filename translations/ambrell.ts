@@ -116,19 +116,25 @@
 <context>
     <name>BatchRun</name>
     <message>
-        <location filename="../convert/run/batchrun.cpp" line="+213"/>
+        <location filename="../convert/run/batchrun.cpp" line="+209"/>
         <source>The output exists already: %1
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../convert/run/entryrun.cpp" line="+343"/>
+        <location filename="../convert/run/entryrun.cpp" line="+166"/>
+        <source>The chunks encoded apart cannot be joined into this output.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+90"/>
         <source>Note: %1
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../convert/run/targetattempts.cpp" line="+37"/>
         <source>%1 takes no target size.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -143,31 +149,65 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+81"/>
+        <source>The output is %1 bytes, %2% of the target: encoding again at %3 kbit/s.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The encode at the higher rate failed: the first output stays.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The output is %1 bytes, over the target size: the first output stays.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The output is %1 bytes, smaller than the first: the first output stays.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The encoder&apos;s best quality is smaller than the target: the output is as good as it gets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The output stays under 90% of the target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Size: %1 bytes, %2% of the target.
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-107"/>
         <source>The output is %1 bytes, over the target size of %2 bytes.
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>The output is %1 bytes, over the target size of %2 bytes: encoding again at %3 kbit/s.
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location filename="../convert/run/entryrun.cpp" line="+155"/>
         <source>The encoder stopped responding.
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../convert/run/chunkedencode.cpp" line="+124"/>
+        <location filename="../convert/run/chunkedencode.cpp" line="+119"/>
         <source>Split into %n chunks.
 </source>
         <translation type="unfinished">
@@ -181,12 +221,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../convert/plan/fileparts.cpp" line="+111"/>
+        <location filename="../convert/run/chunkedencode.cpp" line="+38"/>
         <source>sound</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>chunk %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../convert/run/chunkedencode.cpp" line="+2"/>
         <source>join</source>
         <translation type="unfinished"></translation>
     </message>
@@ -196,13 +242,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+77"/>
         <source>Encoding %1: %2
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+109"/>
         <source>The kept %1 is damaged: encoded again.
 </source>
         <translation type="unfinished"></translation>
@@ -214,9 +260,24 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+30"/>
         <source>Joining: %1
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../convert/plan/partrun.cpp" line="+73"/>
+        <source>The input cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The input can no longer be encoded in chunks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>The part cannot be read through: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -253,7 +314,7 @@
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/cliarguments.cpp" line="+55"/>
+        <location filename="../cli/cliarguments.cpp" line="+56"/>
         <source>unknown option %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -268,12 +329,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+211"/>
         <source>bad value for %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+85"/>
         <source>no folders to watch given</source>
         <translation type="unfinished"></translation>
     </message>
@@ -330,6 +391,11 @@
     <message>
         <location line="+1"/>
         <source>Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Paused (press p to go on)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1243,7 +1309,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>FullCheck</name>
     <message>
-        <location filename="../convert/checks/fullcheck.cpp" line="+135"/>
+        <location filename="../convert/checks/fullcheck.cpp" line="+158"/>
         <source>The output holds %1 of the %2 video streams planned.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1263,12 +1329,22 @@ an encoder had to be stopped.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Sound track %1 lasts %2 s of the input&apos;s %3 s.</source>
+        <location line="-121"/>
+        <source>Sound track %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+1"/>
+        <source>Sound track %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+129"/>
+        <source>%1 lasts %2 s of the input&apos;s %3 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The output cannot be opened%1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1298,7 +1374,17 @@ an encoder had to be stopped.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+20"/>
+        <source>The decoded picture lasts %1 s of the input&apos;s %2 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 decodes to %2 s of the input&apos;s %3 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+99"/>
         <source>The checker %1 could not be started: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1319,7 +1405,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>JobListCommands</name>
     <message>
-        <location filename="../ui/jobcommands.cpp" line="+44"/>
+        <location filename="../ui/jobcommands.cpp" line="+45"/>
         <source>Add Folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1329,7 +1415,7 @@ an encoder had to be stopped.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+58"/>
         <location line="+18"/>
         <source>File not found!<byte value="xd"/><byte value="xd"/></source>
         <translation type="unfinished"></translation>
@@ -1523,7 +1609,7 @@ an encoder had to be stopped.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+140"/>
         <source>Output &amp;Names…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1783,12 +1869,12 @@ an encoder had to be stopped.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="+160"/>
+        <location filename="../ui/mainwindow.cpp" line="+168"/>
         <source>Filters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+274"/>
+        <location line="+211"/>
         <source>A conversion is running. Stop it and quit?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1978,7 +2064,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>OutputPresets</name>
     <message>
-        <location filename="../ui/outputpresets.cpp" line="+47"/>
+        <location filename="../ui/outputpresets.cpp" line="+48"/>
         <source>Preset:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2004,37 +2090,37 @@ an encoder had to be stopped.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+72"/>
         <source>This is not a preset file: it is %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>This is not a preset file: it has no [Preset], [Output] or [Filters] section.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>line %1, which is no &quot;key=value&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+20"/>
         <source>%1 = &quot;%2&quot;, not one of its values</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-93"/>
         <source>it was written by a newer version (%1), whose additions this one does not know</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+88"/>
         <source>the section [%1]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>the unknown key %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2162,7 +2248,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>PresetStore</name>
     <message>
-        <location filename="../convert/run/presetstore.cpp" line="+49"/>
+        <location filename="../convert/run/presetstore.cpp" line="+50"/>
         <source>There is no preset file &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2283,16 +2369,21 @@ an encoder had to be stopped.</source>
         <source>The file lasts only %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../convert/preview/previewbatch.cpp" line="+114"/>
+        <source>The range lasts only %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>
     <message>
-        <location filename="../ui/previewdialog.cpp" line="+47"/>
+        <location filename="../ui/previewdialog.cpp" line="+49"/>
         <source>Preview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Preview picture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2342,12 +2433,22 @@ an encoder had to be stopped.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+21"/>
+        <source>&amp;Audio:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;ubtitles:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>&amp;Time:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+38"/>
         <source>Reading the file…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2513,7 +2614,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>RunPanel</name>
     <message>
-        <location filename="../ui/runpanel.cpp" line="+30"/>
+        <location filename="../ui/runpanel.cpp" line="+31"/>
         <location line="+16"/>
         <source>Convert</source>
         <translation type="unfinished"></translation>
@@ -2833,7 +2934,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>StreamPlan</name>
     <message>
-        <location filename="../convert/command/streamplan.cpp" line="+72"/>
+        <location filename="../convert/command/streamplan.cpp" line="+74"/>
         <source>%1 holds no sound</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2858,12 +2959,12 @@ an encoder had to be stopped.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+62"/>
         <source>%1 of %2 sound tracks kept: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+68"/>
         <source>subtitles left out (%1): %2 has no picture to burn them into</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2873,7 +2974,7 @@ an encoder had to be stopped.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>%1 of %2 subtitles kept: the subtitle rule keeps %3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2888,12 +2989,12 @@ an encoder had to be stopped.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>%1 of %2 video streams kept: the first</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>attachments left out (%1): %2 cannot hold them</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2908,7 +3009,7 @@ an encoder had to be stopped.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+33"/>
         <source>subtitles left out: %1 holds sound only</source>
         <translation type="unfinished"></translation>
     </message>

@@ -116,21 +116,28 @@
 <context>
     <name>BatchRun</name>
     <message>
-        <location filename="../convert/run/batchrun.cpp" line="+213"/>
+        <location filename="../convert/run/batchrun.cpp" line="+209"/>
         <source>The output exists already: %1
 </source>
         <translation>Die Ausgabe existiert bereits: %1
 </translation>
     </message>
     <message>
-        <location filename="../convert/run/entryrun.cpp" line="+343"/>
+        <location filename="../convert/run/entryrun.cpp" line="+166"/>
+        <source>The chunks encoded apart cannot be joined into this output.
+</source>
+        <translation>Die einzeln kodierten Teilstücke lassen sich nicht zu dieser Ausgabe zusammenfügen.
+</translation>
+    </message>
+    <message>
+        <location line="+90"/>
         <source>Note: %1
 </source>
         <translation>Hinweis: %1
 </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../convert/run/targetattempts.cpp" line="+37"/>
         <source>%1 takes no target size.</source>
         <translation>%1 unterstützt keine Zielgröße.</translation>
     </message>
@@ -145,35 +152,73 @@
         <translation>Kein temporärer Ordner für das Protokoll der Durchgänge: %1</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+81"/>
+        <source>The output is %1 bytes, %2% of the target: encoding again at %3 kbit/s.
+</source>
+        <translation>Die Ausgabe hat %1 Bytes, %2 % des Ziels: erneute Kodierung mit %3 kbit/s.
+</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The encode at the higher rate failed: the first output stays.
+</source>
+        <translation>Die Kodierung mit der höheren Rate ist fehlgeschlagen: die erste Ausgabe bleibt.
+</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The output is %1 bytes, over the target size: the first output stays.
+</source>
+        <translation>Die Ausgabe hat %1 Bytes, mehr als die Zielgröße: die erste Ausgabe bleibt.
+</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The output is %1 bytes, smaller than the first: the first output stays.
+</source>
+        <translation>Die Ausgabe hat %1 Bytes, weniger als die erste: die erste Ausgabe bleibt.
+</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The encoder&apos;s best quality is smaller than the target: the output is as good as it gets.</source>
+        <translation>Die beste Qualität des Encoders ist kleiner als das Ziel: besser wird die Ausgabe nicht.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The output stays under 90% of the target.</source>
+        <translation>Die Ausgabe bleibt unter 90 % des Ziels.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Size: %1 bytes, %2% of the target.
 </source>
         <translation>Größe: %1 Bytes, %2% der Zielgröße.
 </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-107"/>
         <source>The output is %1 bytes, over the target size of %2 bytes.
 </source>
         <translation>Die Ausgabe hat %1 Bytes und liegt über der Zielgröße von %2 Bytes.
 </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>The output is %1 bytes, over the target size of %2 bytes: encoding again at %3 kbit/s.
 </source>
         <translation>Die Ausgabe hat %1 Bytes und liegt über der Zielgröße von %2 Bytes: erneute Kodierung mit %3 kbit/s.
 </translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location filename="../convert/run/entryrun.cpp" line="+155"/>
         <source>The encoder stopped responding.
 </source>
         <translation>Der Encoder reagiert nicht mehr.
 </translation>
     </message>
     <message numerus="yes">
-        <location filename="../convert/run/chunkedencode.cpp" line="+124"/>
+        <location filename="../convert/run/chunkedencode.cpp" line="+119"/>
         <source>Split into %n chunks.
 </source>
         <translation>
@@ -191,12 +236,18 @@
 </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../convert/plan/fileparts.cpp" line="+111"/>
+        <location filename="../convert/run/chunkedencode.cpp" line="+38"/>
         <source>sound</source>
         <translation>Ton</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>chunk %1</source>
+        <translation>Teilstück %1</translation>
+    </message>
+    <message>
+        <location filename="../convert/run/chunkedencode.cpp" line="+2"/>
         <source>join</source>
         <translation>Zusammenfügen</translation>
     </message>
@@ -206,14 +257,14 @@
         <translation>Teilstück %1 von %2</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+77"/>
         <source>Encoding %1: %2
 </source>
         <translation>Kodiere %1: %2
 </translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+109"/>
         <source>The kept %1 is damaged: encoded again.
 </source>
         <translation>Behaltenes Teil beschädigt (%1): erneut kodiert.
@@ -227,11 +278,26 @@
 </translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+30"/>
         <source>Joining: %1
 </source>
         <translation>Zusammenfügen: %1
 </translation>
+    </message>
+    <message>
+        <location filename="../convert/plan/partrun.cpp" line="+73"/>
+        <source>The input cannot be read.</source>
+        <translation>Die Eingabe lässt sich nicht lesen.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The input can no longer be encoded in chunks.</source>
+        <translation>Die Eingabe lässt sich nicht mehr in Teilstücken kodieren.</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>The part cannot be read through: %1</source>
+        <translation>Das Teil lässt sich nicht ganz lesen: %1</translation>
     </message>
 </context>
 <context>
@@ -268,7 +334,7 @@
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/cliarguments.cpp" line="+55"/>
+        <location filename="../cli/cliarguments.cpp" line="+56"/>
         <source>unknown option %1</source>
         <translation>unbekannte Option %1</translation>
     </message>
@@ -283,12 +349,12 @@
         <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+211"/>
         <source>bad value for %1: %2</source>
         <translation>ungültiger Wert für %1: %2</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+85"/>
         <source>no folders to watch given</source>
         <translation>keine zu überwachenden Ordner angegeben</translation>
     </message>
@@ -346,6 +412,11 @@
         <location line="+1"/>
         <source>Finished</source>
         <translation>Fertig</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Paused (press p to go on)</source>
+        <translation>Angehalten (p drücken, um fortzufahren)</translation>
     </message>
     <message>
         <location filename="../cli/watchloop.cpp" line="+21"/>
@@ -1323,7 +1394,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>FullCheck</name>
     <message>
-        <location filename="../convert/checks/fullcheck.cpp" line="+135"/>
+        <location filename="../convert/checks/fullcheck.cpp" line="+158"/>
         <source>The output holds %1 of the %2 video streams planned.</source>
         <translation>Die Ausgabe enthält %1 der %2 geplanten Videostreams.</translation>
     </message>
@@ -1343,12 +1414,22 @@ an encoder had to be stopped.</source>
         <translation>Die Ausgabe enthält %1 der %2 geplanten Anhänge.</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Sound track %1 lasts %2 s of the input&apos;s %3 s.</source>
-        <translation>Audiospur %1 dauert %2 s von %3 s der Eingabe.</translation>
+        <location line="-121"/>
+        <source>Sound track %1</source>
+        <translation>Tonspur %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+1"/>
+        <source>Sound track %1 (%2)</source>
+        <translation>Tonspur %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+129"/>
+        <source>%1 lasts %2 s of the input&apos;s %3 s.</source>
+        <translation>%1 dauert %2 s der %3 s der Eingabe.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The output cannot be opened%1.</source>
         <translation>Die Ausgabe kann nicht geöffnet werden%1.</translation>
     </message>
@@ -1378,7 +1459,17 @@ an encoder had to be stopped.</source>
         <translation>Die Ausgabe kann nicht dekodiert werden.</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+20"/>
+        <source>The decoded picture lasts %1 s of the input&apos;s %2 s.</source>
+        <translation>Das dekodierte Bild dauert %1 s der %2 s der Eingabe.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 decodes to %2 s of the input&apos;s %3 s.</source>
+        <translation>%1 ergibt dekodiert %2 s der %3 s der Eingabe.</translation>
+    </message>
+    <message>
+        <location line="+99"/>
         <source>The checker %1 could not be started: %2</source>
         <translation>Der Prüfer %1 konnte nicht gestartet werden: %2</translation>
     </message>
@@ -1399,7 +1490,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>JobListCommands</name>
     <message>
-        <location filename="../ui/jobcommands.cpp" line="+44"/>
+        <location filename="../ui/jobcommands.cpp" line="+45"/>
         <source>Add Folder</source>
         <translation>Ordner hinzufügen</translation>
     </message>
@@ -1409,7 +1500,7 @@ an encoder had to be stopped.</source>
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+58"/>
         <location line="+18"/>
         <source>File not found!<byte value="xd"/><byte value="xd"/></source>
         <translation>Datei nicht gefunden!<byte value="xd"/><byte value="xd"/></translation>
@@ -1775,7 +1866,7 @@ an encoder had to be stopped.</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+124"/>
         <source>&amp;Settings</source>
         <translation>&amp;Einstellungen</translation>
     </message>
@@ -1863,12 +1954,12 @@ an encoder had to be stopped.</source>
         <translation>Videodateien</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="+160"/>
+        <location filename="../ui/mainwindow.cpp" line="+168"/>
         <source>Filters</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location line="+274"/>
+        <location line="+211"/>
         <source>A conversion is running. Stop it and quit?</source>
         <translation>Eine Konvertierung läuft. Anhalten und beenden?</translation>
     </message>
@@ -2060,7 +2151,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>OutputPresets</name>
     <message>
-        <location filename="../ui/outputpresets.cpp" line="+47"/>
+        <location filename="../ui/outputpresets.cpp" line="+48"/>
         <source>Preset:</source>
         <translation>Voreinstellung:</translation>
     </message>
@@ -2086,37 +2177,37 @@ an encoder had to be stopped.</source>
         <translation>Nicht in die Voreinstellung übernommen: %1.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+72"/>
         <source>This is not a preset file: it is %1.</source>
         <translation>Dies ist keine Voreinstellungsdatei: Es ist %1.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>This is not a preset file: it has no [Preset], [Output] or [Filters] section.</source>
         <translation>Dies ist keine Voreinstellungsdatei: Sie hat keinen Abschnitt [Preset], [Output] oder [Filters].</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>line %1, which is no &quot;key=value&quot;</source>
         <translation>Zeile %1, die kein „key=value“ ist</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+20"/>
         <source>%1 = &quot;%2&quot;, not one of its values</source>
         <translation>%1 = „%2“, keiner seiner Werte</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-93"/>
         <source>it was written by a newer version (%1), whose additions this one does not know</source>
         <translation>sie wurde von einer neueren Version (%1) geschrieben, deren Neuerungen diese nicht kennt</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+88"/>
         <source>the section [%1]</source>
         <translation>der Abschnitt [%1]</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>the unknown key %1</source>
         <translation>der unbekannte Schlüssel %1</translation>
     </message>
@@ -2244,7 +2335,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>PresetStore</name>
     <message>
-        <location filename="../convert/run/presetstore.cpp" line="+49"/>
+        <location filename="../convert/run/presetstore.cpp" line="+50"/>
         <source>There is no preset file &quot;%1&quot;.</source>
         <translation>Es gibt keine Voreinstellungsdatei „%1“.</translation>
     </message>
@@ -2365,16 +2456,21 @@ an encoder had to be stopped.</source>
         <source>The file lasts only %1.</source>
         <translation>Die Datei dauert nur %1.</translation>
     </message>
+    <message>
+        <location filename="../convert/preview/previewbatch.cpp" line="+114"/>
+        <source>The range lasts only %1.</source>
+        <translation>Der Bereich dauert nur %1.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>
     <message>
-        <location filename="../ui/previewdialog.cpp" line="+47"/>
+        <location filename="../ui/previewdialog.cpp" line="+49"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Preview picture</source>
         <translation>Vorschaubild</translation>
     </message>
@@ -2424,12 +2520,22 @@ an encoder had to be stopped.</source>
         <translation>Bereich: ganze Datei</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+21"/>
+        <source>&amp;Audio:</source>
+        <translation>&amp;Audio:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;ubtitles:</source>
+        <translation>&amp;Untertitel:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>&amp;Time:</source>
         <translation>&amp;Zeit:</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+38"/>
         <source>Reading the file…</source>
         <translation>Datei wird gelesen …</translation>
     </message>
@@ -2621,7 +2727,7 @@ an encoder had to be stopped.</source>
         <translation>Zielgröße …</translation>
     </message>
     <message>
-        <location filename="../ui/runpanel.cpp" line="+30"/>
+        <location filename="../ui/runpanel.cpp" line="+31"/>
         <location line="+16"/>
         <source>Convert</source>
         <translation>Konvertieren</translation>
@@ -2916,7 +3022,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>StreamPlan</name>
     <message>
-        <location filename="../convert/command/streamplan.cpp" line="+72"/>
+        <location filename="../convert/command/streamplan.cpp" line="+74"/>
         <source>%1 holds no sound</source>
         <translation>%1 enthält keinen Ton</translation>
     </message>
@@ -2941,12 +3047,12 @@ an encoder had to be stopped.</source>
         <translation>%1 enthält eine</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+62"/>
         <source>%1 of %2 sound tracks kept: %3</source>
         <translation>%1 von %2 Audiospuren behalten: %3</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+68"/>
         <source>subtitles left out (%1): %2 has no picture to burn them into</source>
         <translation>Untertitel weggelassen (%1): %2 hat kein Bild, in das sie eingebrannt werden könnten</translation>
     </message>
@@ -2956,7 +3062,7 @@ an encoder had to be stopped.</source>
         <translation>andere Untertitel weggelassen (%1): einer wird ins Bild eingebrannt</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>%1 of %2 subtitles kept: the subtitle rule keeps %3</source>
         <translation>%1 von %2 Untertiteln behalten: die Untertitelregel behält %3</translation>
     </message>
@@ -2971,12 +3077,12 @@ an encoder had to be stopped.</source>
         <translation>das Coverbild weggelassen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>%1 of %2 video streams kept: the first</source>
         <translation>%1 von %2 Videostreams behalten: der erste</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>attachments left out (%1): %2 cannot hold them</source>
         <translation>Anhänge weggelassen (%1): %2 kann sie nicht aufnehmen</translation>
     </message>
@@ -2991,7 +3097,7 @@ an encoder had to be stopped.</source>
         <translation>Kapitel weggelassen: %1 kann sie nicht aufnehmen</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+33"/>
         <source>subtitles left out: %1 holds sound only</source>
         <translation>Untertitel weggelassen: %1 enthält nur Ton</translation>
     </message>

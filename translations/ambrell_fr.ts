@@ -116,21 +116,28 @@
 <context>
     <name>BatchRun</name>
     <message>
-        <location filename="../convert/run/batchrun.cpp" line="+213"/>
+        <location filename="../convert/run/batchrun.cpp" line="+209"/>
         <source>The output exists already: %1
 </source>
         <translation>La sortie existe déjà&#xa0;: %1
 </translation>
     </message>
     <message>
-        <location filename="../convert/run/entryrun.cpp" line="+343"/>
+        <location filename="../convert/run/entryrun.cpp" line="+166"/>
+        <source>The chunks encoded apart cannot be joined into this output.
+</source>
+        <translation>Les morceaux encodés séparément ne peuvent pas être assemblés dans cette sortie.
+</translation>
+    </message>
+    <message>
+        <location line="+90"/>
         <source>Note: %1
 </source>
         <translation>Remarque&#xa0;: %1
 </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../convert/run/targetattempts.cpp" line="+37"/>
         <source>%1 takes no target size.</source>
         <translation>%1 n&apos;accepte pas de taille cible.</translation>
     </message>
@@ -145,35 +152,73 @@
         <translation>Aucun dossier temporaire pour le journal des passes&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+81"/>
+        <source>The output is %1 bytes, %2% of the target: encoding again at %3 kbit/s.
+</source>
+        <translation>La sortie fait %1 octets, %2 % de la cible : nouvel encodage à %3 kbit/s.
+</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The encode at the higher rate failed: the first output stays.
+</source>
+        <translation>L&apos;encodage au débit plus élevé a échoué : la première sortie est conservée.
+</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The output is %1 bytes, over the target size: the first output stays.
+</source>
+        <translation>La sortie fait %1 octets, au-delà de la taille cible : la première sortie est conservée.
+</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The output is %1 bytes, smaller than the first: the first output stays.
+</source>
+        <translation>La sortie fait %1 octets, moins que la première : la première sortie est conservée.
+</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The encoder&apos;s best quality is smaller than the target: the output is as good as it gets.</source>
+        <translation>La meilleure qualité de l&apos;encodeur est plus petite que la cible : la sortie ne peut pas être meilleure.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The output stays under 90% of the target.</source>
+        <translation>La sortie reste sous 90 % de la cible.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Size: %1 bytes, %2% of the target.
 </source>
         <translation>Taille&#xa0;: %1 octets, %2% de la cible.
 </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-107"/>
         <source>The output is %1 bytes, over the target size of %2 bytes.
 </source>
         <translation>La sortie fait %1 octets, au-delà de la taille cible de %2 octets.
 </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>The output is %1 bytes, over the target size of %2 bytes: encoding again at %3 kbit/s.
 </source>
         <translation>La sortie fait %1 octets, au-delà de la taille cible de %2 octets&#xa0;: nouvel encodage à %3 kbit/s.
 </translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location filename="../convert/run/entryrun.cpp" line="+155"/>
         <source>The encoder stopped responding.
 </source>
         <translation>L&apos;encodeur ne répond plus.
 </translation>
     </message>
     <message numerus="yes">
-        <location filename="../convert/run/chunkedencode.cpp" line="+124"/>
+        <location filename="../convert/run/chunkedencode.cpp" line="+119"/>
         <source>Split into %n chunks.
 </source>
         <translation>
@@ -191,12 +236,18 @@
 </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../convert/plan/fileparts.cpp" line="+111"/>
+        <location filename="../convert/run/chunkedencode.cpp" line="+38"/>
         <source>sound</source>
         <translation>audio</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>chunk %1</source>
+        <translation>morceau %1</translation>
+    </message>
+    <message>
+        <location filename="../convert/run/chunkedencode.cpp" line="+2"/>
         <source>join</source>
         <translation>assemblage</translation>
     </message>
@@ -206,14 +257,14 @@
         <translation>morceau %1 sur %2</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+77"/>
         <source>Encoding %1: %2
 </source>
         <translation>Encodage (%1)&#xa0;: %2
 </translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+109"/>
         <source>The kept %1 is damaged: encoded again.
 </source>
         <translation>Élément conservé endommagé (%1)&#xa0;: encodé à nouveau.
@@ -227,11 +278,26 @@
 </translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+30"/>
         <source>Joining: %1
 </source>
         <translation>Assemblage&#xa0;: %1
 </translation>
+    </message>
+    <message>
+        <location filename="../convert/plan/partrun.cpp" line="+73"/>
+        <source>The input cannot be read.</source>
+        <translation>L&apos;entrée ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The input can no longer be encoded in chunks.</source>
+        <translation>L&apos;entrée ne peut plus être encodée en morceaux.</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>The part cannot be read through: %1</source>
+        <translation>La partie ne peut pas être lue entièrement : %1</translation>
     </message>
 </context>
 <context>
@@ -268,7 +334,7 @@
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/cliarguments.cpp" line="+55"/>
+        <location filename="../cli/cliarguments.cpp" line="+56"/>
         <source>unknown option %1</source>
         <translation>option inconnue %1</translation>
     </message>
@@ -283,12 +349,12 @@
         <translation>%1 demande une valeur</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+211"/>
         <source>bad value for %1: %2</source>
         <translation>valeur incorrecte pour %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+85"/>
         <source>no folders to watch given</source>
         <translation>aucun dossier à surveiller indiqué</translation>
     </message>
@@ -346,6 +412,11 @@
         <location line="+1"/>
         <source>Finished</source>
         <translation>Terminé</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Paused (press p to go on)</source>
+        <translation>En pause (appuyez sur p pour continuer)</translation>
     </message>
     <message>
         <location filename="../cli/watchloop.cpp" line="+21"/>
@@ -1322,7 +1393,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>FullCheck</name>
     <message>
-        <location filename="../convert/checks/fullcheck.cpp" line="+135"/>
+        <location filename="../convert/checks/fullcheck.cpp" line="+158"/>
         <source>The output holds %1 of the %2 video streams planned.</source>
         <translation>La sortie contient %1 des %2 flux vidéo prévus.</translation>
     </message>
@@ -1342,12 +1413,22 @@ an encoder had to be stopped.</source>
         <translation>La sortie contient %1 des %2 pièces jointes prévues.</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Sound track %1 lasts %2 s of the input&apos;s %3 s.</source>
-        <translation>La piste audio %1 dure %2 s sur les %3 s de l&apos;entrée.</translation>
+        <location line="-121"/>
+        <source>Sound track %1</source>
+        <translation>La piste audio %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+1"/>
+        <source>Sound track %1 (%2)</source>
+        <translation>La piste audio %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+129"/>
+        <source>%1 lasts %2 s of the input&apos;s %3 s.</source>
+        <translation>%1 dure %2 s sur les %3 s de l&apos;entrée.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The output cannot be opened%1.</source>
         <translation>La sortie ne peut pas être ouverte%1.</translation>
     </message>
@@ -1377,7 +1458,17 @@ an encoder had to be stopped.</source>
         <translation>La sortie ne peut pas être décodée.</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+20"/>
+        <source>The decoded picture lasts %1 s of the input&apos;s %2 s.</source>
+        <translation>L&apos;image décodée dure %1 s sur les %2 s de l&apos;entrée.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 decodes to %2 s of the input&apos;s %3 s.</source>
+        <translation>%1 se décode en %2 s sur les %3 s de l&apos;entrée.</translation>
+    </message>
+    <message>
+        <location line="+99"/>
         <source>The checker %1 could not be started: %2</source>
         <translation>Le vérificateur %1 n&apos;a pas pu démarrer&#xa0;: %2</translation>
     </message>
@@ -1398,7 +1489,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>JobListCommands</name>
     <message>
-        <location filename="../ui/jobcommands.cpp" line="+44"/>
+        <location filename="../ui/jobcommands.cpp" line="+45"/>
         <source>Add Folder</source>
         <translation>Ajouter un dossier</translation>
     </message>
@@ -1408,7 +1499,7 @@ an encoder had to be stopped.</source>
         <translation>Ajouter</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+58"/>
         <location line="+18"/>
         <source>File not found!<byte value="xd"/><byte value="xd"/></source>
         <translation>Fichier introuvable&#xa0;!<byte value="xd"/><byte value="xd"/></translation>
@@ -1774,7 +1865,7 @@ an encoder had to be stopped.</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+124"/>
         <source>&amp;Settings</source>
         <translation>&amp;Paramètres</translation>
     </message>
@@ -1862,12 +1953,12 @@ an encoder had to be stopped.</source>
         <translation>Fichiers vidéo</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="+160"/>
+        <location filename="../ui/mainwindow.cpp" line="+168"/>
         <source>Filters</source>
         <translation>Filtres</translation>
     </message>
     <message>
-        <location line="+274"/>
+        <location line="+211"/>
         <source>A conversion is running. Stop it and quit?</source>
         <translation>Une conversion est en cours. L&apos;arrêter et quitter&#xa0;?</translation>
     </message>
@@ -2059,7 +2150,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>OutputPresets</name>
     <message>
-        <location filename="../ui/outputpresets.cpp" line="+47"/>
+        <location filename="../ui/outputpresets.cpp" line="+48"/>
         <source>Preset:</source>
         <translation>Préréglage&#xa0;:</translation>
     </message>
@@ -2085,37 +2176,37 @@ an encoder had to be stopped.</source>
         <translation>Non repris dans le préréglage&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+72"/>
         <source>This is not a preset file: it is %1.</source>
         <translation>Ce n&apos;est pas un fichier de préréglage&#xa0;: c&apos;est %1.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>This is not a preset file: it has no [Preset], [Output] or [Filters] section.</source>
         <translation>Ce n&apos;est pas un fichier de préréglage&#xa0;: il n&apos;a pas de section [Preset], [Output] ou [Filters].</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>line %1, which is no &quot;key=value&quot;</source>
         <translation>la ligne %1, qui n&apos;est pas de la forme «&#xa0;key=value&#xa0;»</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+20"/>
         <source>%1 = &quot;%2&quot;, not one of its values</source>
         <translation>%1 = «&#xa0;%2&#xa0;», qui n&apos;est pas une de ses valeurs</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-93"/>
         <source>it was written by a newer version (%1), whose additions this one does not know</source>
         <translation>il a été écrit par une version plus récente (%1), dont celle-ci ne connaît pas les ajouts</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+88"/>
         <source>the section [%1]</source>
         <translation>la section [%1]</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>the unknown key %1</source>
         <translation>la clé inconnue %1</translation>
     </message>
@@ -2243,7 +2334,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>PresetStore</name>
     <message>
-        <location filename="../convert/run/presetstore.cpp" line="+49"/>
+        <location filename="../convert/run/presetstore.cpp" line="+50"/>
         <source>There is no preset file &quot;%1&quot;.</source>
         <translation>Il n&apos;y a pas de fichier de préréglage «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -2364,16 +2455,21 @@ an encoder had to be stopped.</source>
         <source>The file lasts only %1.</source>
         <translation>Le fichier ne dure que %1.</translation>
     </message>
+    <message>
+        <location filename="../convert/preview/previewbatch.cpp" line="+114"/>
+        <source>The range lasts only %1.</source>
+        <translation>La plage ne dure que %1.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>
     <message>
-        <location filename="../ui/previewdialog.cpp" line="+47"/>
+        <location filename="../ui/previewdialog.cpp" line="+49"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Preview picture</source>
         <translation>Image d&apos;aperçu</translation>
     </message>
@@ -2423,12 +2519,22 @@ an encoder had to be stopped.</source>
         <translation>Plage&#xa0;: fichier entier</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+21"/>
+        <source>&amp;Audio:</source>
+        <translation>&amp;Audio :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;ubtitles:</source>
+        <translation>So&amp;us-titres :</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>&amp;Time:</source>
         <translation>&amp;Temps&#xa0;:</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+38"/>
         <source>Reading the file…</source>
         <translation>Lecture du fichier…</translation>
     </message>
@@ -2620,7 +2726,7 @@ an encoder had to be stopped.</source>
         <translation>Taille cible…</translation>
     </message>
     <message>
-        <location filename="../ui/runpanel.cpp" line="+30"/>
+        <location filename="../ui/runpanel.cpp" line="+31"/>
         <location line="+16"/>
         <source>Convert</source>
         <translation>Convertir</translation>
@@ -2915,7 +3021,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>StreamPlan</name>
     <message>
-        <location filename="../convert/command/streamplan.cpp" line="+72"/>
+        <location filename="../convert/command/streamplan.cpp" line="+74"/>
         <source>%1 holds no sound</source>
         <translation>%1 ne contient pas d&apos;audio</translation>
     </message>
@@ -2940,12 +3046,12 @@ an encoder had to be stopped.</source>
         <translation>%1 n&apos;en contient qu&apos;une</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+62"/>
         <source>%1 of %2 sound tracks kept: %3</source>
         <translation>%1 pistes audio sur %2 gardées&#xa0;: %3</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+68"/>
         <source>subtitles left out (%1): %2 has no picture to burn them into</source>
         <translation>sous-titres omis (%1)&#xa0;: %2 n&apos;a pas d&apos;image où les incruster</translation>
     </message>
@@ -2955,7 +3061,7 @@ an encoder had to be stopped.</source>
         <translation>autres sous-titres omis (%1)&#xa0;: un est incrusté dans l&apos;image</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>%1 of %2 subtitles kept: the subtitle rule keeps %3</source>
         <translation>%1 sous-titres sur %2 gardés&#xa0;: la règle des sous-titres garde %3</translation>
     </message>
@@ -2970,12 +3076,12 @@ an encoder had to be stopped.</source>
         <translation>image de couverture omise</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>%1 of %2 video streams kept: the first</source>
         <translation>%1 flux vidéo sur %2 gardés&#xa0;: le premier</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>attachments left out (%1): %2 cannot hold them</source>
         <translation>pièces jointes omises (%1)&#xa0;: %2 ne peut pas les contenir</translation>
     </message>
@@ -2990,7 +3096,7 @@ an encoder had to be stopped.</source>
         <translation>chapitres omis&#xa0;: %1 ne peut pas les contenir</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+33"/>
         <source>subtitles left out: %1 holds sound only</source>
         <translation>sous-titres omis&#xa0;: %1 ne contient que de l&apos;audio</translation>
     </message>

@@ -116,21 +116,28 @@
 <context>
     <name>BatchRun</name>
     <message>
-        <location filename="../convert/run/batchrun.cpp" line="+213"/>
+        <location filename="../convert/run/batchrun.cpp" line="+209"/>
         <source>The output exists already: %1
 </source>
         <translation>L&apos;output esiste già: %1
 </translation>
     </message>
     <message>
-        <location filename="../convert/run/entryrun.cpp" line="+343"/>
+        <location filename="../convert/run/entryrun.cpp" line="+166"/>
+        <source>The chunks encoded apart cannot be joined into this output.
+</source>
+        <translation>I blocchi codificati separatamente non possono essere uniti in questo output.
+</translation>
+    </message>
+    <message>
+        <location line="+90"/>
         <source>Note: %1
 </source>
         <translation>Nota: %1
 </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../convert/run/targetattempts.cpp" line="+37"/>
         <source>%1 takes no target size.</source>
         <translation>%1 non accetta una dimensione obiettivo.</translation>
     </message>
@@ -145,35 +152,73 @@
         <translation>Nessuna cartella temporanea per il registro delle passate: %1</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+81"/>
+        <source>The output is %1 bytes, %2% of the target: encoding again at %3 kbit/s.
+</source>
+        <translation>L&apos;output è di %1 byte, il %2% dell&apos;obiettivo: nuova codifica a %3 kbit/s.
+</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The encode at the higher rate failed: the first output stays.
+</source>
+        <translation>La codifica alla velocità più alta non è riuscita: resta il primo output.
+</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The output is %1 bytes, over the target size: the first output stays.
+</source>
+        <translation>L&apos;output è di %1 byte, oltre la dimensione obiettivo: resta il primo output.
+</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The output is %1 bytes, smaller than the first: the first output stays.
+</source>
+        <translation>L&apos;output è di %1 byte, meno del primo: resta il primo output.
+</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The encoder&apos;s best quality is smaller than the target: the output is as good as it gets.</source>
+        <translation>La qualità migliore del codificatore è più piccola dell&apos;obiettivo: l&apos;output non può essere migliore.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The output stays under 90% of the target.</source>
+        <translation>L&apos;output resta sotto il 90% dell&apos;obiettivo.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Size: %1 bytes, %2% of the target.
 </source>
         <translation>Dimensione: %1 byte, %2% dell&apos;obiettivo.
 </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-107"/>
         <source>The output is %1 bytes, over the target size of %2 bytes.
 </source>
         <translation>L&apos;output è di %1 byte, oltre la dimensione obiettivo di %2 byte.
 </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>The output is %1 bytes, over the target size of %2 bytes: encoding again at %3 kbit/s.
 </source>
         <translation>L&apos;output è di %1 byte, oltre la dimensione obiettivo di %2 byte: nuova codifica a %3 kbit/s.
 </translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location filename="../convert/run/entryrun.cpp" line="+155"/>
         <source>The encoder stopped responding.
 </source>
         <translation>Il codificatore ha smesso di rispondere.
 </translation>
     </message>
     <message numerus="yes">
-        <location filename="../convert/run/chunkedencode.cpp" line="+124"/>
+        <location filename="../convert/run/chunkedencode.cpp" line="+119"/>
         <source>Split into %n chunks.
 </source>
         <translation>
@@ -191,12 +236,18 @@
 </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../convert/plan/fileparts.cpp" line="+111"/>
+        <location filename="../convert/run/chunkedencode.cpp" line="+38"/>
         <source>sound</source>
         <translation>audio</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>chunk %1</source>
+        <translation>blocco %1</translation>
+    </message>
+    <message>
+        <location filename="../convert/run/chunkedencode.cpp" line="+2"/>
         <source>join</source>
         <translation>unione</translation>
     </message>
@@ -206,14 +257,14 @@
         <translation>blocco %1 di %2</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+77"/>
         <source>Encoding %1: %2
 </source>
         <translation>Codifica (%1): %2
 </translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+109"/>
         <source>The kept %1 is damaged: encoded again.
 </source>
         <translation>L&apos;elemento conservato (%1) è danneggiato: codificato di nuovo.
@@ -227,11 +278,26 @@
 </translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+30"/>
         <source>Joining: %1
 </source>
         <translation>Unione: %1
 </translation>
+    </message>
+    <message>
+        <location filename="../convert/plan/partrun.cpp" line="+73"/>
+        <source>The input cannot be read.</source>
+        <translation>L&apos;input non può essere letto.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The input can no longer be encoded in chunks.</source>
+        <translation>L&apos;input non può più essere codificato a blocchi.</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>The part cannot be read through: %1</source>
+        <translation>La parte non può essere letta per intero: %1</translation>
     </message>
 </context>
 <context>
@@ -268,7 +334,7 @@
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/cliarguments.cpp" line="+55"/>
+        <location filename="../cli/cliarguments.cpp" line="+56"/>
         <source>unknown option %1</source>
         <translation>opzione sconosciuta %1</translation>
     </message>
@@ -283,12 +349,12 @@
         <translation>%1 richiede un valore</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+211"/>
         <source>bad value for %1: %2</source>
         <translation>valore non valido per %1: %2</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+85"/>
         <source>no folders to watch given</source>
         <translation>nessuna cartella da sorvegliare indicata</translation>
     </message>
@@ -346,6 +412,11 @@
         <location line="+1"/>
         <source>Finished</source>
         <translation>Terminato</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Paused (press p to go on)</source>
+        <translation>In pausa (premere p per continuare)</translation>
     </message>
     <message>
         <location filename="../cli/watchloop.cpp" line="+21"/>
@@ -1322,7 +1393,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>FullCheck</name>
     <message>
-        <location filename="../convert/checks/fullcheck.cpp" line="+135"/>
+        <location filename="../convert/checks/fullcheck.cpp" line="+158"/>
         <source>The output holds %1 of the %2 video streams planned.</source>
         <translation>L&apos;output contiene %1 dei %2 flussi video previsti.</translation>
     </message>
@@ -1342,12 +1413,22 @@ an encoder had to be stopped.</source>
         <translation>L&apos;output contiene %1 dei %2 allegati previsti.</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Sound track %1 lasts %2 s of the input&apos;s %3 s.</source>
-        <translation>La traccia audio %1 dura %2 s dei %3 s dell&apos;input.</translation>
+        <location line="-121"/>
+        <source>Sound track %1</source>
+        <translation>La traccia audio %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+1"/>
+        <source>Sound track %1 (%2)</source>
+        <translation>La traccia audio %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+129"/>
+        <source>%1 lasts %2 s of the input&apos;s %3 s.</source>
+        <translation>%1 dura %2 s dei %3 s dell&apos;input.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The output cannot be opened%1.</source>
         <translation>L&apos;output non può essere aperto%1.</translation>
     </message>
@@ -1377,7 +1458,17 @@ an encoder had to be stopped.</source>
         <translation>L&apos;output non può essere decodificato.</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+20"/>
+        <source>The decoded picture lasts %1 s of the input&apos;s %2 s.</source>
+        <translation>L&apos;immagine decodificata dura %1 s dei %2 s dell&apos;input.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 decodes to %2 s of the input&apos;s %3 s.</source>
+        <translation>%1 si decodifica in %2 s dei %3 s dell&apos;input.</translation>
+    </message>
+    <message>
+        <location line="+99"/>
         <source>The checker %1 could not be started: %2</source>
         <translation>Il verificatore %1 non è stato avviato: %2</translation>
     </message>
@@ -1398,7 +1489,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>JobListCommands</name>
     <message>
-        <location filename="../ui/jobcommands.cpp" line="+44"/>
+        <location filename="../ui/jobcommands.cpp" line="+45"/>
         <source>Add Folder</source>
         <translation>Aggiungi cartella</translation>
     </message>
@@ -1408,7 +1499,7 @@ an encoder had to be stopped.</source>
         <translation>Aggiungi</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+58"/>
         <location line="+18"/>
         <source>File not found!<byte value="xd"/><byte value="xd"/></source>
         <translation>File non trovato!<byte value="xd"/><byte value="xd"/></translation>
@@ -1774,7 +1865,7 @@ an encoder had to be stopped.</source>
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+124"/>
         <source>&amp;Settings</source>
         <translation>&amp;Impostazioni</translation>
     </message>
@@ -1862,12 +1953,12 @@ an encoder had to be stopped.</source>
         <translation>File video</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="+160"/>
+        <location filename="../ui/mainwindow.cpp" line="+168"/>
         <source>Filters</source>
         <translation>Filtri</translation>
     </message>
     <message>
-        <location line="+274"/>
+        <location line="+211"/>
         <source>A conversion is running. Stop it and quit?</source>
         <translation>È in corso una conversione. Fermarla e uscire?</translation>
     </message>
@@ -2059,7 +2150,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>OutputPresets</name>
     <message>
-        <location filename="../ui/outputpresets.cpp" line="+47"/>
+        <location filename="../ui/outputpresets.cpp" line="+48"/>
         <source>Preset:</source>
         <translation>Preset:</translation>
     </message>
@@ -2085,37 +2176,37 @@ an encoder had to be stopped.</source>
         <translation>Omesso dal preset: %1.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+72"/>
         <source>This is not a preset file: it is %1.</source>
         <translation>Questo non è un file di preset: è %1.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>This is not a preset file: it has no [Preset], [Output] or [Filters] section.</source>
         <translation>Questo non è un file di preset: non ha una sezione [Preset], [Output] o [Filters].</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>line %1, which is no &quot;key=value&quot;</source>
         <translation>la riga %1, che non è «chiave=valore»</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+20"/>
         <source>%1 = &quot;%2&quot;, not one of its values</source>
         <translation>%1 = «%2», non è uno dei suoi valori</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-93"/>
         <source>it was written by a newer version (%1), whose additions this one does not know</source>
         <translation>è stato scritto da una versione più recente (%1), di cui questa non conosce le aggiunte</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+88"/>
         <source>the section [%1]</source>
         <translation>la sezione [%1]</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>the unknown key %1</source>
         <translation>la chiave sconosciuta %1</translation>
     </message>
@@ -2243,7 +2334,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>PresetStore</name>
     <message>
-        <location filename="../convert/run/presetstore.cpp" line="+49"/>
+        <location filename="../convert/run/presetstore.cpp" line="+50"/>
         <source>There is no preset file &quot;%1&quot;.</source>
         <translation>Non esiste un file di preset «%1».</translation>
     </message>
@@ -2364,16 +2455,21 @@ an encoder had to be stopped.</source>
         <source>The file lasts only %1.</source>
         <translation>Il file dura solo %1.</translation>
     </message>
+    <message>
+        <location filename="../convert/preview/previewbatch.cpp" line="+114"/>
+        <source>The range lasts only %1.</source>
+        <translation>L&apos;intervallo dura solo %1.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>
     <message>
-        <location filename="../ui/previewdialog.cpp" line="+47"/>
+        <location filename="../ui/previewdialog.cpp" line="+49"/>
         <source>Preview</source>
         <translation>Anteprima</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Preview picture</source>
         <translation>Immagine di anteprima</translation>
     </message>
@@ -2423,12 +2519,22 @@ an encoder had to be stopped.</source>
         <translation>Intervallo: file intero</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+21"/>
+        <source>&amp;Audio:</source>
+        <translation>&amp;Audio:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;ubtitles:</source>
+        <translation>So&amp;ttotitoli:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>&amp;Time:</source>
         <translation>&amp;Tempo:</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+38"/>
         <source>Reading the file…</source>
         <translation>Lettura del file…</translation>
     </message>
@@ -2620,7 +2726,7 @@ an encoder had to be stopped.</source>
         <translation>Dimensione obiettivo…</translation>
     </message>
     <message>
-        <location filename="../ui/runpanel.cpp" line="+30"/>
+        <location filename="../ui/runpanel.cpp" line="+31"/>
         <location line="+16"/>
         <source>Convert</source>
         <translation>Converti</translation>
@@ -2915,7 +3021,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>StreamPlan</name>
     <message>
-        <location filename="../convert/command/streamplan.cpp" line="+72"/>
+        <location filename="../convert/command/streamplan.cpp" line="+74"/>
         <source>%1 holds no sound</source>
         <translation>%1 non contiene audio</translation>
     </message>
@@ -2940,12 +3046,12 @@ an encoder had to be stopped.</source>
         <translation>%1 ne contiene una</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+62"/>
         <source>%1 of %2 sound tracks kept: %3</source>
         <translation>%1 di %2 tracce audio mantenute: %3</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+68"/>
         <source>subtitles left out (%1): %2 has no picture to burn them into</source>
         <translation>sottotitoli omessi (%1): %2 non ha un&apos;immagine in cui imprimerli</translation>
     </message>
@@ -2955,7 +3061,7 @@ an encoder had to be stopped.</source>
         <translation>altri sottotitoli omessi (%1): uno viene impresso nell&apos;immagine</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>%1 of %2 subtitles kept: the subtitle rule keeps %3</source>
         <translation>%1 di %2 sottotitoli mantenuti: la regola dei sottotitoli mantiene %3</translation>
     </message>
@@ -2970,12 +3076,12 @@ an encoder had to be stopped.</source>
         <translation>immagine di copertina omessa</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>%1 of %2 video streams kept: the first</source>
         <translation>%1 di %2 flussi video mantenuti: il primo</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>attachments left out (%1): %2 cannot hold them</source>
         <translation>allegati omessi (%1): %2 non può contenerli</translation>
     </message>
@@ -2990,7 +3096,7 @@ an encoder had to be stopped.</source>
         <translation>capitoli omessi: %1 non può contenerli</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+33"/>
         <source>subtitles left out: %1 holds sound only</source>
         <translation>sottotitoli omessi: %1 contiene solo audio</translation>
     </message>

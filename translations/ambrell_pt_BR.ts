@@ -116,21 +116,28 @@
 <context>
     <name>BatchRun</name>
     <message>
-        <location filename="../convert/run/batchrun.cpp" line="+213"/>
+        <location filename="../convert/run/batchrun.cpp" line="+209"/>
         <source>The output exists already: %1
 </source>
         <translation>A saída já existe: %1
 </translation>
     </message>
     <message>
-        <location filename="../convert/run/entryrun.cpp" line="+343"/>
+        <location filename="../convert/run/entryrun.cpp" line="+166"/>
+        <source>The chunks encoded apart cannot be joined into this output.
+</source>
+        <translation>As partes codificadas separadamente não podem ser juntadas nesta saída.
+</translation>
+    </message>
+    <message>
+        <location line="+90"/>
         <source>Note: %1
 </source>
         <translation>Observação: %1
 </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../convert/run/targetattempts.cpp" line="+37"/>
         <source>%1 takes no target size.</source>
         <translation>%1 não aceita tamanho-alvo.</translation>
     </message>
@@ -145,35 +152,73 @@
         <translation>Nenhuma pasta temporária para o log das passagens: %1</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+81"/>
+        <source>The output is %1 bytes, %2% of the target: encoding again at %3 kbit/s.
+</source>
+        <translation>A saída tem %1 bytes, %2% do alvo: codificando de novo a %3 kbit/s.
+</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The encode at the higher rate failed: the first output stays.
+</source>
+        <translation>A codificação na taxa mais alta falhou: a primeira saída fica.
+</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The output is %1 bytes, over the target size: the first output stays.
+</source>
+        <translation>A saída tem %1 bytes, acima do tamanho-alvo: a primeira saída fica.
+</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The output is %1 bytes, smaller than the first: the first output stays.
+</source>
+        <translation>A saída tem %1 bytes, menos que a primeira: a primeira saída fica.
+</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The encoder&apos;s best quality is smaller than the target: the output is as good as it gets.</source>
+        <translation>A melhor qualidade do codificador é menor que o alvo: a saída não pode ficar melhor.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The output stays under 90% of the target.</source>
+        <translation>A saída fica abaixo de 90% do alvo.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Size: %1 bytes, %2% of the target.
 </source>
         <translation>Tamanho: %1 bytes, %2% do alvo.
 </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-107"/>
         <source>The output is %1 bytes, over the target size of %2 bytes.
 </source>
         <translation>A saída tem %1 bytes, acima do tamanho-alvo de %2 bytes.
 </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>The output is %1 bytes, over the target size of %2 bytes: encoding again at %3 kbit/s.
 </source>
         <translation>A saída tem %1 bytes, acima do tamanho-alvo de %2 bytes: codificando de novo a %3 kbit/s.
 </translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location filename="../convert/run/entryrun.cpp" line="+155"/>
         <source>The encoder stopped responding.
 </source>
         <translation>O codificador parou de responder.
 </translation>
     </message>
     <message numerus="yes">
-        <location filename="../convert/run/chunkedencode.cpp" line="+124"/>
+        <location filename="../convert/run/chunkedencode.cpp" line="+119"/>
         <source>Split into %n chunks.
 </source>
         <translation>
@@ -191,12 +236,18 @@
 </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../convert/plan/fileparts.cpp" line="+111"/>
+        <location filename="../convert/run/chunkedencode.cpp" line="+38"/>
         <source>sound</source>
         <translation>som</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>chunk %1</source>
+        <translation>parte %1</translation>
+    </message>
+    <message>
+        <location filename="../convert/run/chunkedencode.cpp" line="+2"/>
         <source>join</source>
         <translation>junção</translation>
     </message>
@@ -206,14 +257,14 @@
         <translation>parte %1 de %2</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+77"/>
         <source>Encoding %1: %2
 </source>
         <translation>Codificando %1: %2
 </translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+109"/>
         <source>The kept %1 is damaged: encoded again.
 </source>
         <translation>O que foi mantido de &quot;%1&quot; está danificado: codificado de novo.
@@ -227,11 +278,26 @@
 </translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+30"/>
         <source>Joining: %1
 </source>
         <translation>Juntando: %1
 </translation>
+    </message>
+    <message>
+        <location filename="../convert/plan/partrun.cpp" line="+73"/>
+        <source>The input cannot be read.</source>
+        <translation>A entrada não pode ser lida.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The input can no longer be encoded in chunks.</source>
+        <translation>A entrada não pode mais ser codificada em partes.</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>The part cannot be read through: %1</source>
+        <translation>A parte não pode ser lida inteira: %1</translation>
     </message>
 </context>
 <context>
@@ -268,7 +334,7 @@
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/cliarguments.cpp" line="+55"/>
+        <location filename="../cli/cliarguments.cpp" line="+56"/>
         <source>unknown option %1</source>
         <translation>opção desconhecida %1</translation>
     </message>
@@ -283,12 +349,12 @@
         <translation>%1 precisa de um valor</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+211"/>
         <source>bad value for %1: %2</source>
         <translation>valor inválido para %1: %2</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+85"/>
         <source>no folders to watch given</source>
         <translation>nenhuma pasta a vigiar foi informada</translation>
     </message>
@@ -346,6 +412,11 @@
         <location line="+1"/>
         <source>Finished</source>
         <translation>Concluído</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Paused (press p to go on)</source>
+        <translation>Pausado (pressione p para continuar)</translation>
     </message>
     <message>
         <location filename="../cli/watchloop.cpp" line="+21"/>
@@ -1318,7 +1389,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>FullCheck</name>
     <message>
-        <location filename="../convert/checks/fullcheck.cpp" line="+135"/>
+        <location filename="../convert/checks/fullcheck.cpp" line="+158"/>
         <source>The output holds %1 of the %2 video streams planned.</source>
         <translation>A saída contém %1 dos %2 fluxos de vídeo previstos.</translation>
     </message>
@@ -1338,12 +1409,22 @@ an encoder had to be stopped.</source>
         <translation>A saída contém %1 dos %2 anexos previstos.</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Sound track %1 lasts %2 s of the input&apos;s %3 s.</source>
-        <translation>A faixa de áudio %1 dura %2 s dos %3 s da entrada.</translation>
+        <location line="-121"/>
+        <source>Sound track %1</source>
+        <translation>A faixa de áudio %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+1"/>
+        <source>Sound track %1 (%2)</source>
+        <translation>A faixa de áudio %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+129"/>
+        <source>%1 lasts %2 s of the input&apos;s %3 s.</source>
+        <translation>%1 dura %2 s dos %3 s da entrada.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The output cannot be opened%1.</source>
         <translation>A saída não pode ser aberta%1.</translation>
     </message>
@@ -1373,7 +1454,17 @@ an encoder had to be stopped.</source>
         <translation>A saída não pode ser decodificada.</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+20"/>
+        <source>The decoded picture lasts %1 s of the input&apos;s %2 s.</source>
+        <translation>A imagem decodificada dura %1 s dos %2 s da entrada.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 decodes to %2 s of the input&apos;s %3 s.</source>
+        <translation>%1 decodifica para %2 s dos %3 s da entrada.</translation>
+    </message>
+    <message>
+        <location line="+99"/>
         <source>The checker %1 could not be started: %2</source>
         <translation>O verificador %1 não pôde ser iniciado: %2</translation>
     </message>
@@ -1394,7 +1485,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>JobListCommands</name>
     <message>
-        <location filename="../ui/jobcommands.cpp" line="+44"/>
+        <location filename="../ui/jobcommands.cpp" line="+45"/>
         <source>Add Folder</source>
         <translation>Adicionar pasta</translation>
     </message>
@@ -1404,7 +1495,7 @@ an encoder had to be stopped.</source>
         <translation>Adicionar</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+58"/>
         <location line="+18"/>
         <source>File not found!<byte value="xd"/><byte value="xd"/></source>
         <translation>Arquivo não encontrado!<byte value="xd"/><byte value="xd"/></translation>
@@ -1770,7 +1861,7 @@ an encoder had to be stopped.</source>
         <translation>&amp;Sair</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+124"/>
         <source>&amp;Settings</source>
         <translation>&amp;Configurações</translation>
     </message>
@@ -1858,12 +1949,12 @@ an encoder had to be stopped.</source>
         <translation>Arquivos de vídeo</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="+160"/>
+        <location filename="../ui/mainwindow.cpp" line="+168"/>
         <source>Filters</source>
         <translation>Filtros</translation>
     </message>
     <message>
-        <location line="+274"/>
+        <location line="+211"/>
         <source>A conversion is running. Stop it and quit?</source>
         <translation>Uma conversão está em andamento. Interrompê-la e sair?</translation>
     </message>
@@ -2055,7 +2146,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>OutputPresets</name>
     <message>
-        <location filename="../ui/outputpresets.cpp" line="+47"/>
+        <location filename="../ui/outputpresets.cpp" line="+48"/>
         <source>Preset:</source>
         <translation>Predefinição:</translation>
     </message>
@@ -2081,37 +2172,37 @@ an encoder had to be stopped.</source>
         <translation>Omitido da predefinição: %1.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+72"/>
         <source>This is not a preset file: it is %1.</source>
         <translation>Este não é um arquivo de predefinição: é %1.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>This is not a preset file: it has no [Preset], [Output] or [Filters] section.</source>
         <translation>Este não é um arquivo de predefinição: não tem seção [Preset], [Output] nem [Filters].</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>line %1, which is no &quot;key=value&quot;</source>
         <translation>a linha %1, que não é &quot;key=value&quot;</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+20"/>
         <source>%1 = &quot;%2&quot;, not one of its values</source>
         <translation>%1 = &quot;%2&quot;, que não é um de seus valores</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-93"/>
         <source>it was written by a newer version (%1), whose additions this one does not know</source>
         <translation>foi gravado por uma versão mais recente (%1), cujas novidades esta não conhece</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+88"/>
         <source>the section [%1]</source>
         <translation>a seção [%1]</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>the unknown key %1</source>
         <translation>a chave desconhecida %1</translation>
     </message>
@@ -2239,7 +2330,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>PresetStore</name>
     <message>
-        <location filename="../convert/run/presetstore.cpp" line="+49"/>
+        <location filename="../convert/run/presetstore.cpp" line="+50"/>
         <source>There is no preset file &quot;%1&quot;.</source>
         <translation>Não existe o arquivo de predefinição &quot;%1&quot;.</translation>
     </message>
@@ -2360,16 +2451,21 @@ an encoder had to be stopped.</source>
         <source>The file lasts only %1.</source>
         <translation>O arquivo dura apenas %1.</translation>
     </message>
+    <message>
+        <location filename="../convert/preview/previewbatch.cpp" line="+114"/>
+        <source>The range lasts only %1.</source>
+        <translation>O intervalo dura só %1.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>
     <message>
-        <location filename="../ui/previewdialog.cpp" line="+47"/>
+        <location filename="../ui/previewdialog.cpp" line="+49"/>
         <source>Preview</source>
         <translation>Pré-visualização</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Preview picture</source>
         <translation>Imagem de pré-visualização</translation>
     </message>
@@ -2419,12 +2515,22 @@ an encoder had to be stopped.</source>
         <translation>Intervalo: arquivo inteiro</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+21"/>
+        <source>&amp;Audio:</source>
+        <translation>Á&amp;udio:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;ubtitles:</source>
+        <translation>&amp;Legendas:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>&amp;Time:</source>
         <translation>&amp;Tempo:</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+38"/>
         <source>Reading the file…</source>
         <translation>Lendo o arquivo…</translation>
     </message>
@@ -2616,7 +2722,7 @@ an encoder had to be stopped.</source>
         <translation>Tamanho-alvo…</translation>
     </message>
     <message>
-        <location filename="../ui/runpanel.cpp" line="+30"/>
+        <location filename="../ui/runpanel.cpp" line="+31"/>
         <location line="+16"/>
         <source>Convert</source>
         <translation>Converter</translation>
@@ -2911,7 +3017,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>StreamPlan</name>
     <message>
-        <location filename="../convert/command/streamplan.cpp" line="+72"/>
+        <location filename="../convert/command/streamplan.cpp" line="+74"/>
         <source>%1 holds no sound</source>
         <translation>%1 não contém som</translation>
     </message>
@@ -2936,12 +3042,12 @@ an encoder had to be stopped.</source>
         <translation>%1 contém uma</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+62"/>
         <source>%1 of %2 sound tracks kept: %3</source>
         <translation>%1 de %2 faixas de áudio mantidas: %3</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+68"/>
         <source>subtitles left out (%1): %2 has no picture to burn them into</source>
         <translation>legendas omitidas (%1): %2 não tem imagem em que embuti-las</translation>
     </message>
@@ -2951,7 +3057,7 @@ an encoder had to be stopped.</source>
         <translation>outras legendas omitidas (%1): uma é embutida na imagem</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>%1 of %2 subtitles kept: the subtitle rule keeps %3</source>
         <translation>%1 de %2 legendas mantidas: a regra de legendas mantém %3</translation>
     </message>
@@ -2966,12 +3072,12 @@ an encoder had to be stopped.</source>
         <translation>imagem de capa omitida</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>%1 of %2 video streams kept: the first</source>
         <translation>%1 de %2 fluxos de vídeo mantidos: o primeiro</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>attachments left out (%1): %2 cannot hold them</source>
         <translation>anexos omitidos (%1): %2 não pode contê-los</translation>
     </message>
@@ -2986,7 +3092,7 @@ an encoder had to be stopped.</source>
         <translation>capítulos omitidos: %1 não pode contê-los</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+33"/>
         <source>subtitles left out: %1 holds sound only</source>
         <translation>legendas omitidas: %1 contém apenas som</translation>
     </message>

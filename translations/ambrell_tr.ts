@@ -116,21 +116,28 @@
 <context>
     <name>BatchRun</name>
     <message>
-        <location filename="../convert/run/batchrun.cpp" line="+213"/>
+        <location filename="../convert/run/batchrun.cpp" line="+209"/>
         <source>The output exists already: %1
 </source>
         <translation>Çıktı zaten var: %1
 </translation>
     </message>
     <message>
-        <location filename="../convert/run/entryrun.cpp" line="+343"/>
+        <location filename="../convert/run/entryrun.cpp" line="+166"/>
+        <source>The chunks encoded apart cannot be joined into this output.
+</source>
+        <translation>Ayrı kodlanan dilimler bu çıktıda birleştirilemiyor.
+</translation>
+    </message>
+    <message>
+        <location line="+90"/>
         <source>Note: %1
 </source>
         <translation>Not: %1
 </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../convert/run/targetattempts.cpp" line="+37"/>
         <source>%1 takes no target size.</source>
         <translation>%1 hedef boyut almaz.</translation>
     </message>
@@ -145,35 +152,73 @@
         <translation>Geçişlerin günlüğü için geçici klasör yok: %1</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+81"/>
+        <source>The output is %1 bytes, %2% of the target: encoding again at %3 kbit/s.
+</source>
+        <translation>Çıktı %1 bayt, hedefin %%2 kadarı: %3 kbit/s ile yeniden kodlanıyor.
+</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The encode at the higher rate failed: the first output stays.
+</source>
+        <translation>Daha yüksek hızdaki kodlama başarısız oldu: ilk çıktı kalıyor.
+</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The output is %1 bytes, over the target size: the first output stays.
+</source>
+        <translation>Çıktı %1 bayt, hedef boyutun üzerinde: ilk çıktı kalıyor.
+</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The output is %1 bytes, smaller than the first: the first output stays.
+</source>
+        <translation>Çıktı %1 bayt, ilkinden küçük: ilk çıktı kalıyor.
+</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The encoder&apos;s best quality is smaller than the target: the output is as good as it gets.</source>
+        <translation>Kodlayıcının en iyi kalitesi hedeften küçük: çıktı bundan iyi olamaz.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The output stays under 90% of the target.</source>
+        <translation>Çıktı hedefin yüzde 90&apos;ının altında kalıyor.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Size: %1 bytes, %2% of the target.
 </source>
         <translation>Boyut: %1 bayt, hedefin %%2&apos;si.
 </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-107"/>
         <source>The output is %1 bytes, over the target size of %2 bytes.
 </source>
         <translation>Çıktı %1 bayt, %2 baytlık hedef boyutun üzerinde.
 </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>The output is %1 bytes, over the target size of %2 bytes: encoding again at %3 kbit/s.
 </source>
         <translation>Çıktı %1 bayt, %2 baytlık hedef boyutun üzerinde: %3 kbit/s ile yeniden kodlanıyor.
 </translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location filename="../convert/run/entryrun.cpp" line="+155"/>
         <source>The encoder stopped responding.
 </source>
         <translation>Kodlayıcı yanıt vermeyi bıraktı.
 </translation>
     </message>
     <message numerus="yes">
-        <location filename="../convert/run/chunkedencode.cpp" line="+124"/>
+        <location filename="../convert/run/chunkedencode.cpp" line="+119"/>
         <source>Split into %n chunks.
 </source>
         <translation>
@@ -189,12 +234,18 @@
 </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../convert/plan/fileparts.cpp" line="+111"/>
+        <location filename="../convert/run/chunkedencode.cpp" line="+38"/>
         <source>sound</source>
         <translation>ses</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>chunk %1</source>
+        <translation>dilim %1</translation>
+    </message>
+    <message>
+        <location filename="../convert/run/chunkedencode.cpp" line="+2"/>
         <source>join</source>
         <translation>birleştirme</translation>
     </message>
@@ -204,14 +255,14 @@
         <translation>dilim %1 / %2</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+77"/>
         <source>Encoding %1: %2
 </source>
         <translation>Kodlanıyor (%1): %2
 </translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+109"/>
         <source>The kept %1 is damaged: encoded again.
 </source>
         <translation>Saklanan %1 bozuk: yeniden kodlandı.
@@ -225,11 +276,26 @@
 </translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+30"/>
         <source>Joining: %1
 </source>
         <translation>Birleştiriliyor: %1
 </translation>
+    </message>
+    <message>
+        <location filename="../convert/plan/partrun.cpp" line="+73"/>
+        <source>The input cannot be read.</source>
+        <translation>Girdi okunamıyor.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The input can no longer be encoded in chunks.</source>
+        <translation>Girdi artık dilimler halinde kodlanamıyor.</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>The part cannot be read through: %1</source>
+        <translation>Parça baştan sona okunamıyor: %1</translation>
     </message>
 </context>
 <context>
@@ -266,7 +332,7 @@
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/cliarguments.cpp" line="+55"/>
+        <location filename="../cli/cliarguments.cpp" line="+56"/>
         <source>unknown option %1</source>
         <translation>bilinmeyen seçenek %1</translation>
     </message>
@@ -281,12 +347,12 @@
         <translation>%1 bir değer gerektirir</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+211"/>
         <source>bad value for %1: %2</source>
         <translation>%1 için geçersiz değer: %2</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+85"/>
         <source>no folders to watch given</source>
         <translation>izlenecek klasör verilmedi</translation>
     </message>
@@ -344,6 +410,11 @@
         <location line="+1"/>
         <source>Finished</source>
         <translation>Bitti</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Paused (press p to go on)</source>
+        <translation>Duraklatıldı (devam etmek için p tuşuna basın)</translation>
     </message>
     <message>
         <location filename="../cli/watchloop.cpp" line="+21"/>
@@ -1321,7 +1392,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>FullCheck</name>
     <message>
-        <location filename="../convert/checks/fullcheck.cpp" line="+135"/>
+        <location filename="../convert/checks/fullcheck.cpp" line="+158"/>
         <source>The output holds %1 of the %2 video streams planned.</source>
         <translation>Çıktı, planlanan %2 video akışından %1 tanesini içeriyor.</translation>
     </message>
@@ -1341,12 +1412,22 @@ an encoder had to be stopped.</source>
         <translation>Çıktı, planlanan %2 ekten %1 tanesini içeriyor.</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Sound track %1 lasts %2 s of the input&apos;s %3 s.</source>
-        <translation>%1 numaralı ses parçası %2 sn sürüyor, girdi ise %3 sn.</translation>
+        <location line="-121"/>
+        <source>Sound track %1</source>
+        <translation>%1. ses parçası</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+1"/>
+        <source>Sound track %1 (%2)</source>
+        <translation>%1. ses parçası (%2)</translation>
+    </message>
+    <message>
+        <location line="+129"/>
+        <source>%1 lasts %2 s of the input&apos;s %3 s.</source>
+        <translation>%1, girdinin %3 sn süresinin %2 sn kadarını sürüyor.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The output cannot be opened%1.</source>
         <translation>Çıktı açılamıyor%1.</translation>
     </message>
@@ -1376,7 +1457,17 @@ an encoder had to be stopped.</source>
         <translation>Çıktı çözülemiyor.</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+20"/>
+        <source>The decoded picture lasts %1 s of the input&apos;s %2 s.</source>
+        <translation>Çözülen görüntü, girdinin %2 sn süresinin %1 sn kadarını sürüyor.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 decodes to %2 s of the input&apos;s %3 s.</source>
+        <translation>%1, girdinin %3 sn süresinin %2 sn kadarına çözülüyor.</translation>
+    </message>
+    <message>
+        <location line="+99"/>
         <source>The checker %1 could not be started: %2</source>
         <translation>Denetleyici %1 başlatılamadı: %2</translation>
     </message>
@@ -1397,7 +1488,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>JobListCommands</name>
     <message>
-        <location filename="../ui/jobcommands.cpp" line="+44"/>
+        <location filename="../ui/jobcommands.cpp" line="+45"/>
         <source>Add Folder</source>
         <translation>Klasör ekle</translation>
     </message>
@@ -1407,7 +1498,7 @@ an encoder had to be stopped.</source>
         <translation>Ekle</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+58"/>
         <location line="+18"/>
         <source>File not found!<byte value="xd"/><byte value="xd"/></source>
         <translation>Dosya bulunamadı!<byte value="xd"/><byte value="xd"/></translation>
@@ -1773,7 +1864,7 @@ an encoder had to be stopped.</source>
         <translation>&amp;Çıkış</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+124"/>
         <source>&amp;Settings</source>
         <translation>&amp;Ayarlar</translation>
     </message>
@@ -1861,12 +1952,12 @@ an encoder had to be stopped.</source>
         <translation>Video dosyaları</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="+160"/>
+        <location filename="../ui/mainwindow.cpp" line="+168"/>
         <source>Filters</source>
         <translation>Filtreler</translation>
     </message>
     <message>
-        <location line="+274"/>
+        <location line="+211"/>
         <source>A conversion is running. Stop it and quit?</source>
         <translation>Bir dönüştürme sürüyor. Durdurulup çıkılsın mı?</translation>
     </message>
@@ -2058,7 +2149,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>OutputPresets</name>
     <message>
-        <location filename="../ui/outputpresets.cpp" line="+47"/>
+        <location filename="../ui/outputpresets.cpp" line="+48"/>
         <source>Preset:</source>
         <translation>Hazır ayar:</translation>
     </message>
@@ -2084,37 +2175,37 @@ an encoder had to be stopped.</source>
         <translation>Hazır ayarın dışında bırakıldı: %1.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+72"/>
         <source>This is not a preset file: it is %1.</source>
         <translation>Bu bir hazır ayar dosyası değil: %1.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>This is not a preset file: it has no [Preset], [Output] or [Filters] section.</source>
         <translation>Bu bir hazır ayar dosyası değil: [Preset], [Output] veya [Filters] bölümü yok.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>line %1, which is no &quot;key=value&quot;</source>
         <translation>&quot;anahtar=değer&quot; biçiminde olmayan %1. satır</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+20"/>
         <source>%1 = &quot;%2&quot;, not one of its values</source>
         <translation>%1 = &quot;%2&quot;, geçerli değerlerinden biri değil</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-93"/>
         <source>it was written by a newer version (%1), whose additions this one does not know</source>
         <translation>daha yeni bir sürüm (%1) tarafından yazılmış; bu sürüm onun eklemelerini bilmiyor</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+88"/>
         <source>the section [%1]</source>
         <translation>[%1] bölümü</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>the unknown key %1</source>
         <translation>bilinmeyen %1 anahtarı</translation>
     </message>
@@ -2242,7 +2333,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>PresetStore</name>
     <message>
-        <location filename="../convert/run/presetstore.cpp" line="+49"/>
+        <location filename="../convert/run/presetstore.cpp" line="+50"/>
         <source>There is no preset file &quot;%1&quot;.</source>
         <translation>&quot;%1&quot; adlı bir hazır ayar dosyası yok.</translation>
     </message>
@@ -2363,16 +2454,21 @@ an encoder had to be stopped.</source>
         <source>The file lasts only %1.</source>
         <translation>Dosya yalnızca %1 sürüyor.</translation>
     </message>
+    <message>
+        <location filename="../convert/preview/previewbatch.cpp" line="+114"/>
+        <source>The range lasts only %1.</source>
+        <translation>Aralık yalnızca %1 sürüyor.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>
     <message>
-        <location filename="../ui/previewdialog.cpp" line="+47"/>
+        <location filename="../ui/previewdialog.cpp" line="+49"/>
         <source>Preview</source>
         <translation>Önizleme</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Preview picture</source>
         <translation>Önizleme resmi</translation>
     </message>
@@ -2422,12 +2518,22 @@ an encoder had to be stopped.</source>
         <translation>Aralık: tüm dosya</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+21"/>
+        <source>&amp;Audio:</source>
+        <translation>&amp;Ses:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;ubtitles:</source>
+        <translation>Alt&amp;yazılar:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>&amp;Time:</source>
         <translation>&amp;Zaman:</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+38"/>
         <source>Reading the file…</source>
         <translation>Dosya okunuyor…</translation>
     </message>
@@ -2618,7 +2724,7 @@ an encoder had to be stopped.</source>
         <translation>Hedef boyut…</translation>
     </message>
     <message>
-        <location filename="../ui/runpanel.cpp" line="+30"/>
+        <location filename="../ui/runpanel.cpp" line="+31"/>
         <location line="+16"/>
         <source>Convert</source>
         <translation>Dönüştür</translation>
@@ -2913,7 +3019,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>StreamPlan</name>
     <message>
-        <location filename="../convert/command/streamplan.cpp" line="+72"/>
+        <location filename="../convert/command/streamplan.cpp" line="+74"/>
         <source>%1 holds no sound</source>
         <translation>%1 ses içermiyor</translation>
     </message>
@@ -2938,12 +3044,12 @@ an encoder had to be stopped.</source>
         <translation>%1 tek parça tutar</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+62"/>
         <source>%1 of %2 sound tracks kept: %3</source>
         <translation>%2 ses parçasından %1 tanesi tutuldu: %3</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+68"/>
         <source>subtitles left out (%1): %2 has no picture to burn them into</source>
         <translation>altyazılar dışarıda bırakıldı (%1): %2 içinde gömülecekleri görüntü yok</translation>
     </message>
@@ -2953,7 +3059,7 @@ an encoder had to be stopped.</source>
         <translation>diğer altyazılar dışarıda bırakıldı (%1): biri görüntüye gömülüyor</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>%1 of %2 subtitles kept: the subtitle rule keeps %3</source>
         <translation>%2 altyazıdan %1 tanesi tutuldu: altyazı kuralının tuttukları: %3</translation>
     </message>
@@ -2968,12 +3074,12 @@ an encoder had to be stopped.</source>
         <translation>kapak resmi dışarıda bırakıldı</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>%1 of %2 video streams kept: the first</source>
         <translation>%2 video akışından %1 tanesi tutuldu: ilki</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>attachments left out (%1): %2 cannot hold them</source>
         <translation>ekler dışarıda bırakıldı (%1): %2 bunları tutamaz</translation>
     </message>
@@ -2988,7 +3094,7 @@ an encoder had to be stopped.</source>
         <translation>bölümler dışarıda bırakıldı: %1 bunları tutamaz</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+33"/>
         <source>subtitles left out: %1 holds sound only</source>
         <translation>altyazılar dışarıda bırakıldı: %1 yalnızca ses içeriyor</translation>
     </message>
