@@ -83,6 +83,8 @@ private slots:
     void missingSoundTrackIsError();
     void shortTrackIsErrorUnderFull_data();
     void shortTrackIsErrorUnderFull();
+    void surroundSoundTheCodecRefuses_data();
+    void surroundSoundTheCodecRefuses();
 
 private:
     CliResult convert(const QStringList &options, const QString &input,
@@ -480,6 +482,59 @@ void StreamsCli::shortTrackIsErrorUnderFull()
     if (status == u"Error")
         QVERIFY2(r.err.contains(QStringLiteral("Sound track 2 (fra) decodes to 1.0 s")),
                  qPrintable(r.err));
+}
+
+// 5.1 in the side order: Opus refuses it, Vorbis would write its speakers
+// mixed up, wmav2 takes two channels. Each converts, remixed.
+void StreamsCli::surroundSoundTheCodecRefuses_data()
+{
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<QString>("layout");
+    QTest::newRow("WEBM") << "WEBM"
+                          << "5.1";
+    QTest::newRow("MKV") << "MKV"
+                         << "5.1";
+    QTest::newRow("WMV") << "WMV"
+                         << "2";
+}
+void StreamsCli::surroundSoundTheCodecRefuses()
+{
+    QFETCH(QString, profile);
+    QFETCH(QString, layout);
+    const QString input = m_dir.filePath(QStringLiteral("surround.mkv"));
+    if (!QFileInfo::exists(input))
+        QVERIFY(
+            runTool(Fixtures::ffmpeg(),
+                    {QStringLiteral("-v"),
+                     QStringLiteral("error"),
+                     QStringLiteral("-y"),
+                     QStringLiteral("-f"),
+                     QStringLiteral("lavfi"),
+                     QStringLiteral("-i"),
+                     QStringLiteral("testsrc2=s=64x48:r=10:d=1"),
+                     QStringLiteral("-f"),
+                     QStringLiteral("lavfi"),
+                     QStringLiteral("-i"),
+                     QStringLiteral("sine=d=1"),
+                     QStringLiteral("-filter_complex"),
+                     QStringLiteral("[1:a]pan=5.1(side)|FL=c0|FR=c0|FC=c0|LFE=c0|SL=c0|SR=c0[a]"),
+                     QStringLiteral("-map"),
+                     QStringLiteral("0:v"),
+                     QStringLiteral("-map"),
+                     QStringLiteral("[a]"),
+                     QStringLiteral("-c:v"),
+                     QStringLiteral("libx264"),
+                     QStringLiteral("-c:a"),
+                     QStringLiteral("ac3"),
+                     input}));
+    const CliResult r = convert({QStringLiteral("--profile"), profile}, input);
+    QVERIFY2(r.out.startsWith(u"OK\t"), qPrintable(r.out + r.err));
+    const QJsonArray sound = streamsOf(probe(outputOf(r)), QStringLiteral("audio"));
+    QCOMPARE(sound.size(), 1);
+    const QJsonObject track = sound.first().toObject();
+    QCOMPARE(layout == u"2" ? QString::number(track.value(u"channels").toInt())
+                            : track.value(u"channel_layout").toString(),
+             layout);
 }
 
 QTEST_GUILESS_MAIN(StreamsCli)
