@@ -76,6 +76,11 @@ void OutputPresets::apply(const Preset &preset)
     for (const RunOption &option : runOptions()) {
         if (!presetCarries(option) || !option.menuText)
             continue;
+        if (option.kind == RunOption::Kind::Text) {
+            m_parts.actions.setTextValue(option.id, option.getText(settings));
+            m_parts.memory.setText(option, option.getText(settings));
+            continue;
+        }
         m_parts.actions.setValue(option.id, option.get(settings));
         m_parts.memory.setValue(option, option.get(settings));
     }

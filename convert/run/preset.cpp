@@ -22,8 +22,12 @@ const QString kPatternKey = QStringLiteral("name");
 
 QString runOptionText(const RunOption &option, const RunSettings &settings)
 {
+    if (option.kind == RunOption::Kind::Text)
+        return option.getText(settings);
     const int value = option.get(settings);
     switch (option.kind) {
+    case RunOption::Kind::Text:
+        break;
     case RunOption::Kind::Flag:
         return value ? QStringLiteral("1") : QStringLiteral("0");
     case RunOption::Kind::Choice:
@@ -37,6 +41,8 @@ QString runOptionText(const RunOption &option, const RunSettings &settings)
 bool readRunOptionText(const RunOption &option, const QString &text, RunSettings &settings)
 {
     switch (option.kind) {
+    case RunOption::Kind::Text:
+        return option.setText(settings, text);
     case RunOption::Kind::Flag:
         if (text != QLatin1String("0") && text != QLatin1String("1"))
             return false;
@@ -77,6 +83,8 @@ QString placeOf(const QString &section, const QString &key)
 
 bool presetCarries(const RunOption &option)
 {
+    if (option.kind == RunOption::Kind::Text)
+        return option.cliName && option.getText && option.setText;
     return option.cliName && option.get && option.set && option.kind != RunOption::Kind::Count;
 }
 
@@ -242,9 +250,14 @@ PresetReading readPreset(const QByteArray &text, const QString &fallbackName)
 void applyPreset(const Preset &preset, RunSettings &settings, FilterOptions &filters)
 {
     settings.profile = preset.settings.profile;
-    for (const RunOption &option : runOptions())
-        if (presetCarries(option))
+    for (const RunOption &option : runOptions()) {
+        if (!presetCarries(option))
+            continue;
+        if (option.kind == RunOption::Kind::Text)
+            option.setText(settings, option.getText(preset.settings));
+        else
             option.set(settings, option.get(preset.settings));
+    }
     settings.namePattern = preset.settings.namePattern;
     filters = preset.filters;
 }

@@ -33,6 +33,8 @@ Preset busyPreset()
     p.settings.existing = ExistingOutput::Skip;
     p.settings.openH264 = false;
     p.settings.namePattern = QStringLiteral("{name}-{height}p");
+    p.settings.audioRule = *AudioRule::parse(u"fra,eng");
+    p.settings.subtitleRule = *SubtitleRule::parse(u"burn:deu");
     p.filters = defaultFilterOptions();
     p.filters.resizeEnabled = true;
     p.filters.resizeWidth = 640;
@@ -79,9 +81,14 @@ private slots:
         QCOMPARE(back.name, busy.name);
         QCOMPARE(back.settings.profile.name(), QStringLiteral("MKV"));
         QCOMPARE(back.settings.namePattern, busy.settings.namePattern);
-        for (const RunOption &option : runOptions())
-            if (presetCarries(option))
+        for (const RunOption &option : runOptions()) {
+            if (!presetCarries(option))
+                continue;
+            if (option.kind == RunOption::Kind::Text)
+                QCOMPARE(option.getText(back.settings), option.getText(busy.settings));
+            else
                 QCOMPARE(option.get(back.settings), option.get(busy.settings));
+        }
         for (const FilterField &field : filterFields())
             QCOMPARE(storedText(field, back.filters), storedText(field, busy.filters));
     }
