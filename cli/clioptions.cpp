@@ -7,8 +7,8 @@
 #include "convert/output/namepattern.h"
 #include "convert/run/presetstore.h"
 
-#include <algorithm>
 #include <QCoreApplication>
+#include <algorithm>
 
 #include <iterator>
 
@@ -38,18 +38,18 @@ const CliOption kOptions[] = {
      nullptr,
      "NAME|FILE",
      QT_TRANSLATE_NOOP("CliHelp", "take the profile, the quality, the filters, the name\n"
-                       "pattern and the settings that shape the outputs\n"
-                       "from a built-in preset (%1),\n"
-                       "one saved in the window, or a preset file; the\n"
-                       "options after it change what it set")},
+                                  "pattern, the track rules and the settings that shape\n"
+                                  "the outputs from a built-in preset (%1),\n"
+                                  "one saved in the window, or a preset file; the\n"
+                                  "options after it change what it set")},
     {A::Name,
      {},
      "name",
      nullptr,
      "PATTERN",
      QT_TRANSLATE_NOOP("CliHelp", "name each output by PATTERN, the profile's extension\n"
-                       "added (default {name}); the placeholders:\n"
-                       "%1")},
+                                  "added (default {name}); the placeholders:\n"
+                                  "%1")},
     {A::Run, RunOptionId::Encoder},
     {A::Run, RunOptionId::Quality},
     {A::TargetSize,
@@ -58,18 +58,22 @@ const CliOption kOptions[] = {
      nullptr,
      "SIZE",
      QT_TRANSLATE_NOOP("CliHelp", "make each output at most SIZE, and close to it: a\n"
-                       "bit rate from the length (of the range) in two\n"
-                       "passes where the encoder takes them, encoded once\n"
-                       "more when over; SIZE as 25MB, 700KB or 8MiB (MB:\n"
-                       "10^6 bytes, MiB: 2^20); sets --quality target-size")},
+                                  "bit rate from the length (of the range) in two\n"
+                                  "passes where the encoder takes them, encoded once\n"
+                                  "more when over; SIZE as 25MB, 700KB or 8MiB (MB:\n"
+                                  "10^6 bytes, MiB: 2^20); sets --quality target-size")},
     {A::RangeStart,
      {},
      "start",
      nullptr,
      "T",
      QT_TRANSLATE_NOOP("CliHelp", "convert each file from time T on (frame-accurate);\n"
-                       "T in seconds (90, 12.5) or [HH:]MM:SS[.frac]")},
-    {A::RangeEnd, {}, "end", nullptr, "T",
+                                  "T in seconds (90, 12.5) or [HH:]MM:SS[.frac]")},
+    {A::RangeEnd,
+     {},
+     "end",
+     nullptr,
+     "T",
      QT_TRANSLATE_NOOP("CliHelp", "convert each file up to time T")},
     {A::RangeDuration,
      {},
@@ -125,41 +129,41 @@ const CliOption kOptions[] = {
      nullptr,
      "DIR",
      QT_TRANSLATE_NOOP("CliHelp", "instead of converting, write into DIR a plan of\n"
-                       "numbered tasks, one per file, with these options,\n"
-                       "for hosts that share DIR and the files to run with\n"
-                       "--task (a Slurm job array, GNU Parallel)")},
+                                  "numbered tasks, one per file, with these options,\n"
+                                  "for hosts that share DIR and the files to run with\n"
+                                  "--task (a Slurm job array, GNU Parallel)")},
     {A::Root,
      {},
      "root",
      nullptr,
      "DIR",
      QT_TRANSLATE_NOOP("CliHelp", "with --plan: the folder that the files, the\n"
-                       "destination and the overlay lie below, which the\n"
-                       "plan names them from (default: /)")},
+                                  "destination and the overlay lie below, which the\n"
+                                  "plan names them from (default: /)")},
     {A::Task,
      {},
      "task",
      nullptr,
      "DIR",
      QT_TRANSLATE_NOOP("CliHelp", "run task N of the plan in DIR: DIR N; a task that\n"
-                       "is done is left alone, one another host holds is\n"
-                       "refused, one whose host died is run again")},
+                                  "is done is left alone, one another host holds is\n"
+                                  "refused, one whose host died is run again")},
     {A::Status,
      {},
      "status",
      nullptr,
      "DIR",
      QT_TRANSLATE_NOOP("CliHelp", "print how many tasks of the plan in DIR are done,\n"
-                       "failed, running and not started, each failed one\n"
-                       "with the end of its log, and the failed numbers as\n"
-                       "a Slurm array (1,4-6) to run again")},
+                                  "failed, running and not started, each failed one\n"
+                                  "with the end of its log, and the failed numbers as\n"
+                                  "a Slurm array (1,4-6) to run again")},
     {A::Finish,
      {},
      "finish",
      nullptr,
      "DIR",
      QT_TRANSLATE_NOOP("CliHelp", "print the report of the plan in DIR, one line per\n"
-                       "file as a batch does; exit 0 only when all are OK")},
+                                  "file as a batch does; exit 0 only when all are OK")},
     {A::Help, {}, "help", "h", nullptr, QT_TRANSLATE_NOOP("CliHelp", "print this help and exit")},
     {A::Version,
      {},

@@ -89,11 +89,11 @@ QString usageBlock(const QString &head, const QString &description)
 
 QString cliUsageShort()
 {
-    return usageText(QT_TRANSLATE_NOOP("CliUsage",
-                                       "usage: ambrell-cli [OPTION]... FILE|FOLDER...\n"
-                                       "       ambrell-cli --watch [OPTION]... FOLDER...\n"
-                                       "       ambrell-cli --plan DIR [--root DIR] [OPTION]... FILE|FOLDER...\n"
-                                       "       ambrell-cli --task DIR N | --status DIR | --finish DIR")) +
+    return usageText(QT_TRANSLATE_NOOP(
+               "CliUsage", "usage: ambrell-cli [OPTION]... FILE|FOLDER...\n"
+                           "       ambrell-cli --watch [OPTION]... FOLDER...\n"
+                           "       ambrell-cli --plan DIR [--root DIR] [OPTION]... FILE|FOLDER...\n"
+                           "       ambrell-cli --task DIR N | --status DIR | --finish DIR")) +
            usageText(
                QT_TRANSLATE_NOOP("CliUsage", "Try 'ambrell-cli --help' for more information."));
 }
@@ -102,11 +102,11 @@ QString cliUsage()
 {
     // The status words and the options' names stay as they are: scripts read
     // the former, and the latter are what is typed.
-    return usageText(QT_TRANSLATE_NOOP("CliUsage",
-                                       "usage: ambrell-cli [OPTION]... FILE|FOLDER...\n"
-                                       "       ambrell-cli --watch [OPTION]... FOLDER...\n"
-                                       "       ambrell-cli --plan DIR [--root DIR] [OPTION]... FILE|FOLDER...\n"
-                                       "       ambrell-cli --task DIR N | --status DIR | --finish DIR")) +
+    return usageText(QT_TRANSLATE_NOOP(
+               "CliUsage", "usage: ambrell-cli [OPTION]... FILE|FOLDER...\n"
+                           "       ambrell-cli --watch [OPTION]... FOLDER...\n"
+                           "       ambrell-cli --plan DIR [--root DIR] [OPTION]... FILE|FOLDER...\n"
+                           "       ambrell-cli --task DIR N | --status DIR | --finish DIR")) +
            usageText(QT_TRANSLATE_NOOP(
                "CliUsage",
                "Converts each FILE, and the video files under each FOLDER, with ffmpeg in the\n"
@@ -130,6 +130,11 @@ QString cliUsage()
                "CliUsage",
                "With --chunks, a file that was cut short by a crash keeps its finished chunks:\n"
                "the same command run again encodes only those missing.")) +
+           u'\n' +
+           usageText(QT_TRANSLATE_NOOP(
+               "CliUsage",
+               "In a terminal, p or space pauses every encoder and goes on again; Ctrl-Z\n"
+               "pauses them and stops the program until it is continued (fg).")) +
            u'\n' +
            usageText(QT_TRANSLATE_NOOP(
                "CliUsage",

@@ -642,12 +642,12 @@ the current folder)</source>
     <message>
         <location line="+7"/>
         <source>take the profile, the quality, the filters, the name
-pattern and the settings that shape the outputs
-from a built-in preset (%1),
+pattern, the track rules and the settings that shape
+the outputs from a built-in preset (%1),
 one saved in the window, or a preset file; the
 options after it change what it set</source>
-        <translation>Profil, Qualität, Filter, Namensmuster und die
-Einstellungen, die die Ausgaben bestimmen, aus einer
+        <translation>Profil, Qualität, Filter, Namensmuster, Spurregeln und
+die Einstellungen, die die Ausgaben bestimmen, aus einer
 eingebauten Voreinstellung (%1), einer im Fenster
 gespeicherten oder einer Voreinstellungsdatei
 übernehmen; die Optionen danach ändern, was sie
@@ -685,7 +685,7 @@ T in seconds (90, 12.5) or [HH:]MM:SS[.frac]</source>
 in Sekunden (90, 12.5) oder [HH:]MM:SS[.frac]</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>convert each file up to time T</source>
         <translation>jede Datei bis Zeitpunkt T konvertieren</translation>
     </message>
@@ -843,6 +843,14 @@ may follow, as in red@0.5. Examples: --resize 640:360:fit,
 the same command run again encodes only those missing.</source>
         <translation>Mit --chunks behält eine durch einen Absturz abgebrochene Datei ihre fertigen
 Teilstücke: Derselbe Befehl, erneut ausgeführt, kodiert nur die fehlenden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>In a terminal, p or space pauses every encoder and goes on again; Ctrl-Z
+pauses them and stops the program until it is continued (fg).</source>
+        <translation>In einem Terminal hält p oder die Leertaste alle Encoder an
+und setzt sie wieder fort; Strg-Z hält sie an und stoppt das
+Programm, bis es fortgesetzt wird (fg).</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2172,7 +2180,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>Preset</name>
     <message>
-        <location filename="../convert/run/preset.cpp" line="+111"/>
+        <location filename="../convert/run/preset.cpp" line="+119"/>
         <source>Left out of the preset: %1.</source>
         <translation>Nicht in die Voreinstellung übernommen: %1.</translation>
     </message>

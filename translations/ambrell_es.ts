@@ -644,13 +644,13 @@ the current folder)</source>
     <message>
         <location line="+7"/>
         <source>take the profile, the quality, the filters, the name
-pattern and the settings that shape the outputs
-from a built-in preset (%1),
+pattern, the track rules and the settings that shape
+the outputs from a built-in preset (%1),
 one saved in the window, or a preset file; the
 options after it change what it set</source>
         <translation>tomar el perfil, la calidad, los filtros, el patrón de
-nombre y los ajustes que dan forma a las salidas de un
-preajuste integrado (%1),
+nombre, las reglas de pistas y los ajustes que dan forma
+a las salidas de un preajuste integrado (%1),
 uno guardado en la ventana o un archivo de preajuste;
 las opciones posteriores cambian lo que este fijó</translation>
     </message>
@@ -687,7 +687,7 @@ precisión de fotograma); T en segundos (90, 12.5) o
 [HH:]MM:SS[.frac]</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>convert each file up to time T</source>
         <translation>convertir cada archivo hasta el instante T</translation>
     </message>
@@ -844,6 +844,14 @@ may follow, as in red@0.5. Examples: --resize 640:360:fit,
 the same command run again encodes only those missing.</source>
         <translation>Con --chunks, un archivo interrumpido por un fallo conserva sus fragmentos
 terminados: la misma orden ejecutada de nuevo solo codifica los que faltan.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>In a terminal, p or space pauses every encoder and goes on again; Ctrl-Z
+pauses them and stops the program until it is continued (fg).</source>
+        <translation>En una terminal, p o la barra espaciadora pausa todos los
+codificadores y los reanuda; Ctrl-Z los pausa y detiene el
+programa hasta que se reanude (fg).</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2173,7 +2181,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>Preset</name>
     <message>
-        <location filename="../convert/run/preset.cpp" line="+111"/>
+        <location filename="../convert/run/preset.cpp" line="+119"/>
         <source>Left out of the preset: %1.</source>
         <translation>Omitido del preajuste: %1.</translation>
     </message>

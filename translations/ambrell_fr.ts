@@ -155,39 +155,39 @@
         <location line="+81"/>
         <source>The output is %1 bytes, %2% of the target: encoding again at %3 kbit/s.
 </source>
-        <translation>La sortie fait %1 octets, %2 % de la cible : nouvel encodage à %3 kbit/s.
+        <translation>La sortie fait %1 octets, %2&#xa0;% de la cible&#xa0;: nouvel encodage à %3 kbit/s.
 </translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The encode at the higher rate failed: the first output stays.
 </source>
-        <translation>L&apos;encodage au débit plus élevé a échoué : la première sortie est conservée.
+        <translation>L&apos;encodage au débit plus élevé a échoué&#xa0;: la première sortie est conservée.
 </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The output is %1 bytes, over the target size: the first output stays.
 </source>
-        <translation>La sortie fait %1 octets, au-delà de la taille cible : la première sortie est conservée.
+        <translation>La sortie fait %1 octets, au-delà de la taille cible&#xa0;: la première sortie est conservée.
 </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The output is %1 bytes, smaller than the first: the first output stays.
 </source>
-        <translation>La sortie fait %1 octets, moins que la première : la première sortie est conservée.
+        <translation>La sortie fait %1 octets, moins que la première&#xa0;: la première sortie est conservée.
 </translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The encoder&apos;s best quality is smaller than the target: the output is as good as it gets.</source>
-        <translation>La meilleure qualité de l&apos;encodeur est plus petite que la cible : la sortie ne peut pas être meilleure.</translation>
+        <translation>La meilleure qualité de l&apos;encodeur est plus petite que la cible&#xa0;: la sortie ne peut pas être meilleure.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The output stays under 90% of the target.</source>
-        <translation>La sortie reste sous 90 % de la cible.</translation>
+        <translation>La sortie reste sous 90&#xa0;% de la cible.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -297,7 +297,7 @@
     <message>
         <location line="+85"/>
         <source>The part cannot be read through: %1</source>
-        <translation>La partie ne peut pas être lue entièrement : %1</translation>
+        <translation>La partie ne peut pas être lue entièrement&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -643,15 +643,16 @@ the current folder)</source>
     <message>
         <location line="+7"/>
         <source>take the profile, the quality, the filters, the name
-pattern and the settings that shape the outputs
-from a built-in preset (%1),
+pattern, the track rules and the settings that shape
+the outputs from a built-in preset (%1),
 one saved in the window, or a preset file; the
 options after it change what it set</source>
         <translation>prendre le profil, la qualité, les filtres, le modèle
-de nom et les réglages qui déterminent les sorties d&apos;un
-préréglage intégré (%1), d&apos;un préréglage enregistré
-dans la fenêtre ou d&apos;un fichier de préréglage&#xa0;; les
-options qui suivent modifient ce qu&apos;il a défini</translation>
+de nom, les règles de pistes et les réglages qui
+déterminent les sorties d&apos;un préréglage intégré (%1),
+d&apos;un préréglage enregistré dans la fenêtre ou d&apos;un
+fichier de préréglage ; les options qui suivent
+modifient ce qu&apos;il a défini</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -685,7 +686,7 @@ T in seconds (90, 12.5) or [HH:]MM:SS[.frac]</source>
 près)&#xa0;; T en secondes (90, 12.5) ou [HH:]MM:SS[.frac]</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>convert each file up to time T</source>
         <translation>convertir chaque fichier jusqu&apos;au temps T</translation>
     </message>
@@ -842,6 +843,14 @@ may follow, as in red@0.5. Examples: --resize 640:360:fit,
 the same command run again encodes only those missing.</source>
         <translation>Avec --chunks, un fichier interrompu par un plantage garde ses morceaux
 terminés&#xa0;: la même commande relancée n&apos;encode que ceux qui manquent.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>In a terminal, p or space pauses every encoder and goes on again; Ctrl-Z
+pauses them and stops the program until it is continued (fg).</source>
+        <translation>Dans un terminal, p ou la barre d&apos;espace met en pause tous les
+encodeurs et les relance ; Ctrl-Z les met en pause et arrête le
+programme jusqu&apos;à ce qu&apos;il soit repris (fg).</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2171,7 +2180,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>Preset</name>
     <message>
-        <location filename="../convert/run/preset.cpp" line="+111"/>
+        <location filename="../convert/run/preset.cpp" line="+119"/>
         <source>Left out of the preset: %1.</source>
         <translation>Non repris dans le préréglage&#xa0;: %1.</translation>
     </message>
@@ -2521,12 +2530,12 @@ an encoder had to be stopped.</source>
     <message>
         <location line="+21"/>
         <source>&amp;Audio:</source>
-        <translation>&amp;Audio :</translation>
+        <translation>&amp;Audio&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S&amp;ubtitles:</source>
-        <translation>So&amp;us-titres :</translation>
+        <translation>So&amp;us-titres&#xa0;:</translation>
     </message>
     <message>
         <location line="+16"/>

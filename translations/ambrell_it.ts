@@ -643,15 +643,15 @@ the current folder)</source>
     <message>
         <location line="+7"/>
         <source>take the profile, the quality, the filters, the name
-pattern and the settings that shape the outputs
-from a built-in preset (%1),
+pattern, the track rules and the settings that shape
+the outputs from a built-in preset (%1),
 one saved in the window, or a preset file; the
 options after it change what it set</source>
         <translation>prende il profilo, la qualità, i filtri, lo schema
-dei nomi e le impostazioni che definiscono gli output
-da un preset integrato (%1), da uno salvato nella
-finestra o da un file di preset; le opzioni
-successive modificano ciò che ha impostato</translation>
+dei nomi, le regole delle tracce e le impostazioni che
+definiscono gli output da un preset integrato (%1),
+da uno salvato nella finestra o da un file di preset;
+le opzioni successive modificano ciò che ha impostato</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -686,7 +686,7 @@ fotogramma); T in secondi (90, 12.5) o
 [HH:]MM:SS[.frac]</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>convert each file up to time T</source>
         <translation>converti ogni file fino al tempo T</translation>
     </message>
@@ -842,6 +842,14 @@ may follow, as in red@0.5. Examples: --resize 640:360:fit,
 the same command run again encodes only those missing.</source>
         <translation>Con --chunks, un file interrotto da un crash conserva i blocchi finiti: lo
 stesso comando eseguito di nuovo codifica solo quelli mancanti.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>In a terminal, p or space pauses every encoder and goes on again; Ctrl-Z
+pauses them and stops the program until it is continued (fg).</source>
+        <translation>In un terminale, p o la barra spaziatrice mette in pausa tutti
+i codificatori e li riprende; Ctrl-Z li mette in pausa e ferma
+il programma finché non viene ripreso (fg).</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2171,7 +2179,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>Preset</name>
     <message>
-        <location filename="../convert/run/preset.cpp" line="+111"/>
+        <location filename="../convert/run/preset.cpp" line="+119"/>
         <source>Left out of the preset: %1.</source>
         <translation>Omesso dal preset: %1.</translation>
     </message>

@@ -641,13 +641,13 @@ the current folder)</source>
     <message>
         <location line="+7"/>
         <source>take the profile, the quality, the filters, the name
-pattern and the settings that shape the outputs
-from a built-in preset (%1),
+pattern, the track rules and the settings that shape
+the outputs from a built-in preset (%1),
 one saved in the window, or a preset file; the
 options after it change what it set</source>
         <translation>usar o perfil, a qualidade, os filtros, o padrão de
-nome e as configurações que moldam as saídas de uma
-predefinição integrada (%1),
+nome, as regras de faixas e as configurações que moldam
+as saídas de uma predefinição integrada (%1),
 uma salva na janela ou um arquivo de predefinição; as
 opções depois dela alteram o que ela definiu</translation>
     </message>
@@ -683,7 +683,7 @@ precisão de quadro); T em segundos (90, 12.5) ou
 [HH:]MM:SS[.frac]</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>convert each file up to time T</source>
         <translation>converter cada arquivo até o tempo T</translation>
     </message>
@@ -838,6 +838,14 @@ may follow, as in red@0.5. Examples: --resize 640:360:fit,
 the same command run again encodes only those missing.</source>
         <translation>Com --chunks, um arquivo interrompido por uma falha mantém suas partes
 concluídas: o mesmo comando executado de novo codifica só as que faltam.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>In a terminal, p or space pauses every encoder and goes on again; Ctrl-Z
+pauses them and stops the program until it is continued (fg).</source>
+        <translation>Num terminal, p ou espaço pausa todos os codificadores e os
+retoma; Ctrl-Z os pausa e para o programa até que ele seja
+continuado (fg).</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2167,7 +2175,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>Preset</name>
     <message>
-        <location filename="../convert/run/preset.cpp" line="+111"/>
+        <location filename="../convert/run/preset.cpp" line="+119"/>
         <source>Left out of the preset: %1.</source>
         <translation>Omitido da predefinição: %1.</translation>
     </message>

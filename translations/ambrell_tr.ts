@@ -642,14 +642,14 @@ the current folder)</source>
     <message>
         <location line="+7"/>
         <source>take the profile, the quality, the filters, the name
-pattern and the settings that shape the outputs
-from a built-in preset (%1),
+pattern, the track rules and the settings that shape
+the outputs from a built-in preset (%1),
 one saved in the window, or a preset file; the
 options after it change what it set</source>
-        <translation>profili, kaliteyi, filtreleri, ad şablonunu ve
-çıktıları biçimlendiren ayarları yerleşik bir hazır
-ayardan (%1), pencerede kaydedilmiş bir hazır ayardan
-veya bir hazır ayar dosyasından al; ondan sonraki
+        <translation>profili, kaliteyi, filtreleri, ad şablonunu, parça
+kurallarını ve çıktıları biçimlendiren ayarları yerleşik
+bir hazır ayardan (%1), pencerede kaydedilmiş bir hazır
+ayardan veya bir hazır ayar dosyasından al; ondan sonraki
 seçenekler onun ayarladıklarını değiştirir</translation>
     </message>
     <message>
@@ -684,7 +684,7 @@ hassasiyetinde); T saniye olarak (90, 12.5) veya
 [HH:]MM:SS[.frac] biçiminde</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>convert each file up to time T</source>
         <translation>her dosyayı T anına kadar dönüştür</translation>
     </message>
@@ -841,6 +841,14 @@ may follow, as in red@0.5. Examples: --resize 640:360:fit,
 the same command run again encodes only those missing.</source>
         <translation>--chunks ile, bir çökme yüzünden yarıda kalan dosya biten dilimlerini saklar:
 aynı komut yeniden çalıştırıldığında yalnızca eksik olanlar kodlanır.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>In a terminal, p or space pauses every encoder and goes on again; Ctrl-Z
+pauses them and stops the program until it is continued (fg).</source>
+        <translation>Bir terminalde p veya boşluk tuşu tüm kodlayıcıları duraklatır
+ve yeniden sürdürür; Ctrl-Z onları duraklatır ve program
+sürdürülene kadar (fg) onu durdurur.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2170,7 +2178,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>Preset</name>
     <message>
-        <location filename="../convert/run/preset.cpp" line="+111"/>
+        <location filename="../convert/run/preset.cpp" line="+119"/>
         <source>Left out of the preset: %1.</source>
         <translation>Hazır ayarın dışında bırakıldı: %1.</translation>
     </message>
