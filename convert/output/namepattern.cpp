@@ -134,11 +134,12 @@ QString fitBase(QString base, const QString &extension)
     base = safeText(base);
     // A leading dot hides the file, and the run's partial outputs are hidden
     // names of their own.
-    qsizetype dots = 0;
-    while (dots < base.size() && base.at(dots) == u'.')
-        ++dots;
-    // Spaces at the ends are what an empty field leaves, not a name's.
-    base = base.mid(dots).trimmed();
+    // Spaces at the ends are what an empty field leaves, not a name's; a
+    // dot after such a space would lead again.
+    qsizetype start = 0;
+    while (start < base.size() && (base.at(start) == u'.' || base.at(start).isSpace()))
+        ++start;
+    base = base.mid(start).trimmed();
     return cutToBytes(base, kLongestFileName - 1 - extension.toUtf8().size()).trimmed();
 }
 

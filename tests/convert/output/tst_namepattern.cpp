@@ -47,6 +47,9 @@ private slots:
                                << "clipclip.mp4";
         QTest::newRow("leading dots dropped") << "..{name}"
                                               << "clip.mp4";
+        // Found by the fuzzer: the dot after the space led again.
+        QTest::newRow("dots and spaces dropped") << ". .{name}"
+                                                 << "clip.mp4";
         QTest::newRow("lone closing brace") << "a}b"
                                             << "a}b.mp4";
         QTest::newRow("control character in the pattern") << "a\tb"
