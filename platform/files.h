@@ -12,9 +12,6 @@ namespace Platform {
 // Something exists at `path`, of any kind: a folder, a file, or a link, even
 // one that leads nowhere.
 bool entryExists(const QString &path);
-// Creates an empty file at `path` only when nothing exists there (a link is
-// never followed). Returns 0, or the errno (EEXIST when the name is taken).
-int createFileExclusively(const QString &path);
 // Creates the folder `path` with its missing parents. Empty on success,
 // otherwise the reason. `created` gets each folder this call made, parents
 // first, also when it fails part way.

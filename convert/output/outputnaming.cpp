@@ -142,7 +142,8 @@ std::optional<OutputReservation> reserveOutputName(const QString &wanted, QStrin
         const QString name = candidate(parts, n);
         if (playlist && owners.contains(segmentStemOf(name)))
             continue;
-        const int result = Platform::createFileExclusively(name);
+        auto lock = std::make_shared<Platform::FileLock>();
+        const int result = Platform::FileLock::createLocked(name, *lock);
         if (result == EEXIST)
             continue;
         if (result != 0) {
@@ -154,6 +155,7 @@ std::optional<OutputReservation> reserveOutputName(const QString &wanted, QStrin
         reservation.suffix = n;
         reservation.wanted = wanted;
         reservation.inode = Platform::identityOf(name).inode;
+        reservation.lock = std::move(lock);
         if (playlist)
             reservation.segmentPattern = segmentPatternFor(name);
         return reservation;

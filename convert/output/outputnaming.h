@@ -1,10 +1,12 @@
 #pragma once
 
 #include "convert/format/profile.h"
+#include "platform/filelock.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 // destination + "/" + base name of the input + "." + the profile's extension.
@@ -41,6 +43,9 @@ struct OutputReservation
     // The name holds an older output, which the finished one replaces: no
     // file was made for the reservation, and none is ever removed for it.
     bool replaces = false;
+    // Held while the reservation lives, so another run never finds the empty
+    // name unclaimed before its hidden output exists; shared by copies.
+    std::shared_ptr<Platform::FileLock> lock = {};
 
     // The reserved file, while it is the one made for this reservation.
     QStringList files() const;

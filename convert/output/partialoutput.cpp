@@ -281,6 +281,10 @@ void PartialOutput::remove()
 
 bool heldByLiveRun(const QString &reservedPath, quint64 inode)
 {
+    Platform::FileLock reservation;
+    if (!Platform::FileLock::tryLock(reservedPath, reservation) &&
+        Platform::identityOf(reservedPath).inode == inode)
+        return true;
     const QString folder = folderOf(reservedPath);
     const QString prefix = u'.' + fileNameOf(reservedPath).left(8);
     for (const Platform::FolderEntry &entry : Platform::readFolder(QFile::encodeName(folder))) {

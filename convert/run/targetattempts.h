@@ -36,7 +36,7 @@ public:
         QString log;                        // what the entry's log says about it
         std::optional<EncodeRequest> again; // the next encode, when there is one
         bool ok = false;                    // otherwise: whether the output may stand
-        QString notice; // said beside the entry's report too: why it stays well under
+        QString notice = {}; // said beside the entry's report too: why it stays well under
     };
     // `partial` may be swapped for the second hidden file (before an encode
     // at a higher rate) and back (when the first fits best). `cleanExit`:

@@ -145,6 +145,10 @@ private slots:
                                                     << "empty" << false << "number" << false;
         QTest::newRow("skip: a live run's empty reservation") << "skip"
                                                               << "live" << false << "skip" << false;
+        // The moment between a name reserved and its hidden output made.
+        QTest::newRow("skip: a live run's reservation alone")
+            << "skip"
+            << "reserved" << false << "skip" << false;
         QTest::newRow("skip: this run's own output") << "skip"
                                                      << "file" << true << "number" << false;
         QTest::newRow("skip: the input itself") << "skip"
@@ -187,7 +191,12 @@ private slots:
         else if (atPlainName == QLatin1String("empty"))
             QVERIFY(writeBytes(plain, {}));
         std::optional<PartialOutput> live; // another run writing the name now
-        if (atPlainName == QLatin1String("live")) {
+        std::optional<OutputReservation> reserved;
+        if (atPlainName == QLatin1String("reserved")) {
+            QString error;
+            reserved = reserveOutputName(plain, error);
+            QVERIFY2(reserved, qPrintable(error));
+        } else if (atPlainName == QLatin1String("live")) {
             QString error;
             const auto reservation = reserveOutputName(plain, error);
             QVERIFY2(reservation, qPrintable(error));
