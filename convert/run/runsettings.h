@@ -46,6 +46,6 @@ struct RunSettings
     // kChunksOff, kChunksAuto or a count.
     int chunks = kChunksOff;
     // Which sound tracks and subtitles the outputs keep.
-    AudioRule audioRule;
-    SubtitleRule subtitleRule;
+    AudioRule audioRule = {};
+    SubtitleRule subtitleRule = {};
 };
