@@ -26,9 +26,6 @@ struct EncodePart
     // The whole-file time of the part's first frame: the filters see whole-file
     // times, and the part's own start at 0.
     double start = 0;
-    // The picture encoder's threads; 0 leaves them to it. The slots share the
-    // processors: encoders that each take all of them lose to their own waits.
-    int threads = 0;
 };
 
 // Everything that makes one entry's encoder command.

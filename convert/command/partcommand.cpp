@@ -62,10 +62,7 @@ void appendPartOutput(QStringList &args, const EncodeRequest &request, const Str
         if (switches.video.isEmpty())
             args << QStringLiteral("-c:v")
                  << videoEncoderFor(request.profile, request.openH264, request.haveLibopenh264);
-        args << plan.videoMap << switches.quality;
-        if (request.part->threads > 0)
-            args << QStringLiteral("-threads") << QString::number(request.part->threads);
-        args << QStringLiteral("-an");
+        args << plan.videoMap << switches.quality << QStringLiteral("-an");
     }
     args << QStringLiteral("-sn") << QStringLiteral("-dn") << QStringLiteral("-f")
          << QStringLiteral("nut") << encoderPathArgument(request.outputPath);
@@ -148,9 +145,6 @@ QString partKey(const EncodeRequest &part)
     hash.addData(QByteArray::number(input.lastModified().toMSecsSinceEpoch()));
     EncodeRequest keyed = part;
     keyed.outputPath.clear();
-    // Made on other slots it is the same picture.
-    if (keyed.part)
-        keyed.part->threads = 0;
     for (const QString &argument : buildEncoderCommand(QString(), keyed).arguments)
         hash.addData(QByteArray(argument.toUtf8() + '\0'));
     const QString kind = isSoundPart(part) ? QStringLiteral("sound") : QStringLiteral("picture");

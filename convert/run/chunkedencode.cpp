@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -170,11 +169,8 @@ QString ChunkedEncode::jobName(const Job &job) const
 EncodeRequest ChunkedEncode::partRequest(const Job &job) const
 {
     const ChunkRange *chunk = job.kind == Job::Kind::Sound ? nullptr : &m_chunks.at(job.chunk);
-    // A processor per slot: the chunks keep every processor busy themselves.
-    const int threads =
-        std::max(1, QThread::idealThreadCount() / std::max(1, m_setup.encoderSlots));
     return chunkPartRequest(m_setup.request, chunk,
-                            job.key.isEmpty() ? QString() : m_folder->workPath(job.key), threads);
+                            job.key.isEmpty() ? QString() : m_folder->workPath(job.key));
 }
 
 int ChunkedEncode::slotsHeld() const

@@ -3,7 +3,7 @@
 #include "convert/command/encodercommand.h"
 
 EncodeRequest chunkPartRequest(const EncodeRequest &whole, const ChunkRange *chunk,
-                               const QString &outputPath, int threads)
+                               const QString &outputPath)
 {
     EncodeRequest request = whole;
     request.segmentPattern.clear();
@@ -14,7 +14,6 @@ EncodeRequest chunkPartRequest(const EncodeRequest &whole, const ChunkRange *chu
         part.seekFrom = chunk->seekFrom;
         part.length = chunk->seekLength;
         part.start = chunk->start;
-        part.threads = threads;
     }
     request.part = part;
     request.outputPath = outputPath;

@@ -9,10 +9,9 @@
 
 // The encode of one part of a chunked entry whose whole-file encode is
 // `whole`: the picture of `chunk`, or the whole sound when there is none,
-// written as NUT to `outputPath`; the picture's encoder takes `threads`
-// (0: its own choice).
+// written as NUT to `outputPath`.
 EncodeRequest chunkPartRequest(const EncodeRequest &whole, const ChunkRange *chunk,
-                               const QString &outputPath, int threads = 0);
+                               const QString &outputPath);
 
 // ffprobe's arguments that read a finished part through, and whether its
 // answer (with a clean exit) says every packet was read.

@@ -1,8 +1,5 @@
 #include "convert/chunks/chunkplan.h"
 #include "convert/chunks/frameprobe.h"
-#include "convert/command/encodercommand.h"
-#include "convert/command/partcommand.h"
-#include "convert/run/chunkpart.h"
 
 #include <QTest>
 
@@ -103,32 +100,6 @@ private slots:
         QVERIFY(!read.at(2).key);
         // A packet without a time: no chunk could be found again.
         QVERIFY(parseFrameProbe("packet|pts_time=N/A|flags=K_\n").isEmpty());
-    }
-
-    // Each slot's picture encoder keeps to its share of the processors; a
-    // part made with another share is still the same part.
-    void partThreads()
-    {
-        EncodeRequest whole;
-        whole.inputPath = QStringLiteral("/videos/long.mkv");
-        whole.profile = Profile::Webm;
-        whole.input.hasVideo = true;
-        ChunkRange chunk;
-        chunk.seekFrom = 29.5;
-        chunk.seekLength = 31;
-        chunk.start = 30;
-        const EncodeRequest shared = chunkPartRequest(whole, &chunk, QStringLiteral("/w/a"), 1);
-        const QStringList args = buildEncoderCommand(QStringLiteral("ffmpeg"), shared).arguments;
-        const qsizetype at = args.indexOf(QStringLiteral("-threads"));
-        QVERIFY(at > args.indexOf(QStringLiteral("libvpx-vp9")));
-        QCOMPARE(args.value(at + 1), QStringLiteral("1"));
-        const EncodeRequest own = chunkPartRequest(whole, &chunk, QStringLiteral("/w/b"));
-        QVERIFY(!buildEncoderCommand(QStringLiteral("ffmpeg"), own)
-                     .arguments.contains(QStringLiteral("-threads")));
-        QCOMPARE(partKey(shared), partKey(own));
-        QVERIFY(!buildEncoderCommand(QStringLiteral("ffmpeg"),
-                                     chunkPartRequest(whole, nullptr, QStringLiteral("/w/s"), 1))
-                     .arguments.contains(QStringLiteral("-threads")));
     }
 };
 
