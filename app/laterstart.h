@@ -17,6 +17,10 @@ constexpr int kAnswerTimeoutMs = 1000;
 // The window program the launcher runs when no window answers: beside it.
 constexpr char kWindowProgram[] = "ambrell-window";
 
+// Set by the launcher for the window it starts once it has asked the bus
+// with the same arguments; the window need not ask again.
+constexpr char kAskedVariable[] = "AMBRELL_LAUNCHER_ASKED";
+
 // The command line's files as given, read before the toolkit is up; none
 // when an argument starts with "-" and may be an option the toolkit takes.
 std::optional<QStringList> plainArguments(int argc, char **argv);

@@ -23,6 +23,8 @@ int main(int argc, char **argv)
     const std::optional<QStringList> files = LaterStart::plainArguments(argc, argv);
     if (files && LaterStart::handedOver(*files, Platform::launchPlatformData()))
         return 0;
+    if (files)
+        qputenv(LaterStart::kAskedVariable, "1");
     const QString window =
         Platform::programFolder() + u'/' + QLatin1String(LaterStart::kWindowProgram);
     const QString error = Platform::runInstead(window, argv);

@@ -62,7 +62,10 @@ int main(int argc, char **argv)
     // running window before it connects to the display. Arguments that may
     // be the toolkit's own options wait for it to take them out.
     const std::optional<QStringList> plainFiles = LaterStart::plainArguments(argc, argv);
-    if (plainFiles && LaterStart::handedOver(*plainFiles, launch))
+    const bool asked = qEnvironmentVariableIsSet(LaterStart::kAskedVariable);
+    // Not for the programs the window starts.
+    qunsetenv(LaterStart::kAskedVariable);
+    if (plainFiles && !asked && LaterStart::handedOver(*plainFiles, launch))
         return 0;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ambrell"));

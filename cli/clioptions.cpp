@@ -122,7 +122,8 @@ const CliOption kOptions[] = {
                                   "destination, named as the output but ending in .png\n"
                                   "(clip.mp4 gives clip.png, or clip (2).png when that is\n"
                                   "taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]\n"
-                                  "(1:30, 00:01:30.5)")},
+                                  "(1:30, 00:01:30.5); with a range, T counts from its\n"
+                                  "start (--start 10 --preview 2: the input at 12 s)")},
     {A::Plan,
      {},
      "plan",

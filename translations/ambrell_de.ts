@@ -722,11 +722,12 @@ each file, through the filters, as a PNG into the
 destination, named as the output but ending in .png
 (clip.mp4 gives clip.png, or clip (2).png when that is
 taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
-(1:30, 00:01:30.5)</source>
-        <translation>statt zu konvertieren, das Bild zum Zeitpunkt T jeder Datei durch die Filter als PNG ins Ziel schreiben, benannt wie die Ausgabe, aber mit der Endung .png (clip.mp4 ergibt clip.png, oder clip (2).png, wenn dieser Name vergeben ist); T in Sekunden (90, 12.5) oder [HH:]MM:SS[.frac] (1:30, 00:01:30.5)</translation>
+(1:30, 00:01:30.5); with a range, T counts from its
+start (--start 10 --preview 2: the input at 12 s)</source>
+        <translation>statt zu konvertieren, das Bild zum Zeitpunkt T jeder Datei durch die Filter als PNG ins Ziel schreiben, benannt wie die Ausgabe, aber mit der Endung .png (clip.mp4 ergibt clip.png, oder clip (2).png, wenn dieser Name vergeben ist); T in Sekunden (90, 12.5) oder [HH:]MM:SS[.frac] (1:30, 00:01:30.5); bei einem Bereich zählt T ab dessen Anfang (--start 10 --preview 2: die Eingabe bei 12 s)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>instead of converting, write into DIR a plan of
 numbered tasks, one per file, with these options,
 for hosts that share DIR and the files to run with
@@ -2172,7 +2173,7 @@ an encoder had to be stopped.</source>
         <translation>Kein freier Name für die Segmente der Wiedergabeliste.</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+146"/>
         <source>Removed the unfinished output of a run that ended early: %1</source>
         <translation>Die unfertige Ausgabe eines vorzeitig beendeten Laufs wurde entfernt: %1</translation>
     </message>

@@ -723,11 +723,12 @@ each file, through the filters, as a PNG into the
 destination, named as the output but ending in .png
 (clip.mp4 gives clip.png, or clip (2).png when that is
 taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
-(1:30, 00:01:30.5)</source>
-        <translation>en lugar de convertir, escribir la imagen en el instante T de cada archivo, pasada por los filtros, como PNG en el destino, con el nombre de la salida pero terminado en .png (clip.mp4 da clip.png, o clip (2).png si ese está ocupado); T en segundos (90, 12.5) o [HH:]MM:SS[.frac] (1:30, 00:01:30.5)</translation>
+(1:30, 00:01:30.5); with a range, T counts from its
+start (--start 10 --preview 2: the input at 12 s)</source>
+        <translation>en lugar de convertir, escribir la imagen en el instante T de cada archivo, pasada por los filtros, como PNG en el destino, con el nombre de la salida pero terminado en .png (clip.mp4 da clip.png, o clip (2).png si ese está ocupado); T en segundos (90, 12.5) o [HH:]MM:SS[.frac] (1:30, 00:01:30.5); con un intervalo, T cuenta desde su inicio (--start 10 --preview 2: la entrada a los 12 s)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>instead of converting, write into DIR a plan of
 numbered tasks, one per file, with these options,
 for hosts that share DIR and the files to run with
@@ -2173,7 +2174,7 @@ an encoder had to be stopped.</source>
         <translation>No hay ningún nombre libre para los segmentos de la lista de reproducción.</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+146"/>
         <source>Removed the unfinished output of a run that ended early: %1</source>
         <translation>Se eliminó la salida inacabada de una ejecución que terminó antes de tiempo: %1</translation>
     </message>

@@ -651,7 +651,7 @@ options after it change what it set</source>
 de nom, les règles de pistes et les réglages qui
 déterminent les sorties d&apos;un préréglage intégré (%1),
 d&apos;un préréglage enregistré dans la fenêtre ou d&apos;un
-fichier de préréglage ; les options qui suivent
+fichier de préréglage&#xa0;; les options qui suivent
 modifient ce qu&apos;il a défini</translation>
     </message>
     <message>
@@ -723,11 +723,12 @@ each file, through the filters, as a PNG into the
 destination, named as the output but ending in .png
 (clip.mp4 gives clip.png, or clip (2).png when that is
 taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
-(1:30, 00:01:30.5)</source>
-        <translation>au lieu de convertir, écrire l&apos;image au temps T de chaque fichier, à travers les filtres, en PNG dans la destination, nommée comme la sortie mais terminée par .png (clip.mp4 donne clip.png, ou clip (2).png si ce nom est pris)&#xa0;; T en secondes (90, 12.5) ou [HH:]MM:SS[.frac] (1:30, 00:01:30.5)</translation>
+(1:30, 00:01:30.5); with a range, T counts from its
+start (--start 10 --preview 2: the input at 12 s)</source>
+        <translation>au lieu de convertir, écrire l&apos;image au temps T de chaque fichier, à travers les filtres, en PNG dans la destination, nommée comme la sortie mais terminée par .png (clip.mp4 donne clip.png, ou clip (2).png si ce nom est pris)&#xa0;; T en secondes (90, 12.5) ou [HH:]MM:SS[.frac] (1:30, 00:01:30.5)&#xa0;; avec une plage, T compte depuis son début (--start 10 --preview 2&#xa0;: l’entrée à 12 s)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>instead of converting, write into DIR a plan of
 numbered tasks, one per file, with these options,
 for hosts that share DIR and the files to run with
@@ -849,7 +850,7 @@ terminés&#xa0;: la même commande relancée n&apos;encode que ceux qui manquent
         <source>In a terminal, p or space pauses every encoder and goes on again; Ctrl-Z
 pauses them and stops the program until it is continued (fg).</source>
         <translation>Dans un terminal, p ou la barre d&apos;espace met en pause tous les
-encodeurs et les relance ; Ctrl-Z les met en pause et arrête le
+encodeurs et les relance&#xa0;; Ctrl-Z les met en pause et arrête le
 programme jusqu&apos;à ce qu&apos;il soit repris (fg).</translation>
     </message>
     <message>
@@ -2172,7 +2173,7 @@ an encoder had to be stopped.</source>
         <translation>Aucun nom libre pour les segments de la liste de lecture.</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+146"/>
         <source>Removed the unfinished output of a run that ended early: %1</source>
         <translation>Sortie inachevée d&apos;une exécution interrompue supprimée&#xa0;: %1</translation>
     </message>

@@ -722,11 +722,12 @@ each file, through the filters, as a PNG into the
 destination, named as the output but ending in .png
 (clip.mp4 gives clip.png, or clip (2).png when that is
 taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
-(1:30, 00:01:30.5)</source>
-        <translation>invece di convertire, scrivi l&apos;immagine al tempo T di ogni file, attraverso i filtri, come PNG nella destinazione, con il nome dell&apos;output ma con estensione .png (clip.mp4 dà clip.png, o clip (2).png se questo è già in uso); T in secondi (90, 12.5) o [HH:]MM:SS[.frac] (1:30, 00:01:30.5)</translation>
+(1:30, 00:01:30.5); with a range, T counts from its
+start (--start 10 --preview 2: the input at 12 s)</source>
+        <translation>invece di convertire, scrivi l&apos;immagine al tempo T di ogni file, attraverso i filtri, come PNG nella destinazione, con il nome dell&apos;output ma con estensione .png (clip.mp4 dà clip.png, o clip (2).png se questo è già in uso); T in secondi (90, 12.5) o [HH:]MM:SS[.frac] (1:30, 00:01:30.5); con un intervallo, T conta dal suo inizio (--start 10 --preview 2: l’ingresso a 12 s)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>instead of converting, write into DIR a plan of
 numbered tasks, one per file, with these options,
 for hosts that share DIR and the files to run with
@@ -2171,7 +2172,7 @@ an encoder had to be stopped.</source>
         <translation>Nessun nome libero per i segmenti della playlist.</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+146"/>
         <source>Removed the unfinished output of a run that ended early: %1</source>
         <translation>Rimosso l&apos;output incompleto di un&apos;esecuzione terminata in anticipo: %1</translation>
     </message>

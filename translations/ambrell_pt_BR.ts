@@ -719,11 +719,12 @@ each file, through the filters, as a PNG into the
 destination, named as the output but ending in .png
 (clip.mp4 gives clip.png, or clip (2).png when that is
 taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
-(1:30, 00:01:30.5)</source>
-        <translation>em vez de converter, gravar a imagem no tempo T de cada arquivo, passando pelos filtros, como PNG no destino, com o nome da saída mas terminando em .png (clip.mp4 gera clip.png, ou clip (2).png se esse nome estiver em uso); T em segundos (90, 12.5) ou [HH:]MM:SS[.frac] (1:30, 00:01:30.5)</translation>
+(1:30, 00:01:30.5); with a range, T counts from its
+start (--start 10 --preview 2: the input at 12 s)</source>
+        <translation>em vez de converter, gravar a imagem no tempo T de cada arquivo, passando pelos filtros, como PNG no destino, com o nome da saída mas terminando em .png (clip.mp4 gera clip.png, ou clip (2).png se esse nome estiver em uso); T em segundos (90, 12.5) ou [HH:]MM:SS[.frac] (1:30, 00:01:30.5); com um intervalo, T conta a partir do seu início (--start 10 --preview 2: a entrada aos 12 s)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>instead of converting, write into DIR a plan of
 numbered tasks, one per file, with these options,
 for hosts that share DIR and the files to run with
@@ -2167,7 +2168,7 @@ an encoder had to be stopped.</source>
         <translation>Nenhum nome livre para os segmentos da playlist.</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+146"/>
         <source>Removed the unfinished output of a run that ended early: %1</source>
         <translation>Removida a saída inacabada de uma execução que terminou antes da hora: %1</translation>
     </message>

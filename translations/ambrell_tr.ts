@@ -720,11 +720,12 @@ each file, through the filters, as a PNG into the
 destination, named as the output but ending in .png
 (clip.mp4 gives clip.png, or clip (2).png when that is
 taken); T in seconds (90, 12.5) or [HH:]MM:SS[.frac]
-(1:30, 00:01:30.5)</source>
-        <translation>dönüştürmek yerine, her dosyanın T anındaki resmini filtrelerden geçirerek hedefe PNG olarak yaz; adı çıktınınki gibidir ama .png ile biter (clip.mp4 için clip.png, bu ad alınmışsa clip (2).png); T saniye olarak (90, 12.5) veya [HH:]MM:SS[.frac] biçiminde (1:30, 00:01:30.5)</translation>
+(1:30, 00:01:30.5); with a range, T counts from its
+start (--start 10 --preview 2: the input at 12 s)</source>
+        <translation>dönüştürmek yerine, her dosyanın T anındaki resmini filtrelerden geçirerek hedefe PNG olarak yaz; adı çıktınınki gibidir ama .png ile biter (clip.mp4 için clip.png, bu ad alınmışsa clip (2).png); T saniye olarak (90, 12.5) veya [HH:]MM:SS[.frac] biçiminde (1:30, 00:01:30.5); bir aralıkla T, aralığın başından sayılır (--start 10 --preview 2: girdinin 12. saniyesi)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>instead of converting, write into DIR a plan of
 numbered tasks, one per file, with these options,
 for hosts that share DIR and the files to run with
@@ -2170,7 +2171,7 @@ an encoder had to be stopped.</source>
         <translation>Çalma listesinin parçaları için boş ad yok.</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+146"/>
         <source>Removed the unfinished output of a run that ended early: %1</source>
         <translation>Erken biten bir çalışmanın yarım kalan çıktısı kaldırıldı: %1</translation>
     </message>
