@@ -211,7 +211,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../convert/run/entryrun.cpp" line="+155"/>
+        <location filename="../convert/run/entrycheck.cpp" line="+77"/>
         <source>The encoder stopped responding.
 </source>
         <translation>Il codificatore ha smesso di rispondere.
