@@ -65,8 +65,8 @@ private:
     Platform::FileLock m_lock;
 };
 
-// Whether a live run (this one or another) holds the reservation, or the
-// hidden output written for the reservation `reservedPath` whose inode is `inode`.
+// Whether a live run (this one or another) holds the reservation
+// `reservedPath` whose inode is `inode`, or the hidden output written for it.
 bool heldByLiveRun(const QString &reservedPath, quint64 inode);
 
 // A hidden output of a run that has died holds no lock: each such output in

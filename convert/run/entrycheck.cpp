@@ -7,8 +7,8 @@
 
 #include <QCoreApplication>
 
-// The part of an entry's life after its encoder ended well: the output's
-// check, then a target size's next attempt, or the commit.
+// The part of an entry's life after its encoder: the output's check, a
+// target size's next attempt, and the commit or the error.
 
 void EntryRun::checkOutput(const QString &output, double duration, double position)
 {
