@@ -201,7 +201,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../convert/run/entrycheck.cpp" line="+77"/>
+        <location filename="../convert/run/entrycheck.cpp" line="+110"/>
         <source>The encoder stopped responding.
 </source>
         <translation type="unfinished"></translation>

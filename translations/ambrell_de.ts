@@ -211,7 +211,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../convert/run/entrycheck.cpp" line="+77"/>
+        <location filename="../convert/run/entrycheck.cpp" line="+110"/>
         <source>The encoder stopped responding.
 </source>
         <translation>Der Encoder reagiert nicht mehr.

@@ -1,14 +1,47 @@
 #include "convert/run/entryrun.h"
 
 #include "convert/checks/fullcheck.h"
+#include "convert/encoder/encoderexit.h"
 #include "convert/output/entryoutput.h"
 #include "convert/run/chunkedencode.h"
 #include "convert/run/targetattempts.h"
 
 #include <QCoreApplication>
 
-// The part of an entry's life after its encoder: the output's check, a
-// target size's next attempt, and the commit or the error.
+// The part of an entry's life once its encoder ends: its verdict, the
+// output's check, a target size's next attempt, and the commit or the error.
+
+void EntryRun::onEncoderEnded(bool started)
+{
+    Platform::LaunchedProcess *process = m_process;
+    if (!process)
+        return;
+    if (started)
+        onOutput();
+    m_silence.stop();
+    m_process = nullptr;
+    EncoderExit exit;
+    exit.started = started;
+    exit.normalExit = process->exitStatus() == Platform::LaunchedProcess::ExitStatus::Normal;
+    exit.exitCode = process->exitCode();
+    if (!started)
+        exit.errorString = process->errorString();
+    // The decoder may still hold an unfinished character of the end.
+    const EncoderVerdict verdict =
+        judgeEncoderExit(exit, m_decoder.decode(QByteArray()), m_log.output(), m_stopping);
+    appendLog(verdict.tail);
+    process->disconnect(this);
+    process->deleteLater();
+
+    if (m_stopping)
+        end(JobState::Stopped);
+    else if (verdict.cleanExit && m_target && m_target->wantsSecondPass())
+        encodeAgain(m_target->secondPass());
+    else if (verdict.cleanExit && m_settings.check != OutputCheck::Off && m_partial)
+        checkOutput(m_log.output(), m_progress.duration(), m_progress.position());
+    else
+        complete(verdict.cleanExit);
+}
 
 void EntryRun::checkOutput(const QString &output, double duration, double position)
 {

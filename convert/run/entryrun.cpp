@@ -312,38 +312,6 @@ void EntryRun::onOutput()
         emit progressMoved(m_id, m_progress.position(), m_progress.duration());
 }
 
-void EntryRun::onEncoderEnded(bool started)
-{
-    Platform::LaunchedProcess *process = m_process;
-    if (!process)
-        return;
-    if (started)
-        onOutput();
-    m_silence.stop();
-    m_process = nullptr;
-    EncoderExit exit;
-    exit.started = started;
-    exit.normalExit = process->exitStatus() == Platform::LaunchedProcess::ExitStatus::Normal;
-    exit.exitCode = process->exitCode();
-    if (!started)
-        exit.errorString = process->errorString();
-    // The decoder may still hold an unfinished character of the end.
-    const EncoderVerdict verdict =
-        judgeEncoderExit(exit, m_decoder.decode(QByteArray()), m_log.output(), m_stopping);
-    appendLog(verdict.tail);
-    process->disconnect(this);
-    process->deleteLater();
-
-    if (m_stopping)
-        end(JobState::Stopped);
-    else if (verdict.cleanExit && m_target && m_target->wantsSecondPass())
-        encodeAgain(m_target->secondPass());
-    else if (verdict.cleanExit && m_settings.check != OutputCheck::Off && m_partial)
-        checkOutput(m_log.output(), m_progress.duration(), m_progress.position());
-    else
-        complete(verdict.cleanExit);
-}
-
 void EntryRun::end(JobState state)
 {
     m_ended = true;
