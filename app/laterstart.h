@@ -1,25 +1,20 @@
 #pragma once
 
+#include "launchnames.h"
+
 #include <QStringList>
 #include <QVariantMap>
 
 #include <optional>
 
 // A later start of the window hands its files to the window already running
-// and ends. Shared by the small launcher, which asks before any of the
-// display's libraries is loaded, and the window program itself.
+// and ends. The window program asks before any of the display's libraries is
+// loaded.
 namespace LaterStart {
 
 // How long a later start waits for the running window before it opens its
 // own.
 constexpr int kAnswerTimeoutMs = 1000;
-
-// The window program the launcher runs when no window answers: beside it.
-constexpr char kWindowProgram[] = "ambrell-window";
-
-// Set by the launcher for the window it starts once it has asked the bus
-// with the same arguments; the window need not ask again.
-constexpr char kAskedVariable[] = "AMBRELL_LAUNCHER_ASKED";
 
 // The command line's files as given, read before the toolkit is up; none
 // when an argument starts with "-" and may be an option the toolkit takes.

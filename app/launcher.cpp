@@ -1,15 +1,19 @@
-#include "laterstart.h"
-
-#include "platform/applicationservice.h"
+#include "launchnames.h"
 #include "platform/graphicalsession.h"
-#include "platform/processimage.h"
-#include "platform/programpaths.h"
+#include "platform/ownfolder.h"
+#include "platform/windowmark.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
 
-// `ambrell`: hands its files to the window already running, or starts the
-// window program. Kept apart from the window so that a later start loads
-// only the bus's libraries, not the display's and the widgets'.
+// `ambrell`: runs the window program in its place. Without Qt: when no
+// window runs, which is the common start, nothing is loaded twice and the
+// bus is not asked at all. When one may run, the window program hands the
+// files over before it loads the display's libraries.
 int main(int argc, char **argv)
 {
     if (!Platform::hasGraphicalSession(argc, argv)) {
@@ -18,16 +22,10 @@ int main(int argc, char **argv)
                    stderr);
         return 1;
     }
-    // Arguments that may be the toolkit's own options wait for the window,
-    // which asks again once the toolkit has taken them out.
-    const std::optional<QStringList> files = LaterStart::plainArguments(argc, argv);
-    if (files && LaterStart::handedOver(*files, Platform::launchPlatformData()))
-        return 0;
-    if (files)
-        qputenv(LaterStart::kAskedVariable, "1");
-    const QString window =
-        Platform::programFolder() + u'/' + QLatin1String(LaterStart::kWindowProgram);
-    const QString error = Platform::runInstead(window, argv);
-    std::fprintf(stderr, "ambrell: cannot start %s: %s\n", qPrintable(window), qPrintable(error));
+    if (!Platform::WindowMark::mayBeHeld(AMBRELL_APP_ID))
+        ::setenv(LaterStart::kAskedVariable, "1", 1);
+    const std::string window = Platform::ownFolder() + '/' + LaterStart::kWindowProgram;
+    ::execv(window.c_str(), argv);
+    std::fprintf(stderr, "ambrell: cannot start %s: %s\n", window.c_str(), std::strerror(errno));
     return 1;
 }

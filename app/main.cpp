@@ -58,8 +58,8 @@ int main(int argc, char **argv)
     }
     // Taken before the display connection, which consumes them.
     const QVariantMap launch = Platform::launchPlatformData();
-    // Started by hand, not by the launcher: a later start still asks the
-    // running window before it connects to the display. Arguments that may
+    // A later start asks the running window before it connects to the
+    // display, unless the launcher found that none runs. Arguments that may
     // be the toolkit's own options wait for it to take them out.
     const std::optional<QStringList> plainFiles = LaterStart::plainArguments(argc, argv);
     const bool asked = qEnvironmentVariableIsSet(LaterStart::kAskedVariable);
@@ -74,7 +74,8 @@ int main(int argc, char **argv)
     // Docks and task switchers group the window with its launcher by this.
     QGuiApplication::setDesktopFileName(InstallPaths::appId());
     QApplication::setFont(baseFont(11));
-    if (!plainFiles && LaterStart::handedOver(QApplication::arguments().mid(1), launch))
+    if (!plainFiles && !asked &&
+        LaterStart::handedOver(QApplication::arguments().mid(1), launch))
         return 0;
     const LoadedIdentity identity = loadIdentity(Platform::programFile());
     MainWindow window(identity);

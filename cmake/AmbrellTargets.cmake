@@ -43,9 +43,10 @@ add_custom_target(ambrell_check_includes ALL
     COMMENT "Checking that includes run only downward"
     VERBATIM)
 
-# ambrell_library(NAME LAYER layer SOURCES … LIBS …)
+# ambrell_library(NAME [PLAIN] LAYER layer SOURCES … LIBS …); PLAIN: no Qt at
+# all, so no precompiled Qt header either.
 function(ambrell_library name)
-    cmake_parse_arguments(ARG "" "LAYER" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "PLAIN" "LAYER" "SOURCES;LIBS" ${ARGN})
     string(REGEX MATCH "^[^/]+" top "${ARG_LAYER}")
     if(NOT DEFINED AMBRELL_LAYER_RANK_${top} OR
        (NOT top STREQUAL ARG_LAYER AND NOT DEFINED AMBRELL_MODULE_RANK_${ARG_LAYER}))
@@ -56,7 +57,8 @@ function(ambrell_library name)
     if(AMBRELL_FAST_BUILD)
         set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
     endif()
-    if(ARG_LIBS MATCHES "Qt6::Widgets")
+    if(ARG_PLAIN)
+    elseif(ARG_LIBS MATCHES "Qt6::Widgets")
         ambrell_pch(${name} WIDGETS)
     else()
         ambrell_pch(${name} LOGIC)

@@ -17,4 +17,15 @@ QStringList licenseFiles(const QString &programFolder)
                             u'/' + name)};
 }
 
+QStringList helperFiles(const QString &programFolder, const QString &name)
+{
+    QStringList files{QDir(programFolder).filePath(name),
+                      QDir::cleanPath(programFolder + u'/' +
+                                      QStringLiteral(AMBRELL_HELPERS_FROM_BINDIR) + u'/' + name)};
+    const QString tests = qEnvironmentVariable("AMBRELL_LIBEXEC");
+    if (!tests.isEmpty())
+        files << QDir(tests).filePath(name);
+    return files;
+}
+
 } // namespace InstallPaths

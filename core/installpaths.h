@@ -12,4 +12,9 @@ QString appId();
 // (a build tree or an unpacked copy), then the installed documentation folder.
 QStringList licenseFiles(const QString &programFolder);
 
+// Where a helper program (one only this program runs) may be, in the order
+// to look: beside the program (a build tree), the installed helpers' folder,
+// then the folder AMBRELL_LIBEXEC names (the tests' own programs).
+QStringList helperFiles(const QString &programFolder, const QString &name);
+
 } // namespace InstallPaths

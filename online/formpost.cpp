@@ -185,6 +185,12 @@ QString decodedReply(const CurlApi &curl, CURL *c, const QByteArray &body)
 QString postForm(const QString &url, const QStringList &fields, int timeoutMs,
                  const FormPostOptions &options)
 {
+    return postFormBody(url, formBody(fields), timeoutMs, options);
+}
+
+QString postFormBody(const QString &url, const QByteArray &body, int timeoutMs,
+                     const FormPostOptions &options)
+{
     const CurlApi *api = curlApi();
     if (!api)
         throw FormPostError("cannot load libcurl");
@@ -193,7 +199,7 @@ QString postForm(const QString &url, const QStringList &fields, int timeoutMs,
         throw FormPostError("cannot create an HTTP client");
     Request request;
     request.address = url.toUtf8();
-    request.body = formBody(fields);
+    request.body = body;
     request.caFile = options.caFile.toLocal8Bit();
     curl_slist *headers = nullptr;
     if (url.toLower().startsWith(QLatin1String("https://")))

@@ -33,5 +33,9 @@ inline constexpr qint64 kMaxReplyBytes = 1 << 20;
 QString postForm(const QString &url, const QStringList &fields, int timeoutMs,
                  const FormPostOptions &options = {});
 
+// The same with the form's body already encoded (see formBody).
+QString postFormBody(const QString &url, const QByteArray &body, int timeoutMs,
+                     const FormPostOptions &options = {});
+
 // The application/x-www-form-urlencoded body of `fields`, from UTF-8 bytes.
 QByteArray formBody(const QStringList &fields);

@@ -2,7 +2,7 @@
 
 #include "core/site.h"
 #include "core/textutil.h"
-#include "online/formpost.h"
+#include "online/posthelper.h"
 #include "platform/systeminfo.h"
 
 #include <QRegularExpression>
@@ -24,7 +24,7 @@ UpdateCheckEnvironment UpdateCheckEnvironment::system(const QString &title,
     env.formPost = [stop = env.stop](const QString &url, const QStringList &fields, int timeoutMs) {
         FormPostOptions options;
         options.stopped = [stop] { return stop->load(); };
-        return postForm(url, fields, timeoutMs, options);
+        return postFormInHelper(url, fields, timeoutMs, options);
     };
     env.today = &Platform::todayShortDateText;
     env.machineGuid = &readMachineGuid;

@@ -1,5 +1,7 @@
 #include "platform/applicationservice.h"
 
+#include "platform/windowmark.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -20,6 +22,8 @@ ApplicationService::ApplicationService(const QString &appId, QObject *parent)
 
 ApplicationService::~ApplicationService()
 {
+    // The mark goes first: a start that finds it unheld opens its own window.
+    m_mark.reset();
     if (!m_registered)
         return;
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -49,6 +53,7 @@ bool ApplicationService::registerOnSessionBus()
         return false;
     }
     m_registered = true;
+    m_mark = std::make_unique<WindowMark>(m_appId.toStdString());
     return true;
 }
 

@@ -4,7 +4,11 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <memory>
+
 namespace Platform {
+
+class WindowMark;
 
 // The program's presence on the session bus: its app id as a bus name, with
 // the freedesktop org.freedesktop.Application object at the path made from
@@ -19,8 +23,9 @@ public:
     ~ApplicationService() override;
     Q_DISABLE_COPY_MOVE(ApplicationService)
 
-    // Takes the name; false without a session bus or when another process
-    // holds it (one that did not answer a hand-over).
+    // Takes the name, and the window mark with it (see WindowMark); false
+    // without a session bus or when another process holds it (one that did
+    // not answer a hand-over).
     bool registerOnSessionBus();
 
     // "/org/example/App" for "org.example.App", as the launchers expect.
@@ -42,6 +47,7 @@ public slots:
 private:
     QString m_appId;
     bool m_registered = false;
+    std::unique_ptr<WindowMark> m_mark;
 };
 
 // What a start from a launcher carries for focus-stealing prevention: the

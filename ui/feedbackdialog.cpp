@@ -2,6 +2,7 @@
 
 #include "core/site.h"
 #include "online/feedbacklogic.h"
+#include "online/posthelper.h"
 #include "ui/fonts.h"
 #include "ui/messagedialog.h"
 #include "ui/placement.h"
@@ -256,7 +257,7 @@ void FeedbackDialog::send()
     QThread *post = QThread::create([reply, address, fields, options] {
         *reply = postFeedback(address, fields,
                               [&options](const QString &url, const QStringList &f, int timeoutMs) {
-                                  return postForm(url, f, timeoutMs, options);
+                                  return postFormInHelper(url, f, timeoutMs, options);
                               });
         --runningPosts;
     });

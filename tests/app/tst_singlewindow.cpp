@@ -5,6 +5,7 @@
 #include "localservice.h"
 #include "mediafixtures.h"
 #include "platform/applicationservice.h"
+#include "platform/windowmark.h"
 #include "platform/windowactivation.h"
 #include "testwindow.h"
 #include "windowrows.h"
@@ -91,6 +92,10 @@ private slots:
     {
         if (!QDBusConnection::sessionBus().isConnected())
             QSKIP("no session bus: run under dbus-run-session");
+        // A runtime folder of this test's own: the window mark there tells
+        // the launcher whether to ask at all (a silent holder has none).
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("runtime")));
+        qputenv("XDG_RUNTIME_DIR", m_dir.filePath(QStringLiteral("runtime")).toUtf8());
         const QString clip = Fixtures::sharedClip();
         QVERIFY(!clip.isEmpty());
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("sub")));
@@ -227,6 +232,8 @@ private slots:
         first.setProcessEnvironment(env);
         first.start(QStringLiteral(AMBRELL_BIN), {});
         QTRY_COMPARE_WITH_TIMEOUT(nameOwnerPid(), uint(first.processId()), 20000);
+        const std::string appId = InstallPaths::appId().toStdString();
+        QVERIFY(Platform::WindowMark::mayBeHeld(appId));
         QProcess second;
         second.setProcessEnvironment(env);
         second.setWorkingDirectory(m_dir.path());
@@ -235,6 +242,8 @@ private slots:
         QCOMPARE(first.state(), QProcess::Running);
         ::kill(pid_t(first.processId()), SIGTERM);
         QVERIFY(endsWithZero(first));
+        // The next start opens its window without asking anyone.
+        QVERIFY(!Platform::WindowMark::mayBeHeld(appId));
     }
 };
 

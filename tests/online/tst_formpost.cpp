@@ -1,5 +1,6 @@
 #include "localservice.h"
 #include "online/formpost.h"
+#include "online/posthelper.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -14,6 +15,15 @@ class TestFormPost : public QObject
     {
         return postForm(scheme + m_service.host() + QStringLiteral("/php/x.php"), fields, timeoutMs,
                         m_trust);
+    }
+
+    // The window's posts go through the post helper; it must give what the
+    // post in this process gives.
+    static QString postHere(bool inHelper, const QString &url, const QStringList &fields,
+                            int timeoutMs, const FormPostOptions &options)
+    {
+        return inHelper ? postFormInHelper(url, fields, timeoutMs, options)
+                        : postForm(url, fields, timeoutMs, options);
     }
 
 private slots:
@@ -31,18 +41,24 @@ private slots:
     void bothSchemesCarryTheFormInOrder_data()
     {
         QTest::addColumn<QString>("scheme");
-        QTest::newRow("https") << QStringLiteral("https://");
-        QTest::newRow("HTTPS in capitals") << QStringLiteral("HTTPS://");
-        QTest::newRow("http") << QStringLiteral("http://");
+        QTest::addColumn<bool>("inHelper");
+        QTest::newRow("https") << QStringLiteral("https://") << false;
+        QTest::newRow("HTTPS in capitals") << QStringLiteral("HTTPS://") << false;
+        QTest::newRow("http") << QStringLiteral("http://") << false;
+        QTest::newRow("https, in the helper") << QStringLiteral("https://") << true;
+        QTest::newRow("http, in the helper") << QStringLiteral("http://") << true;
     }
     void bothSchemesCarryTheFormInOrder()
     {
         QFETCH(QString, scheme);
-        m_service.reply(QStringLiteral("hello\r\nworld"));
-        const QString reply =
-            post(scheme, {QStringLiteral("cmd=check"), QStringLiteral("text=a b&c=d\r\né"),
-                          QStringLiteral("empty=")});
-        QCOMPARE(reply, QStringLiteral("hello\r\nworld"));
+        QFETCH(bool, inHelper);
+        m_service.reply(QStringLiteral("hello\r\nworld ✓"));
+        const QString reply = postHere(
+            inHelper, scheme + m_service.host() + QStringLiteral("/php/x.php"),
+            {QStringLiteral("cmd=check"), QStringLiteral("text=a b&c=d\r\né"),
+             QStringLiteral("empty=")},
+            3000, m_trust);
+        QCOMPARE(reply, QStringLiteral("hello\r\nworld ✓"));
         const QJsonObject request = m_service.requests().at(0).toObject();
         const bool tls = scheme.toLower() == QLatin1String("https://");
         QCOMPARE(request[QStringLiteral("scheme")].toString(),
@@ -56,16 +72,30 @@ private slots:
         QCOMPARE(headers[QStringLiteral("Connection")].toString() == QLatin1String("close"), tls);
     }
 
+    void certificateIsVerified_data()
+    {
+        QTest::addColumn<bool>("inHelper");
+        QTest::newRow("here") << false;
+        QTest::newRow("in the helper") << true;
+    }
     void certificateIsVerified()
     {
-        // The same server without the test's trust: refused, never switched off.
-        QVERIFY_THROWS_EXCEPTION(
-            FormPostError,
-            postForm(QStringLiteral("https://") + m_service.host() + u'/', {}, 3000));
+        QFETCH(bool, inHelper);
+        // The same server without the test's trust: refused, never switched
+        // off; the helper passes the reason on.
+        try {
+            postHere(inHelper, QStringLiteral("https://") + m_service.host() + u'/', {}, 3000, {});
+            QFAIL("an unknown certificate was taken");
+        } catch (const FormPostError &error) {
+            QVERIFY2(error.message().contains(QLatin1String("certificate")),
+                     qPrintable(error.message()));
+        }
         // A name the certificate does not carry.
         QVERIFY_THROWS_EXCEPTION(
-            FormPostError, postForm(QStringLiteral("https://127.0.0.2:%1/").arg(m_service.port()),
-                                    {}, 3000, m_trust));
+            FormPostError,
+            postHere(inHelper, QStringLiteral("https://127.0.0.2:%1/").arg(m_service.port()), {},
+                     3000, m_trust));
+        QVERIFY(m_service.requests().isEmpty());
     }
 
     void errorStatusIsAReply()
@@ -157,18 +187,21 @@ private slots:
     void stoppedPostGivesUp_data()
     {
         QTest::addColumn<QString>("scheme");
-        QTest::newRow("https") << QStringLiteral("https://");
-        QTest::newRow("http") << QStringLiteral("http://");
+        QTest::addColumn<bool>("inHelper");
+        QTest::newRow("https") << QStringLiteral("https://") << false;
+        QTest::newRow("http") << QStringLiteral("http://") << false;
+        QTest::newRow("https, in the helper") << QStringLiteral("https://") << true;
     }
     void stoppedPostGivesUp()
     {
         QFETCH(QString, scheme);
+        QFETCH(bool, inHelper);
         m_service.configure({{QStringLiteral("mode"), QStringLiteral("silent")}});
         FormPostOptions options = m_trust;
         options.stopped = [this] { return !m_service.requests().isEmpty(); };
         try {
-            postForm(scheme + m_service.host() + u'/', {QStringLiteral("cmd=check")}, 30000,
-                     options);
+            postHere(inHelper, scheme + m_service.host() + u'/', {QStringLiteral("cmd=check")},
+                     30000, options);
             QFAIL("a silent server gave a reply");
         } catch (const FormPostError &error) {
             QCOMPARE(error.message(), QStringLiteral("stopped"));
