@@ -1,6 +1,7 @@
 // The install tree as a desktop and a packager see it: every file in its
 // GNU place, checked by the freedesktop validators and man.
 #include "convert/intake/droppedfiles.h"
+#include "core/installpaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,6 +68,7 @@ private slots:
             QStringLiteral("bin/ambrell"),
             QStringLiteral("bin/ambrell-window"),
             QStringLiteral("bin/ambrell-cli"),
+            QStringLiteral("libexec/ambrell/ambrell-post"),
             QStringLiteral("share/applications/%1.desktop").arg(appId),
             QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId),
             QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(appId),
@@ -89,7 +91,7 @@ private slots:
         QFETCH(QString, path);
         const QFileInfo file(installed(path));
         QVERIFY2(file.isFile() && file.size() > 0, qPrintable(file.filePath()));
-        if (path.startsWith(QLatin1String("bin/")))
+        if (path.startsWith(QLatin1String("bin/")) || path.startsWith(QLatin1String("libexec/")))
             QVERIFY(file.isExecutable());
         if (path.endsWith(QLatin1String(".png"))) {
             const QImage icon(file.filePath());
@@ -103,6 +105,24 @@ private slots:
         QCOMPARE(QDir(installed(QStringLiteral("bin"))).entryList(QDir::Files),
                  (QStringList{QStringLiteral("ambrell"), QStringLiteral("ambrell-cli"),
                               QStringLiteral("ambrell-window")}));
+    }
+
+    // The installed window finds its post helper from where it is; the
+    // helper, run by hand, says what it is for.
+    void installedWindowFindsThePostHelper()
+    {
+        const QStringList files = InstallPaths::helperFiles(
+            installed(QStringLiteral("bin")), QStringLiteral("ambrell-post"));
+        QCOMPARE(QFileInfo(files.value(1)).canonicalFilePath(),
+                 QFileInfo(installed(QStringLiteral("libexec/ambrell/ambrell-post")))
+                     .canonicalFilePath());
+        QProcess helper;
+        helper.start(files.value(1), {});
+        QVERIFY(helper.waitForStarted());
+        helper.closeWriteChannel();
+        QVERIFY(helper.waitForFinished(20000));
+        QCOMPARE(helper.exitCode(), 2);
+        QVERIFY(helper.readAllStandardError().contains("run by ambrell"));
     }
 
     // The installed program finds its translations from where it is.

@@ -113,6 +113,7 @@ private slots:
         QTest::addColumn<QString>("path");
         for (const char *path :
              {"usr/bin/ambrell", "usr/bin/ambrell-window", "usr/bin/ambrell-cli",
+              "usr/libexec/ambrell/ambrell-post",
               "usr/share/applications/example.norvelt.Ambrell.desktop",
               "usr/share/metainfo/example.norvelt.Ambrell.metainfo.xml",
               "usr/share/icons/hicolor/scalable/apps/example.norvelt.Ambrell.svg",
@@ -134,8 +135,8 @@ private slots:
 
     // Debian's hardened flags reached every program, and their symbols are in
     // the -dbgsym package under the same build ids. Fortified calls show only
-    // where the compiler could not prove a call safe: ambrell-cli and the
-    // launcher have none.
+    // where the compiler could not prove a call safe, which need not be so in
+    // ambrell-cli, the launcher and the post helper.
     void hardenedWithSymbolsApart_data()
     {
         QTest::addColumn<QString>("program");
@@ -143,6 +144,8 @@ private slots:
         QTest::newRow("ambrell") << QStringLiteral("usr/bin/ambrell") << false;
         QTest::newRow("ambrell-window") << QStringLiteral("usr/bin/ambrell-window") << true;
         QTest::newRow("ambrell-cli") << QStringLiteral("usr/bin/ambrell-cli") << false;
+        QTest::newRow("ambrell-post") << QStringLiteral("usr/libexec/ambrell/ambrell-post")
+                                      << false;
     }
     void hardenedWithSymbolsApart()
     {
@@ -171,9 +174,11 @@ private slots:
                                           .arg(buildId.left(2), buildId.mid(2))));
         const Run sections = run(QStringLiteral("readelf"), {QStringLiteral("-S"), file});
         QVERIFY(!sections.out.contains(QLatin1String(".debug_info")));
-        // The version block the window reads its identity from survives stripping.
+        // The version block the window reads its identity from survives
+        // stripping; the launcher carries it too, for the desktop's file info.
         QCOMPARE(sections.out.contains(QLatin1String(".ambrell_version")),
-                 !program.endsWith(QLatin1String("-cli")));
+                 program.endsWith(QLatin1String("/ambrell")) ||
+                     program.endsWith(QLatin1String("-window")));
     }
 
     // dpkg with a root of its own: installed without the dependencies (they
