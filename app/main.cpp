@@ -78,7 +78,7 @@ int main(int argc, char **argv)
         LaterStart::handedOver(QApplication::arguments().mid(1), launch))
         return 0;
     const LoadedIdentity identity = loadIdentity(Platform::programFile());
-    MainWindow window(identity);
+    MainWindow window(identity, OptionsPanel::Sheets::FirstNow);
     placeWindow(window, identity);
     window.show();
     Platform::onInterrupt([&window] { window.quitWithoutAsking(); });

@@ -1,5 +1,7 @@
 #include "ui/destinationchooser.h"
 
+#include "ui/lazyicon.h"
+
 #include "core/textutil.h"
 #include "platform/desktop.h"
 #include "platform/programpaths.h"
@@ -22,7 +24,7 @@ DestinationChooser::DestinationChooser(QWidget *panel, int y)
     : QObject(panel), m_panel(panel), m_button(new QPushButton(panel)), m_edit(new QLineEdit(panel))
 {
     m_button->setObjectName(QStringLiteral("browseDestinationButton"));
-    m_button->setIcon(QIcon(QStringLiteral(":/icons/folder48.svg")));
+    m_button->setIcon(lazySvgIcon(QStringLiteral(":/icons/folder48.svg")));
     m_button->setToolTip(tr("Change Destination Folder"));
     m_button->setAccessibleName(tr("Change Destination Folder"));
     m_button->setGeometry(6, y, 22, 21);

@@ -1,5 +1,6 @@
 #include "ui/mainactions.h"
 
+#include "ui/lazyicon.h"
 #include "ui/runoptionitems.h"
 
 #include <QAction>
@@ -24,7 +25,7 @@ QToolButton *toolButton(QToolBar *bar, const char *name, const QString &caption,
     button->setText(caption);
     button->setAccessibleName(caption);
     button->setToolTip(hint);
-    button->setIcon(QIcon(QStringLiteral(":/icons/") + picture + QStringLiteral(".svg")));
+    button->setIcon(lazySvgIcon(QStringLiteral(":/icons/") + picture + QStringLiteral(".svg")));
     button->setIconSize(QSize(40, 40));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
@@ -99,7 +100,7 @@ void buildFileMenu(QMenuBar *bar, MainActions &a)
                       "previewAction");
     a.preview->setShortcut(QKeySequence(Qt::Key_F5));
     menu->addSeparator();
-    a.exit = named(menu->addAction(QIcon(QStringLiteral(":/icons/exit.svg")),
+    a.exit = named(menu->addAction(lazySvgIcon(QStringLiteral(":/icons/exit.svg")),
                                    QCoreApplication::translate("MainActions", "E&xit")),
                    "exitAction");
     a.exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -250,7 +251,7 @@ void buildHelpMenu(QMainWindow &window, QMenuBar *bar, MainActions &a)
     QMenu *menu = bar->addMenu(QCoreApplication::translate("MainActions", "&Help"));
     menu->setObjectName(QStringLiteral("helpMenu"));
     a.onlineHelp =
-        named(menu->addAction(QIcon(QStringLiteral(":/icons/help.svg")),
+        named(menu->addAction(lazySvgIcon(QStringLiteral(":/icons/help.svg")),
                               QCoreApplication::translate("MainActions", "Online &Help")),
               "onlineHelpAction");
     a.onlineHelp->setShortcut(QKeySequence(Qt::Key_F1));
@@ -267,10 +268,10 @@ void buildHelpMenu(QMainWindow &window, QMenuBar *bar, MainActions &a)
     a.updateNotificationsSeparator = named(menu->addSeparator(), "updateNotificationsSeparator");
     a.updateNotificationsSeparator->setVisible(false);
     a.sendFeedback =
-        named(menu->addAction(QIcon(QStringLiteral(":/icons/feedback.svg")),
+        named(menu->addAction(lazySvgIcon(QStringLiteral(":/icons/feedback.svg")),
                               QCoreApplication::translate("MainActions", "Send &Feedback...")),
               "sendFeedbackAction");
-    a.about = named(menu->addAction(QIcon(QStringLiteral(":/icons/about.svg")),
+    a.about = named(menu->addAction(lazySvgIcon(QStringLiteral(":/icons/about.svg")),
                                     QCoreApplication::translate("MainActions", "&About...")),
                     "aboutAction");
 }

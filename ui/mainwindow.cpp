@@ -48,8 +48,9 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-MainWindow::MainWindow(const LoadedIdentity &identity, QWidget *parent)
-    : QMainWindow(parent), m_identity(identity)
+MainWindow::MainWindow(const LoadedIdentity &identity, OptionsPanel::Sheets sheets,
+                       QWidget *parent)
+    : QMainWindow(parent), m_identity(identity), m_sheets(sheets)
 {
     setObjectName(QStringLiteral("MainWindow"));
     setFont(baseFont(11));
@@ -174,7 +175,7 @@ QWidget *MainWindow::buildCentral()
         "QTabBar::tab { padding: 4px 6px; border: 1px solid palette(mid); border-bottom: none;"
         " background: palette(button); margin-right: 1px; }"
         "QTabBar::tab:selected { background: palette(base); }"));
-    m_options = new OptionsPanel(filterTabs);
+    m_options = new OptionsPanel(filterTabs, m_sheets);
 
     m_runPanel = new RunPanel(m_actions, *m_options, mainRow);
     row->addWidget(m_runPanel);
@@ -343,6 +344,8 @@ void MainWindow::dropEvent(QDropEvent *event)
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    // Once the window is mapped: before, they would hold it up.
+    QTimer::singleShot(0, m_options, &OptionsPanel::completeSheets);
     // The toolkit would put the program's name in an empty title bar.
     if (windowTitle().isEmpty())
         Platform::showEmptyCaption(windowHandle());

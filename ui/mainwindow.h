@@ -4,6 +4,7 @@
 #include "convert/run/rememberedoptions.h"
 #include "core/identity.h"
 #include "ui/mainactions.h"
+#include "ui/optionspanel.h"
 #include "ui/windowmemory.h"
 
 #include <QMainWindow>
@@ -16,7 +17,6 @@ class FolderScanFeed;
 class JobListCommands;
 class JobListControl;
 class JobListKeeper;
-class OptionsPanel;
 class OutputPresets;
 class QPlainTextEdit;
 class QTreeView;
@@ -38,7 +38,11 @@ class MainWindow : public QMainWindow
 public:
     // `identity` as read at start: when it could not be read, the window
     // still opens, says why, and leaves its title and destination empty.
-    explicit MainWindow(const LoadedIdentity &identity, QWidget *parent = nullptr);
+    // With FirstNow the filter tabs other than the first are made once the
+    // window is first shown, so that it is on screen sooner.
+    explicit MainWindow(const LoadedIdentity &identity,
+                        OptionsPanel::Sheets sheets = OptionsPanel::Sheets::AllNow,
+                        QWidget *parent = nullptr);
     ~MainWindow() override;
     Q_DISABLE_COPY_MOVE(MainWindow)
 
@@ -117,5 +121,6 @@ private:
     WhenFinished *m_whenFinished = nullptr;
     OutputPresets *m_presets = nullptr;
     bool m_creationErrorShown = false;
+    OptionsPanel::Sheets m_sheets;
     bool m_quitting = false;
 };

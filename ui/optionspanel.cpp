@@ -35,43 +35,68 @@ int spinValue(const QSpinBox *spin)
     return int(std::clamp<qlonglong>(value, spin->minimum(), spin->maximum()));
 }
 
-OptionsPanel::OptionsPanel(QTabWidget *pages) : QObject(pages), m_pages(pages)
+OptionsPanel::OptionsPanel(QTabWidget *pages, Sheets sheets)
+    : QObject(pages), m_pages(pages), m_values(defaultFilterOptions())
 {
     for (const SheetLayout &layout : sheetLayouts())
         addSheet(layout);
-    setFilterOptions(defaultFilterOptions());
-
-    for (const FilterField &field : filterFields()) {
-        if (field.kind != FieldKind::Switch)
-            continue;
-        QCheckBox *box = groupSwitchBox(field.group);
-        const FilterGroup group = field.group;
-        connect(box, &QCheckBox::toggled, this, [this, group] { updateGroup(group); });
-        updateGroup(group); // every box starts unchecked: its controls start disabled
-        connect(box, &QCheckBox::toggled, this, &OptionsPanel::markTabs);
-    }
-    linkNeededChecks();
-    // The sheets place their controls by hand; their minimum size keeps every
-    // control inside when the window is made small.
-    for (int i = 0; i < pages->count(); ++i) {
-        QWidget *page = pages->widget(i);
-        const QRect used = page->childrenRect();
-        page->setMinimumSize(used.right() + 8, used.bottom() + 6);
+    for (Sheet &sheet : m_sheets) {
+        makeSheet(sheet);
+        if (sheets == Sheets::FirstNow)
+            break;
     }
     pages->setCurrentIndex(0);
-    watchControls();
+    markTabs();
+    // Another tab chosen before the rest were made: they are made now.
+    connect(pages, &QTabWidget::currentChanged, this, &OptionsPanel::completeSheets);
+}
+
+void OptionsPanel::completeSheets()
+{
+    bool made = false;
+    for (Sheet &sheet : m_sheets) {
+        if (sheet.made)
+            continue;
+        makeSheet(sheet);
+        made = true;
+    }
+    if (made)
+        markTabs();
+}
+
+// A sheet's switches, its linked checks, its size and its signals; once its
+// controls show the values.
+void OptionsPanel::wireSheet(const Sheet &sheet, qsizetype firstField)
+{
+    for (qsizetype i = firstField; i < m_fields.size(); ++i) {
+        const FilterField &field = *m_fields.at(i).field;
+        if (field.kind != FieldKind::Switch)
+            continue;
+        auto *box = static_cast<QCheckBox *>(m_fields.at(i).made.control);
+        const FilterGroup group = field.group;
+        connect(box, &QCheckBox::toggled, this, [this, group] { updateGroup(group); });
+        updateGroup(group);
+        connect(box, &QCheckBox::toggled, this, &OptionsPanel::markTabs);
+    }
+    linkNeededChecks(sheet.page);
+    // The sheets place their controls by hand; their minimum size keeps every
+    // control inside when the window is made small.
+    const QRect used = sheet.page->childrenRect();
+    sheet.page->setMinimumSize(used.right() + 8, used.bottom() + 6);
+    watchControls(sheet.page);
 }
 
 // A check box that only means something with another one on: checking it
-// checks that one, and unchecking that one unchecks it.
-void OptionsPanel::linkNeededChecks()
+// checks that one, and unchecking that one unchecks it. Linked when the
+// second of the two is made.
+void OptionsPanel::linkNeededChecks(const QWidget *page)
 {
     for (const FilterField &field : filterFields()) {
         if (field.kind != FieldKind::Check || !field.needs)
             continue;
         auto *box = qobject_cast<QCheckBox *>(controlOf(field.check));
         auto *other = qobject_cast<QCheckBox *>(controlOf(field.needs));
-        if (!box || !other)
+        if (!box || !other || (box->parentWidget() != page && other->parentWidget() != page))
             continue;
         connect(box, &QCheckBox::toggled, other, [other](bool on) {
             if (on)
@@ -84,11 +109,11 @@ void OptionsPanel::linkNeededChecks()
     }
 }
 
-void OptionsPanel::watchControls()
+void OptionsPanel::watchControls(const QWidget *page)
 {
-    // Every control on the tabs, whatever its kind, so that one added later
+    // Every control of the sheet, whatever its kind, so that one added later
     // is heard as well; a spin edit through its text, which the run reads.
-    for (QWidget *w : m_pages->findChildren<QWidget *>()) {
+    for (QWidget *w : page->findChildren<QWidget *>()) {
         if (auto *b = qobject_cast<QAbstractButton *>(w); b && b->isCheckable())
             connect(b, &QAbstractButton::toggled, this, &OptionsPanel::optionsChanged);
         else if (auto *e = qobject_cast<QLineEdit *>(w))
@@ -117,13 +142,19 @@ void OptionsPanel::addSheet(const SheetLayout &layout)
     page->setObjectName(QLatin1String(layout.name));
     const QString shown = tr(layout.caption);
     m_pages->addTab(page, shown);
-    m_sheets << Sheet{page, shown, layout.groups()};
+    m_sheets << Sheet{page, shown, layout.groups(), &layout};
+}
 
+void OptionsPanel::makeSheet(Sheet &sheet)
+{
+    QWidget *page = sheet.page;
+    const QString &shown = sheet.caption;
+    const qsizetype firstField = m_fields.size();
     // The heading the fields of its column stand under, for their accessible names.
     QString under;
     int underX = -1;
     Columns columns;
-    for (const Spot &spot : layout.spots) {
+    for (const Spot &spot : sheet.layout->spots) {
         if (spot.kind == Spot::Heading)
             addHeading(page, spot, under, underX);
         else if (spot.kind == Spot::Browse)
@@ -138,6 +169,12 @@ void OptionsPanel::addSheet(const SheetLayout &layout)
         if (QWidget *button = columns.swatches.value(box))
             button->move(box->geometry().right() + 4, box->y());
     }
+    sheet.made = true;
+    for (qsizetype i = firstField; i < m_fields.size(); ++i)
+        m_fields.at(i).made.show(m_values);
+    for (const FilterGroup group : std::as_const(sheet.groups))
+        showUnit(group);
+    wireSheet(sheet, firstField);
 }
 
 void OptionsPanel::addHeading(QWidget *page, const Spot &spot, QString &under, int &underX)
@@ -234,9 +271,16 @@ QString OptionsPanel::tabCaption(const QString &name, bool filterOn)
 
 void OptionsPanel::updateGroup(FilterGroup group)
 {
-    const bool on = groupSwitchBox(group)->isChecked();
+    const bool on = groupOn(group);
     for (QWidget *w : m_groupWidgets.value(group))
         w->setEnabled(on);
+}
+
+bool OptionsPanel::groupOn(FilterGroup group) const
+{
+    if (const QCheckBox *box = groupSwitchBox(group))
+        return box->isChecked();
+    return m_values.*(groupSwitch(group).on);
 }
 
 void OptionsPanel::markTabs()
@@ -244,23 +288,27 @@ void OptionsPanel::markTabs()
     for (const Sheet &sheet : std::as_const(m_sheets)) {
         const bool on =
             std::any_of(sheet.groups.begin(), sheet.groups.end(),
-                        [this](FilterGroup group) { return groupSwitchBox(group)->isChecked(); });
+                        [this](FilterGroup group) { return groupOn(group); });
         m_pages->setTabText(m_pages->indexOf(sheet.page), tabCaption(sheet.caption, on));
     }
 }
 
 void OptionsPanel::setFilterOptions(const FilterOptions &o)
 {
+    m_values = o;
     for (const PanelField &each : std::as_const(m_fields))
         each.made.show(o);
     for (const Sheet &sheet : std::as_const(m_sheets))
         for (const FilterGroup group : sheet.groups)
             showUnit(group);
+    // Switches not made yet send no signal.
+    markTabs();
 }
 
 FilterOptions OptionsPanel::filterOptions() const
 {
-    FilterOptions o;
+    // The controls made say what they hold; the values set stand for the rest.
+    FilterOptions o = m_values;
     for (const PanelField &each : m_fields)
         each.made.read(o);
     return o;

@@ -26,8 +26,17 @@ class OptionsPanel : public QObject
 {
     Q_OBJECT
 public:
-    explicit OptionsPanel(QTabWidget *pages);
+    // When the controls of the tabs are made: all at once, or those of the
+    // first tab now and the others by completeSheets() (the window calls it
+    // once it is on screen, which then comes sooner). Until then the values
+    // of the tabs not made are kept as values, and read and set as usual.
+    enum class Sheets { AllNow, FirstNow };
+
+    explicit OptionsPanel(QTabWidget *pages, Sheets sheets = Sheets::AllNow);
     Q_DISABLE_COPY_MOVE(OptionsPanel)
+
+    // Makes the controls of the tabs not made yet; nothing once all are.
+    void completeSheets();
 
     FilterOptions filterOptions() const;
     // Sets every control of the tabs from `options`; the check boxes' handlers
@@ -53,6 +62,8 @@ private:
         QWidget *page;
         QString caption;
         QList<FilterGroup> groups;
+        const SheetLayout *layout;
+        bool made = false;
     };
 
     // Where each column of boxes must start so that no caption beside one
@@ -60,18 +71,21 @@ private:
     struct Columns;
 
     void addSheet(const SheetLayout &layout);
+    void makeSheet(Sheet &sheet);
+    void wireSheet(const Sheet &sheet, qsizetype firstField);
+    bool groupOn(FilterGroup group) const;
     void addHeading(QWidget *page, const Spot &spot, QString &under, int &underX);
     void addBrowse(QWidget *page, const Spot &spot, const QString &sheet);
     void addField(QWidget *page, const Spot &spot, const QString &sheet, const QString &under,
                   int underX, Columns &columns);
-    void linkNeededChecks();
+    void linkNeededChecks(const QWidget *page);
     void updateGroup(FilterGroup group);
     // Shows a fade's fields for the unit chosen, and hides the others.
     void showUnit(FilterGroup group);
     QCheckBox *groupSwitchBox(FilterGroup group) const;
     QWidget *controlOf(FieldMember member) const;
     void markTabs();
-    void watchControls();
+    void watchControls(const QWidget *page);
 
     struct PanelField
     {
@@ -81,6 +95,8 @@ private:
 
     QTabWidget *m_pages;
     QList<Sheet> m_sheets;
+    // The values last set, which the controls not made yet stand for.
+    FilterOptions m_values;
     // In the order they were made.
     QList<PanelField> m_fields;
     // Everything a group's switch turns on and off.

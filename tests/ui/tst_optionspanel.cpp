@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -219,6 +220,55 @@ private slots:
         check->click();
         for (QWidget *w : controls)
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+    }
+
+    // The program's own window makes the tabs after the first once it is on
+    // screen: until then their values are kept as set, read back whole and
+    // marked on their tabs; made, their controls show the values and are heard.
+    void laterTabsKeepTheirValuesUntilMade()
+    {
+        QTabWidget tabs;
+        OptionsPanel panel(&tabs, OptionsPanel::Sheets::FirstNow);
+        QVERIFY(tabs.findChild<QCheckBox *>(QStringLiteral("resizeEnabled")));
+        QVERIFY(!tabs.findChild<QLineEdit *>(QStringLiteral("textContent")));
+        FilterOptions o = defaultFilterOptions();
+        o.resizeEnabled = true;
+        o.resizeWidth = 640;
+        o.textEnabled = true;
+        o.textContent = QStringLiteral("later");
+        panel.setFilterOptions(o);
+        QCOMPARE(savedTexts(panel.filterOptions()), savedTexts(o));
+        const FilterGroup textGroup = fieldOf(&FilterOptions::textEnabled)->group;
+        const QList<FilterSheet> sheets = panel.sheets();
+        int textTab = -1;
+        for (int i = 0; i < sheets.size(); ++i)
+            if (sheets.at(i).groups.contains(textGroup))
+                textTab = i;
+        QVERIFY(textTab > 0);
+        QCOMPARE(tabs.tabText(textTab), OptionsPanel::tabCaption(sheets.at(textTab).caption, true));
+
+        QSignalSpy changed(&panel, &OptionsPanel::optionsChanged);
+        tabs.setCurrentIndex(textTab);
+        auto *text = tabs.findChild<QLineEdit *>(QStringLiteral("textContent"));
+        QVERIFY(text);
+        QCOMPARE(text->text(), QStringLiteral("later"));
+        QVERIFY(text->isEnabled());
+        QCOMPARE(savedTexts(panel.filterOptions()), savedTexts(o));
+        QCOMPARE(changed.count(), 0);
+        text->setText(QStringLiteral("changed"));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(panel.filterOptions().textContent, QStringLiteral("changed"));
+        tabs.findChild<QCheckBox *>(QStringLiteral("textEnabled"))->click();
+        QCOMPARE(tabs.tabText(textTab), sheets.at(textTab).caption);
+    }
+
+    void windowMakesTheOtherTabsOnceShown()
+    {
+        MainWindow form(programIdentity(), OptionsPanel::Sheets::FirstNow);
+        QVERIFY(!form.findChild<QLineEdit *>(QStringLiteral("textContent")));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_VERIFY(form.findChild<QLineEdit *>(QStringLiteral("textContent")));
     }
 
     void switchingOffKeepsValues()
