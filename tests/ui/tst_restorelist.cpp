@@ -52,7 +52,7 @@ QStringList statuses(MainWindow &window)
 
 SavedJob job(const QString &path, JobState state, const QString &destination = {})
 {
-    return {path, state, QStringLiteral("/in"), destination};
+    return {path, state, QStringLiteral("/in"), destination, {}};
 }
 
 // What a window left: a list in `folder` with these entries.

@@ -25,19 +25,20 @@ SavedJobList sampleList()
     SavedJobList list;
     list.programVersion = QStringLiteral("1.2.3");
     list.jobs = {
-        {QStringLiteral("/in/a.mp4"), JobState::Ok, {}, {}},
+        {QStringLiteral("/in/a.mp4"), JobState::Ok, {}, {}, {}},
         {QStringLiteral("/in/tree/b c.mkv"), JobState::Running, QStringLiteral("/in/tree"),
-         QStringLiteral("/out")},
+         QStringLiteral("/out"), {}},
         {QStringLiteral("/in/tree/sub/\u00e9t\u00e9.avi"),
          JobState::Waiting,
          QStringLiteral("/in/tree"),
+         {},
          {}},
-        {QStringLiteral("/in/d.webm"), JobState::Error, {}, {}},
-        {QStringLiteral("/in/e.mov"), JobState::Stopped, QStringLiteral("/other"), {}},
+        {QStringLiteral("/in/d.webm"), JobState::Error, {}, {}, {}},
+        {QStringLiteral("/in/e.mov"), JobState::Stopped, QStringLiteral("/other"), {}, {}},
         // Names as users have them: quotes, a backslash, a tab and a line
         // break, an emoji, and a byte that is not UTF-8 (decodeFileName).
         {QStringLiteral("/in/\"q\" \\ \t\n \U0001F600 ") + QChar(0xDCFF) + QStringLiteral(".mp4"),
-         JobState::Running, QStringLiteral("/in/") + QChar(0xDC80), QStringLiteral("/o\"ut")},
+         JobState::Running, QStringLiteral("/in/") + QChar(0xDC80), QStringLiteral("/o\"ut"), {}},
     };
     return list;
 }
@@ -306,7 +307,7 @@ private slots:
             // The word goes into the file and comes back as it was.
             QCOMPARE(int(savedStateOf(*jobStateFromWord(status), false)), state);
             SavedJobList list;
-            list.jobs = {{QStringLiteral("/in/a.mp4"), JobState(state), QStringLiteral("/in"), {}}};
+            list.jobs = {{QStringLiteral("/in/a.mp4"), JobState(state), QStringLiteral("/in"), {}, {}}};
             const DecodedJobList decoded = decodeJobList(encodeJobList(list));
             QVERIFY(decoded.list);
             QCOMPARE(int(decoded.list->jobs.front().state), state);
