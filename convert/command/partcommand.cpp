@@ -47,6 +47,18 @@ void shiftToWholeFileTime(FilterGraph &graph, const EncodePart &part)
     graph.graph = before + u',' + (graph.graph.isEmpty() ? QString() : graph.graph + u',') + after;
 }
 
+namespace {
+// NUT keeps what a part's codec needs, except for wmav2: its block size is
+// lost, and a join cannot read the track back. Its part goes in ASF, its own
+// container; the join reads a part by its contents, whatever its name.
+QString partFormat(const EncodeRequest &request)
+{
+    return isSoundPart(request) && audioEncoderFor(request.profile) == QLatin1String("wmav2")
+               ? QStringLiteral("asf")
+               : QStringLiteral("nut");
+}
+} // namespace
+
 void appendPartOutput(QStringList &args, const EncodeRequest &request, const StreamPlan &plan,
                       const PartSwitches &switches)
 {
@@ -65,7 +77,7 @@ void appendPartOutput(QStringList &args, const EncodeRequest &request, const Str
         args << plan.videoMap << switches.quality << QStringLiteral("-an");
     }
     args << QStringLiteral("-sn") << QStringLiteral("-dn") << QStringLiteral("-f")
-         << QStringLiteral("nut") << encoderPathArgument(request.outputPath);
+         << partFormat(request) << encoderPathArgument(request.outputPath);
 }
 
 bool partsHaveSound(const EncodeRequest &request)
