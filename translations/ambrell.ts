@@ -841,7 +841,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>DestinationChooser</name>
     <message>
-        <location filename="../ui/destinationchooser.cpp" line="+26"/>
+        <location filename="../ui/destinationchooser.cpp" line="+28"/>
         <location line="+1"/>
         <source>Change Destination Folder</source>
         <translation type="unfinished"></translation>
@@ -979,7 +979,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>FeedbackDialog</name>
     <message>
-        <location filename="../ui/feedbackdialog.cpp" line="+65"/>
+        <location filename="../ui/feedbackdialog.cpp" line="+66"/>
         <source> feedback</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1546,7 +1546,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>MainActions</name>
     <message>
-        <location filename="../ui/mainactions.cpp" line="+59"/>
+        <location filename="../ui/mainactions.cpp" line="+60"/>
         <source>Add Files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1876,12 +1876,12 @@ an encoder had to be stopped.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="+168"/>
+        <location filename="../ui/mainwindow.cpp" line="+169"/>
         <source>Filters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+213"/>
         <source>A conversion is running. Stop it and quit?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2015,7 +2015,7 @@ an encoder had to be stopped.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/optionspanel.cpp" line="+156"/>
+        <location filename="../ui/optionspanel.cpp" line="+193"/>
         <source>Browse...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2030,7 +2030,7 @@ an encoder had to be stopped.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/optionspanel.cpp" line="+116"/>
+        <location filename="../ui/optionspanel.cpp" line="+127"/>
         <source>Image Files (*.png *.jpg *.jpeg *.bmp *.gif);;All Files (*)</source>
         <translation type="unfinished"></translation>
     </message>

@@ -927,7 +927,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>DestinationChooser</name>
     <message>
-        <location filename="../ui/destinationchooser.cpp" line="+26"/>
+        <location filename="../ui/destinationchooser.cpp" line="+28"/>
         <location line="+1"/>
         <source>Change Destination Folder</source>
         <translation>Zielordner ändern</translation>
@@ -1066,7 +1066,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>FeedbackDialog</name>
     <message>
-        <location filename="../ui/feedbackdialog.cpp" line="+65"/>
+        <location filename="../ui/feedbackdialog.cpp" line="+66"/>
         <source> feedback</source>
         <translation> – Feedback</translation>
     </message>
@@ -1805,7 +1805,7 @@ an encoder had to be stopped.</source>
         <translation>Untertitel in diesen Sprachen (eng,fra) oder burn:LANG, um einen einzubrennen:</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="+59"/>
+        <location filename="../ui/mainactions.cpp" line="+60"/>
         <source>Add Files</source>
         <translation>Dateien hinzufügen</translation>
     </message>
@@ -1963,12 +1963,12 @@ an encoder had to be stopped.</source>
         <translation>Videodateien</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="+168"/>
+        <location filename="../ui/mainwindow.cpp" line="+169"/>
         <source>Filters</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+213"/>
         <source>A conversion is running. Stop it and quit?</source>
         <translation>Eine Konvertierung läuft. Anhalten und beenden?</translation>
     </message>
@@ -2042,7 +2042,7 @@ an encoder had to be stopped.</source>
         <translation>: Auswählen</translation>
     </message>
     <message>
-        <location filename="../ui/optionspanel.cpp" line="+156"/>
+        <location filename="../ui/optionspanel.cpp" line="+193"/>
         <source>Browse...</source>
         <translation>Durchsuchen …</translation>
     </message>
@@ -2052,7 +2052,7 @@ an encoder had to be stopped.</source>
         <translation>: Durchsuchen</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+127"/>
         <source>Image Files (*.png *.jpg *.jpeg *.bmp *.gif);;All Files (*)</source>
         <translation>Bilddateien (*.png *.jpg *.jpeg *.bmp *.gif);;Alle Dateien (*)</translation>
     </message>

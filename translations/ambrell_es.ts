@@ -928,7 +928,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>DestinationChooser</name>
     <message>
-        <location filename="../ui/destinationchooser.cpp" line="+26"/>
+        <location filename="../ui/destinationchooser.cpp" line="+28"/>
         <location line="+1"/>
         <source>Change Destination Folder</source>
         <translation>Cambiar la carpeta de destino</translation>
@@ -1067,7 +1067,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>FeedbackDialog</name>
     <message>
-        <location filename="../ui/feedbackdialog.cpp" line="+65"/>
+        <location filename="../ui/feedbackdialog.cpp" line="+66"/>
         <source> feedback</source>
         <translation>: comentarios</translation>
     </message>
@@ -1806,7 +1806,7 @@ an encoder had to be stopped.</source>
         <translation>Subtítulos en estos idiomas (eng,fra), o burn:LANG para incrustar uno:</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="+59"/>
+        <location filename="../ui/mainactions.cpp" line="+60"/>
         <source>Add Files</source>
         <translation>Añadir archivos</translation>
     </message>
@@ -1964,12 +1964,12 @@ an encoder had to be stopped.</source>
         <translation>Archivos de vídeo</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="+168"/>
+        <location filename="../ui/mainwindow.cpp" line="+169"/>
         <source>Filters</source>
         <translation>Filtros</translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+213"/>
         <source>A conversion is running. Stop it and quit?</source>
         <translation>Hay una conversión en curso. ¿Detenerla y salir?</translation>
     </message>
@@ -2043,7 +2043,7 @@ an encoder had to be stopped.</source>
         <translation>: Elegir</translation>
     </message>
     <message>
-        <location filename="../ui/optionspanel.cpp" line="+156"/>
+        <location filename="../ui/optionspanel.cpp" line="+193"/>
         <source>Browse...</source>
         <translation>Examinar…</translation>
     </message>
@@ -2053,7 +2053,7 @@ an encoder had to be stopped.</source>
         <translation>: Examinar</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+127"/>
         <source>Image Files (*.png *.jpg *.jpeg *.bmp *.gif);;All Files (*)</source>
         <translation>Archivos de imagen (*.png *.jpg *.jpeg *.bmp *.gif);;Todos los archivos (*)</translation>
     </message>

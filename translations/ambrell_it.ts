@@ -926,7 +926,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>DestinationChooser</name>
     <message>
-        <location filename="../ui/destinationchooser.cpp" line="+26"/>
+        <location filename="../ui/destinationchooser.cpp" line="+28"/>
         <location line="+1"/>
         <source>Change Destination Folder</source>
         <translation>Cambia cartella di destinazione</translation>
@@ -1065,7 +1065,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>FeedbackDialog</name>
     <message>
-        <location filename="../ui/feedbackdialog.cpp" line="+65"/>
+        <location filename="../ui/feedbackdialog.cpp" line="+66"/>
         <source> feedback</source>
         <translation> – feedback</translation>
     </message>
@@ -1804,7 +1804,7 @@ an encoder had to be stopped.</source>
         <translation>Sottotitoli in queste lingue (eng,fra), oppure burn:LANG per imprimerne uno:</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="+59"/>
+        <location filename="../ui/mainactions.cpp" line="+60"/>
         <source>Add Files</source>
         <translation>Aggiungi file</translation>
     </message>
@@ -1962,12 +1962,12 @@ an encoder had to be stopped.</source>
         <translation>File video</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="+168"/>
+        <location filename="../ui/mainwindow.cpp" line="+169"/>
         <source>Filters</source>
         <translation>Filtri</translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+213"/>
         <source>A conversion is running. Stop it and quit?</source>
         <translation>È in corso una conversione. Fermarla e uscire?</translation>
     </message>
@@ -2041,7 +2041,7 @@ an encoder had to be stopped.</source>
         <translation>: Scegli</translation>
     </message>
     <message>
-        <location filename="../ui/optionspanel.cpp" line="+156"/>
+        <location filename="../ui/optionspanel.cpp" line="+193"/>
         <source>Browse...</source>
         <translation>Sfoglia…</translation>
     </message>
@@ -2051,7 +2051,7 @@ an encoder had to be stopped.</source>
         <translation>: Sfoglia</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+127"/>
         <source>Image Files (*.png *.jpg *.jpeg *.bmp *.gif);;All Files (*)</source>
         <translation>File immagine (*.png *.jpg *.jpeg *.bmp *.gif);;Tutti i file (*)</translation>
     </message>

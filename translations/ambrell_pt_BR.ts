@@ -922,7 +922,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>DestinationChooser</name>
     <message>
-        <location filename="../ui/destinationchooser.cpp" line="+26"/>
+        <location filename="../ui/destinationchooser.cpp" line="+28"/>
         <location line="+1"/>
         <source>Change Destination Folder</source>
         <translation>Alterar a pasta de destino</translation>
@@ -1061,7 +1061,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>FeedbackDialog</name>
     <message>
-        <location filename="../ui/feedbackdialog.cpp" line="+65"/>
+        <location filename="../ui/feedbackdialog.cpp" line="+66"/>
         <source> feedback</source>
         <translation> – feedback</translation>
     </message>
@@ -1800,7 +1800,7 @@ an encoder had to be stopped.</source>
         <translation>Legendas nestes idiomas (eng,fra), ou burn:LANG para embutir uma:</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="+59"/>
+        <location filename="../ui/mainactions.cpp" line="+60"/>
         <source>Add Files</source>
         <translation>Adicionar arquivos</translation>
     </message>
@@ -1958,12 +1958,12 @@ an encoder had to be stopped.</source>
         <translation>Arquivos de vídeo</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="+168"/>
+        <location filename="../ui/mainwindow.cpp" line="+169"/>
         <source>Filters</source>
         <translation>Filtros</translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+213"/>
         <source>A conversion is running. Stop it and quit?</source>
         <translation>Uma conversão está em andamento. Interrompê-la e sair?</translation>
     </message>
@@ -2037,7 +2037,7 @@ an encoder had to be stopped.</source>
         <translation>: Escolher</translation>
     </message>
     <message>
-        <location filename="../ui/optionspanel.cpp" line="+156"/>
+        <location filename="../ui/optionspanel.cpp" line="+193"/>
         <source>Browse...</source>
         <translation>Procurar…</translation>
     </message>
@@ -2047,7 +2047,7 @@ an encoder had to be stopped.</source>
         <translation>: Procurar</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+127"/>
         <source>Image Files (*.png *.jpg *.jpeg *.bmp *.gif);;All Files (*)</source>
         <translation>Arquivos de imagem (*.png *.jpg *.jpeg *.bmp *.gif);;Todos os arquivos (*)</translation>
     </message>

@@ -925,7 +925,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>DestinationChooser</name>
     <message>
-        <location filename="../ui/destinationchooser.cpp" line="+26"/>
+        <location filename="../ui/destinationchooser.cpp" line="+28"/>
         <location line="+1"/>
         <source>Change Destination Folder</source>
         <translation>Hedef klasörü değiştir</translation>
@@ -1064,7 +1064,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>FeedbackDialog</name>
     <message>
-        <location filename="../ui/feedbackdialog.cpp" line="+65"/>
+        <location filename="../ui/feedbackdialog.cpp" line="+66"/>
         <source> feedback</source>
         <translation> geri bildirimi</translation>
     </message>
@@ -1803,7 +1803,7 @@ an encoder had to be stopped.</source>
         <translation>Bu dillerdeki altyazılar (eng,fra) veya birini gömmek için burn:LANG:</translation>
     </message>
     <message>
-        <location filename="../ui/mainactions.cpp" line="+59"/>
+        <location filename="../ui/mainactions.cpp" line="+60"/>
         <source>Add Files</source>
         <translation>Dosya ekle</translation>
     </message>
@@ -1961,12 +1961,12 @@ an encoder had to be stopped.</source>
         <translation>Video dosyaları</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="+168"/>
+        <location filename="../ui/mainwindow.cpp" line="+169"/>
         <source>Filters</source>
         <translation>Filtreler</translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+213"/>
         <source>A conversion is running. Stop it and quit?</source>
         <translation>Bir dönüştürme sürüyor. Durdurulup çıkılsın mı?</translation>
     </message>
@@ -2040,7 +2040,7 @@ an encoder had to be stopped.</source>
         <translation>: Seç</translation>
     </message>
     <message>
-        <location filename="../ui/optionspanel.cpp" line="+156"/>
+        <location filename="../ui/optionspanel.cpp" line="+193"/>
         <source>Browse...</source>
         <translation>Gözat…</translation>
     </message>
@@ -2050,7 +2050,7 @@ an encoder had to be stopped.</source>
         <translation>: Gözat</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+127"/>
         <source>Image Files (*.png *.jpg *.jpeg *.bmp *.gif);;All Files (*)</source>
         <translation>Resim dosyaları (*.png *.jpg *.jpeg *.bmp *.gif);;Tüm dosyalar (*)</translation>
     </message>
