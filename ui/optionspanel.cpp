@@ -96,7 +96,7 @@ void OptionsPanel::linkNeededChecks(const QWidget *page)
             continue;
         auto *box = qobject_cast<QCheckBox *>(controlOf(field.check));
         auto *other = qobject_cast<QCheckBox *>(controlOf(field.needs));
-        if (!box || !other || (box->parentWidget() != page && other->parentWidget() != page))
+        if (!box || !other || (!page->isAncestorOf(box) && !page->isAncestorOf(other)))
             continue;
         connect(box, &QCheckBox::toggled, other, [other](bool on) {
             if (on)
