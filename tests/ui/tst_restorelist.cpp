@@ -388,7 +388,7 @@ private slots:
             QSKIP("ffmpeg is not installed");
         // Long enough that the kept list names the running entries while
         // they still encode, short enough for a quick suite.
-        constexpr double kSeconds = 20;
+        constexpr double kSeconds = 60;
         const QString in = m_clips.filePath(QStringLiteral("in"));
         const QStringList names{QStringLiteral("long_one"), QStringLiteral("long_two"),
                                 QStringLiteral("long_three")};

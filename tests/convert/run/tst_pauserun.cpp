@@ -107,7 +107,14 @@ private slots:
         run.setPaused(true);
         QVERIFY(run.isPaused());
         const qsizetype startedBefore = started.count();
-        QTRY_VERIFY_WITH_TIMEOUT(childStates().count('T') >= 1, 10000);
+        // Every encoder held, and what each wrote before it was stopped read
+        // (a fast one leaves progress in the pipe).
+        const auto allHeld = [] {
+            const QList<char> states = childStates();
+            return states.count('T') >= 1 && states.count('T') + states.count('Z') == states.size();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allHeld(), 10000);
+        QTest::qWait(300);
         moved.clear();
         const double clockAtPause = clock.now();
         const qint64 wallAtPause = wall.elapsed();
