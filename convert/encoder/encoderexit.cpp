@@ -1,6 +1,19 @@
 #include "convert/encoder/encoderexit.h"
 
+#include "platform/processlauncher.h"
+
 #include <QCoreApplication>
+
+EncoderExit EncoderExit::of(const Platform::LaunchedProcess &process, bool started)
+{
+    EncoderExit exit;
+    exit.started = started;
+    exit.normalExit = process.exitStatus() == Platform::LaunchedProcess::ExitStatus::Normal;
+    exit.exitCode = process.exitCode();
+    if (!started)
+        exit.errorString = process.errorString();
+    return exit;
+}
 
 EncoderVerdict judgeEncoderExit(const EncoderExit &exit, const QString &pending,
                                 const QString &logOutput, bool stopping)

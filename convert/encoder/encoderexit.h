@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace Platform {
+class LaunchedProcess;
+}
+
 // How an encoder process ended, as far as the run judges it.
 struct EncoderExit
 {
@@ -9,6 +13,9 @@ struct EncoderExit
     bool normalExit = true; // not ended by a signal
     int exitCode = 0;
     QString errorString; // why it could not be started
+
+    // How `process` ended; `started` false when it never ran.
+    static EncoderExit of(const Platform::LaunchedProcess &process, bool started);
 };
 
 // The run's verdict on an ended encoder and the lines that close its log.

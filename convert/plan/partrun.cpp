@@ -136,12 +136,7 @@ void PartRun::onEncoderEnded(bool started)
     m_process = nullptr;
     if (started)
         m_log.append(QString(m_decoder.decode(process->readOutput())));
-    EncoderExit exit;
-    exit.started = started;
-    exit.normalExit = process->exitStatus() == Platform::LaunchedProcess::ExitStatus::Normal;
-    exit.exitCode = process->exitCode();
-    if (!started)
-        exit.errorString = process->errorString();
+    const EncoderExit exit = EncoderExit::of(*process, started);
     const EncoderVerdict verdict =
         judgeEncoderExit(exit, m_decoder.decode(QByteArray()), m_log.output(), m_stopping);
     m_log.append(verdict.tail);

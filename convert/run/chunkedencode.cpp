@@ -305,12 +305,7 @@ void ChunkedEncode::onJobEnded(Job &job, bool started)
         job.answer += process->readErrorOutput();
     job.process = nullptr;
     job.running = false;
-    EncoderExit exit;
-    exit.started = started;
-    exit.normalExit = process->exitStatus() == Platform::LaunchedProcess::ExitStatus::Normal;
-    exit.exitCode = process->exitCode();
-    if (!started)
-        exit.errorString = process->errorString();
+    const EncoderExit exit = EncoderExit::of(*process, started);
     process->disconnect(this);
     process->deleteLater();
     if (m_stopping || m_failed) {

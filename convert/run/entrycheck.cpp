@@ -20,12 +20,7 @@ void EntryRun::onEncoderEnded(bool started)
         onOutput();
     m_silence.stop();
     m_process = nullptr;
-    EncoderExit exit;
-    exit.started = started;
-    exit.normalExit = process->exitStatus() == Platform::LaunchedProcess::ExitStatus::Normal;
-    exit.exitCode = process->exitCode();
-    if (!started)
-        exit.errorString = process->errorString();
+    const EncoderExit exit = EncoderExit::of(*process, started);
     // The decoder may still hold an unfinished character of the end.
     const EncoderVerdict verdict =
         judgeEncoderExit(exit, m_decoder.decode(QByteArray()), m_log.output(), m_stopping);
