@@ -211,7 +211,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../convert/run/entrycheck.cpp" line="+110"/>
+        <location filename="../convert/run/entrycheck.cpp" line="+105"/>
         <source>The encoder stopped responding.
 </source>
         <translation>El codificador dejó de responder.
@@ -264,7 +264,7 @@
 </translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+104"/>
         <source>The kept %1 is damaged: encoded again.
 </source>
         <translation>Lo conservado de «%1» está dañado: se vuelve a codificar.
@@ -295,7 +295,7 @@
         <translation>La entrada ya no se puede codificar en fragmentos.</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+80"/>
         <source>The part cannot be read through: %1</source>
         <translation>La parte no se puede leer entera: %1</translation>
     </message>
@@ -983,7 +983,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>EncoderExit</name>
     <message>
-        <location filename="../convert/encoder/encoderexit.cpp" line="+12"/>
+        <location filename="../convert/encoder/encoderexit.cpp" line="+25"/>
         <source>The encoder could not be started: </source>
         <translation>No se pudo iniciar el codificador: </translation>
     </message>

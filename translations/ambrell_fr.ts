@@ -211,7 +211,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../convert/run/entrycheck.cpp" line="+110"/>
+        <location filename="../convert/run/entrycheck.cpp" line="+105"/>
         <source>The encoder stopped responding.
 </source>
         <translation>L&apos;encodeur ne répond plus.
@@ -264,7 +264,7 @@
 </translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+104"/>
         <source>The kept %1 is damaged: encoded again.
 </source>
         <translation>Élément conservé endommagé (%1)&#xa0;: encodé à nouveau.
@@ -295,7 +295,7 @@
         <translation>L&apos;entrée ne peut plus être encodée en morceaux.</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+80"/>
         <source>The part cannot be read through: %1</source>
         <translation>La partie ne peut pas être lue entièrement&#xa0;: %1</translation>
     </message>
@@ -982,7 +982,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>EncoderExit</name>
     <message>
-        <location filename="../convert/encoder/encoderexit.cpp" line="+12"/>
+        <location filename="../convert/encoder/encoderexit.cpp" line="+25"/>
         <source>The encoder could not be started: </source>
         <translation>L&apos;encodeur n&apos;a pas pu démarrer&#xa0;: </translation>
     </message>

@@ -211,7 +211,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../convert/run/entrycheck.cpp" line="+110"/>
+        <location filename="../convert/run/entrycheck.cpp" line="+105"/>
         <source>The encoder stopped responding.
 </source>
         <translation>Il codificatore ha smesso di rispondere.
@@ -264,7 +264,7 @@
 </translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+104"/>
         <source>The kept %1 is damaged: encoded again.
 </source>
         <translation>L&apos;elemento conservato (%1) è danneggiato: codificato di nuovo.
@@ -295,7 +295,7 @@
         <translation>L&apos;input non può più essere codificato a blocchi.</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+80"/>
         <source>The part cannot be read through: %1</source>
         <translation>La parte non può essere letta per intero: %1</translation>
     </message>
@@ -981,7 +981,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>EncoderExit</name>
     <message>
-        <location filename="../convert/encoder/encoderexit.cpp" line="+12"/>
+        <location filename="../convert/encoder/encoderexit.cpp" line="+25"/>
         <source>The encoder could not be started: </source>
         <translation>Impossibile avviare il codificatore: </translation>
     </message>

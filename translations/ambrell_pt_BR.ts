@@ -211,7 +211,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../convert/run/entrycheck.cpp" line="+110"/>
+        <location filename="../convert/run/entrycheck.cpp" line="+105"/>
         <source>The encoder stopped responding.
 </source>
         <translation>O codificador parou de responder.
@@ -264,7 +264,7 @@
 </translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+104"/>
         <source>The kept %1 is damaged: encoded again.
 </source>
         <translation>O que foi mantido de &quot;%1&quot; está danificado: codificado de novo.
@@ -295,7 +295,7 @@
         <translation>A entrada não pode mais ser codificada em partes.</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+80"/>
         <source>The part cannot be read through: %1</source>
         <translation>A parte não pode ser lida inteira: %1</translation>
     </message>
@@ -977,7 +977,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>EncoderExit</name>
     <message>
-        <location filename="../convert/encoder/encoderexit.cpp" line="+12"/>
+        <location filename="../convert/encoder/encoderexit.cpp" line="+25"/>
         <source>The encoder could not be started: </source>
         <translation>Não foi possível iniciar o codificador: </translation>
     </message>

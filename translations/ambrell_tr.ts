@@ -211,7 +211,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../convert/run/entrycheck.cpp" line="+110"/>
+        <location filename="../convert/run/entrycheck.cpp" line="+105"/>
         <source>The encoder stopped responding.
 </source>
         <translation>Kodlayıcı yanıt vermeyi bıraktı.
@@ -262,7 +262,7 @@
 </translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+104"/>
         <source>The kept %1 is damaged: encoded again.
 </source>
         <translation>Saklanan %1 bozuk: yeniden kodlandı.
@@ -293,7 +293,7 @@
         <translation>Girdi artık dilimler halinde kodlanamıyor.</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+80"/>
         <source>The part cannot be read through: %1</source>
         <translation>Parça baştan sona okunamıyor: %1</translation>
     </message>
@@ -980,7 +980,7 @@ an encoder had to be stopped.</source>
 <context>
     <name>EncoderExit</name>
     <message>
-        <location filename="../convert/encoder/encoderexit.cpp" line="+12"/>
+        <location filename="../convert/encoder/encoderexit.cpp" line="+25"/>
         <source>The encoder could not be started: </source>
         <translation>Kodlayıcı başlatılamadı: </translation>
     </message>
